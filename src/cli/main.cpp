@@ -1,0 +1,61 @@
+// palatix-cli: the program's model without windows.
+//
+//   palatix-cli [--workdir DIR] COMMAND [ARGS...]
+
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const px::cli::Args&);
+  const char* summary;
+};
+
+const Command kCommands[] = {
+    {"foods", px::cli::runFoods, "print the built-in food table as CSV"},
+    {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
+    {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
+    {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
+};
+
+void usage(std::ostream& out) {
+  out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n\ncommands:\n";
+  for (const auto& c : kCommands) out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
+  out << "\n'palatix-cli COMMAND --help' describes a command.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::size_t at = 0;
+  if (at < args.size() && args[at] == "--workdir") {
+    if (at + 1 >= args.size()) {
+      std::cerr << "palatix-cli: --workdir needs a folder\n";
+      return 2;
+    }
+    if (::chdir(args[at + 1].c_str()) != 0) {
+      std::cerr << "palatix-cli: cannot use working folder " << args[at + 1] << ": " << std::strerror(errno) << "\n";
+      return 2;
+    }
+    at += 2;
+  }
+  if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+    usage(at >= args.size() ? std::cerr : std::cout);
+    return at >= args.size() ? 2 : 0;
+  }
+  for (const auto& c : kCommands) {
+    if (args[at] == c.name) return c.run(px::cli::Args(args.begin() + static_cast<long>(at) + 1, args.end()));
+  }
+  std::cerr << "palatix-cli: unknown command '" << args[at] << "'\n";
+  usage(std::cerr);
+  return 2;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// FileStatus: the outcome of reading or writing one of the program's files, with
+// the cause of a failure, so that callers can name it in the user's words.
+
+#include <string>
+
+namespace px {
+
+enum class FileError {
+  kNone = 0,
+  kBadFormat,      // the content does not follow the file's layout
+  kNotFound,       // file or folder not found, bad path
+  kAccessDenied,   // read-only, permission denied, opened by someone else
+  kDiskFull,       // no space left on the device
+  kIoError,        // too many open files, hard I/O error, other I/O errors
+  kInvalidName,    // the file cannot be created for another reason
+  kTooManyEntries, // the content cannot be represented in the file's layout
+  kOther,
+};
+
+struct FileStatus {
+  FileError error = FileError::kNone;
+  bool ok() const { return error == FileError::kNone; }
+  static FileStatus success() { return {}; }
+  static FileStatus failure(FileError e) { return FileStatus{e}; }
+};
+
+// The FileError for an errno value of a failed open, read or write.
+FileError fileErrorFromErrno(int err, bool writing);
+
+}  // namespace px
