@@ -20,6 +20,8 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_document.inc"
 #include "resources/strings_analysis.inc"
 #include "resources/strings_calc.inc"
+#include "resources/strings_expenditure.inc"
+#include "resources/strings_menu.inc"
 #include "resources/strings_trackers.inc"
 #include "resources/strings_shell.inc"
 #include "resources/strings_view.inc"

@@ -1,0 +1,83 @@
+#pragma once
+// ChartState: what a chart shows, set property by property as the dialogs set
+// them ("DataReset", "NumSets", "ThisSet", "GraphData", "LegendText", ...). The
+// chart widget draws from a ChartState; tests read one back to check what a
+// dialog asked for. PanelState does the same for the three-dimensional panel.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace px {
+
+class ChartState {
+ public:
+  // Number-valued properties. Unknown names are kept in `extra` so nothing set is lost.
+  void set(std::string_view property, double value);
+  // Text-valued properties ("LabelText", "LegendText", "GraphTitle").
+  void setText(std::string_view property, std::string_view text);
+  // Reads back a number property ("GraphType", ...); 0 when never set.
+  double get(std::string_view property) const;
+
+  int numSets() const { return numSets_; }
+  int numPoints() const { return numPoints_; }
+  // Value of set s (0-based) at point p (0-based); 0 when never filled.
+  float value(int set, int point) const;
+  const std::vector<std::string>& labels() const { return labels_; }
+  const std::vector<std::string>& legends() const { return legends_; }
+  // Colour index 0..15 of set s (0-based), or -1 when none was given.
+  int color(int set) const;
+  const std::string& title() const { return title_; }
+  int graphType() const { return graphType_; }
+  int graphStyle() const { return graphStyle_; }
+  int gridStyle() const { return gridStyle_; }
+  // The last "DrawMode" set: 0 before the first, 2 or 3 redraw, 5 print.
+  int drawMode() const { return drawMode_; }
+  // How many times "DrawMode" was set (each one a redraw or print request).
+  int drawCount() const { return drawCount_; }
+
+  struct Extra {
+    std::string name;
+    double value;
+  };
+  const std::vector<Extra>& extra() const { return extra_; }
+
+ private:
+  void resetData();
+  void store(float v);
+
+  int numSets_ = 1;
+  int numPoints_ = 0;
+  int thisSet_ = 1;     // 1-based
+  int thisPoint_ = 1;   // 1-based
+  std::vector<std::vector<float>> data_;  // [set][point]
+  std::vector<std::string> labels_;
+  std::vector<std::string> legends_;
+  std::vector<int> colors_;
+  int colorCursor_ = -1;  // successive "ColorData" assignments colour successive sets
+  std::string title_;
+  int graphType_ = 0;
+  int graphStyle_ = 0;
+  int gridStyle_ = 0;
+  int drawMode_ = 0;
+  int drawCount_ = 0;
+  std::vector<Extra> extra_;
+};
+
+// The three-dimensional panel: a caption with a flood bar.
+struct PanelState {
+  std::string caption;
+  std::uint32_t foreColor = 0;   // 0x00BBGGRR
+  int floodPercent = 0;          // 0..100
+  std::uint32_t floodColor = 0x00FF0000;
+  int floodType = 0;
+  bool floodShowPct = false;
+  int bevelWidth = 0;
+  int borderWidth = 0;
+  int outline = 0;
+
+  void setFloodPercent(int percent) { floodPercent = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+};
+
+}  // namespace px
