@@ -1,0 +1,31 @@
+#pragma once
+// The ".vx4" day file: the six meals as an object archive (little-endian 16-bit
+// counts, class tag 0xFFFF with "CFood" at the first entry, 0x8001 after it).
+
+#include <string>
+
+#include "core/atomic_file.h"
+#include "core/day.h"
+#include "core/file_status.h"
+
+namespace px {
+
+// Most entries a file can hold (the archive numbers objects in 15 bits).
+inline constexpr int kMaxDayFileEntries = 32764;
+
+// Decodes a day from file bytes into `day` (replaced only on success).
+// Bad tags, unknown classes, a wrong schema, unknown numbers or a short file give
+// kBadFormat. Bytes after the sixth meal are ignored.
+FileStatus decodeDay(const Bytes& bytes, CDay& day);
+// Encodes `day`; more than kMaxDayFileEntries entries gives kTooManyEntries.
+FileStatus encodeDay(const CDay& day, Bytes& out);
+
+FileStatus loadDayFile(const std::string& path, CDay& day);
+// Writes crash-safely: a failed save leaves the old file as it was.
+FileStatus saveDayFile(const std::string& path, const CDay& day);
+
+// The message for a failed open or save of `path`.
+std::string documentOpenErrorText(FileError error, const std::string& path);
+std::string documentSaveErrorText(FileError error, const std::string& path);
+
+}  // namespace px

@@ -1,0 +1,41 @@
+#pragma once
+// CZanDoc: the diet document a window shows and edits: a day of six meals with
+// its path, title and modified flag.
+
+#include <string>
+
+#include "core/day.h"
+#include "core/file_status.h"
+
+namespace px {
+
+class CZanDoc : public CDay {
+ public:
+  // A new document: six empty meals, not modified, titled "PX1", "PX2", ... in turn.
+  CZanDoc();
+  // Resets the "PX<n>" numbering (tests).
+  static void resetTitleCounterForTesting();
+
+  const std::string& path() const { return path_; }
+  // The file name of the path, or "PX<n>" for a document never saved.
+  const std::string& title() const { return title_; }
+  bool isModified() const { return modified_; }
+  void setModified(bool modified) { modified_ = modified; }
+
+  // Reads the file at `path` into the document; on failure nothing changes.
+  FileStatus open(const std::string& path);
+  // Writes the document to `path`; on success adopts the path and title and clears
+  // the modified flag; on failure the document, path and flag stay as they were.
+  FileStatus saveAs(const std::string& path);
+  // Saves to the document's own path (the caller asks for one when it has none).
+  FileStatus save() { return saveAs(path_); }
+
+ private:
+  void adoptPath(const std::string& path);
+
+  std::string path_;
+  std::string title_;
+  bool modified_ = false;
+};
+
+}  // namespace px
