@@ -37,12 +37,14 @@ constexpr double kFemaleHighFactor = 0.95;
 constexpr double kCentimetresPerInch = 2.54;
 
 std::string number(std::int64_t value) { return std::to_string(value); }
+std::string wholeKg(std::uint16_t pounds) { return number(static_cast<std::int64_t>(KgFromLb(pounds))); }
 
 }  // namespace
 
 std::uint16_t NormalWeightBase(std::uint16_t height, bool young) {
   const AgeGroupLine& line = young ? kYoungLine : kOlderLine;
-  return static_cast<std::uint16_t>(TruncatedProduct(line.slope, height - kDesirableHeightMin) + line.offset);
+  const std::int64_t rise = TruncatedProduct(line.slope, height - kDesirableHeightMin);
+  return static_cast<std::uint16_t>(rise + line.offset);
 }
 
 WeightRange NormalWeightRange(std::uint16_t height, bool young, std::uint16_t sex) {
@@ -60,8 +62,7 @@ std::string DesirableHeightText(std::uint16_t height) {
 
 std::string WeightRangeText(WeightRange range) {
   return formatText(str(calc_sid::kWeightRangePattern),
-                    {number(range.low), number(range.high), number(static_cast<std::int64_t>(KgFromLb(range.low))),
-                     number(static_cast<std::int64_t>(KgFromLb(range.high)))});
+                    {number(range.low), number(range.high), wholeKg(range.low), wholeKg(range.high)});
 }
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {

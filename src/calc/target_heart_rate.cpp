@@ -57,7 +57,8 @@ std::uint32_t HeartRateGaugeColor(std::uint16_t percent) {
 }
 
 TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(settings) {
-  age_ = static_cast<std::uint16_t>(std::clamp<int>(settings_.readInt(kSection, kAgeKey, kDefaultAge), kAgeMin, kAgeMax));
+  age_ = static_cast<std::uint16_t>(
+      std::clamp<int>(settings_.readInt(kSection, kAgeKey, kDefaultAge), kAgeMin, kAgeMax));
   maxRate_ = MaxHeartRate(age_);
   pulse_ = static_cast<std::uint16_t>(
       std::clamp<int>(settings_.readInt(kSection, kPulseKey, kDefaultPulse), kPulseMin, kPulseMax));
@@ -120,7 +121,8 @@ RefreshedControls TargetHeartRateModel::pulseDown() { return stepPulse(-1); }
 
 FileStatus TargetHeartRateModel::confirm() {
   FileStatus first;
-  for (FileStatus s : {settings_.writeInt(kSection, kAgeKey, age_), settings_.writeInt(kSection, kPulseKey, pulse_)}) {
+  for (FileStatus s :
+       {settings_.writeInt(kSection, kAgeKey, age_), settings_.writeInt(kSection, kPulseKey, pulse_)}) {
     if (first.ok() && !s.ok()) first = s;
   }
   return first;
