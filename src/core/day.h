@@ -72,6 +72,11 @@ void appendCopies(const CMeal& source, std::vector<std::unique_ptr<CFood>>& targ
 // A day of six meals, in meal order.
 class CDay {
  public:
+  CDay() = default;
+  CDay(const CDay&) = default;
+  CDay& operator=(const CDay&) = default;
+  CDay(CDay&&) noexcept = default;
+  CDay& operator=(CDay&&) noexcept = default;
   virtual ~CDay() = default;
   CMeal& meal(int i) { return meals_.at(static_cast<std::size_t>(i)); }
   const CMeal& meal(int i) const { return meals_.at(static_cast<std::size_t>(i)); }
