@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "calc/weight_units.h"
 #include "core/messenger.h"
 #include "core/nutrient_vector.h"
 #include "core/settings_store.h"
@@ -158,6 +159,7 @@ constexpr int kDefaultWeight = 200;
 constexpr int kDefaultDuration = 45;
 constexpr int kPoundCalories = 3200;
 constexpr int kFactorScale = 1100;
+constexpr int kSpinDelay = 50;
 
 bool isActivity(int index) { return index >= 0 && index < kActivityCount; }
 
@@ -166,9 +168,6 @@ std::uint16_t clampTo(int value, std::uint16_t low, std::uint16_t high) {
   if (value > high) return high;
   return static_cast<std::uint16_t>(value);
 }
-
-// Kilograms of `pounds`, rounded to single precision.
-float kgFromLb(int pounds) { return static_cast<float>(pounds * 453.592 * 0.001); }
 
 FileStatus firstFailure(FileStatus a, FileStatus b) { return a.ok() ? b : a; }
 
@@ -242,64 +241,59 @@ void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& laun
 
 CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
   const int fallbackWeight = settings.readInt(kCaloricNeedSection, kIdealWeightKey, kDefaultWeight);
-  weight_ = clampTo(settings.readInt(kSection, kCurrentWeightKey, fallbackWeight), kMinWeight, kMaxWeight);
-  duration_ = clampTo(settings.readInt(kSection, kDurationKey, kDefaultDuration), kMinDuration, kMaxDuration);
+  weight_ = clampTo(settings.readInt(kSection, kCurrentWeightKey, fallbackWeight), kWeightMin, kWeightMax);
+  duration_ =
+      clampTo(settings.readInt(kSection, kDurationKey, kDefaultDuration), kDurationMin, kDurationMax);
   const int activity = settings.readInt(kSection, kActivityKey, 0);
   activity_ = activity > kActivityCount - 1 ? kActivityCount - 1 : activity;
 }
 
-std::string CaloricExpenditureModel::poundsText() const { return wholeNumberText(weight_); }
-
-std::string CaloricExpenditureModel::kilogramsText() const {
-  return wholeNumberText(static_cast<std::int32_t>(kgFromLb(weight_)));
+std::string CaloricExpenditureModel::controlText(int control) const {
+  switch (control) {
+    case kPoundsText: return wholeNumberText(weight_);
+    case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_)));
+    case kDurationText: return wholeNumberText(duration_);
+    case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
+    case kRepeatsText: return oneDecimalText(PoundRepeats(calories())) + std::string(str(sid::kTimes));
+    default: return {};
+  }
 }
 
-std::string CaloricExpenditureModel::durationText() const { return wholeNumberText(duration_); }
-
-std::uint32_t CaloricExpenditureModel::calories() const {
-  return CaloriesExpended(weight_, duration_, activity_);
+std::vector<SpinSetup> CaloricExpenditureModel::spinSetups() const {
+  std::vector<SpinSetup> spins(2);
+  spins[0].control = kWeightSpin;
+  spins[1].control = kDurationSpin;
+  for (auto& spin : spins) spin.delay = kSpinDelay;
+  return spins;
 }
 
-std::string CaloricExpenditureModel::caloriesText() const {
-  return wholeNumberText(static_cast<std::int32_t>(calories()));
+RefreshedControls CaloricExpenditureModel::stepWeight(int delta) {
+  const int next = weight_ + delta;
+  if (next < kWeightMin || next > kWeightMax) return {};
+  weight_ = static_cast<std::uint16_t>(next);
+  return {kPoundsText, kKilogramsText, kCaloriesText, kRepeatsText};
 }
 
-std::string CaloricExpenditureModel::poundRepeatsText() const {
-  return oneDecimalText(PoundRepeats(calories())) + std::string(str(sid::kTimes));
+RefreshedControls CaloricExpenditureModel::stepDuration(int delta) {
+  const int next = duration_ + delta;
+  if (next < kDurationMin || next > kDurationMax) return {};
+  duration_ = static_cast<std::uint16_t>(next);
+  return {kDurationText, kCaloriesText, kRepeatsText};
 }
 
-bool CaloricExpenditureModel::weightUp() {
-  if (weight_ >= kMaxWeight) return false;
-  ++weight_;
-  return true;
-}
+RefreshedControls CaloricExpenditureModel::weightUp() { return stepWeight(1); }
+RefreshedControls CaloricExpenditureModel::weightDown() { return stepWeight(-1); }
+RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1); }
+RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
-bool CaloricExpenditureModel::weightDown() {
-  if (weight_ <= kMinWeight) return false;
-  --weight_;
-  return true;
-}
-
-bool CaloricExpenditureModel::durationUp() {
-  if (duration_ >= kMaxDuration) return false;
-  ++duration_;
-  return true;
-}
-
-bool CaloricExpenditureModel::durationDown() {
-  if (duration_ <= kMinDuration) return false;
-  --duration_;
-  return true;
-}
-
-bool CaloricExpenditureModel::selectActivity(int index) {
-  if (!isActivity(index)) return false;
+RefreshedControls CaloricExpenditureModel::selectActivity(int index) {
+  if (!isActivity(index)) return {};
   activity_ = index;
-  return true;
+  return {kCaloriesText, kRepeatsText};
 }
 
 FileStatus CaloricExpenditureModel::doubleClickActivity(int index) {
-  if (!selectActivity(index)) return FileStatus::success();
+  if (selectActivity(index).empty()) return FileStatus::success();
   return setFavoriteActivity();
 }
 
@@ -307,7 +301,7 @@ FileStatus CaloricExpenditureModel::setFavoriteActivity() {
   return settings_.writeInt(kSection, kFavoriteKey, activity_);
 }
 
-FileStatus CaloricExpenditureModel::ok(const std::function<void()>& raiseRequirementsChanged) {
+FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
   FileStatus status = settings_.writeInt(kSection, kCurrentWeightKey, weight_);
   status = firstFailure(status, settings_.writeInt(kSection, kDurationKey, duration_));
   status = firstFailure(status, settings_.writeInt(kSection, kActivityKey, activity_));

@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/dialog_model.h"
 #include "core/file_status.h"
 
 namespace px {
@@ -67,54 +69,65 @@ bool caloricExpenditureNeeded(const SettingsStore& settings);
 // Runs dialog 260 through `launcher` for as long as no weight is stored.
 void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& launcher);
 
-// The state of dialog 260 while it is open. Construction is the opening: the
-// weight, duration and activity are read from the settings with their defaults
-// and ranges. Every event says whether the shown values changed. Only the
-// favourite-activity events and ok() write to the settings.
+// The state of dialog 260 ("Caloric Expenditure") while it is open. Construction
+// is the opening: weight, duration and activity are read from section "CalExp"
+// with their defaults and ranges. Each event returns the controls it refreshed.
+// Only the favourite-activity events and confirm() write to the settings;
+// dropping the model without confirm() is closing the dialog any other way.
 class CaloricExpenditureModel {
  public:
-  // Auto-repeat delay of both spins.
-  static constexpr int kSpinDelay = 50;
-  static constexpr std::uint16_t kMinWeight = 100, kMaxWeight = 300;
-  static constexpr std::uint16_t kMinDuration = 10, kMaxDuration = 180;
+  static constexpr int kDialog = kCaloricExpenditureDialogId;
+  // Control numbers.
+  static constexpr int kActivityList = 261;   // one row per ActivityTable row
+  static constexpr int kFavoriteButton = 253;
+  static constexpr int kPoundsText = 167;
+  static constexpr int kKilogramsText = 256;
+  static constexpr int kWeightSpin = 154;
+  static constexpr int kDurationText = 254;
+  static constexpr int kDurationSpin = 155;
+  static constexpr int kCaloriesText = 255;
+  static constexpr int kRepeatsText = 147;
+
+  static constexpr std::uint16_t kWeightMin = 100, kWeightMax = 300;
+  static constexpr std::uint16_t kDurationMin = 10, kDurationMax = 180;
 
   explicit CaloricExpenditureModel(SettingsStore& settings);
 
   std::uint16_t weight() const { return weight_; }
   std::uint16_t duration() const { return duration_; }
+  // The selected row of list 261.
   int activity() const { return activity_; }
-
-  // Text 167: the weight in pounds.
-  std::string poundsText() const;
-  // Text 256: the weight in whole kilograms (truncated).
-  std::string kilogramsText() const;
-  // Text 254: the duration in minutes.
-  std::string durationText() const;
   // Calories spent by the weight in the duration of the selected activity.
-  std::uint32_t calories() const;
-  // Text 255: those Calories.
-  std::string caloriesText() const;
-  // Text 147: the repeats that lose a pound, e.g. "7.8 times.".
-  std::string poundRepeatsText() const;
+  std::uint32_t calories() const { return CaloriesExpended(weight_, duration_, activity_); }
 
-  // Spin 154 and 155. At a bound the value stays and they return false.
-  bool weightUp();
-  bool weightDown();
-  bool durationUp();
-  bool durationDown();
+  // Texts of 167 (pounds), 256 (whole kilograms), 254 (minutes), 255 (Calories)
+  // and 147 (repeats, e.g. "7.8 times."); empty for any other number.
+  std::string controlText(int control) const;
+  // Spins 154 and 155.
+  std::vector<SpinSetup> spinSetups() const;
 
-  // A row of list 261 selected; false for an index outside the table.
-  bool selectActivity(int index);
-  // A row double-clicked: selected, and stored at once as the favourite.
+  // Spin 154: steps of 1 within 100..300, then 167, 256, 255 and 147.
+  // Spin 155: steps of 1 within 10..180, then 254, 255 and 147. At a bound nothing.
+  RefreshedControls weightUp();
+  RefreshedControls weightDown();
+  RefreshedControls durationUp();
+  RefreshedControls durationDown();
+
+  // A row of list 261 selected: 255 and 147; nothing for an index outside the table.
+  RefreshedControls selectActivity(int index);
+  // A row double-clicked: selected as above, and stored at once as the favourite.
   FileStatus doubleClickActivity(int index);
   // Button 253: the selected row stored at once as the favourite.
   FileStatus setFavoriteActivity();
 
   // OK: writes "Current Weight", "Duration" and "Activity", then calls
   // `raiseRequirementsChanged` (when given). Returns the first failed write.
-  FileStatus ok(const std::function<void()>& raiseRequirementsChanged = {});
+  FileStatus confirm(const std::function<void()>& raiseRequirementsChanged = {});
 
  private:
+  RefreshedControls stepWeight(int delta);
+  RefreshedControls stepDuration(int delta);
+
   SettingsStore& settings_;
   std::uint16_t weight_;
   std::uint16_t duration_;

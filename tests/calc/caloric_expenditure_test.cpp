@@ -1,10 +1,7 @@
 #include "calc/caloric_expenditure.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,34 +9,17 @@
 #include "core/messenger.h"
 #include "core/settings_store.h"
 #include "resources/string_table.h"
+#include "settings_file.h"
 
 namespace px {
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::SettingsFile;
+using Model = CaloricExpenditureModel;
 
-// A settings file in a fresh temporary folder, optionally with initial content.
 class CalExpSettings : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "calexp-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / "palatix.ini").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void writeFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-  std::string fileText() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  bool fileExists() const { return fs::exists(path_); }
-
-  fs::path dir_;
-  std::string path_;
+  SettingsFile file_;
 };
 
 TEST(ActivityTable, EveryRowHasItsNameAndAFactorInRange) {
@@ -92,11 +72,11 @@ TEST_F(CalExpSettings, DialogResultsForTheListedProfiles) {
     std::ostringstream ini;
     ini << "[CalExp]\nCurrent Weight=" << c.weight << "\nDuration=" << c.minutes
         << "\nActivity=" << c.activity << "\n";
-    writeFile(ini.str());
-    SettingsStore settings(path_);
+    file_.seed(ini.str());
+    SettingsStore settings(file_.path());
     CaloricExpenditureModel model(settings);
-    EXPECT_EQ(model.caloriesText(), c.calories) << c.weight;
-    EXPECT_EQ(model.poundRepeatsText(), c.repeats) << c.weight;
+    EXPECT_EQ(model.controlText(Model::kCaloriesText), c.calories) << c.weight;
+    EXPECT_EQ(model.controlText(Model::kRepeatsText), c.repeats) << c.weight;
   }
 }
 
@@ -114,106 +94,121 @@ TEST_F(CalExpSettings, OpeningTakesDefaultsAndClampsStoredValues) {
       {"[calexp]\ncurrent weight=x\n", 100, 45, 0},
   };
   for (const auto& c : cases) {
-    writeFile(c.ini);
-    SettingsStore settings(path_);
+    file_.seed(c.ini);
+    SettingsStore settings(file_.path());
     CaloricExpenditureModel model(settings);
     EXPECT_EQ(model.weight(), c.weight) << c.ini;
     EXPECT_EQ(model.duration(), c.duration) << c.ini;
     EXPECT_EQ(model.activity(), c.activity) << c.ini;
-    EXPECT_EQ(model.poundsText(), std::to_string(c.weight));
-    EXPECT_EQ(model.durationText(), std::to_string(c.duration));
+    EXPECT_EQ(model.controlText(Model::kPoundsText), std::to_string(c.weight));
+    EXPECT_EQ(model.controlText(Model::kDurationText), std::to_string(c.duration));
   }
 }
 
 TEST_F(CalExpSettings, KilogramTextIsTruncated) {
-  SettingsStore settings(path_);
+  SettingsStore settings(file_.path());
   CaloricExpenditureModel model(settings);  // 200 lb: 90.72 kg
-  EXPECT_EQ(model.kilogramsText(), "90");
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "90");
   for (int i = 0; i < 20; ++i) model.weightDown();  // 180 lb: 81.65 kg
-  EXPECT_EQ(model.kilogramsText(), "81");
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81");
 }
 
 TEST_F(CalExpSettings, SpinsMoveByOneAndStopAtTheirBounds) {
-  writeFile("[CalExp]\nCurrent Weight=299\nDuration=11\nActivity=0\n");
-  SettingsStore settings(path_);
-  CaloricExpenditureModel model(settings);
-  const std::string before = model.caloriesText();
-  EXPECT_TRUE(model.weightUp());
+  const RefreshedControls weightShown = {Model::kPoundsText, Model::kKilogramsText, Model::kCaloriesText,
+                                         Model::kRepeatsText};
+  const RefreshedControls durationShown = {Model::kDurationText, Model::kCaloriesText, Model::kRepeatsText};
+  file_.seed("[CalExp]\nCurrent Weight=299\nDuration=11\nActivity=0\n");
+  SettingsStore settings(file_.path());
+  Model model(settings);
+  EXPECT_EQ(model.weightUp(), weightShown);
   EXPECT_EQ(model.weight(), 300);
-  EXPECT_NE(model.caloriesText(), before);
-  EXPECT_FALSE(model.weightUp());
+  EXPECT_EQ(model.weightUp(), RefreshedControls{});
   EXPECT_EQ(model.weight(), 300);
-  EXPECT_TRUE(model.durationDown());
+  EXPECT_EQ(model.durationDown(), durationShown);
   EXPECT_EQ(model.duration(), 10);
-  EXPECT_FALSE(model.durationDown());
+  EXPECT_EQ(model.durationDown(), RefreshedControls{});
   EXPECT_EQ(model.duration(), 10);
-  EXPECT_EQ(model.caloriesText(), "182");  // 300 × 10 × 67 / 1100
+  EXPECT_EQ(model.controlText(Model::kCaloriesText), "182");  // 300 × 10 × 67 / 1100
+  EXPECT_EQ(model.controlText(Model::kPoundsText), "300");
+  EXPECT_EQ(model.controlText(Model::kDurationText), "10");
 
-  writeFile("[CalExp]\nCurrent Weight=101\nDuration=179\n");
-  SettingsStore other(path_);
-  CaloricExpenditureModel low(other);
-  EXPECT_TRUE(low.weightDown());
-  EXPECT_FALSE(low.weightDown());
+  file_.seed("[CalExp]\nCurrent Weight=101\nDuration=179\n");
+  SettingsStore other(file_.path());
+  Model low(other);
+  EXPECT_EQ(low.weightDown(), weightShown);
+  EXPECT_EQ(low.weightDown(), RefreshedControls{});
   EXPECT_EQ(low.weight(), 100);
-  EXPECT_TRUE(low.durationUp());
-  EXPECT_FALSE(low.durationUp());
+  EXPECT_EQ(low.durationUp(), durationShown);
+  EXPECT_EQ(low.durationUp(), RefreshedControls{});
   EXPECT_EQ(low.duration(), 180);
-  EXPECT_EQ(low.durationText(), "180");
 }
 
 TEST_F(CalExpSettings, SelectingARowChangesTheResults) {
-  SettingsStore settings(path_);
-  CaloricExpenditureModel model(settings);  // 200 lb, 45 min
-  EXPECT_TRUE(model.selectActivity(2));
+  SettingsStore settings(file_.path());
+  Model model(settings);  // 200 lb, 45 min
+  EXPECT_EQ(model.selectActivity(2), (RefreshedControls{Model::kCaloriesText, Model::kRepeatsText}));
   EXPECT_EQ(model.activity(), 2);
-  EXPECT_EQ(model.caloriesText(), "261");
-  EXPECT_EQ(model.poundRepeatsText(), "12 times.");
-  EXPECT_FALSE(model.selectActivity(130));
-  EXPECT_FALSE(model.selectActivity(-1));
+  EXPECT_EQ(model.controlText(Model::kCaloriesText), "261");
+  EXPECT_EQ(model.controlText(Model::kRepeatsText), "12 times.");
+  EXPECT_EQ(model.selectActivity(130), RefreshedControls{});
+  EXPECT_EQ(model.selectActivity(-1), RefreshedControls{});
   EXPECT_EQ(model.activity(), 2);
-  EXPECT_FALSE(fileExists());
+  EXPECT_EQ(file_.bytes(), "<no file>");
+}
+
+TEST_F(CalExpSettings, BothSpinsRepeatEvery50Ms) {
+  SettingsStore settings(file_.path());
+  Model model(settings);
+  const auto spins = model.spinSetups();
+  ASSERT_EQ(spins.size(), 2u);
+  EXPECT_EQ(spins[0].control, Model::kWeightSpin);
+  EXPECT_EQ(spins[1].control, Model::kDurationSpin);
+  for (const auto& spin : spins) {
+    EXPECT_EQ(spin.delay, 50);
+    EXPECT_FALSE(spin.spinOrientation.has_value());
+  }
 }
 
 TEST_F(CalExpSettings, FavoriteIsStoredAtOnceAndKeptWithoutOk) {
   {
-    SettingsStore settings(path_);
+    SettingsStore settings(file_.path());
     CaloricExpenditureModel model(settings);
     model.selectActivity(17);
     ASSERT_TRUE(model.setFavoriteActivity().ok());
-    EXPECT_EQ(fileText(), "[CalExp]\nFavorite Activity=17\n");
+    EXPECT_EQ(file_.bytes(), "[CalExp]\nFavorite Activity=17\n");
     ASSERT_TRUE(model.doubleClickActivity(93).ok());
     EXPECT_EQ(model.activity(), 93);
     EXPECT_EQ(FavoriteActivity(settings), 93);
   }  // closed without OK
-  EXPECT_EQ(fileText(), "[CalExp]\nFavorite Activity=93\n");
+  EXPECT_EQ(file_.bytes(), "[CalExp]\nFavorite Activity=93\n");
 }
 
 TEST_F(CalExpSettings, OkWritesTheThreeValuesAndRaisesTheFlag) {
-  writeFile("[Caloric Need]\nIdeal Weight=160\n");
-  SettingsStore settings(path_);
+  file_.seed("[Caloric Need]\nIdeal Weight=160\n");
+  SettingsStore settings(file_.path());
   CaloricExpenditureModel model(settings);
   model.weightUp();
   model.durationDown();
   model.selectActivity(5);
   int raised = 0;
-  ASSERT_TRUE(model.ok([&] { ++raised; }).ok());
+  ASSERT_TRUE(model.confirm([&] { ++raised; }).ok());
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(fileText(),
+  EXPECT_EQ(file_.bytes(),
             "[Caloric Need]\nIdeal Weight=160\n\n[CalExp]\nCurrent Weight=161\nDuration=44\nActivity=5\n");
   EXPECT_EQ(CurrentWeight(settings), 161);
 }
 
 TEST_F(CalExpSettings, ClosingWithoutOkWritesNothing) {
   const std::string ini = "[CalExp]\nCurrent Weight=150\nDuration=30\nActivity=4\n";
-  writeFile(ini);
+  file_.seed(ini);
   {
-    SettingsStore settings(path_);
+    SettingsStore settings(file_.path());
     CaloricExpenditureModel model(settings);
     model.weightUp();
     model.durationUp();
     model.selectActivity(9);
   }
-  EXPECT_EQ(fileText(), ini);
+  EXPECT_EQ(file_.bytes(), ini);
 }
 
 TEST_F(CalExpSettings, StoredFavoriteAndWeightAsRead) {
@@ -227,8 +222,8 @@ TEST_F(CalExpSettings, StoredFavoriteAndWeightAsRead) {
       {"[CalExp]\nFavorite Activity=130\nCurrent Weight=0\n", -1, 0},
   };
   for (const auto& c : cases) {
-    writeFile(c.ini);
-    SettingsStore settings(path_);
+    file_.seed(c.ini);
+    SettingsStore settings(file_.path());
     EXPECT_EQ(FavoriteActivity(settings), c.favorite) << c.ini;
     EXPECT_EQ(CurrentWeight(settings), c.weight) << c.ini;
     EXPECT_EQ(caloricExpenditureNeeded(settings), c.weight == -1) << c.ini;
@@ -255,8 +250,8 @@ TEST_F(CalExpSettings, CaloricEquivalenceText) {
       {"[CalExp]\nCurrent Weight=0\nFavorite Activity=93\n", 500, ""},
   };
   for (const auto& c : cases) {
-    writeFile(c.ini);
-    SettingsStore settings(path_);
+    file_.seed(c.ini);
+    SettingsStore settings(file_.path());
     EXPECT_EQ(caloricEquivalenceText(settings, c.calories), c.text) << c.ini << c.calories;
   }
 }
@@ -269,7 +264,7 @@ class ConfirmingLauncher : public DialogLauncher {
     ids.push_back(dialogId);
     if (static_cast<int>(ids.size()) < confirmOn_) return false;
     CaloricExpenditureModel model(settings_);
-    return model.ok().ok();
+    return model.confirm().ok();
   }
   std::vector<int> ids;
 
@@ -279,7 +274,7 @@ class ConfirmingLauncher : public DialogLauncher {
 };
 
 TEST_F(CalExpSettings, ViewForcesTheDialogUntilAWeightIsStored) {
-  SettingsStore settings(path_);
+  SettingsStore settings(file_.path());
   ConfirmingLauncher launcher(settings, 3);
   forceCaloricExpenditure(settings, launcher);
   EXPECT_EQ(launcher.ids, (std::vector<int>{260, 260, 260}));
