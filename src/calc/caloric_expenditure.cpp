@@ -16,14 +16,14 @@ const std::array<ActivityRow, kActivityCount> ActivityTable = {{
     {500, 67},  // "Aerobic dance, intense"
     {501, 51},  // "Aerobic dance, medium"
     {502, 32},  // "Archery"
-    {503, 148},  // "Ax chopping, fast"
+    {503, 148}, // "Ax chopping, fast"
     {504, 48},  // "Badminton"
     {505, 36},  // "Baseball pitching"
     {506, 69},  // "Basketball"
     {507, 21},  // "Billiards"
     {508, 19},  // "Bookbinding"
     {509, 40},  // "Bowling, continuous"
-    {510, 111},  // "Boxing"
+    {510, 111}, // "Boxing"
     {511, 69},  // "Boxing, sparring"
     {512, 30},  // "Calisthenics"
     {513, 22},  // "Canoeing"
@@ -76,7 +76,7 @@ const std::array<ActivityRow, kActivityCount> ActivityTable = {{
     {560, 98},  // "Jumping rope, 145 jumps per minute"
     {561, 11},  // "Knitting"
     {562, 56},  // "Lawn mowing"
-    {563, 8},  // "Lying still"
+    {563, 8},   // "Lying still"
     {564, 71},  // "Marching, rapid"
     {565, 27},  // "Milking cows by hand"
     {566, 11},  // "Milking cows by machine"
@@ -92,9 +92,9 @@ const std::array<ActivityRow, kActivityCount> ActivityTable = {{
     {576, 30},  // "Rowing boat, 2.5 mph"
     {577, 72},  // "Rowing, machine"
     {578, 84},  // "Rowing, scull racing"
-    {579, 126},  // "Running,  6 min mile"
-    {580, 114},  // "Running,  7 min mile"
-    {581, 104},  // "Running,  8 min mile"
+    {579, 126}, // "Running,  6 min mile"
+    {580, 114}, // "Running,  7 min mile"
+    {581, 104}, // "Running,  8 min mile"
     {582, 96},  // "Running,  9 min mile"
     {583, 67},  // "Running, 12 min mile"
     {584, 61},  // "Sawing, hand"
@@ -108,13 +108,13 @@ const std::array<ActivityRow, kActivityCount> ActivityTable = {{
     {592, 42},  // "Shoveling grain"
     {593, 10},  // "Sitting still"
     {594, 59},  // "Skiing, cross-country, moderate speed"
-    {595, 137},  // "Skiing, cross-country, uphill"
+    {595, 137}, // "Skiing, cross-country, uphill"
     {596, 71},  // "Skiing, cross-country, walking"
     {597, 49},  // "Skiing, soft snow"
-    {598, 138},  // "Skin diving, considerable motion"
+    {598, 138}, // "Skin diving, considerable motion"
     {599, 83},  // "Snowshoeing, soft snow"
     {600, 35},  // "Square dancing"
-    {601, 106},  // "Squash"
+    {601, 106}, // "Squash"
     {602, 44},  // "Stacking firewood"
     {603, 13},  // "Standing still"
     {604, 84},  // "Swimming, backstroke"
@@ -223,12 +223,12 @@ std::string caloricEquivalenceText(const SettingsStore& settings, std::int32_t d
   // A stored weight of 0 would leave nothing to divide by: shown like no weight.
   if (dayCalories == -1 || weight <= 0) return {};
   const int favorite = FavoriteActivity(settings);
-  if (favorite < 0) return std::string(str(sid::kChooseFavoriteExercise));
+  if (favorite < 0) return std::string(str(expenditure_sid::kChooseFavoriteExercise));
   const std::int32_t minutes =
       EquivalentMinutes(dayCalories, static_cast<std::uint16_t>(weight), favorite);
-  std::string text(str(sid::kCaloricEquivalence));
+  std::string text(str(expenditure_sid::kCaloricEquivalence));
   text += wholeNumberText(minutes);
-  text += str(sid::kMinutesOf);
+  text += str(expenditure_sid::kMinutesOf);
   text += activityName(favorite);
   return text;
 }
@@ -254,7 +254,8 @@ std::string CaloricExpenditureModel::controlText(int control) const {
     case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_)));
     case kDurationText: return wholeNumberText(duration_);
     case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
-    case kRepeatsText: return oneDecimalText(PoundRepeats(calories())) + std::string(str(sid::kTimes));
+    case kRepeatsText:
+      return oneDecimalText(PoundRepeats(calories())) + std::string(str(expenditure_sid::kTimes));
     default: return {};
   }
 }

@@ -134,7 +134,7 @@ class CaloricExpenditureModel {
   int activity_;
 };
 
-namespace sid {
+namespace expenditure_sid {
 inline constexpr int kActivityName0 = 500;  // + activity index
 inline constexpr int kChooseFavoriteExercise = 20068;
 inline constexpr int kCaloricEquivalence = 94000;  // "Caloric equivalence: "
@@ -146,6 +146,6 @@ inline constexpr int kRepeatLine1 = 94013;  // "Everything else being the same,"
 inline constexpr int kRepeatLine2 = 94014;  // "this activity should result in one"
 inline constexpr int kRepeatLine3 = 94015;  // "pound weight loss if repeated"
 inline constexpr int kTimes = 94016;        // " times."
-}  // namespace sid
+}  // namespace expenditure_sid
 
 }  // namespace px

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/day.h"
 #include "core/document_file.h"
@@ -105,7 +106,8 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
   weight_ = clampTo(settings.readInt(kSection, kWeightKey, kDefaultWeight), kWeightMin, kWeightMax);
   activity_ = clampTo(settings.readInt(kSection, kActivityKey, kDefaultActivity), kActivityMin, kActivityMax);
   days_ = clampTo(settings.readInt(kSection, kDaysKey, kDefaultDays), kDaysMin, kDaysMax);
-  const std::string_view pattern = hasStr(sid::kDocumentPattern) ? str(sid::kDocumentPattern) : "*.*";
+  const int patternId = expenditure_sid::kDocumentPattern;
+  const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
 
   RefreshedControls shown;
@@ -127,8 +129,9 @@ std::string WeightPlanModel::controlText(int control) const {
 
 std::vector<SpinSetup> WeightPlanModel::spinSetups() const {
   std::vector<SpinSetup> spins;
-  for (auto [control, delay] : {std::pair{kWeightSpin, kFastSpinDelay}, std::pair{kActivitySpin, kSlowSpinDelay},
-                                std::pair{kDaysSpin, kFastSpinDelay}}) {
+  const std::pair<int, int> delays[] = {
+      {kWeightSpin, kFastSpinDelay}, {kActivitySpin, kSlowSpinDelay}, {kDaysSpin, kFastSpinDelay}};
+  for (auto [control, delay] : delays) {
     SpinSetup spin;
     spin.control = control;
     spin.delay = delay;
@@ -226,7 +229,7 @@ RefreshedControls WeightPlanModel::daysDown() { return stepDays(-1); }
 
 std::optional<std::string> WeightPlanModel::graphDayPath() {
   if (selectedEntry_ < 0) {
-    messenger_.show(str(sid::kSelectPlanItem), MessageIcon::kWarning);
+    messenger_.show(str(expenditure_sid::kSelectPlanItem), MessageIcon::kWarning);
     return std::nullopt;
   }
   return entryPath(selectedEntry_);
@@ -268,7 +271,8 @@ void WeightPlanModel::project(RefreshedControls& shown) {
   const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy]);  // its low 16 bits
   difference_ = static_cast<std::int16_t>(maintenance_ - intake);
   gaining_ = difference_ < 0;
-  setText(kGainLoseText, std::string(str(gaining_ ? sid::kGain : sid::kLose)), shown);
+  const int word = gaining_ ? expenditure_sid::kGain : expenditure_sid::kLose;
+  setText(kGainLoseText, std::string(str(word)), shown);
   const int d = std::abs(static_cast<int>(difference_));
   perWeek_ = d * 7 * kPoundsPerCalorie;
   perMonth_ = d * 30 * kPoundsPerCalorie;

@@ -179,7 +179,7 @@ class WeightPlanModel {
   std::map<int, std::string> texts_;
 };
 
-namespace sid {
+namespace expenditure_sid {
 inline constexpr int kDocumentPattern = 6;  // "*.vx4"
 inline constexpr int kPlannerTitle = 94100;
 inline constexpr int kDailyConsumption = 94101;
@@ -229,6 +229,6 @@ inline constexpr int kPrintPerQuarter = 94163;
 inline constexpr int kPrintShouldWeigh = 94164;
 inline constexpr int kPrintLbsIn = 94165;
 inline constexpr int kPrintDays = 94166;
-}  // namespace sid
+}  // namespace expenditure_sid
 
 }  // namespace px

@@ -37,6 +37,13 @@ TEST(ActivityTable, EveryRowHasItsNameAndAFactorInRange) {
   EXPECT_TRUE(activityName(130).empty());
 }
 
+// Every text of the calculator's dialog is in the string table.
+TEST(CaloricExpenditureStrings, EveryIdHasAText) {
+  using namespace expenditure_sid;
+  for (int id : {kChooseFavoriteExercise, kCaloricEquivalence, kMinutesOf}) EXPECT_FALSE(str(id).empty()) << id;
+  for (int id = kCalExpTitle; id <= kTimes; ++id) EXPECT_FALSE(str(id).empty()) << id;
+}
+
 TEST(OneDecimalText, RoundsHalvesAwayAndDropsTheDecimalFromTen) {
   struct Case {
     double x;
@@ -259,7 +266,8 @@ TEST_F(CalExpSettings, CaloricEquivalenceText) {
 // Confirms the dialog only on a chosen attempt, as a user who first cancels.
 class ConfirmingLauncher : public DialogLauncher {
  public:
-  ConfirmingLauncher(SettingsStore& settings, int confirmOnCall) : settings_(settings), confirmOn_(confirmOnCall) {}
+  ConfirmingLauncher(SettingsStore& settings, int confirmOnCall)
+      : settings_(settings), confirmOn_(confirmOnCall) {}
   bool runDialog(int dialogId) override {
     ids.push_back(dialogId);
     if (static_cast<int>(ids.size()) < confirmOn_) return false;

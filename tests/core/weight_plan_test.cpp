@@ -16,6 +16,7 @@
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
+#include "resources/string_table.h"
 #include "scratch_folder.h"
 
 namespace px {
@@ -116,6 +117,15 @@ class WeightPlanTest : public ::testing::Test {
   RecordingMessenger messenger_;
 };
 
+// Every text of the planner's dialog and printout is in the string table.
+TEST(WeightPlanStrings, EveryIdHasAText) {
+  using namespace expenditure_sid;
+  for (int id = kPlannerTitle; id <= kDaysDot; ++id) EXPECT_FALSE(str(id).empty()) << id;
+  for (int id = kGain; id <= kSelectPlanItem; ++id) EXPECT_FALSE(str(id).empty()) << id;
+  for (int id = kPrintHeading; id <= kPrintDays; ++id) EXPECT_FALSE(str(id).empty()) << id;
+  EXPECT_EQ(str(kDocumentPattern), "*.vx4");
+}
+
 TEST(MaintenanceCalories, ByWeightAndActivity) {
   struct Case {
     std::uint16_t weight, activity;
@@ -134,7 +144,8 @@ TEST(FileNameMatches, WildcardsIgnoreCase) {
       {"monday.vx4.bak", "*.vx4", false}, {"monday.vx", "*.vx4", false}, {"a.vx4.vx4", "*.vx4", true},
       {"abc", "a?c", true},            {"ac", "a?c", false},          {"no-dot", "*.*", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(fileNameMatches(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(fileNameMatches(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 
 TEST_F(WeightPlanTest, ListsTheFolderDocumentsSorted) {
@@ -347,7 +358,8 @@ TEST_F(WeightPlanTest, SpinSetUp) {
   Model model(settings, dir_.string(), messenger_);
   const auto spins = model.spinSetups();
   ASSERT_EQ(spins.size(), 3u);
-  const std::pair<int, int> delays[] = {{Model::kWeightSpin, 100}, {Model::kActivitySpin, 150}, {Model::kDaysSpin, 100}};
+  const std::pair<int, int> delays[] = {
+      {Model::kWeightSpin, 100}, {Model::kActivitySpin, 150}, {Model::kDaysSpin, 100}};
   for (std::size_t i = 0; i < spins.size(); ++i) {
     EXPECT_EQ(spins[i].control, delays[i].first);
     EXPECT_EQ(spins[i].delay, delays[i].second);
