@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "core/food.h"
 #include "core/nutrient_catalog.h"
 #include "resources/food_table_data.h"
 
@@ -15,20 +16,13 @@ namespace px::cli {
 
 namespace {
 
-constexpr int kFoodCount = 643;
-
-// First identifier of each of the 30 food groups; group k runs up to the next first.
-constexpr std::array<int, 31> kGroupFirst = {0,   19,  45,  53,  64,  77,  87,  115, 121, 130, 173,
-                                             189, 241, 277, 306, 319, 353, 365, 392, 412, 427, 443,
-                                             486, 506, 559, 570, 578, 593, 613, 633, kFoodCount};
-
 // Column keys of the pyramid-and-portion record.
 constexpr std::array<std::string_view, 9> kPyramidColumns = {
     "fats_sweets", "milk", "meat", "vegetable", "fruit", "bread", "portion_band0", "portion_band1", "portion_band2"};
 
 int groupOf(int id) {
   int g = 0;
-  while (kGroupFirst[static_cast<std::size_t>(g + 1)] <= id) ++g;
+  while (g + 1 < kFoodGroupCount && foodGroupRange(g + 1).first <= id) ++g;
   return g;
 }
 
@@ -65,9 +59,9 @@ int runFoods(const Args& args) {
   for (int i = 0; i < kNutrientCount; ++i) (out += ',') += nutrientLongName(i);
   for (std::string_view c : kPyramidColumns) (out += ',') += c;
   out += ",ndb\n";
-  for (int id = 0; id < kFoodCount; ++id) {
+  for (int id = 0; id < kBuiltInFoodCount; ++id) {
     const BuiltInFood& f = kBuiltInFoods[id];
-    out += std::to_string(id) + ',' + quoted(std::to_string(id) + ';' + (f.name ? f.name : "")) + ',' +
+    out += std::to_string(id) + ',' + quoted(foodNameText(static_cast<FoodId>(id))) + ',' +
            std::to_string(groupOf(id));
     for (std::uint16_t v : f.nutrients) out += ',' + std::to_string(v);
     for (std::uint16_t v : f.pyramid) out += ',' + std::to_string(v);
