@@ -12,10 +12,9 @@ int clampCount(double v) {
 
 void ChartState::resetData() {
   data_.clear();
-  labels_.clear();
-  legends_.clear();
-  colors_.clear();
   colorCursor_ = -1;
+  labelCursor_ = 0;
+  legendCursor_ = 0;
   thisSet_ = 1;
   thisPoint_ = 1;
 }
@@ -28,6 +27,10 @@ void ChartState::store(float v) {
   if (data_[s].size() <= p) data_[s].resize(p + 1, 0.0f);
   data_[s][p] = v;
   ++thisPoint_;
+  if (numPoints_ > 0 && thisPoint_ > numPoints_) {
+    ++thisSet_;
+    thisPoint_ = 1;
+  }
 }
 
 void ChartState::set(std::string_view property, double value) {
@@ -72,10 +75,15 @@ void ChartState::set(std::string_view property, double value) {
 }
 
 void ChartState::setText(std::string_view property, std::string_view text) {
+  auto put = [&](std::vector<std::string>& texts, std::size_t& cursor) {
+    if (cursor < texts.size()) texts[cursor] = std::string(text);
+    else texts.emplace_back(text);
+    ++cursor;
+  };
   if (property == "LabelText") {
-    labels_.emplace_back(text);
+    put(labels_, labelCursor_);
   } else if (property == "LegendText") {
-    legends_.emplace_back(text);
+    put(legends_, legendCursor_);
   } else if (property == "GraphTitle") {
     title_ = std::string(text);
   }

@@ -56,6 +56,8 @@ class ChartState {
   std::vector<std::string> legends_;
   std::vector<int> colors_;
   int colorCursor_ = -1;  // successive "ColorData" assignments colour successive sets
+  std::size_t labelCursor_ = 0;   // next "LabelText" position
+  std::size_t legendCursor_ = 0;  // next "LegendText" position
   std::string title_;
   int graphType_ = 0;
   int graphStyle_ = 0;

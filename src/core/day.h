@@ -50,7 +50,8 @@ class CMeal {
   const CFood& entry(int k) const { return *entries_.at(static_cast<std::size_t>(k)); }
   void add(std::unique_ptr<CFood> entry) { entries_.push_back(std::move(entry)); }
   void add(FoodId food, std::uint16_t amount) { entries_.push_back(std::make_unique<CFood>(food, amount)); }
-  void remove(int k) { entries_.erase(entries_.begin() + k); }
+  // Removes entry k; an index outside the meal changes nothing.
+  void remove(int k);
   void removeAll() { entries_.clear(); }
 
   bool operator==(const CMeal& o) const;
@@ -71,6 +72,11 @@ void appendCopies(const CMeal& source, std::vector<std::unique_ptr<CFood>>& targ
 // A day of six meals, in meal order.
 class CDay {
  public:
+  CDay() = default;
+  CDay(const CDay&) = default;
+  CDay& operator=(const CDay&) = default;
+  CDay(CDay&&) noexcept = default;
+  CDay& operator=(CDay&&) noexcept = default;
   virtual ~CDay() = default;
   CMeal& meal(int i) { return meals_.at(static_cast<std::size_t>(i)); }
   const CMeal& meal(int i) const { return meals_.at(static_cast<std::size_t>(i)); }

@@ -1,7 +1,8 @@
 #include "core/food.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
@@ -49,20 +50,25 @@ std::uint16_t servingWeight(FoodId id) {
 NutrientVector foodNutrients(FoodId id, std::uint16_t grams) {
   NutrientVector v;
   if (isBuiltInFood(id)) {
+    // Stored value and amount are both 16-bit unsigned, so their product always
+    // fits 32 unsigned bits exactly.
     const BuiltInFood& f = kBuiltInFoods[id];
-    const std::int64_t weight = grams != 0 ? grams : f.nutrients[0];
+    const std::uint32_t weight = grams != 0 ? grams : f.nutrients[0];
     v[0] = static_cast<std::int32_t>(weight);
     for (int i = 1; i < kNutrientCount; ++i) {
-      v[i] = static_cast<std::int32_t>(f.nutrients[i] * weight / (100 * nutrientDivisor(i)));
+      const std::uint32_t scale = 100u * static_cast<std::uint32_t>(nutrientDivisor(i));
+      v[i] = static_cast<std::int32_t>(f.nutrients[i] * weight / scale);
     }
     return v;
   }
   if (auto food = personalRecord(id)) {
-    const std::int64_t stated = food->numbers[0];
-    const std::int64_t weight = grams != 0 ? grams : stated;
-    v[0] = static_cast<std::int32_t>(weight);
+    // Personal numbers are 0..32767 and the stated weight at least 1, so the
+    // products fit 32 signed bits.
+    const std::int32_t stated = food->numbers[0];
+    const std::int32_t weight = grams != 0 ? grams : stated;
+    v[0] = weight;
     for (int i = 1; i < kNutrientCount; ++i) {
-      v[i] = stated > 0 ? static_cast<std::int32_t>(food->numbers[static_cast<std::size_t>(i)] * weight / stated) : 0;
+      v[i] = stated > 0 ? food->numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
     }
     return v;
   }
@@ -102,8 +108,8 @@ std::string foodNameText(FoodId id) {
     if (!name) return std::string(str(kNameMissing));
     return std::to_string(id) + ";" + name;
   }
-  if (isPersonalFood(id)) {
-    if (auto food = personalRecord(id)) return std::to_string(id) + ";" + food->name;
+  if (gPersonal) {
+    if (auto name = gPersonal->findName(id)) return std::to_string(id) + ";" + *name;
   }
   return std::string(str(kFoodDeleted));
 }
@@ -114,9 +120,7 @@ std::string quantityText(double x) {
   if (x >= 9.95) return "10";
   // Rounded to one decimal: the units digit, a point and the tenths digit.
   const int tenths = static_cast<int>(std::floor(x * 10.0 + 0.5));
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%d.%d", tenths / 10, tenths % 10);
-  return buf;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 void setPersonalFoodDatabase(const PersonalFoodDatabase* db) { gPersonal = db; }

@@ -2,6 +2,7 @@
 // CZanDoc: the diet document a window shows and edits: a day of six meals with
 // its path, title and modified flag.
 
+#include <memory>
 #include <string>
 
 #include "core/day.h"
@@ -13,6 +14,9 @@ class CZanDoc : public CDay {
  public:
   // A new document: six empty meals, not modified, titled "PX1", "PX2", ... in turn.
   CZanDoc();
+  // A document read from the file at `path`, titled after the file; it takes no
+  // "PX<n>" number. Null on failure, with the cause in `status`.
+  static std::unique_ptr<CZanDoc> openDocument(const std::string& path, FileStatus* status);
   // Resets the "PX<n>" numbering (tests).
   static void resetTitleCounterForTesting();
 
@@ -27,10 +31,13 @@ class CZanDoc : public CDay {
   // Writes the document to `path`; on success adopts the path and title and clears
   // the modified flag; on failure the document, path and flag stay as they were.
   FileStatus saveAs(const std::string& path);
-  // Saves to the document's own path (the caller asks for one when it has none).
+  // Saves to the document's own path (the caller asks for one when it has none;
+  // without a path this fails with kInvalidName).
   FileStatus save() { return saveAs(path_); }
 
  private:
+  struct FromFileTag {};
+  explicit CZanDoc(FromFileTag);
   void adoptPath(const std::string& path);
 
   std::string path_;

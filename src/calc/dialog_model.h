@@ -1,0 +1,35 @@
+#pragma once
+// What a calculator's dialog model hands its window besides texts and charts: the
+// properties its spin-button controls get when the dialog opens, and, for each
+// event, the controls the event changed, so the window redraws exactly those.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace px {
+
+// A colour as the controls take it: 0x00BBGGRR, red in the lowest byte.
+constexpr std::uint32_t RgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return static_cast<std::uint32_t>(red) | (static_cast<std::uint32_t>(green) << 8) |
+         (static_cast<std::uint32_t>(blue) << 16);
+}
+
+inline constexpr std::uint32_t kMagenta = RgbColor(255, 0, 255);
+
+// The properties one spin-button control receives when its dialog opens. A property
+// left empty is not set and keeps the control's own default.
+struct SpinSetup {
+  int control = 0;                          // the spin's control number
+  std::optional<int> delay;                 // "Delay": auto-repeat delay in ms
+  std::optional<int> spinOrientation;       // "SpinOrientation": 1 arrows side by side
+  std::optional<std::uint32_t> foreColor;   // "ForeColor": arrow colour, 0x00BBGGRR
+  std::optional<int> borderThickness;       // "BorderThickness"
+  std::optional<int> tdThickness;           // "TdThickness"
+};
+
+// Control numbers an event refreshed, in the order the dialog refreshes them;
+// empty when the event changed nothing on screen.
+using RefreshedControls = std::vector<int>;
+
+}  // namespace px

@@ -1,0 +1,58 @@
+#include "core/zan_doc.h"
+
+#include "core/document_file.h"
+
+namespace px {
+
+namespace {
+
+int gLastUntitledNumber = 0;
+
+constexpr const char* kDocumentName = "PX";
+
+std::string fileNameOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CZanDoc::CZanDoc() : title_(kDocumentName + std::to_string(++gLastUntitledNumber)) {}
+
+CZanDoc::CZanDoc(FromFileTag) {}
+
+void CZanDoc::resetTitleCounterForTesting() { gLastUntitledNumber = 0; }
+
+std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStatus* status) {
+  std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));
+  FileStatus st = doc->open(path);
+  if (status) *status = st;
+  if (!st.ok()) return nullptr;
+  return doc;
+}
+
+void CZanDoc::adoptPath(const std::string& path) {
+  path_ = path;
+  title_ = fileNameOf(path);
+}
+
+FileStatus CZanDoc::open(const std::string& path) {
+  CDay day;
+  FileStatus st = loadDayFile(path, day);
+  if (!st.ok()) return st;
+  static_cast<CDay&>(*this) = std::move(day);
+  adoptPath(path);
+  modified_ = false;
+  return st;
+}
+
+FileStatus CZanDoc::saveAs(const std::string& path) {
+  if (path.empty()) return FileStatus::failure(FileError::kInvalidName);
+  FileStatus st = saveDayFile(path, *this);
+  if (!st.ok()) return st;
+  adoptPath(path);
+  modified_ = false;
+  return st;
+}
+
+}  // namespace px
