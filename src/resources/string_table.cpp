@@ -49,6 +49,14 @@ std::string_view str(int id) {
   return e ? e->text : std::string_view{};
 }
 
+std::vector<int> duplicateStringIds() {
+  std::vector<int> dups;
+  const auto& v = sortedEntries();
+  for (std::size_t i = 1; i < v.size(); ++i)
+    if (v[i].id == v[i - 1].id && (dups.empty() || dups.back() != v[i].id)) dups.push_back(v[i].id);
+  return dups;
+}
+
 bool hasStr(int id) { return find(id) != nullptr; }
 
 std::string formatText(std::string_view text, std::initializer_list<std::string_view> args) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace px {
 
@@ -12,6 +13,9 @@ namespace px {
 std::string_view str(int id);
 // Whether the table holds string `id`.
 bool hasStr(int id);
+
+// Ids that more than one fragment defines (the table must have none).
+std::vector<int> duplicateStringIds();
 
 // `text` with every "%1", "%2", ... replaced by the matching argument.
 std::string formatText(std::string_view text, std::initializer_list<std::string_view> args);

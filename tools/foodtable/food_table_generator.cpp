@@ -1,0 +1,475 @@
+#include "foodtable/food_table_generator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "core/nutrient_catalog.h"
+
+namespace px::foodgen {
+
+const std::array<GroupSpan, kGroupCount> kFoodGroups = {{
+    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
+    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
+    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
+    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
+}};
+
+int groupOfFood(int id) {
+  for (int g = 0; g < kGroupCount; ++g) {
+    const GroupSpan& s = kFoodGroups[static_cast<std::size_t>(g)];
+    if (id >= s.first && id < s.first + s.count) return g;
+  }
+  return -1;
+}
+
+namespace {
+
+constexpr int kAlcoholicBeverages = 29;
+constexpr int kFieldCount = 53;  // fields of an ABBREV.txt row
+
+// Where each catalogue nutrient 1..26 comes from: the 1-based ABBREV.txt field and
+// the factor from the USDA unit to the catalogue's (thiamin, riboflavin and vitamin
+// B6 are milligrams there, micrograms here). Alcohol (27) is derived, see below.
+struct Source {
+  int field;
+  int unitFactor;
+};
+constexpr std::array<Source, 26> kSources = {{
+    {4, 1},     // Energy: Energ_Kcal
+    {5, 1},     // Protein_g
+    {8, 1},     // Carbohydrt_g
+    {6, 1},     // Lipid_Tot_g
+    {45, 1},    // FA_Sat_g
+    {46, 1},    // FA_Mono_g
+    {47, 1},    // FA_Poly_g
+    {48, 1},    // Cholestrl_mg
+    {9, 1},     // Fiber_TD_g
+    {34, 1},    // Vitamin A: Vit_A_RAE (mcg)
+    {41, 1},    // Vit_E_mg
+    {21, 1},    // Vit_C_mg
+    {22, 1000}, // Thiamin_mg -> mcg
+    {23, 1000}, // Riboflavin_mg -> mcg
+    {24, 1},    // Niacin_mg
+    {26, 1000}, // Vit_B6_mg -> mcg
+    {27, 1},    // Folate: Folate_Tot (mcg)
+    {32, 1},    // Vit_B12 (mcg)
+    {11, 1},    // Calcium_mg
+    {14, 1},    // Phosphorus_mg
+    {13, 1},    // Magnesium_mg
+    {12, 1},    // Iron_mg
+    {17, 1},    // Zinc_mg
+    {18, 1},    // Copper_mg
+    {16, 1},    // Sodium_mg
+    {15, 1},    // Potassium_mg
+}};
+constexpr int kEnergyField = 4, kProteinField = 5, kFatField = 6, kCarbohydrateField = 8;
+
+// The program's reference rows: their figures are fixed, not taken from USDA.
+struct ReferenceRow {
+  int id;
+  const char* name;
+  std::array<std::uint16_t, 28> nutrients;
+  std::array<std::uint16_t, 9> pyramid;
+};
+const ReferenceRow kReferenceRows[] = {
+    {0, "Milk [1 cup]",
+     {244, 614, 329, 466, 334, 208, 97, 12, 136, 0, 31, 9, 0, 38, 162, 8, 42, 50, 36, 1194, 934, 134, 50, 38,
+      10, 49, 152, 0},
+     {0, 244, 0, 0, 0, 0, 195, 195, 244}},
+    {46, "Egg, whole, ckd [1 large]",
+     {50, 1544, 1253, 112, 1057, 325, 406, 141, 4233, 0, 167, 92, 0, 66, 511, 6, 121, 438, 111, 500, 1713, 100,
+      1186, 105, 13, 278, 126, 0},
+     {0, 0, 120, 0, 0, 0, 50, 50, 100}},
+    {335, "Bread, white & whole wheat [1 slice]",
+     {26, 2535, 850, 4935, 310, 69, 105, 98, 5, 400, 0, 18, 0, 386, 220, 337, 75, 445, 0, 1000, 1790, 610, 2975,
+      120, 245, 541, 186, 0},
+     {0, 0, 0, 0, 0, 28, 26, 26, 52}},
+    {593, "Sugar, white, confectioner's, powdered [1 cup]",
+     {120, 3850, 0, 9950, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 20, 1, 3, 0},
+     {52, 0, 0, 0, 0, 0, 12, 12, 24}},
+    {642, "Wine, table, dry [1 wine glass]",
+     {100, 700, 20, 140, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 16, 7, 24, 11, 1, 80, 140, 100, 410, 7, 14, 8, 89, 900},
+     {0, 0, 0, 0, 0, 0, 50, 50, 100}},
+};
+
+const ReferenceRow* referenceRow(int id) {
+  for (const ReferenceRow& r : kReferenceRows)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
+const char* const kCsvHeader =
+    "id,group,name,ndb,weight,measure,fats_sweets,milk,meat,vegetable,fruit,bread,band0,band1,band2,source";
+
+Outcome failure(std::string message) { return Outcome{false, std::move(message)}; }
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A USDA line: fields separated by '^', text fields wrapped in '~'.
+std::vector<std::string> splitUsdaLine(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = line.find('^', start);
+    std::string f = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (f.size() >= 2 && f.front() == '~' && f.back() == '~') f = f.substr(1, f.size() - 2);
+    fields.push_back(std::move(f));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return fields;
+}
+
+std::optional<std::uint32_t> parseNdb(std::string_view text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  std::uint32_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return v;
+}
+
+std::optional<long> parseWhole(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A CSV line: comma-separated, a field in double quotes may hold commas and
+// doubled quotes. Returns nothing when a quoted field is not closed.
+std::optional<std::vector<std::string>> splitCsvLine(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string f;
+  std::size_t i = 0;
+  while (true) {
+    f.clear();
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      while (true) {
+        if (i >= line.size()) return std::nullopt;
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            f += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        f += line[i++];
+      }
+      if (i < line.size() && line[i] != ',') return std::nullopt;
+    } else {
+      while (i < line.size() && line[i] != ',') f += line[i++];
+    }
+    fields.push_back(f);
+    if (i >= line.size()) break;
+    ++i;  // the comma
+  }
+  return fields;
+}
+
+std::string escapeCString(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string ndbText(std::uint32_t ndb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%05u", ndb);
+  return buf;
+}
+
+// One parsed row of foods.csv.
+struct CsvRow {
+  int line = 0;
+  int id = 0;
+  int group = 0;
+  std::string name;
+  std::uint32_t ndb = 0;
+  long weight = 0;
+  std::string measure;
+  std::array<long, 9> pyramid{};
+  bool reference = false;
+};
+
+struct Built {
+  std::array<std::uint16_t, 28> nutrients{};
+  std::array<std::uint16_t, 9> pyramid{};
+  std::string name;
+  std::uint32_t ndb = 0;
+  bool reference = false;
+  int group = 0;
+};
+
+std::string where(const CsvRow& r) {
+  return "foods.csv line " + std::to_string(r.line) + " (id " + std::to_string(r.id) + ")";
+}
+
+Outcome parseRow(const std::string& line, int lineNo, CsvRow& row) {
+  row.line = lineNo;
+  const std::string at = "foods.csv line " + std::to_string(lineNo);
+  auto fields = splitCsvLine(line);
+  if (!fields) return failure(at + ": unclosed quoted field");
+  if (fields->size() != 16)
+    return failure(at + ": " + std::to_string(fields->size()) + " fields, expected 16");
+  const auto& f = *fields;
+  auto id = parseWhole(f[0]);
+  if (!id || *id >= kFoodCount) return failure(at + ": id '" + f[0] + "' is not an identifier 0..642");
+  row.id = static_cast<int>(*id);
+  auto group = parseWhole(f[1]);
+  if (!group || *group >= kGroupCount) return failure(where(row) + ": group '" + f[1] + "' is not 0..29");
+  row.group = static_cast<int>(*group);
+  row.name = f[2];
+  if (row.name.empty()) return failure(where(row) + ": no name");
+  if (row.name.back() != ']' || row.name.find(" [") == std::string::npos)
+    return failure(where(row) + ": name '" + row.name + "' does not end in a bracketed portion");
+  if (f[3].empty()) return failure(where(row) + ": no NDB number");
+  auto ndb = parseNdb(f[3]);
+  if (!ndb) return failure(where(row) + ": NDB number '" + f[3] + "' is not a number");
+  row.ndb = *ndb;
+  auto weight = parseWhole(f[4]);
+  if (!weight) return failure(where(row) + ": serving weight '" + f[4] + "' is not a whole number");
+  row.weight = *weight;
+  row.measure = f[5];
+  for (int k = 0; k < 9; ++k) {
+    auto v = parseWhole(f[static_cast<std::size_t>(6 + k)]);
+    if (!v || *v > std::numeric_limits<std::uint16_t>::max())
+      return failure(where(row) + ": pyramid-and-portion value '" + f[static_cast<std::size_t>(6 + k)] +
+                     "' is not 0..65535");
+    row.pyramid[static_cast<std::size_t>(k)] = *v;
+  }
+  if (f[15] == "reference") {
+    row.reference = true;
+  } else if (f[15] != "usda") {
+    return failure(where(row) + ": source '" + f[15] + "' is neither 'usda' nor 'reference'");
+  }
+  return {};
+}
+
+// The gram weight of the household measure a row cites, as written in the USDA file.
+const Measure* findMeasure(const UsdaData& usda, std::uint32_t ndb, const std::string& key) {
+  auto it = usda.measures.find(ndb);
+  if (it == usda.measures.end()) return nullptr;
+  for (const Measure& m : it->second)
+    if (m.key == key) return &m;
+  return nullptr;
+}
+
+// Alcohol in hundredths of a gram per 100 g: the energy not accounted for by
+// protein, fat and carbohydrate at 4, 9 and 4 Calories per gram, at 7 Calories per
+// gram of alcohol; never below 0.
+std::int64_t derivedAlcohol(const std::vector<std::string>& f) {
+  std::int64_t e = 0, p = 0, fat = 0, c = 0;
+  scaleDecimal(f[kEnergyField - 1], 100, e);
+  scaleDecimal(f[kProteinField - 1], 100, p);
+  scaleDecimal(f[kFatField - 1], 100, fat);
+  scaleDecimal(f[kCarbohydrateField - 1], 100, c);
+  const std::int64_t rest = e - 4 * p - 9 * fat - 4 * c;  // hundredths of a Calorie
+  if (rest <= 0) return 0;
+  return (2 * rest + 7) / 14;  // rest / 7, rounded half up
+}
+
+Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
+  auto it = usda.abbrev.find(row.ndb);
+  if (it == usda.abbrev.end())
+    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
+  const std::vector<std::string>& f = it->second;
+  const Measure* m = findMeasure(usda, row.ndb, row.measure);
+  if (!m)
+    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has no household measure '" + row.measure + "'");
+  std::int64_t grams = 0;
+  if (!scaleDecimal(m->grams, 1, grams) || grams != row.weight)
+    return failure(where(row) + ": serving weight " + std::to_string(row.weight) + " g differs from the " +
+                   m->grams + " g of the measure '" + m->label + "' (" + row.measure + ")");
+  out.nutrients[0] = static_cast<std::uint16_t>(row.weight);
+  for (int i = 1; i <= 27; ++i) {
+    std::int64_t v = 0;
+    if (i == kAlcohol) {
+      v = row.group == kAlcoholicBeverages ? derivedAlcohol(f) : 0;
+    } else {
+      const Source& s = kSources[static_cast<std::size_t>(i - 1)];
+      const std::string& text = f[static_cast<std::size_t>(s.field - 1)];
+      if (!scaleDecimal(text, static_cast<std::int64_t>(s.unitFactor) * nutrientDivisor(i), v))
+        return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) +
+                       " '" + text + "' is not a number");
+    }
+    if (v > std::numeric_limits<std::uint16_t>::max())
+      return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) +
+                     " scales to " + std::to_string(v) + ", which does not fit 16 unsigned bits");
+    out.nutrients[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(v);
+  }
+  for (int k = 0; k < 9; ++k)
+    out.pyramid[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(row.pyramid[static_cast<std::size_t>(k)]);
+  return {};
+}
+
+Outcome buildReferenceRow(const CsvRow& row, const UsdaData& usda, Built& out) {
+  const ReferenceRow* ref = referenceRow(row.id);
+  if (!ref) return failure(where(row) + ": marked 'reference' but the program has no reference row " +
+                           std::to_string(row.id));
+  if (usda.abbrev.find(row.ndb) == usda.abbrev.end())
+    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
+  if (row.name != ref->name) return failure(where(row) + ": reference row is named '" + std::string(ref->name) + "'");
+  if (row.weight != ref->nutrients[0])
+    return failure(where(row) + ": reference row weighs " + std::to_string(ref->nutrients[0]) + " g");
+  for (std::size_t k = 0; k < 9; ++k)
+    if (row.pyramid[k] != ref->pyramid[k])
+      return failure(where(row) + ": pyramid-and-portion value " + std::to_string(k) + " of the reference row is " +
+                     std::to_string(ref->pyramid[k]));
+  out.nutrients = ref->nutrients;
+  out.pyramid = ref->pyramid;
+  return {};
+}
+
+std::string render(const std::vector<Built>& rows) {
+  std::string s;
+  s += "// The built-in food table, generated by tools/foodtable/generate_food_table.cpp from\n"
+       "// tools/foodtable/foods.csv and the USDA SR26 files (ABBREV.txt, WEIGHT.txt).\n"
+       "// Do not edit: change foods.csv and run tools/foodtable/regenerate.sh.\n"
+       "#include \"resources/food_table_data.h\"\n\nnamespace px {\n\n"
+       "const BuiltInFood kBuiltInFoods[643] = {\n";
+  for (std::size_t id = 0; id < rows.size(); ++id) {
+    const Built& b = rows[id];
+    s += "  // " + std::to_string(id) + ": group " + std::to_string(b.group) + ", NDB " + ndbText(b.ndb) +
+         (b.reference ? " (reference row)" : "") + "\n  {{";
+    for (std::size_t i = 0; i < b.nutrients.size(); ++i)
+      s += (i == 0 ? "" : i == 14 ? ",\n    " : ", ") + std::to_string(b.nutrients[i]);
+    s += "},\n   {";
+    for (std::size_t i = 0; i < b.pyramid.size(); ++i) s += (i ? ", " : "") + std::to_string(b.pyramid[i]);
+    s += "},\n   \"" + escapeCString(b.name) + "\", " + std::to_string(b.ndb) + "},\n";
+  }
+  s += "};\n\n}  // namespace px\n";
+  return s;
+}
+
+}  // namespace
+
+bool scaleDecimal(std::string_view text, std::int64_t factor, std::int64_t& out) {
+  out = 0;
+  if (text.empty()) return true;
+  std::int64_t mantissa = 0;
+  int fractionDigits = 0;
+  bool point = false, digits = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (mantissa > 100000000000LL) return false;
+      mantissa = mantissa * 10 + (c - '0');
+      if (point) ++fractionDigits;
+      digits = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  std::int64_t scale = 1;
+  for (int i = 0; i < fractionDigits; ++i) scale *= 10;
+  out = (2 * mantissa * factor + scale) / (2 * scale);
+  return true;
+}
+
+Outcome loadUsdaData(const std::string& dir, UsdaData& out) {
+  auto abbrev = readFile(dir + "/ABBREV.txt");
+  if (!abbrev) return failure("cannot read " + dir + "/ABBREV.txt");
+  auto weight = readFile(dir + "/WEIGHT.txt");
+  if (!weight) return failure("cannot read " + dir + "/WEIGHT.txt");
+  int lineNo = 0;
+  for (const std::string& line : splitLines(*abbrev)) {
+    ++lineNo;
+    if (line.empty()) continue;
+    std::vector<std::string> f = splitUsdaLine(line);
+    auto ndb = parseNdb(f[0]);
+    if (f.size() != kFieldCount || !ndb)
+      return failure("ABBREV.txt line " + std::to_string(lineNo) + ": not a food row of 53 fields");
+    auto& measures = out.measures[*ndb];
+    if (!f[48].empty()) measures.push_back({"A1", f[49], f[48]});
+    if (!f[50].empty()) measures.push_back({"A2", f[51], f[50]});
+    out.abbrev[*ndb] = std::move(f);
+  }
+  lineNo = 0;
+  for (const std::string& line : splitLines(*weight)) {
+    ++lineNo;
+    if (line.empty()) continue;
+    std::vector<std::string> f = splitUsdaLine(line);
+    auto ndb = parseNdb(f[0]);
+    if (f.size() < 5 || !ndb) return failure("WEIGHT.txt line " + std::to_string(lineNo) + ": not a measure row");
+    out.measures[*ndb].push_back({"W" + f[1], f[2] + " " + f[3], f[4]});
+  }
+  return {};
+}
+
+Outcome generateFoodTableSource(std::string_view csv, const UsdaData& usda, std::string& source) {
+  std::vector<std::string> lines = splitLines(csv);
+  if (lines.empty() || lines[0] != kCsvHeader) return failure("foods.csv line 1: expected the header " +
+                                                              std::string(kCsvHeader));
+  std::vector<Built> rows(kFoodCount);
+  std::vector<int> lineOfId(kFoodCount, 0);
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    if (lines[n].empty()) continue;
+    CsvRow row;
+    const int lineNo = static_cast<int>(n) + 1;
+    if (Outcome o = parseRow(lines[n], lineNo, row); !o.ok) return o;
+    int& seen = lineOfId[static_cast<std::size_t>(row.id)];
+    if (seen)
+      return failure(where(row) + ": id " + std::to_string(row.id) + " already given on line " + std::to_string(seen));
+    seen = lineNo;
+    const int group = groupOfFood(row.id);
+    if (row.group != group) {
+      const GroupSpan& given = kFoodGroups[static_cast<std::size_t>(row.group)];
+      return failure(where(row) + ": id " + std::to_string(row.id) + " lies outside group " +
+                     std::to_string(row.group) + " (" + std::to_string(given.first) + ".." +
+                     std::to_string(given.first + given.count - 1) + "); it belongs to group " + std::to_string(group));
+    }
+    if (row.weight < 3 || row.weight > 1235)
+      return failure(where(row) + ": serving weight " + std::to_string(row.weight) + " g is outside 3..1235");
+    if (!row.reference && referenceRow(row.id))
+      return failure(where(row) + ": the program's reference row must be marked 'reference'");
+    Built& b = rows[static_cast<std::size_t>(row.id)];
+    b.name = row.name;
+    b.ndb = row.ndb;
+    b.reference = row.reference;
+    b.group = row.group;
+    if (Outcome o = row.reference ? buildReferenceRow(row, usda, b) : buildUsdaRow(row, usda, b); !o.ok) return o;
+  }
+  for (int id = 0; id < kFoodCount; ++id)
+    if (!lineOfId[static_cast<std::size_t>(id)]) return failure("foods.csv: id " + std::to_string(id) + " is missing");
+  source = render(rows);
+  return {};
+}
+
+}  // namespace px::foodgen
