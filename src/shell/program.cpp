@@ -160,8 +160,6 @@ bool Program::start() {
     server_->listen(instanceName);
   }
 
-  if (options_.startupProbe) startProbe();
-
   switch (action) {
     case CommandLineAction::kNewDocument:
       frame_->newDocument();
@@ -172,6 +170,7 @@ bool Program::start() {
     case CommandLineAction::kNothing:
       break;
   }
+  if (options_.startupProbe) startProbe();
 
   if (!options_.screenshotDir.isEmpty()) {
     auto* tour = new ScreenshotTour(*frame_, *dialogs_, splash_, options_.screenshotDir, frame_.get());
@@ -193,13 +192,13 @@ void Program::openFromOtherStart(const QString& path) {
 }
 
 void Program::startProbe() {
-  // The first painting of a document view (or of the frame, when the command
-  // line opens nothing) ends the run.
+  // The first painting of the document view ends the run (of the frame when
+  // there is no document).
   auto* probe = new FirstPaintProbe(frame_.get());
-  QObject::connect(frame_.get(), &CMainFrame::documentsChanged, probe, [this, probe] {
-    if (CZanView* view = frame_->activeView()) view->installEventFilter(probe);
-  });
-  if (commandLineAction(options_.commandLine) == CommandLineAction::kNothing) frame_->installEventFilter(probe);
+  if (CZanView* view = frame_->activeView())
+    view->installEventFilter(probe);
+  else
+    frame_->installEventFilter(probe);
 }
 
 }  // namespace px

@@ -348,6 +348,16 @@ void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
   frame_->runCommand(cmd::kEditCut);
   QCOMPARE(target.ran, (std::vector<int>{cmd::kFileNew, cmd::kEditCut}));
   QCOMPARE(frame_->documents().size(), std::size_t{1});
+  QVERIFY(messenger_.shown.empty());
+  // A command that fails ends with a message, and the program goes on.
+  target.claimed.insert({cmd::kEditCopy, cmd::kEditPaste});
+  target.enabled.insert({cmd::kEditCopy, cmd::kEditPaste});
+  target.throwsOther = cmd::kEditCopy;
+  target.throwsBadAlloc = cmd::kEditPaste;
+  frame_->runCommand(cmd::kEditCopy);
+  frame_->runCommand(cmd::kEditPaste);
+  QCOMPARE(messenger_.texts(),
+           (std::vector<std::string>{"Command failed.", "Insufficient memory to perform operation."}));
   frame_->runCommand(cmd::kFileClose);  // not claimed: the frame's
   QVERIFY(frame_->documents().empty());
   QVERIFY(!frame_->isCommandEnabled(cmd::kEditCut));
