@@ -233,6 +233,9 @@ void CMainFrame::buildToolbar() {
 void CMainFrame::buildStatusBar() {
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("message"));
+  // A long text is cut at the pane's edge rather than widening the window.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_->setMinimumWidth(1);
   statusBar()->addWidget(message_, 1);
   for (int i = 0; i < 3; ++i) {
     auto* pane = new QLabel(this);

@@ -1,9 +1,7 @@
 #include "shell/program.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +14,7 @@
 #include "core/food.h"
 #include "core/messenger.h"
 #include "core/personal_food_db.h"
+#include "core/random.h"
 #include "core/settings_store.h"
 #include "shell/dialog_colors.h"
 #include "shell/dialog_registry.h"
@@ -36,14 +35,6 @@ namespace {
 constexpr int kScreenTooSmall = 20212;
 constexpr int kWorkingFolderUnusable = 96213;
 constexpr const char* kPersonalFoodFile = "userfood.txt";
-
-// The milliseconds since the system started plus the calendar time in seconds.
-std::uint32_t startupSeed() {
-  auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-                   .count();
-  return static_cast<std::uint32_t>(ticks) + static_cast<std::uint32_t>(std::time(nullptr));
-}
 
 // Reports the first painting of a widget once, then ends the program.
 class FirstPaintProbe : public QObject {
@@ -92,12 +83,7 @@ void Program::enterWorkingFolder() {
                    MessageIcon::kWarning);
 }
 
-void Program::seedRandomGenerator() {
-  const std::uint32_t seed = startupSeed();
-  // RANDOM-SEED: the program-wide generator (core/random.h) is seeded here, once,
-  // when it lands:  px::seedRandom(seed);
-  (void)seed;
-}
+void Program::seedRandomGenerator() { seedProgramRandom(startupRandomSeed()); }
 
 bool Program::start() {
   if (!hooks_.messenger) ownMessenger_ = std::make_unique<MessageBoxMessenger>();
