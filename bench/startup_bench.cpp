@@ -25,8 +25,8 @@ extern char** environ;
 namespace {
 
 struct Run {
-  double seconds = 0;   // start to first paint
-  long peakKb = 0;      // maximum resident set size
+  double seconds = 0;  // start to first paint
+  long peakKb = 0;     // maximum resident set size
   bool ok = false;
 };
 
@@ -67,7 +67,8 @@ Run startOnce(const std::string& scratch) {
   std::string seen;
   char buf[256];
   ssize_t n;
-  while (seen.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0) seen.append(buf, static_cast<std::size_t>(n));
+  while (seen.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
+    seen.append(buf, static_cast<std::size_t>(n));
   const auto painted = std::chrono::steady_clock::now();
   close(out[0]);
   int status = 0;
@@ -80,7 +81,8 @@ Run startOnce(const std::string& scratch) {
 }
 
 void BM_StartToFirstPaint(benchmark::State& state) {
-  const std::string scratch = std::filesystem::temp_directory_path() / ("palatix-startup-" + std::to_string(getpid()));
+  const std::string scratch =
+      std::filesystem::temp_directory_path() / ("palatix-startup-" + std::to_string(getpid()));
   long peak = 0;
   double slowest = 0;
   for (auto _ : state) {

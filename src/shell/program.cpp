@@ -93,8 +93,10 @@ bool Program::start() {
 
   // A named document is taken relative to the folder the program was started in.
   const CommandLineAction action = commandLineAction(options_.commandLine);
-  if (action == CommandLineAction::kOpenPath) namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
-  const QString instanceName = options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
+  if (action == CommandLineAction::kOpenPath)
+    namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
+  const QString instanceName =
+      options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
   if (options_.singleInstance && action == CommandLineAction::kOpenPath &&
       handToRunningProgram(instanceName, namedDocument_)) {
     exitCode_ = 0;
@@ -117,7 +119,8 @@ bool Program::start() {
   registerProgramDialogs(parts);
 
   int height = hooks_.screenHeight;
-  if (height == 0 && QGuiApplication::primaryScreen()) height = QGuiApplication::primaryScreen()->geometry().height();
+  if (height == 0 && QGuiApplication::primaryScreen())
+    height = QGuiApplication::primaryScreen()->geometry().height();
   if (height < kMinimumScreenHeight) {
     messenger_->show(str(kScreenTooSmall), MessageIcon::kStop);
     exitCode_ = 1;
@@ -147,14 +150,9 @@ bool Program::start() {
   }
 
   switch (action) {
-    case CommandLineAction::kNewDocument:
-      frame_->newDocument();
-      break;
-    case CommandLineAction::kOpenPath:
-      frame_->openDocument(namedDocument_.toStdString());
-      break;
-    case CommandLineAction::kNothing:
-      break;
+    case CommandLineAction::kNewDocument: frame_->newDocument(); break;
+    case CommandLineAction::kOpenPath: frame_->openDocument(namedDocument_.toStdString()); break;
+    case CommandLineAction::kNothing: break;
   }
   if (options_.startupProbe) startProbe();
 

@@ -100,8 +100,8 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "P&rint Setup...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
-                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Caloric &need ...",
-                        "Caloric &expenditure ..."}));
+                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
+                        "Caloric &need ...", "Caloric &expenditure ..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
 
   CZanDoc* doc = frame_->newDocument();
@@ -236,13 +236,15 @@ void MainFrameTest::savedDocumentReopensByteForByte() {
 void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow_data() {
   QTest::addColumn<QByteArray>("content");  // empty: no file at all
   QTest::addColumn<QString>("expected");    // %1 = the path
-  QTest::newRow("missing") << QByteArray()
-                           << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+  QTest::newRow("missing")
+      << QByteArray()
+      << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
   QTest::newRow("first entry refers to an unknown class")
       << QByteArray::fromHex("01000180000064000000000000000000000000") << "Unexpected file format.";
   QTest::newRow("cut inside an entry") << kExampleDay.left(20) << "Unexpected file format.";
   QTest::newRow("class other than CFood")
-      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0') << "Unexpected file format.";
+      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0')
+      << "Unexpected file format.";
 }
 
 void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow() {
@@ -265,10 +267,11 @@ void MainFrameTest::failedSaveKeepsTheDocumentAsItWas() {
   const QString path = file("no-such-folder/day.vx4");
   paths_.paths.push_back(path.toStdString());
   QVERIFY(!frame_->saveDocumentAs(*doc));
-  QCOMPARE(messenger_.texts(),
-           std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
-                                            "file name are given.")
-                                        .toStdString()});
+  QCOMPARE(
+      messenger_.texts(),
+      std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
+                                       "file name are given.")
+                                   .toStdString()});
   QCOMPARE(doc->title(), std::string("PX1"));
   QVERIFY(doc->path().empty());
   QVERIFY(doc->isModified());
@@ -343,7 +346,7 @@ void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
   frame_->commandStatesChanged();
   QVERIFY(frame_->action(cmd::kEditCut)->isEnabled());
   QVERIFY(!frame_->action(cmd::kSuggestMenu)->isEnabled());
-  frame_->runCommand(cmd::kFileNew);  // the view took it: no new document
+  frame_->runCommand(cmd::kFileNew);      // the view took it: no new document
   frame_->runCommand(cmd::kSuggestMenu);  // claimed but disabled: not run
   frame_->runCommand(cmd::kEditCut);
   QCOMPARE(target.ran, (std::vector<int>{cmd::kFileNew, cmd::kEditCut}));
@@ -420,7 +423,8 @@ void MainFrameTest::droppedFilesAreOpened() {
 void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
   QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
-  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(), QStringLiteral("Let the Palatix suggest a menu to you."));
+  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(),
+           QStringLiteral("Let the Palatix suggest a menu to you."));
   QCOMPARE(frame_->indicatorText(1), QString());
 
   frame_->menuGenerationStarts(1800);
