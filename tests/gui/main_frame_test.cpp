@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ class MainFrameTest : public QObject {
   void commandsGoToTheViewFirstThenTheFrame();
   void toolsCommandsWaitForTheirDialogs();
   void acceleratorsRunTheirCommands();
+  void contextHelpExplainsInsteadOfRunning();
   void droppedFilesAreOpened();
   void statusBarTexts();
 
@@ -403,6 +405,19 @@ void MainFrameTest::acceleratorsRunTheirCommands() {
   QCOMPARE(frame_->messageText(), QStringLiteral("Select an object on which to get Help"));
   QTest::keyClick(frame_.get(), Qt::Key_Escape);
   QVERIFY(!frame_->inContextHelpMode());
+}
+
+void MainFrameTest::contextHelpExplainsInsteadOfRunning() {
+  frame_->runCommand(cmd::kContextHelp);
+  QVERIFY(frame_->inContextHelpMode());
+  frame_->runCommand(cmd::kFileNew);
+  QVERIFY(!frame_->inContextHelpMode());
+  QVERIFY(frame_->documents().empty());
+  QVERIFY(frame_->helpWindow() && frame_->helpWindow()->isVisible());
+  QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("file"));
+  frame_->runCommand(cmd::kHelpUsing);
+  QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("using-help"));
+  QVERIFY(frame_->helpWindow()->browser()->toPlainText().contains("Using Help"));
 }
 
 void MainFrameTest::droppedFilesAreOpened() {
