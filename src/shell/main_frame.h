@@ -141,6 +141,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   void updateRecentFileItems();
   void updateWindowMenu();
   void updateTitle();
+  QString frameTitle() const;
   void updateIndicators();
   void arrangeIcons();
   void setMessage(const QString& text);
@@ -164,8 +165,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
     bool inMenu2;
     bool recent;  // shown by the recent-file list, in both menus
   };
-  std::map<int, QAction*> actions_;                    // the first action of each command
-  std::vector<std::pair<int, QAction*>> allActions_;   // menu, toolbar and accelerator actions
+  std::map<int, QAction*> actions_;                   // the first action of each command
+  std::vector<std::pair<int, QAction*>> allActions_;  // menu, toolbar and accelerator actions
   std::vector<MenuEntry> menuEntries_;
   std::vector<QMenu*> menus_;
   std::vector<DocumentWindow*> windows_;
@@ -181,6 +182,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   std::int32_t dayCalories_ = 0;
   CaloricEquivalenceText caloricEquivalence_;
 
+  bool settingTitle_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;
 };
