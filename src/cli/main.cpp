@@ -4,12 +4,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "core/food.h"
+#include "core/personal_food_db.h"
 
 namespace {
 
@@ -48,6 +52,14 @@ int main(int argc, char** argv) {
     }
     at += 2;
   }
+  // The personal food file of the working folder, as the program opens it at start-up;
+  // without one there are no personal foods. It stays open until the command ends.
+  const auto personalFoods = px::PersonalFoodDatabase::open("userfood.txt");
+  px::setPersonalFoodDatabase(personalFoods.get());
+  struct ClearDatabaseInUse {
+    ~ClearDatabaseInUse() { px::setPersonalFoodDatabase(nullptr); }
+  } clearAtExit;
+
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);
     return at >= args.size() ? 2 : 0;

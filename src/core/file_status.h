@@ -14,7 +14,9 @@ enum class FileError {
   kDiskFull,       // no space left on the device
   kIoError,        // too many open files, hard I/O error, other I/O errors
   kInvalidName,    // the file cannot be created for another reason
-  kTooManyEntries, // the content cannot be represented in the file's layout
+  kTooManyEntries, // the content cannot be represented in the file's layout (too many
+                   // entries or values, a count or text too long for its field)
+  kNotStorable,    // a settings name or text the settings file cannot hold (a line break)
   kOther,
 };
 

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/atomic_file.h"
 
@@ -10,43 +12,8 @@ namespace px {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// The section name of a "[name]" line, or false when the line is no section line.
-bool sectionName(std::string_view line, std::string_view* name) {
-  line = trim(line);
-  if (line.size() < 2 || line.front() != '[') return false;
-  auto close = line.find(']');
-  if (close == std::string_view::npos) return false;
-  *name = trim(line.substr(1, close - 1));
-  return true;
-}
-
-// The key and value of a "key=value" line, or false for comments and other lines.
-bool keyValue(std::string_view line, std::string_view* key, std::string_view* value) {
-  std::string_view t = trim(line);
-  if (t.empty() || t.front() == ';' || t.front() == '#' || t.front() == '[') return false;
-  auto eq = t.find('=');
-  if (eq == std::string_view::npos) return false;
-  *key = trim(t.substr(0, eq));
-  *value = trim(t.substr(eq + 1));
-  return true;
-}
+constexpr std::string_view kOptionsSection = "Options";
+constexpr std::string_view kPrintNutrientsKey = "Print nutrients";
 
 }  // namespace
 
@@ -60,73 +27,41 @@ void SettingsStore::refresh() const {
     size = static_cast<std::int64_t>(st.st_size);
   }
   if (loaded_ && stamp == stamp_ && size == size_) return;
-  lines_.clear();
-  Bytes bytes;
-  if (stamp >= 0 && readWholeFile(path_, bytes).ok()) {
-    std::string cur;
-    for (std::uint8_t b : bytes) {
-      if (b == '\n') {
-        if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-        lines_.push_back(std::move(cur));
-        cur.clear();
-      } else {
-        cur.push_back(static_cast<char>(b));
-      }
+  text_ = IniText();
+  readStatus_ = FileStatus::success();
+  if (stamp >= 0) {
+    Bytes bytes;
+    readStatus_ = readWholeFile(path_, bytes);
+    if (readStatus_.ok()) {
+      text_ = IniText::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
-    if (!cur.empty()) lines_.push_back(std::move(cur));
   }
   loaded_ = true;
   stamp_ = stamp;
   size_ = size;
 }
 
-long SettingsStore::findKey(std::string_view section, std::string_view key, long* sectionEnd) const {
-  bool inSection = false;
-  long found = -1;
-  if (sectionEnd) *sectionEnd = -1;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    std::string_view name, k, v;
-    if (sectionName(lines_[i], &name)) {
-      inSection = equalsNoCase(name, section);
-      if (inSection && sectionEnd && *sectionEnd < 0) *sectionEnd = static_cast<long>(i) + 1;
-      continue;
-    }
-    if (!inSection) continue;
-    if (keyValue(lines_[i], &k, &v)) {
-      if (sectionEnd) *sectionEnd = static_cast<long>(i) + 1;
-      if (found < 0 && equalsNoCase(k, key)) found = static_cast<long>(i);
-    }
-  }
-  return found;
-}
-
 int SettingsStore::readInt(std::string_view section, std::string_view key, int defaultValue) const {
   refresh();
-  long at = findKey(section, key, nullptr);
-  if (at < 0) return defaultValue;
-  std::string_view k, v;
-  keyValue(lines_[static_cast<std::size_t>(at)], &k, &v);
-  std::uint32_t value = 0;
-  for (char c : v) {
-    if (c < '0' || c > '9') break;
-    value = (value * 10 + static_cast<std::uint32_t>(c - '0')) & 0xFFFFu;
-  }
-  return static_cast<int>(value);
+  auto v = text_.value(section, key);
+  return v ? iniIntegerValue(*v) : defaultValue;
+}
+
+int SettingsStore::readIntClamped(std::string_view section, std::string_view key, int defaultValue, int low,
+                                  int high) const {
+  return std::clamp(readInt(section, key, defaultValue), low, high);
 }
 
 std::string SettingsStore::readText(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
   refresh();
-  long at = findKey(section, key, nullptr);
-  if (at < 0) return std::string(defaultValue);
-  std::string_view k, v;
-  keyValue(lines_[static_cast<std::size_t>(at)], &k, &v);
-  return std::string(v);
+  auto v = text_.value(section, key);
+  return std::string(v ? *v : defaultValue);
 }
 
 bool SettingsStore::hasKey(std::string_view section, std::string_view key) const {
   refresh();
-  return findKey(section, key, nullptr) >= 0;
+  return text_.value(section, key).has_value();
 }
 
 FileStatus SettingsStore::writeInt(std::string_view section, std::string_view key, int value) {
@@ -135,36 +70,27 @@ FileStatus SettingsStore::writeInt(std::string_view section, std::string_view ke
 
 FileStatus SettingsStore::writeText(std::string_view section, std::string_view key, std::string_view value) {
   refresh();
-  std::vector<std::string> before = lines_;
-  std::string line = std::string(key) + "=" + std::string(value);
-  long sectionEnd = -1;
-  long at = findKey(section, key, &sectionEnd);
-  if (at >= 0) {
-    lines_[static_cast<std::size_t>(at)] = line;
-  } else if (sectionEnd >= 0) {
-    lines_.insert(lines_.begin() + sectionEnd, line);
-  } else {
-    if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(line);
+  // What could not be read must not be replaced by what little is known of it.
+  if (!readStatus_.ok()) return readStatus_;
+  IniText edited = text_;
+  if (!edited.set(section, key, value)) return FileStatus::failure(FileError::kNotStorable);
+
+  const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);  // a failure shows in the save below
   }
-  FileStatus st = writeFileAtomically(path_, content());
-  if (!st.ok()) {
-    lines_ = std::move(before);
-    return st;
-  }
+  FileStatus st = writeFileAtomically(path_, edited.render());
+  if (!st.ok()) return st;
+  text_ = std::move(edited);
   loaded_ = false;  // take the new file's stamp on the next read
   refresh();
   return st;
 }
 
 std::string SettingsStore::content() const {
-  std::string out;
-  for (const auto& l : lines_) {
-    out += l;
-    out += '\n';
-  }
-  return out;
+  refresh();
+  return text_.render();
 }
 
 std::string defaultSettingsPath() {
@@ -179,14 +105,22 @@ std::string defaultSettingsPath() {
   return base + "/palatix/palatix.ini";
 }
 
-std::array<bool, kNutrientCount> printFlagsFromText(std::string_view text) {
-  std::array<bool, kNutrientCount> flags;
+PrintFlags printFlagsFromText(std::string_view text) {
+  PrintFlags flags;
   flags.fill(true);
   for (std::size_t i = 0; i < text.size() && i < flags.size(); ++i) flags[i] = text[i] == '1';
   return flags;
 }
 
-std::string printFlagsText(const std::array<bool, kNutrientCount>& flags) {
+PrintFlags printFlagsFromSettings(const SettingsStore& settings) {
+  return printFlagsFromText(settings.readText(kOptionsSection, kPrintNutrientsKey));
+}
+
+int printedNutrientCount(const PrintFlags& flags) {
+  return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+}
+
+std::string printFlagsText(const PrintFlags& flags) {
   std::string s;
   for (bool f : flags) s.push_back(f ? '1' : '0');
   return s;

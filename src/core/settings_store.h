@@ -3,23 +3,24 @@
 //
 // Sections and keys are matched without regard to case. Every write goes to the
 // file at once, through a crash-safe replace; the file's other sections, keys,
-// comments and their order are kept as they were. Reads see the file as it is on
-// disk: when it changed since it was last read, it is read again.
+// comments, line ends and their order are kept as they were. Reads see the file
+// as it is on disk: when it changed since it was last read, it is read again. A
+// file that is there but cannot be read is never overwritten.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/file_status.h"
+#include "core/ini_text.h"
 #include "core/nutrient_vector.h"
 
 namespace px {
 
 class SettingsStore {
  public:
-  // A store over the file at `path`; the file need not exist yet.
+  // A store over the file at `path`; the file (and its folder) need not exist yet.
   explicit SettingsStore(std::string path);
 
   const std::string& path() const { return path_; }
@@ -28,11 +29,18 @@ class SettingsStore {
   // text that does not begin with a digit reads 0; the value is taken as an
   // unsigned 16-bit number.
   int readInt(std::string_view section, std::string_view key, int defaultValue) const;
+  // readInt, then a value below `low` reads as `low` and one above `high` as `high`.
+  int readIntClamped(std::string_view section, std::string_view key, int defaultValue, int low, int high) const;
   // The text at section/key, or `defaultValue` when it is missing.
   std::string readText(std::string_view section, std::string_view key,
                        std::string_view defaultValue = {}) const;
   bool hasKey(std::string_view section, std::string_view key) const;
 
+  // Writes one value and saves the file at once, creating it (and its folder)
+  // when needed. On failure the file and the values read stay as they were:
+  // kNotStorable for a name or text with a line break (see IniText::set), the
+  // file's reading error when it is there but cannot be read, else the error of
+  // the save.
   FileStatus writeInt(std::string_view section, std::string_view key, int value);
   FileStatus writeText(std::string_view section, std::string_view key, std::string_view value);
 
@@ -41,25 +49,28 @@ class SettingsStore {
 
  private:
   void refresh() const;
-  // Index of the line holding section/key, or -1; `sectionEnd` receives the
-  // index after the last key line of the section (or -1 when there is no section).
-  long findKey(std::string_view section, std::string_view key, long* sectionEnd) const;
 
   std::string path_;
-  mutable std::vector<std::string> lines_;
+  mutable IniText text_;
+  mutable FileStatus readStatus_;
   mutable bool loaded_ = false;
   mutable std::int64_t stamp_ = -1;  // modification time in ns, -1 when no file
   mutable std::int64_t size_ = -1;
 };
 
 // The settings file's usual place: $XDG_CONFIG_HOME/palatix/palatix.ini, or
-// ~/.config/palatix/palatix.ini. The folder is not created here.
+// ~/.config/palatix/palatix.ini.
 std::string defaultSettingsPath();
+
+using PrintFlags = std::array<bool, kNutrientCount>;
 
 // The 28 print flags of a "Print nutrients" value: every flag starts as printed,
 // and each position present in the text is printed only if it holds "1".
-std::array<bool, kNutrientCount> printFlagsFromText(std::string_view text);
+PrintFlags printFlagsFromText(std::string_view text);
+// The flags as stored now in "Options" / "Print nutrients".
+PrintFlags printFlagsFromSettings(const SettingsStore& settings);
+int printedNutrientCount(const PrintFlags& flags);
 // The 28-character "0"/"1" text of a set of print flags.
-std::string printFlagsText(const std::array<bool, kNutrientCount>& flags);
+std::string printFlagsText(const PrintFlags& flags);
 
 }  // namespace px

@@ -1,13 +1,16 @@
 // palatix: the desktop program.
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/program.h"
+#include "shell/startup_options.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Palatix The Menuvia");
-  window.resize(1024, 720);
-  window.show();
-  return app.exec();
+  QApplication::setApplicationName(QStringLiteral("palatix"));
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  px::Program program(px::parseStartupOptions(arguments));
+  if (!program.start()) return program.exitCode();
+  return QApplication::exec();
 }

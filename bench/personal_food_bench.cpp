@@ -1,0 +1,97 @@
+// Requests to a personal food file of 100,000 lines: opening and counting it, and
+// the name and nutrients of foods spread over the whole file.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/food.h"
+#include "core/personal_food_db.h"
+
+namespace {
+
+constexpr int kLines = 100000;
+
+// A file of kLines foods, each with a name, a weight, 27 values and a pyramid group.
+class LargeFoodFile {
+ public:
+  LargeFoodFile() {
+    char pattern[] = "/tmp/palatix-bench-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    path_ = dir_ + "/userfood.txt";
+    std::ofstream out(path_, std::ios::binary);
+    for (int k = 0; k < kLines; ++k) {
+      out << "\"Home-made dish number " << k << ", with a longer name\"," << 100 + k % 400;
+      for (int i = 1; i <= 27; ++i) out << ',' << (k * 31 + i * 17) % 3000;
+      out << ',' << 1 + k % 6 << "\r\n";
+    }
+  }
+  ~LargeFoodFile() { std::filesystem::remove_all(dir_); }
+
+  const std::string& path() const { return path_; }
+  std::uintmax_t size() const { return std::filesystem::file_size(path_); }
+
+ private:
+  std::string dir_;
+  std::string path_;
+};
+
+const LargeFoodFile& largeFile() {
+  static const LargeFoodFile file;
+  return file;
+}
+
+// Identifiers that jump around the whole range of the file's foods.
+class SpreadIds {
+ public:
+  explicit SpreadIds(int count) : count_(count) {}
+  px::FoodId next() {
+    k_ = (k_ + 7919) % count_;
+    return static_cast<px::FoodId>(px::kBuiltInFoodCount + k_);
+  }
+
+ private:
+  int count_;
+  int k_ = 0;
+};
+
+void BM_OpenAndCount(benchmark::State& state) {
+  const LargeFoodFile& file = largeFile();
+  int count = 0;
+  for (auto _ : state) {
+    auto db = px::PersonalFoodDatabase::open(file.path());
+    count = db->count();
+    benchmark::DoNotOptimize(count);
+  }
+  state.counters["lines_counted"] = count;
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+BENCHMARK(BM_OpenAndCount)->Unit(benchmark::kMillisecond);
+
+template <typename Request>
+void runRequests(benchmark::State& state, Request request) {
+  auto db = px::PersonalFoodDatabase::open(largeFile().path());
+  px::setPersonalFoodDatabase(db.get());
+  SpreadIds ids(db->count());
+  for (auto _ : state) request(ids.next());
+  px::setPersonalFoodDatabase(nullptr);
+  state.counters["foods"] = db->count();
+}
+
+void BM_NameRequest(benchmark::State& state) {
+  runRequests(state, [](px::FoodId id) { benchmark::DoNotOptimize(px::foodNameText(id)); });
+}
+BENCHMARK(BM_NameRequest)->Unit(benchmark::kMicrosecond);
+
+void BM_NutrientRequest(benchmark::State& state) {
+  runRequests(state, [](px::FoodId id) { benchmark::DoNotOptimize(px::foodNutrients(id, 150)); });
+}
+BENCHMARK(BM_NutrientRequest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

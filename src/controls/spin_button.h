@@ -1,0 +1,70 @@
+#pragma once
+// SpinButton: a pair of arrows that raise ("SPINUP", spinUp()) or lower
+// ("SPINDOWN", spinDown()) the value shown beside it.
+//
+// A press on an arrow emits one step at once; held down, it repeats after 300 ms
+// every "Delay" milliseconds until released. With the keyboard focus, the Up and
+// Right keys step up, Down and Left step down. "SpinOrientation" 0 stacks the
+// arrows (up above down), 1 sets them side by side (down on the left, up on the
+// right). "ForeColor" (0x00BBGGRR) colours the arrows, "BorderThickness" is the
+// black frame and "TdThickness" the raised edge of each arrow. Every property set
+// is kept and can be read back with get().
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QTimer>
+#include <QWidget>
+
+namespace px {
+
+class SpinButton : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SpinButton(QWidget* parent = nullptr);
+
+  void set(std::string_view property, long value);
+  // A property as last set; the default for the known ones, 0 for others never set.
+  long get(std::string_view property) const;
+
+  int delay() const { return delay_; }
+  bool horizontal() const { return horizontal_; }
+
+  QSize sizeHint() const override;
+
+  // The first repeat comes this long after the press.
+  static constexpr int kFirstRepeatMs = 300;
+
+ signals:
+  void spinUp();
+  void spinDown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  enum class Arrow { kNone, kUp, kDown };
+  Arrow arrowAt(const QPoint& pos) const;
+  QRect arrowRect(Arrow arrow) const;
+  void step(Arrow arrow);
+  void repeat();
+  void stop();
+
+  std::map<std::string, long, std::less<>> props_;
+  int delay_ = 100;
+  bool horizontal_ = false;
+  std::uint32_t foreColor_ = 0;
+  int borderThickness_ = 1;
+  int tdThickness_ = 2;
+  Arrow pressed_ = Arrow::kNone;
+  QTimer timer_;
+};
+
+}  // namespace px

@@ -1,0 +1,73 @@
+#pragma once
+// The numbers of the program's commands. Each command's status-bar prompt is the
+// string with the same number.
+
+namespace px::cmd {
+
+// File
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileClose = 57602;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kRecentFile1 = 57616;  // 57616..57619: the four recent documents
+inline constexpr int kRecentFileCount = 4;
+inline constexpr int kAppExit = 57665;
+// Edit
+inline constexpr int kEditClear = 57633;
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+// View
+inline constexpr int kCaloricAnalysis = 32785;
+inline constexpr int kNutrientAnalysis = 32786;
+// Tools
+inline constexpr int kDesirableWeight = 32768;
+inline constexpr int kCaloricNeed = 32769;
+inline constexpr int kBodyMassIndex = 32776;
+inline constexpr int kCholesterolProfiler = 32779;
+inline constexpr int kWeightPlanner = 32780;
+inline constexpr int kCaloricExpenditure = 32909;
+inline constexpr int kTargetHeartRate = 32943;
+inline constexpr int kWeightTracker = 32944;
+inline constexpr int kDietTracker = 32945;
+inline constexpr int kGlucoseTracker = 32948;
+inline constexpr int kBloodPressureLog = 32949;
+// Options
+inline constexpr int kSearchFoodByName = 32772;
+inline constexpr int kShowFoodGroups = 32773;
+inline constexpr int kPersonalFoodDatabase = 32777;
+inline constexpr int kPrinterFont = 32778;
+inline constexpr int kFatWarningLevel = 32782;
+inline constexpr int kScreenColor = 32793;
+inline constexpr int kIntakePreference = 32794;
+inline constexpr int kReverseFoodGroups = 32941;
+inline constexpr int kMouseButtonInput = 32947;
+inline constexpr int kPalatixOptions = 32952;
+inline constexpr int kNutrientsForPrinting = 32953;
+// Toolbar only
+inline constexpr int kFindLowest = 32936;
+inline constexpr int kFindHighest = 32937;
+inline constexpr int kPyramidAnalysis = 32942;
+inline constexpr int kSuggestMenu = 32950;
+// Window
+inline constexpr int kWindowArrange = 57649;
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTile = 57651;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPreviousPane = 57681;
+// Help
+inline constexpr int kAbout = 57664;
+inline constexpr int kHelpIndex = 57666;
+inline constexpr int kHelpUsing = 57667;
+inline constexpr int kContextHelp = 57668;
+inline constexpr int kHelp = 57669;
+
+// Sent by a document view to the main frame (see FrameLink).
+inline constexpr int kRefreshCaloricEquivalence = 32939;
+inline constexpr int kMenuGenerationStarts = 32951;
+
+}  // namespace px::cmd

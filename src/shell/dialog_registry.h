@@ -1,0 +1,45 @@
+#pragma once
+// DialogRegistry: the program's modal dialogs by number.
+//
+// Code that brings a dialog registers how to run it under its number; the main
+// frame's commands, the views and the models (through the DialogLauncher
+// interface) then open it by that number. A command whose dialog is not
+// registered is greyed out.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/messenger.h"
+
+namespace px {
+
+class DialogRegistry : public DialogLauncher {
+ public:
+  // Runs a dialog modally over `parent`; returns true when the user confirmed it.
+  using Runner = std::function<bool(QWidget* parent)>;
+  // Makes a dialog over `parent`; it is run modally and destroyed afterwards.
+  using Factory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
+
+  void add(int dialogId, Runner runner);
+  void addFactory(int dialogId, Factory factory);
+  bool has(int dialogId) const;
+  std::vector<int> ids() const;
+
+  // The window dialogs open over (the main window); none gives the active window.
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  // Runs dialog `dialogId`; false when it was not confirmed or is not registered.
+  bool runDialog(int dialogId) override;
+
+ private:
+  std::map<int, Runner> runners_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace px

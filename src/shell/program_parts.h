@@ -1,0 +1,25 @@
+#pragma once
+// The one place where the program's parts are connected to the shell: the
+// dialogs registered by number and the content of the status-bar texts that the
+// models compose. Each subsystem that brings a dialog or a status text adds its
+// lines to connectProgramParts().
+
+namespace px {
+
+class CMainFrame;
+class DialogRegistry;
+class Messenger;
+class SettingsStore;
+
+struct ProgramParts {
+  SettingsStore& settings;
+  Messenger& messenger;
+  DialogRegistry& dialogs;
+};
+
+// Registers the program's dialogs (before the main frame exists).
+void registerProgramDialogs(ProgramParts& parts);
+// Connects the main frame's status texts to the models that compose them.
+void connectFrameTexts(ProgramParts& parts, CMainFrame& frame);
+
+}  // namespace px

@@ -1,0 +1,35 @@
+#pragma once
+// The program's command line: its own switches, and what remains of it, which
+// names the document to open.
+//
+//   --workdir DIR          the working folder (default: Palatix in the documents folder)
+//   --no-single-instance   neither hand documents to a running program nor take them
+//   --instance-name NAME   the local socket the running program listens on
+//   --screenshot DIR       write pictures of the main windows to DIR, then quit
+//   --startup-probe        print "painted" once the first document is drawn, then quit
+//
+// Everything else, joined with blanks, is "the command line": empty opens a new
+// document, text starting with "-e", "-E", "/e" or "/E" opens nothing, anything
+// else is the path of a document to open.
+
+#include <QString>
+#include <QStringList>
+
+namespace px {
+
+struct StartupOptions {
+  QString workdir;
+  bool singleInstance = true;
+  QString instanceName;
+  QString screenshotDir;
+  bool startupProbe = false;
+  QString commandLine;
+};
+
+// `arguments` without the program's own name (and without Qt's own switches).
+StartupOptions parseStartupOptions(const QStringList& arguments);
+
+enum class CommandLineAction { kNewDocument, kNothing, kOpenPath };
+CommandLineAction commandLineAction(const QString& commandLine);
+
+}  // namespace px
