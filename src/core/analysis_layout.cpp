@@ -129,6 +129,38 @@ std::vector<int> calorieSplitGridLines(int cellWidth) {
   return lines;
 }
 
+// ---- What the tables show -----------------------------------------------
+
+CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel) {
+  return {proteinPercent(v), carbohydratePercent(v), fatPercent(v), fatWarning(v, fatWarningLevel)};
+}
+
+AnalysisContent analysisContent(const AnalysisInputs& in) {
+  AnalysisContent c;
+  if (in.foodShown) {
+    for (int i = 1; i < kNutrientCount; ++i) c.values[0][static_cast<std::size_t>(i)] = wholeNumberText(in.food[i]);
+    c.hasSplit[0] = true;
+    c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
+  }
+  c.values[0][0] = in.unitText;
+  for (int i = 0; i < kNutrientCount; ++i) {
+    c.values[1][static_cast<std::size_t>(i)] = wholeNumberText(in.meal[i]);
+    c.values[2][static_cast<std::size_t>(i)] = wholeNumberText(in.day[i]);
+  }
+  c.hasSplit[1] = c.hasSplit[2] = true;
+  c.split[1] = calorieSplit(in.meal, in.fatWarningLevel);
+  c.split[2] = calorieSplit(in.day, in.fatWarningLevel);
+  for (int i = 1; i < kNutrientCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    c.percent[k] = percentOfRequirement(in.day, in.requirements, i);
+    c.percentText[k] = i == kNutrientCount - 1 ? std::string() : requirementPercentText(c.percent[k]);
+    c.intake[k] = intakeClass(in.day, in.preferredFrom, in.preferredTo, i);
+  }
+  return c;
+}
+
+Rgb intakeColor(IntakeClass intake) { return kIntakeClassColors[static_cast<std::size_t>(intake)]; }
+
 // ---- Colours ------------------------------------------------------------
 
 Rgb rowTextColor(int nutrient) { return nutrient % 2 == 1 ? kBlue : kBlack; }

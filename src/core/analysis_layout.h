@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/day_analysis.h"
 #include "core/file_status.h"
+#include "core/nutrient_vector.h"
 
 namespace px {
 
@@ -136,6 +138,47 @@ Rgb valueTextColor(int nutrient);
 // Bar colours by intake class, in the order Below, Preferred, Above, FarAbove.
 inline constexpr std::array<Rgb, 4> kIntakeClassColors{
     Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{255, 0, 255}, Rgb{255, 0, 0}};
+
+// ---- What the tables show -------------------------------------------------
+// The texts, bars and classes of the analysis tables for one state of the window.
+struct AnalysisInputs {
+  bool foodShown = false;        // a meal entry is current
+  NutrientVector food;           // its nutrients
+  std::string unitText;          // the food column's weight cell
+  NutrientVector meal;           // the current meal's totals
+  NutrientVector day;            // the day's totals
+  NutrientVector requirements;
+  NutrientVector preferredFrom;
+  NutrientVector preferredTo;
+  std::uint16_t fatWarningLevel = 30;
+};
+
+// The calorie split of one column: protein, carbohydrate and fat percent, and
+// whether the fat bar is white (fat percent at least the warning level).
+struct CalorieSplit {
+  int protein = 0;
+  int carbohydrate = 0;
+  int fat = 0;
+  bool fatWhite = false;
+};
+
+struct AnalysisContent {
+  // values[column][nutrient]: column 0 food, 1 meal, 2 day; an empty text is not
+  // drawn. The food column's weight row holds the unit cell text.
+  std::array<std::array<std::string, kNutrientCount>, 3> values;
+  // Split bars of each column; the food column has none while no entry is current.
+  std::array<bool, 3> hasSplit{};
+  std::array<CalorieSplit, 3> split{};
+  // Nutrients 1..27: percentage of the requirement, its text ("" for alcohol)
+  // and the intake class that colours the bar.
+  std::array<std::int32_t, kNutrientCount> percent{};
+  std::array<std::string, kNutrientCount> percentText;
+  std::array<IntakeClass, kNutrientCount> intake{};
+};
+
+AnalysisContent analysisContent(const AnalysisInputs& in);
+CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel);
+Rgb intakeColor(IntakeClass intake);
 
 // ---- The view's background colour ---------------------------------------
 // Settings "View LW" (low 16 bits) and "View HW" (high 16 bits) of section
