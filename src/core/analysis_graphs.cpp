@@ -62,6 +62,9 @@ ChartScript NutrientGraphModel::opening() const {
   s.push_back(number("DataReset", 1));
   for (int m = 0; m < kMealCount; ++m) s.push_back(text("LegendText", mealName(m)));
   appendData(s);
+  // A chart draws nothing before its first "DrawMode": without one the graph
+  // would stay blank until another nutrient is chosen.
+  s.push_back(number("DrawMode", 3));
   return s;
 }
 
@@ -108,6 +111,7 @@ ChartScript CaloricAnalysisModel::leftChart() const {
   s.push_back(number("GraphData", v_[kProtein]));
   s.push_back(number("GraphData", v_[kCarbohydrate]));
   s.push_back(number("GraphData", v_[kTotalFat]));
+  s.push_back(number("DrawMode", 3));  // drawn at all only once asked to
   return s;
 }
 

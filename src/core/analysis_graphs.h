@@ -6,6 +6,9 @@
 // property assignments in the order the chart receives them; the dialog plays a
 // script into its chart, and a test reads it back.
 //
+// Each chart is asked to draw ("DrawMode" 3) once its opening values are in,
+// so both graphs show at once.
+//
 // Values reach the charts unchanged: a meal total above the 16-bit range is
 // shown as it is, not wrapped to a negative number.
 

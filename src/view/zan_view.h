@@ -109,7 +109,6 @@ class CZanView : public QWidget,
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // FoodBrowserObserver
@@ -147,7 +146,9 @@ class CZanView : public QWidget,
   void openPyramidAnalysis();
   void runRequirementDialog(int dialog);
   int popup(const PopupMenu& menu, const QPoint& globalPos);
+  // Marks an area to be drawn again; flush() draws what is marked, at once.
   void redraw(const QRect& area);
+  void flush();
   void refreshRequirements();
 
   CZanDoc& document_;

@@ -44,7 +44,7 @@ TEST_F(NutrientGraphTest, OpeningShowsTheNutrientOverTheSixMeals) {
   EXPECT_EQ(propertiesOf(script),
             (std::vector<std::string>{"GraphType", "NumPoints", "GraphTitle", "DataReset", "LegendText", "LegendText",
                                       "LegendText", "LegendText", "LegendText", "LegendText", "GraphData", "GraphData",
-                                      "GraphData", "GraphData", "GraphData", "GraphData"}));
+                                      "GraphData", "GraphData", "GraphData", "GraphData", "DrawMode"}));
   ChartState chart;
   playChartScript(script, chart);
   EXPECT_EQ(chart.graphType(), 2);
@@ -54,7 +54,7 @@ TEST_F(NutrientGraphTest, OpeningShowsTheNutrientOverTheSixMeals) {
   EXPECT_EQ(chart.legends().back(), "SNACK - Evening");
   EXPECT_EQ(chart.value(0, 0), 149.0f);
   for (int m = 1; m < kMealCount; ++m) EXPECT_EQ(chart.value(0, m), 0.0f) << m;
-  EXPECT_EQ(chart.drawCount(), 0);
+  EXPECT_EQ(chart.drawCount(), 1);  // drawn once, when everything is in
 }
 
 TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
@@ -97,7 +97,7 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   const ChartScript l = model.leftChart();
   EXPECT_EQ(propertiesOf(l),
             (std::vector<std::string>{"GraphTitle", "GraphType", "NumPoints", "FontUse", "FontSize", "LabelText",
-                                      "LabelText", "LabelText", "GraphData", "GraphData", "GraphData"}));
+                                      "LabelText", "LabelText", "GraphData", "GraphData", "GraphData", "DrawMode"}));
   playChartScript(l, left);
   EXPECT_EQ(left.title(), "Nutrients from food item");
   EXPECT_EQ(left.graphType(), 3);
