@@ -10,7 +10,8 @@ namespace px {
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame. The other
   // dialogs are added here as their subsystems bring them, for example:
-  //   parts.dialogs.addFactory(103, [&](QWidget* p) { return std::make_unique<CaloricNeedDialog>(parts.settings, p); });
+  //   parts.dialogs.addFactory(103, [&](QWidget* p) { return
+  //   std::make_unique<CaloricNeedDialog>(parts.settings, p); });
   registerViewDialogs(parts.dialogs, parts.settings);
 }
 
