@@ -14,7 +14,9 @@ constexpr const char* kSection = "Vexilo";
 constexpr const char* kNutrientKey = "Nutrient";
 constexpr int kDefaultNutrient = 1;
 
-ChartCall number(std::string_view property, double value) { return {std::string(property), value, {}, false}; }
+ChartCall number(std::string_view property, double value) {
+  return {std::string(property), value, {}, false};
+}
 ChartCall text(std::string_view property, std::string_view value) {
   return {std::string(property), 0, std::string(value), true};
 }

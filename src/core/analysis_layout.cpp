@@ -65,7 +65,10 @@ ViewLayout computeViewLayout(const ViewMetrics& m) {
 // ---- Analysis tables ----------------------------------------------------
 
 AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
-    : h_(m.lineHeight / 2), lh_(m.lineHeight), c_((m.width - 11 * (m.lineHeight / 2)) / 10), height_(m.height) {
+    : h_(m.lineHeight / 2),
+      lh_(m.lineHeight),
+      c_((m.width - 11 * (m.lineHeight / 2)) / 10),
+      height_(m.height) {
   const int T = height_ - 16 * lh_ - h_;
   panel_ = {0, T - h_ / 2, m.width, m.height};
 }
@@ -138,7 +141,8 @@ CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel
 AnalysisContent analysisContent(const AnalysisInputs& in) {
   AnalysisContent c;
   if (in.foodShown) {
-    for (int i = 1; i < kNutrientCount; ++i) c.values[0][static_cast<std::size_t>(i)] = wholeNumberText(in.food[i]);
+    for (int i = 1; i < kNutrientCount; ++i)
+      c.values[0][static_cast<std::size_t>(i)] = wholeNumberText(in.food[i]);
     c.hasSplit[0] = true;
     c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
   }
@@ -168,13 +172,15 @@ Rgb rowTextColor(int nutrient) { return nutrient % 2 == 1 ? kBlue : kBlack; }
 Rgb valueTextColor(int nutrient) { return nutrient == 1 ? kRed : rowTextColor(nutrient); }
 
 Rgb screenColorFromWords(int low, int high) {
-  const std::uint32_t value = (static_cast<std::uint32_t>(high & 0xFFFF) << 16) | static_cast<std::uint32_t>(low & 0xFFFF);
+  const std::uint32_t value =
+      (static_cast<std::uint32_t>(high & 0xFFFF) << 16) | static_cast<std::uint32_t>(low & 0xFFFF);
   return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
           static_cast<std::uint8_t>((value >> 16) & 0xFF)};
 }
 
 ColorWords wordsFromScreenColor(Rgb color) {
-  const std::uint32_t value = static_cast<std::uint32_t>(color.red) | (static_cast<std::uint32_t>(color.green) << 8) |
+  const std::uint32_t value = static_cast<std::uint32_t>(color.red) |
+                              (static_cast<std::uint32_t>(color.green) << 8) |
                               (static_cast<std::uint32_t>(color.blue) << 16);
   return {static_cast<int>(value & 0xFFFF), static_cast<int>(value >> 16)};
 }

@@ -37,33 +37,33 @@ struct Rgb {
 
 // What the layout is computed from.
 struct ViewMetrics {
-  int width = 0;             // client area
+  int width = 0;  // client area
   int height = 0;
-  int lineHeight = 0;        // font height plus external leading
+  int lineHeight = 0;  // font height plus external leading
   int averageCharWidth = 0;
-  int picture = 0;           // side of the square picture buttons
-  int screenHeight = 768;    // screens under 480 pixels get the tighter spacing
+  int picture = 0;         // side of the square picture buttons
+  int screenHeight = 768;  // screens under 480 pixels get the tighter spacing
 };
 
 // Places of the child controls.
 struct ViewLayout {
-  Rect mealSelector;   // control 2 (closed height; drops down mealDropHeight)
+  Rect mealSelector;  // control 2 (closed height; drops down mealDropHeight)
   int mealDropHeight = 0;
   Rect groupSelector;  // control 3
   int groupDropHeight = 0;
-  Rect searchField;    // control 60, where the group selector is
-  Rect mealList;       // control 4
-  Rect foodList;       // control 5
-  Rect deleteButton;   // control 57
-  Rect fatIndicator;   // control 112
-  Rect chartButton;    // control 113
-  Rect amountField;    // control 110
-  Rect amountOkButton; // control 58
-  Rect normalOrderButton;   // 116
-  Rect reverseOrderButton;  // 117
-  Rect globalSearchButton;  // 118
-  Rect localSearchButton;   // 119
-  Rect eatButton;           // 56
+  Rect searchField;           // control 60, where the group selector is
+  Rect mealList;              // control 4
+  Rect foodList;              // control 5
+  Rect deleteButton;          // control 57
+  Rect fatIndicator;          // control 112
+  Rect chartButton;           // control 113
+  Rect amountField;           // control 110
+  Rect amountOkButton;        // control 58
+  Rect normalOrderButton;     // 116
+  Rect reverseOrderButton;    // 117
+  Rect globalSearchButton;    // 118
+  Rect localSearchButton;     // 119
+  Rect eatButton;             // 56
   Rect sortAscendingButton;   // 114
   Rect sortDescendingButton;  // 115
 };
@@ -136,17 +136,17 @@ Rgb rowTextColor(int nutrient);
 Rgb valueTextColor(int nutrient);
 
 // Bar colours by intake class, in the order Below, Preferred, Above, FarAbove.
-inline constexpr std::array<Rgb, 4> kIntakeClassColors{
-    Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{255, 0, 255}, Rgb{255, 0, 0}};
+inline constexpr std::array<Rgb, 4> kIntakeClassColors{Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{255, 0, 255},
+                                                       Rgb{255, 0, 0}};
 
 // ---- What the tables show -------------------------------------------------
 // The texts, bars and classes of the analysis tables for one state of the window.
 struct AnalysisInputs {
-  bool foodShown = false;        // a meal entry is current
-  NutrientVector food;           // its nutrients
-  std::string unitText;          // the food column's weight cell
-  NutrientVector meal;           // the current meal's totals
-  NutrientVector day;            // the day's totals
+  bool foodShown = false;  // a meal entry is current
+  NutrientVector food;     // its nutrients
+  std::string unitText;    // the food column's weight cell
+  NutrientVector meal;     // the current meal's totals
+  NutrientVector day;      // the day's totals
   NutrientVector requirements;
   NutrientVector preferredFrom;
   NutrientVector preferredTo;

@@ -10,8 +10,8 @@
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
-#include "resources/string_table.h"
 #include "core/view_strings.h"
+#include "resources/string_table.h"
 
 namespace px {
 
@@ -238,7 +238,7 @@ PopupMenu FoodBrowser::openSortMenu(SortDirection direction) {
   direction_ = direction;
   PopupMenu menu;
   menu.push_back({std::string(str(direction == SortDirection::kAscending ? vsid::kSortAscendingTitle
-                                                                          : vsid::kSortDescendingTitle)),
+                                                                         : vsid::kSortDescendingTitle)),
                   0});
   menu.push_back({std::string(str(vsid::kPer100g)), 0});
   for (int k = 1; k < kNutrientCount; ++k) {
@@ -268,9 +268,11 @@ void FoodBrowser::sortBy(int nutrient) {
     pairs.push_back({id, foodNutrients(id, 100)[nutrient]});
   }
   if (direction_ == SortDirection::kAscending) {
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.value < b.value; });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.value < b.value; });
   } else {
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.value > b.value; });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.value > b.value; });
   }
   std::vector<std::string> items;
   items.reserve(n);
@@ -289,8 +291,8 @@ PopupMenu FoodBrowser::openFindMenu(FindMode mode) {
   if (mode != findMode_) lastFoundMeal_ = -1;
   findMode_ = mode;
   PopupMenu menu;
-  menu.push_back({std::string(str(mode == FindMode::kLowest ? vsid::kFindLowestTitle : vsid::kFindHighestTitle)),
-                  0});
+  menu.push_back(
+      {std::string(str(mode == FindMode::kLowest ? vsid::kFindLowestTitle : vsid::kFindHighestTitle)), 0});
   for (int k = 1; k < kNutrientCount; ++k) {
     menu.push_back({std::string(nutrientLongName(k)), kFindCommandBase + k});
   }

@@ -27,14 +27,14 @@ struct ServingItem {
   float factor;
 };
 constexpr ServingItem kServingItems[] = {
-    {".1", 0.1f}, {".2", 0.2f}, {".25", 0.25f}, {".33", 0.33f}, {".5", 0.5f}, {".75", 0.75f},
-    {"1", 1.0f},  {"1.5", 1.5f}, {"2", 2.0f},   {"3", 3.0f},    {"4", 4.0f},  {"5", 5.0f},
+    {".1", 0.1f}, {".2", 0.2f},  {".25", 0.25f}, {".33", 0.33f}, {".5", 0.5f}, {".75", 0.75f},
+    {"1", 1.0f},  {"1.5", 1.5f}, {"2", 2.0f},    {"3", 3.0f},    {"4", 4.0f},  {"5", 5.0f},
 };
 constexpr int kServingFirst = 32795;  // .. 32806
 constexpr int kOunceFirst = 32815;    // .. 32822, n = 1..8
 constexpr int kOunceCount = 8;
 constexpr double kGramsPerOunce = 28.35;
-constexpr int kGramFirst = 32825;     // .. 32834
+constexpr int kGramFirst = 32825;  // .. 32834
 constexpr int kGramItems[] = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
 
 constexpr int kServingCount = static_cast<int>(std::size(kServingItems));
@@ -58,9 +58,13 @@ std::uint16_t amountFromText(std::string_view text) {
   return value == 0 ? kDefaultAmount : static_cast<std::uint16_t>(value);
 }
 
-std::string amountFieldText(std::uint16_t grams) { return std::to_string(grams) + std::string(str(vsid::kAmountSuffix)); }
+std::string amountFieldText(std::uint16_t grams) {
+  return std::to_string(grams) + std::string(str(vsid::kAmountSuffix));
+}
 
-std::string unitCellText(double portions) { return quantityText(portions) + std::string(str(vsid::kPortionSuffix)); }
+std::string unitCellText(double portions) {
+  return quantityText(portions) + std::string(str(vsid::kPortionSuffix));
+}
 
 std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
 
@@ -131,7 +135,11 @@ CMeal& mealClipboard() {
 
 MealEditor::MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* messenger,
                        MealEditorObserver* observer)
-    : document_(document), analysis_(analysis), messenger_(messenger), observer_(observer), totals_(&document) {}
+    : document_(document),
+      analysis_(analysis),
+      messenger_(messenger),
+      observer_(observer),
+      totals_(&document) {}
 
 void MealEditor::start() {
   totals_.rebuild(document_);
@@ -154,7 +162,8 @@ void MealEditor::clearEntry() {
 }
 
 void MealEditor::setFatIndicator(const NutrientVector& food) {
-  fatIndicator_ = fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
+  fatIndicator_ =
+      fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
 }
 
 void MealEditor::listMeal() {
@@ -394,7 +403,8 @@ void MealEditor::notifyCommands() {
 
 // ---- The mouse button option dialog --------------------------------------------
 
-MouseOptionModel::MouseOptionModel(SettingsStore& settings) : settings_(settings), options_(readMouseOptions(settings)) {}
+MouseOptionModel::MouseOptionModel(SettingsStore& settings)
+    : settings_(settings), options_(readMouseOptions(settings)) {}
 
 std::vector<std::string> MouseOptionModel::choices() {
   std::vector<std::string> out;

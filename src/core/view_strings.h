@@ -35,11 +35,11 @@ inline constexpr int kFindLowestTitle = 97005;      // "Find food lowest in:"
 inline constexpr int kFindHighestTitle = 97006;     // "Find food highest in:"
 
 // Quick amounts and the unit cell.
-inline constexpr int kUnitsItem = 97010;     // " units"
-inline constexpr int kOunceSuffix = 97011;   // " oz."
-inline constexpr int kGramSuffix = 97012;    // " g"
-inline constexpr int kPortionSuffix = 97013; // " u."
-inline constexpr int kAmountSuffix = 97014;  // "g"
+inline constexpr int kUnitsItem = 97010;      // " units"
+inline constexpr int kOunceSuffix = 97011;    // " oz."
+inline constexpr int kGramSuffix = 97012;     // " g"
+inline constexpr int kPortionSuffix = 97013;  // " u."
+inline constexpr int kAmountSuffix = 97014;   // "g"
 
 // Mouse button option dialog (145).
 inline constexpr int kMouseOptionCaption = 97020;
@@ -61,9 +61,9 @@ inline constexpr int kCarboLabel = 97037;      // "Carbo."
 inline constexpr int kFatLabel = 97038;        // "Fat"
 
 // Buttons of the view.
-inline constexpr int kSearchButton = 97040;  // "&Search"
-inline constexpr int kEatButton = 97041;     // "I &Eat"
-inline constexpr int kDeleteButton = 97042;  // "&Delete"
+inline constexpr int kSearchButton = 97040;    // "&Search"
+inline constexpr int kEatButton = 97041;       // "I &Eat"
+inline constexpr int kDeleteButton = 97042;    // "&Delete"
 inline constexpr int kAmountOkButton = 97043;  // "Amt. O&K"
 
 }  // namespace px::vsid

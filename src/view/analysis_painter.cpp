@@ -19,7 +19,8 @@ constexpr int kColumnTitleBase = 770;
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
-AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content)
+AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry,
+                                 const AnalysisContent& content)
     : p_(painter), g_(geometry), c_(content) {}
 
 QRect AnalysisPainter::columnArea(const AnalysisGeometry& g, int column) {

@@ -11,8 +11,10 @@ namespace px {
 namespace {
 void play(ChartControl& chart, const ChartScript& script) {
   for (const ChartCall& call : script) {
-    if (call.isText) chart.setText(call.property, call.text);
-    else chart.set(call.property, call.number);
+    if (call.isText)
+      chart.setText(call.property, call.text);
+    else
+      chart.set(call.property, call.number);
   }
 }
 }  // namespace

@@ -19,7 +19,8 @@ constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 // The width the text wraps to: the list's viewport, less the insets.
 int wrapWidth(const QStyleOptionViewItem& option) {
   int width = option.rect.width();
-  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) width = view->viewport()->width();
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+    width = view->viewport()->width();
   return qMax(1, width - kTextInset - kSelectedShift);
 }
 
@@ -31,11 +32,13 @@ QString FoodListDelegate::displayText(const QModelIndex& index) {
 
 QSize FoodListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const int width = wrapWidth(option);
-  const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width, 100000), kWrapFlags, displayText(index));
+  const QRect bounds =
+      option.fontMetrics.boundingRect(QRect(0, 0, width, 100000), kWrapFlags, displayText(index));
   return QSize(width, qMax(bounds.height(), option.fontMetrics.height()));
 }
 
-void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
   painter->save();
   const QString text = displayText(index);
   QRect r = option.rect.adjusted(kTextInset, 0, 0, 0);

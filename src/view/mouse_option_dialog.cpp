@@ -11,7 +11,8 @@
 
 namespace px {
 
-MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, QWidget* parent) : QDialog(parent), model_(settings) {
+MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), model_(settings) {
   setObjectName(QStringLiteral("145"));
   setWindowTitle(qstr(vsid::kMouseOptionCaption));
   auto* layout = new QVBoxLayout(this);

@@ -12,7 +12,8 @@
 namespace px {
 
 NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
-                                         const std::array<NutrientVector, kMealCount>& mealTotals, QWidget* parent)
+                                         const std::array<NutrientVector, kMealCount>& mealTotals,
+                                         QWidget* parent)
     : QDialog(parent), model_(settings, mealTotals) {
   setObjectName(QString::number(NutrientGraphModel::kDialog));
   setWindowTitle(qstr(vsid::kNutrientGraphCaption));
@@ -46,8 +47,10 @@ NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
 
 void NutrientGraphDialog::play(const ChartScript& script) {
   for (const ChartCall& call : script) {
-    if (call.isText) chart_->setText(call.property, call.text);
-    else chart_->set(call.property, call.number);
+    if (call.isText)
+      chart_->setText(call.property, call.text);
+    else
+      chart_->set(call.property, call.number);
   }
 }
 

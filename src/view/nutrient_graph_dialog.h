@@ -3,9 +3,8 @@
 // meals, over NutrientGraphModel. Chart 181, drop-down list 182 of the 28
 // nutrients, "Print" (222) and the default button "OK", which stores the nutrient.
 
-#include <array>
-
 #include <QDialog>
+#include <array>
 
 #include "core/analysis_graphs.h"
 

@@ -16,8 +16,9 @@ PyramidDialogOpener& opener() {
 }  // namespace
 
 void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings) {
-  dialogs.addFactory(MouseOptionModel::kDialog,
-                     [&settings](QWidget* parent) { return std::make_unique<MouseOptionDialog>(settings, parent); });
+  dialogs.addFactory(MouseOptionModel::kDialog, [&settings](QWidget* parent) {
+    return std::make_unique<MouseOptionDialog>(settings, parent);
+  });
 }
 
 const PyramidDialogOpener& pyramidDialogOpener() { return opener(); }

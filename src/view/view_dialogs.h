@@ -21,7 +21,8 @@ class SettingsStore;
 
 void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings);
 
-using PyramidDialogOpener = std::function<void(QWidget* parent, const CDay& day, const NutrientVector& dayTotals)>;
+using PyramidDialogOpener =
+    std::function<void(QWidget* parent, const CDay& day, const NutrientVector& dayTotals)>;
 // The installed opener (empty when none).
 const PyramidDialogOpener& pyramidDialogOpener();
 void setPyramidDialogOpener(PyramidDialogOpener opener);

@@ -1,8 +1,5 @@
 #include "view/zan_view.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -12,12 +9,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 #include "calc/caloric_expenditure.h"
 #include "calc/requirements.h"
@@ -48,11 +47,12 @@ constexpr int kIntakePreferenceDialog = 137;
 
 // The commands the view carries out.
 constexpr int kViewCommands[] = {
-    cmd::kSearchFoodByName, cmd::kShowFoodGroups, cmd::kPersonalFoodDatabase, cmd::kReverseFoodGroups,
-    cmd::kFindLowest,       cmd::kFindHighest,    cmd::kPyramidAnalysis,      cmd::kEditClear,
-    cmd::kEditCopy,         cmd::kEditCut,        cmd::kEditPaste,            cmd::kCaloricAnalysis,
-    cmd::kNutrientAnalysis, cmd::kScreenColor,    cmd::kSuggestMenu,          cmd::kCaloricNeed,
-    cmd::kIntakePreference,
+    cmd::kSearchFoodByName,  cmd::kShowFoodGroups,   cmd::kPersonalFoodDatabase,
+    cmd::kReverseFoodGroups, cmd::kFindLowest,       cmd::kFindHighest,
+    cmd::kPyramidAnalysis,   cmd::kEditClear,        cmd::kEditCopy,
+    cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
+    cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
+    cmd::kCaloricNeed,       cmd::kIntakePreference,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -108,8 +108,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& items, int sele
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) texts.push_back(toQString(item));
   list->addItems(texts);
-  if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
-  else list->setCurrentRow(-1);
+  if (selected >= 0 && selected < list->count())
+    list->setCurrentRow(selected);
+  else
+    list->setCurrentRow(-1);
   list->setUpdatesEnabled(true);
 }
 
@@ -216,8 +218,10 @@ void CZanView::createControls() {
           [this] { openCaloricAnalysis(editor_->totals().food(), vsid::kFoodItem); });
   connect(sortAscending_, &QToolButton::clicked, this, [this] { runSortMenu(SortDirection::kAscending); });
   connect(sortDescending_, &QToolButton::clicked, this, [this] { runSortMenu(SortDirection::kDescending); });
-  connect(normalOrder_, &QToolButton::clicked, this, [this] { browser_->setGroupOrder(GroupOrder::kNormal); });
-  connect(reverseOrder_, &QToolButton::clicked, this, [this] { browser_->setGroupOrder(GroupOrder::kReverse); });
+  connect(normalOrder_, &QToolButton::clicked, this,
+          [this] { browser_->setGroupOrder(GroupOrder::kNormal); });
+  connect(reverseOrder_, &QToolButton::clicked, this,
+          [this] { browser_->setGroupOrder(GroupOrder::kReverse); });
   const auto global = [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     browser_->globalSearch(searchField_->text().toStdString());
@@ -233,9 +237,9 @@ void CZanView::createControls() {
   });
 
   // Tab moves through the controls as they stand, left to right.
-  QWidget* order[] = {mealSelector_, mealList_,     deleteButton_, fatButton_,     chartButton_,
-                      amountField_,  amountOkButton_, groupSelector_, searchField_, normalOrder_,
-                      reverseOrder_, globalSearch_, localSearch_,  foodList_,     eatButton_,
+  QWidget* order[] = {mealSelector_,  mealList_,       deleteButton_,  fatButton_,   chartButton_,
+                      amountField_,   amountOkButton_, groupSelector_, searchField_, normalOrder_,
+                      reverseOrder_,  globalSearch_,   localSearch_,   foodList_,    eatButton_,
                       sortAscending_, sortDescending_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   browserControlsChanged();
@@ -277,8 +281,8 @@ void CZanView::layoutControls() {
   place(eatButton_, layout_.eatButton);
   place(sortAscending_, layout_.sortAscendingButton);
   place(sortDescending_, layout_.sortDescendingButton);
-  for (QToolButton* b : {fatButton_, chartButton_, sortAscending_, sortDescending_, normalOrder_, reverseOrder_,
-                         globalSearch_, localSearch_}) {
+  for (QToolButton* b : {fatButton_, chartButton_, sortAscending_, sortDescending_, normalOrder_,
+                         reverseOrder_, globalSearch_, localSearch_}) {
     b->setIconSize(QSize(m.picture - 4, m.picture - 4));
   }
   browserControlsChanged();
@@ -486,7 +490,8 @@ void CZanView::commandStatesChanged() {
 }
 
 void CZanView::menuRunStarted(std::string_view) {
-  if (context_.frame) context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requestedMenuCalories())));
+  if (context_.frame)
+    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requestedMenuCalories())));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -566,8 +571,10 @@ void CZanView::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
   const MouseOptions options = mouseOptions();
   int option = kMouseOff;
-  if (event->button() == Qt::LeftButton) option = options.left;
-  else if (event->button() == Qt::RightButton) option = options.right;
+  if (event->button() == Qt::LeftButton)
+    option = options.left;
+  else if (event->button() == Qt::RightButton)
+    option = options.right;
   const PopupMenu menu = quickAmountMenu(option);
   if (menu.empty()) return;
   QPoint at = event->globalPosition().toPoint();
@@ -615,9 +622,9 @@ void CZanView::chooseScreenColor() {
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
   if (!chosen || !chosen->isValid() || !context_.settings) return;
-  storeScreenColor(*context_.settings, Rgb{static_cast<std::uint8_t>(chosen->red()),
-                                           static_cast<std::uint8_t>(chosen->green()),
-                                           static_cast<std::uint8_t>(chosen->blue())});
+  storeScreenColor(*context_.settings,
+                   Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                       static_cast<std::uint8_t>(chosen->blue())});
   update();
 }
 

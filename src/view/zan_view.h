@@ -30,14 +30,13 @@
 // "57", "58", "59", "60", "110", "112", "113", "114".."119"). When the window is
 // resized the controls and tables are laid out again in the same proportions.
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include <QColor>
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/analysis_layout.h"
 #include "core/food_browser.h"
@@ -165,15 +164,15 @@ class CZanView : public QWidget,
   CommandTarget* delegate_ = nullptr;
   QRegion dirty_;
 
-  QComboBox* mealSelector_ = nullptr;    // 2
-  QComboBox* groupSelector_ = nullptr;   // 3
-  QListWidget* mealList_ = nullptr;      // 4
-  QListWidget* foodList_ = nullptr;      // 5
-  QLineEdit* searchField_ = nullptr;     // 60
-  QPushButton* searchButton_ = nullptr;  // 59
-  QPushButton* eatButton_ = nullptr;     // 56
-  QPushButton* deleteButton_ = nullptr;  // 57
-  QLineEdit* amountField_ = nullptr;     // 110
+  QComboBox* mealSelector_ = nullptr;      // 2
+  QComboBox* groupSelector_ = nullptr;     // 3
+  QListWidget* mealList_ = nullptr;        // 4
+  QListWidget* foodList_ = nullptr;        // 5
+  QLineEdit* searchField_ = nullptr;       // 60
+  QPushButton* searchButton_ = nullptr;    // 59
+  QPushButton* eatButton_ = nullptr;       // 56
+  QPushButton* deleteButton_ = nullptr;    // 57
+  QLineEdit* amountField_ = nullptr;       // 110
   QPushButton* amountOkButton_ = nullptr;  // 58
   QToolButton* fatButton_ = nullptr;       // 112
   QToolButton* chartButton_ = nullptr;     // 113

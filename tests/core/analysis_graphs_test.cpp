@@ -42,9 +42,10 @@ TEST_F(NutrientGraphTest, OpeningShowsTheNutrientOverTheSixMeals) {
   const NutrientGraphModel model(settings_, meals_);
   const ChartScript script = model.opening();
   EXPECT_EQ(propertiesOf(script),
-            (std::vector<std::string>{"GraphType", "NumPoints", "GraphTitle", "DataReset", "LegendText", "LegendText",
-                                      "LegendText", "LegendText", "LegendText", "LegendText", "GraphData", "GraphData",
-                                      "GraphData", "GraphData", "GraphData", "GraphData", "DrawMode"}));
+            (std::vector<std::string>{"GraphType", "NumPoints", "GraphTitle", "DataReset", "LegendText",
+                                      "LegendText", "LegendText", "LegendText", "LegendText", "LegendText",
+                                      "GraphData", "GraphData", "GraphData", "GraphData", "GraphData",
+                                      "GraphData", "DrawMode"}));
   ChartState chart;
   playChartScript(script, chart);
   EXPECT_EQ(chart.graphType(), 2);
@@ -67,7 +68,7 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
     EXPECT_EQ(propertiesOf(script).back(), "DrawMode");
     playChartScript(script, chart);
     EXPECT_EQ(chart.title(), "Calcium Percentage from Each Meal");
-    EXPECT_EQ(chart.value(0, 0), 291.0f);  // 1194 x 244 / 1000
+    EXPECT_EQ(chart.value(0, 0), 291.0f);   // 1194 x 244 / 1000
     EXPECT_EQ(chart.legends().size(), 6u);  // kept by the data reset
     EXPECT_EQ(chart.drawMode(), 3);
     playChartScript(NutrientGraphModel::print(), chart);
@@ -85,8 +86,8 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   const CaloricAnalysisModel model(foodNutrients(0, 244), "food item");
   ChartState right, left;
   const ChartScript r = model.rightChart();
-  EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData", "DrawMode",
-                                                        "GraphType", "GraphStyle", "NumPoints"}));
+  EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData",
+                                                       "DrawMode", "GraphType", "GraphStyle", "NumPoints"}));
   playChartScript(r, right);
   EXPECT_EQ(right.title(), "149 calories");
   EXPECT_EQ(right.value(0, 0), 21.0f);
@@ -95,9 +96,9 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   EXPECT_EQ(right.graphStyle(), 4);
 
   const ChartScript l = model.leftChart();
-  EXPECT_EQ(propertiesOf(l),
-            (std::vector<std::string>{"GraphTitle", "GraphType", "NumPoints", "FontUse", "FontSize", "LabelText",
-                                      "LabelText", "LabelText", "GraphData", "GraphData", "GraphData", "DrawMode"}));
+  EXPECT_EQ(propertiesOf(l), (std::vector<std::string>{"GraphTitle", "GraphType", "NumPoints", "FontUse",
+                                                       "FontSize", "LabelText", "LabelText", "LabelText",
+                                                       "GraphData", "GraphData", "GraphData", "DrawMode"}));
   playChartScript(l, left);
   EXPECT_EQ(left.title(), "Nutrients from food item");
   EXPECT_EQ(left.graphType(), 3);

@@ -73,8 +73,8 @@ TEST(AnalysisBars, RequirementBarIsCappedAtTwoThirds) {
     std::int32_t percent;
     std::int32_t bar;
   } const cases[] = {
-      {75, 0, 0}, {75, 150, 37}, {300, 150, 150}, {300, 200, 200}, {300, 250, 200}, {300, 100000, 200},
-      {75, -30, -7},  // a negative percentage is not raised
+      {75, 0, 0},      {75, 150, 37},      {300, 150, 150}, {300, 200, 200},
+      {300, 250, 200}, {300, 100000, 200}, {75, -30, -7},  // a negative percentage is not raised
   };
   for (const auto& c : cases) EXPECT_EQ(requirementBarWidth(c.width, c.percent), c.bar) << c.percent;
   EXPECT_EQ(requirementPercentText(250), "250%");

@@ -50,7 +50,8 @@ TEST(FoodBrowserItems, IdentifierAndDisplayText) {
   EXPECT_EQ(foodIdOfItem("9999;Food has been deleted from personal database!"), 9999);
   EXPECT_EQ(foodIdOfItem("65537;x"), 1);  // the identifier is 16 bits
   EXPECT_EQ(foodIdOfItem("no number"), 0);
-  EXPECT_EQ(itemDisplayText("335;Bread, white & whole wheat [1 slice]"), "- Bread, white & whole wheat [1 slice]");
+  EXPECT_EQ(itemDisplayText("335;Bread, white & whole wheat [1 slice]"),
+            "- Bread, white & whole wheat [1 slice]");
   EXPECT_EQ(itemDisplayText("643;My soup"), "- My soup");
 }
 
@@ -112,7 +113,8 @@ TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
 
   std::vector<FoodId> expected;
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
-    if (bareName(static_cast<FoodId>(id)).find("milk") != std::string::npos) expected.push_back(static_cast<FoodId>(id));
+    if (bareName(static_cast<FoodId>(id)).find("milk") != std::string::npos)
+      expected.push_back(static_cast<FoodId>(id));
   }
   expected.push_back(643);
   expected.push_back(645);
@@ -125,7 +127,8 @@ TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
   // Negated: everything else, the counts add up to every food.
   b.globalSearch("!milk");
   EXPECT_EQ(b.items().size() + expected.size(), static_cast<std::size_t>(kBuiltInFoodCount + 3));
-  for (const auto& item : b.items()) EXPECT_EQ(lower(item.substr(0, item.find('['))).find("milk"), std::string::npos) << item;
+  for (const auto& item : b.items())
+    EXPECT_EQ(lower(item.substr(0, item.find('['))).find("milk"), std::string::npos) << item;
 }
 
 TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
@@ -149,7 +152,8 @@ TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
   // The identifier is not part of what is searched.
   b.chooseGroup(15);
   b.localSearch("3");
-  for (const auto& item : b.items()) EXPECT_NE(item.substr(item.find(';')).find('3'), std::string::npos) << item;
+  for (const auto& item : b.items())
+    EXPECT_NE(item.substr(item.find(';')).find('3'), std::string::npos) << item;
 
   // Negated local search and a search leaving nothing: no message, nothing selected.
   b.chooseGroup(15);

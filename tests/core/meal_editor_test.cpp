@@ -58,8 +58,8 @@ TEST(Amounts, TypedTextGivesGrams) {
     const char* text;
     std::uint16_t grams;
   } const cases[] = {
-      {"250g", 250}, {"50", 50}, {"12345", 1234}, {"0", 100}, {"", 100}, {"abc", 100},
-      {"00", 100},   {"7x9", 7}, {" 5", 100},     {"9999", 9999},
+      {"250g", 250}, {"50", 50},  {"12345", 1234}, {"0", 100},  {"", 100},
+      {"abc", 100},  {"00", 100}, {"7x9", 7},      {" 5", 100}, {"9999", 9999},
   };
   for (const auto& c : cases) EXPECT_EQ(amountFromText(c.text), c.grams) << c.text;
   EXPECT_EQ(amountFieldText(244), "244g");
@@ -280,7 +280,8 @@ TEST(MouseOptions, ReadStoreAndTheDialogModel) {
   const MouseOptions before = mouseOptions();
   {
     MouseOptionModel model(settings);
-    EXPECT_EQ(MouseOptionModel::choices(), (std::vector<std::string>{"Off", "Serving portion", "Ounce", "Gram"}));
+    EXPECT_EQ(MouseOptionModel::choices(),
+              (std::vector<std::string>{"Off", "Serving portion", "Ounce", "Gram"}));
     model.chooseLeft(kMouseGram);
     // Dropped without OK: nothing stored, nothing in force.
   }

@@ -278,7 +278,8 @@ void ViewTest::firstWindowForcesTheProfileDialogs() {
   dialogs_->add(260, [&](QWidget*) {
     opened.push_back(260);
     // The first time the user cancels: the dialog comes again.
-    if (std::count(opened.begin(), opened.end(), 260) > 1) settings_->writeInt("CalExp", "Current Weight", 150);
+    if (std::count(opened.begin(), opened.end(), 260) > 1)
+      settings_->writeInt("CalExp", "Current Weight", 150);
     return true;
   });
   CZanView* view = newView();
@@ -489,7 +490,10 @@ void ViewTest::caloricAnalysisOfTheDay() {
   float fat = -1;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<CaloricAnalysisDialog*>(QApplication::activeModalWidget());
-    if (!dialog) dialog = QApplication::activePopupWidget() ? qobject_cast<CaloricAnalysisDialog*>(QApplication::activePopupWidget()) : nullptr;
+    if (!dialog)
+      dialog = QApplication::activePopupWidget()
+                   ? qobject_cast<CaloricAnalysisDialog*>(QApplication::activePopupWidget())
+                   : nullptr;
     if (!dialog) return;
     title = QString::fromStdString(dialog->leftChart().state().title());
     fat = dialog->rightChart().state().value(0, 2);
@@ -500,7 +504,8 @@ void ViewTest::caloricAnalysisOfTheDay() {
   QCOMPARE(fat, 49.0f);
   // Button 113: the current entry.
   QTimer::singleShot(0, [&] {
-    QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                   : QApplication::activeModalWidget();
     auto* dialog = qobject_cast<CaloricAnalysisDialog*>(w);
     if (!dialog) return;
     title = QString::fromStdString(dialog->leftChart().state().title());
