@@ -3,6 +3,7 @@
 #include "calc/caloric_expenditure.h"
 #include "shell/dialog_registry.h"
 #include "shell/main_frame.h"
+#include "view/view_dialogs.h"
 
 namespace px {
 
@@ -11,7 +12,7 @@ void registerProgramDialogs(ProgramParts& parts) {
   // dialogs are added here as their subsystems bring them, for example:
   //   parts.dialogs.addFactory(103, [&](QWidget* p) { return
   //   std::make_unique<CaloricNeedDialog>(parts.settings, p); });
-  (void)parts;
+  registerViewDialogs(parts.dialogs, parts.settings);
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
