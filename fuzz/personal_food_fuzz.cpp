@@ -53,6 +53,10 @@ std::vector<std::string_view> plainLines(std::string_view bytes) {
   return lines;
 }
 
+std::size_t countedLines(std::string_view bytes) {
+  return std::min<std::size_t>(plainLines(bytes).size(), px::kPersonalFoodMaxLines);
+}
+
 const std::string& filePath() {
   static const std::string path = [] {
     char pattern[] = "/tmp/palatix-fuzz-XXXXXX";
@@ -107,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writeFile(bytes);
   auto db = px::PersonalFoodDatabase::open(filePath());
   require(db != nullptr, "a regular file opens");
-  require(db->count() == std::min<std::size_t>(plainLines(bytes).size(), px::kPersonalFoodMaxLines), "line count");
+  require(db->count() == countedLines(bytes), "line count");
   checkDatabase(*db, bytes, grams);
 
   // Opened while shorter, then rewritten in full: the count stays, the lines are new.
@@ -118,8 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(early != nullptr, "a regular file opens");
     writeFile(bytes);
     checkDatabase(*early, bytes, grams);
-    require(early->count() == std::min<std::size_t>(plainLines(bytes.substr(0, split)).size(), px::kPersonalFoodMaxLines),
-          "count fixed at opening");
+    require(early->count() == countedLines(bytes.substr(0, split)), "count fixed at opening");
   }
   return 0;
 }

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "calc/desirable_weight.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,10 @@ TEST(DesirableWeightModel, CancelWritesNothing) {
 }
 
 TEST(DesirableWeightModel, ConfirmReportsAFailedWrite) {
-  SettingsStore settings(::testing::TempDir() + "/no-such-folder/palatix.ini");
+  // A folder that cannot exist: its parent is a plain file.
+  const std::string blocker = ::testing::TempDir() + "/desirable-weight-blocker";
+  { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  SettingsStore settings(blocker + "/palatix.ini");
   DesirableWeightModel model(settings);
   EXPECT_FALSE(model.confirm().ok());
 }
