@@ -1,5 +1,6 @@
 // The caloric expenditure dialog (260) over a temporary settings file.
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -97,7 +98,10 @@ class CaloricExpenditureDialogTest : public QObject {
     bool raised = false;
     CCaloricExpDlg dlg(s.store, m, [&] { raised = true; });
     dlg.show();
-    QTest::keyClick(control<SpinButton>(dlg, 154), Qt::Key_Down);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_W, Qt::AltModifier);  // "&Weight:" leads to spin 154
+    QCOMPARE(QApplication::focusWidget(), control<SpinButton>(dlg, 154));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     control<QListWidget>(dlg, 261)->setCurrentRow(5);
     QTest::keyClick(&dlg, Qt::Key_Return);  // Enter presses the default button, OK
 
