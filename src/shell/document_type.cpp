@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "core/document_file.h"
 #include "resources/string_table.h"
 
 namespace px {
 
 std::string documentTypeField(DocumentTypeField field) {
-  std::string_view all = str(4);
+  std::string_view all = str(sid::kDocumentType);
   int wanted = static_cast<int>(field);
   for (int i = 0; i < wanted; ++i) {
     auto nl = all.find('\n');

@@ -36,12 +36,13 @@ InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new Q
 }
 
 bool InstanceServer::listen(const QString& name) {
-  if (server_->listen(name)) return true;
-  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
-  // Someone answering there is a running program; silence is a stale socket.
+  // Someone answering on the name is a running program: it keeps it. Otherwise
+  // a socket file left there is stale and gets replaced.
   QLocalSocket probe;
   probe.connectToServer(name);
   if (probe.waitForConnected(500)) return false;
+  if (server_->listen(name)) return true;
+  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }
@@ -51,7 +52,7 @@ QString InstanceServer::fullName() const { return server_->fullServerName(); }
 void InstanceServer::accept() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    auto take = [this, socket] {
       if (!socket->canReadLine()) {
         if (socket->bytesAvailable() > kMaxMessage) socket->abort();
         return;
@@ -63,7 +64,9 @@ void InstanceServer::accept() {
       if (line.endsWith('\n')) line.chop(1);
       const QString path = QString::fromUtf8(line);
       if (!path.isEmpty()) emit pathReceived(path);
-    });
+    };
+    connect(socket, &QLocalSocket::readyRead, this, take);
+    take();  // the message may have come with the connection
   }
 }
 

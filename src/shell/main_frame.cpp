@@ -48,7 +48,6 @@ namespace {
 
 constexpr int kIdleMessage = 57345;
 constexpr int kContextHelpMessage = 57346;
-constexpr int kFailedToCreateDocument = 96205;
 
 bool isRecentFile(int id) { return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount; }
 int promptOf(int id) { return isRecentFile(id) ? cmd::kRecentFile1 : id; }
@@ -132,6 +131,11 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
 
 CMainFrame::~CMainFrame() {
   qApp->removeEventFilter(this);
+  // The windows go down with the frame: nothing is to follow their last signals.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (DocumentWindow* w : windows_) disconnect(w, nullptr, this, nullptr);
+  windows_.clear();
+  mdi_ = nullptr;
   if (contextHelp_) QApplication::restoreOverrideCursor();
 }
 
@@ -450,6 +454,7 @@ std::vector<CZanDoc*> CMainFrame::documents() const {
 }
 
 DocumentWindow* CMainFrame::activeWindow() const {
+  if (!mdi_) return nullptr;
   auto* current = qobject_cast<DocumentWindow*>(mdi_->currentSubWindow());
   if (current && std::find(windows_.begin(), windows_.end(), current) != windows_.end()) return current;
   return windows_.empty() ? nullptr : windows_.back();
@@ -501,7 +506,7 @@ CZanDoc* CMainFrame::newDocument() {
   try {
     doc = std::make_unique<CZanDoc>();
   } catch (const std::bad_alloc&) {
-    services_.messenger->show(str(kFailedToCreateDocument), MessageIcon::kWarning);
+    services_.messenger->show(str(sid::kFailedToCreateDocument), MessageIcon::kWarning);
     return nullptr;
   }
   return addWindow(std::move(doc));
@@ -515,15 +520,15 @@ CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
       return &w->document();
     }
   }
+  FileStatus status;
   std::unique_ptr<CZanDoc> doc;
   try {
-    doc = std::make_unique<CZanDoc>();
+    doc = CZanDoc::openDocument(path, &status);
   } catch (const std::bad_alloc&) {
-    services_.messenger->show(str(kFailedToCreateDocument), MessageIcon::kWarning);
+    services_.messenger->show(str(sid::kFailedToCreateDocument), MessageIcon::kWarning);
     return nullptr;
   }
-  FileStatus status = doc->open(path);
-  if (!status.ok()) {
+  if (!doc) {
     services_.messenger->show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return nullptr;
   }
@@ -566,7 +571,7 @@ bool CMainFrame::saveDocument(CZanDoc& document) {
 bool CMainFrame::saveDocumentAs(CZanDoc& document) {
   std::string suggested = document.path();
   if (suggested.empty()) {
-    std::string name = document.title().empty() ? std::string(str(96204)) : document.title();
+    std::string name = document.title().empty() ? std::string(str(sid::kUntitled)) : document.title();
     suggested = absolutePath(withDefaultExtension(name));
   }
   auto chosen = services_.paths->savePath(this, suggested);
@@ -579,7 +584,7 @@ bool CMainFrame::mayClose(DocumentWindow& window) {
   if (!doc.isModified()) return true;
   mdi_->setActiveSubWindow(&window);
   const std::string name = doc.path().empty() ? doc.title() : doc.path();
-  switch (services_.messenger->show(formatText(str(96203), {name}), MessageIcon::kQuestion, AnswerSet::kYesNoCancel)) {
+  switch (services_.messenger->show(formatText(str(sid::kSaveChangesPrompt), {name}), MessageIcon::kQuestion, AnswerSet::kYesNoCancel)) {
     case Answer::kYes:
       return saveDocument(doc);
     case Answer::kNo:
@@ -607,9 +612,17 @@ bool CMainFrame::closeAllDocuments() {
 
 // ---- Title, status bar ------------------------------------------------------
 
-void CMainFrame::updateTitle() {
+QString CMainFrame::frameTitle() const {
   CZanDoc* doc = activeDocument();
-  setWindowTitle(doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) : qstr(2));
+  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) : qstr(2);
+}
+
+void CMainFrame::updateTitle() {
+  const QString title = frameTitle();
+  if (windowTitle() == title) return;
+  settingTitle_ = true;
+  setWindowTitle(title);
+  settingTitle_ = false;
 }
 
 void CMainFrame::setMessage(const QString& text) {
@@ -677,7 +690,11 @@ void CMainFrame::leaveContextHelp() {
 bool CMainFrame::event(QEvent* e) {
   // While asking for an object to explain, the status bar keeps saying so.
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
-  return QMainWindow::event(e);
+  const bool result = QMainWindow::event(e);
+  // A maximized document window puts its own title into the frame's; the frame
+  // keeps "Palatix The Menuvia - <document>".
+  if (e->type() == QEvent::WindowTitleChange && !settingTitle_ && mdi_) updateTitle();
+  return result;
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* e) {

@@ -141,6 +141,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   void updateRecentFileItems();
   void updateWindowMenu();
   void updateTitle();
+  QString frameTitle() const;
   void updateIndicators();
   void arrangeIcons();
   void setMessage(const QString& text);
@@ -181,6 +182,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   std::int32_t dayCalories_ = 0;
   CaloricEquivalenceText caloricEquivalence_;
 
+  bool settingTitle_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;
 };

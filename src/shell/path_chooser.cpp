@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "core/document_file.h"
 #include "shell/document_type.h"
 #include "shell/qt_strings.h"
 
@@ -11,7 +12,7 @@ namespace px {
 namespace {
 
 QStringList nameFilters() {
-  return {toQString(documentTypeField(DocumentTypeField::kFilterName)), qstr(96202)};
+  return {toQString(documentTypeField(DocumentTypeField::kFilterName)), qstr(sid::kAllFilesFilter)};
 }
 
 QString defaultSuffix() {
@@ -30,14 +31,14 @@ std::optional<std::string> run(QFileDialog& dialog) {
 }  // namespace
 
 std::optional<std::string> FileDialogPathChooser::openPath(QWidget* parent) {
-  QFileDialog dialog(parent, qstr(96200), QDir::currentPath());
+  QFileDialog dialog(parent, qstr(sid::kFileOpenTitle), QDir::currentPath());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return run(dialog);
 }
 
 std::optional<std::string> FileDialogPathChooser::savePath(QWidget* parent, const std::string& suggested) {
-  QFileDialog dialog(parent, qstr(96201), QDir::currentPath());
+  QFileDialog dialog(parent, qstr(sid::kFileSaveAsTitle), QDir::currentPath());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!suggested.empty()) dialog.selectFile(toQString(suggested));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calc/caloric_expenditure.h"
 #include "calc/caloric_expenditure_dialog.h"
 #include "shell/dialog_registry.h"
 #include "shell/main_frame.h"
@@ -19,12 +20,10 @@ void registerProgramDialogs(ProgramParts& parts) {
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
-  // CALORIC-EQUIVALENCE: the text of the day's Calories as minutes of the
-  // favourite activity comes from the caloric expenditure model; until it is
-  // connected here, the frame shows an empty text.
-  //   frame.setCaloricEquivalenceText([&](std::int32_t kcal) { return caloricEquivalenceText(parts.settings, kcal); });
-  (void)parts;
-  (void)frame;
+  // The day's Calories as minutes of the favourite activity.
+  SettingsStore& settings = parts.settings;
+  frame.setCaloricEquivalenceText(
+      [&settings](std::int32_t dayCalories) { return caloricEquivalenceText(settings, dayCalories); });
 }
 
 }  // namespace px

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "shell/command_table.h"
@@ -40,7 +41,6 @@ SplashWindow::SplashWindow(const QElapsedTimer& sinceStart, QWidget* parent)
   layout->addSpacing(18);
   layout->addLayout(texts);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setStyleSheet(QStringLiteral("#%1 { border: 2px solid #204080; }").arg(kSplashWindow));
 
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &QWidget::close);
@@ -49,6 +49,13 @@ SplashWindow::SplashWindow(const QElapsedTimer& sinceStart, QWidget* parent)
 }
 
 SplashWindow::~SplashWindow() { qApp->removeEventFilter(this); }
+
+void SplashWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(32, 64, 128), 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

@@ -24,8 +24,10 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
 
 void CZanView::documentTitleChanged() { title_->setText(toQString(document_.title())); }
 
-bool CZanView::handles(int) const { return false; }
-bool CZanView::isEnabled(int) const { return false; }
-void CZanView::run(int) {}
+bool CZanView::handles(int id) const { return delegate_ && delegate_->handles(id); }
+bool CZanView::isEnabled(int id) const { return delegate_ && delegate_->isEnabled(id); }
+void CZanView::run(int id) {
+  if (delegate_) delegate_->run(id);
+}
 
 }  // namespace px

@@ -8,7 +8,8 @@
 // - Commands: the view is a CommandTarget. The frame offers every menu, toolbar
 //   and accelerator command to the view of the active window first: a command
 //   for which handles() is true is the view's alone (isEnabled() greys it out,
-//   run() carries it out); all others go to the frame. This view claims none yet.
+//   run() carries it out); all others go to the frame. This view claims none yet;
+//   setCommandDelegate() hands its commands to another target (a controller).
 // - Through ViewContext::frame (a FrameLink) the view tells the frame the day's
 //   Calories whenever they change (reportDayCalories), announces a menu about to
 //   be generated (menuGenerationStarts) and asks it to re-read the enabled state
@@ -49,6 +50,8 @@ class CZanView : public QWidget, public CommandTarget {
   const ViewContext& context() const { return context_; }
 
   void documentTitleChanged();
+  // Commands are the delegate's from now on (not owned; null: the view's own).
+  void setCommandDelegate(CommandTarget* delegate) { delegate_ = delegate; }
 
   bool handles(int id) const override;
   bool isEnabled(int id) const override;
@@ -58,6 +61,7 @@ class CZanView : public QWidget, public CommandTarget {
   CZanDoc& document_;
   ViewContext context_;
   QLabel* title_ = nullptr;
+  CommandTarget* delegate_ = nullptr;
 };
 
 }  // namespace px

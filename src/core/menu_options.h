@@ -1,0 +1,61 @@
+#pragma once
+// The requested calorie level of generated menus (one value for the whole
+// program, setting "Zorbel calories" of section "Options"; 0 or less means a random
+// level) and the model of its options dialog 148 ("SET PALATIX OPTIONS").
+//
+// MenuOptionsModel reads the setting when it is made and writes it only from a
+// successful confirm(); dropping it without that is closing the dialog, which
+// changes nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "core/file_status.h"
+
+namespace px {
+
+class Messenger;
+class SettingsStore;
+
+// The program-wide requested level.
+std::int16_t requestedMenuCalories();
+void setRequestedMenuCalories(std::int16_t calories);
+// Reads "Zorbel calories" (default 0) into the requested level, without a range
+// check: a stored value from 32768 on reads negative, that is, as a random level.
+// Called each time a main view is created.
+void loadRequestedMenuCalories(const SettingsStore& settings);
+
+class MenuOptionsModel {
+ public:
+  static constexpr int kDialog = 148;
+  static constexpr int kCaloriesField = 1000;
+  static constexpr int kMinCalories = 800, kMaxCalories = 3000;
+
+  // String ids of the dialog's fixed texts.
+  static constexpr int kCaptionString = 95010;      // "SET PALATIX OPTIONS"
+  static constexpr int kFirstLineString = 95011;    // "Palatix, generate a well-balanced daily diet"
+  static constexpr int kApproximatelyString = 95012;
+  static constexpr int kCaloriesLabelString = 95013;
+  static constexpr int kOkString = 95014;
+
+  // Opening: the field shows the stored level brought into 800..3000.
+  explicit MenuOptionsModel(SettingsStore& settings);
+
+  const std::string& fieldText() const { return field_; }
+  void setFieldText(std::string text) { field_ = std::move(text); }
+
+  struct Outcome {
+    bool accepted = false;  // the dialog closes; otherwise it stays open with field 1000 selected
+    FileStatus saved;       // the settings write, when accepted
+  };
+  // OK: a whole number 800..3000 in the field is stored in the setting and becomes
+  // the requested level at once. Anything else is reported through `messenger`
+  // ("Please enter an integer." or the allowed range) and nothing is stored.
+  Outcome confirm(Messenger& messenger);
+
+ private:
+  SettingsStore& settings_;
+  std::string field_;
+};
+
+}  // namespace px

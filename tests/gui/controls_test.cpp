@@ -1,0 +1,357 @@
+// The chart, spin button and three-dimensional panel and button, driven the way
+// the dialogs drive them.
+
+#include <QAbstractBarSeries>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+#include "controls/button_3d.h"
+#include "controls/chart_control.h"
+#include "controls/control_colors.h"
+#include "controls/panel_3d.h"
+#include "controls/spin_button.h"
+
+using namespace px;
+
+namespace {
+
+QList<QAbstractSeries*> seriesOf(const ChartControl& chart) {
+  return chart.shownChart() ? chart.shownChart()->series() : QList<QAbstractSeries*>{};
+}
+
+// The upper line of an area series as plain values.
+QList<double> upperValues(QAbstractSeries* s) {
+  QList<double> out;
+  for (const QPointF& p : static_cast<QAreaSeries*>(s)->upperSeries()->points()) out << p.y();
+  return out;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode();
+  void chartDrawsEachGraphType_data();
+  void chartDrawsEachGraphType();
+  void chartStackedAreaInValuesAndPercentages();
+  void chartColoursTheBarsOfOneSet();
+  void chartShowsPropertiesSetAfterDrawMode();
+  void chartEmitsClickAndPrints();
+  void spinRepeatsWhileHeldAndStepsOnceOnAClick();
+  void spinKeysAndSideBySideArrows();
+  void panelClampsFloodPercentAndKeepsProperties_data();
+  void panelClampsFloodPercentAndKeepsProperties();
+  void panelFillsFromTheChosenSide();
+  void buttonEmitsClick();
+};
+
+void ControlsTest::chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode() {
+  ChartControl chart;
+  chart.resize(400, 300);
+  chart.show();
+  // The weight tracker's opening and refresh.
+  chart.set("GraphType", 6);
+  chart.set("Labels", 3);
+  chart.set("YAxisStyle", 1);
+  chart.set("DataReset", 1);
+  chart.set("NumPoints", 3);
+  for (double w : {182.0, 180.0, 177.0}) chart.set("GraphData", w);
+  chart.setText("GraphTitle", "Ann's weight trend over 3 weeks");
+  chart.set("GridStyle", 1);
+  QVERIFY(chart.shownChart() == nullptr);
+  QCOMPARE(chart.get("GraphType"), 6.0);
+  QCOMPARE(chart.get("Labels"), 3.0);
+  QCOMPARE(chart.get("YAxisStyle"), 1.0);
+
+  chart.set("DrawMode", 2);
+  QVERIFY(chart.shownChart() != nullptr);
+  QCOMPARE(chart.state().value(0, 2), 177.0f);
+  QCOMPARE(chart.shownChart()->title(), QStringLiteral("Ann's weight trend over 3 weeks"));
+  auto series = seriesOf(chart);
+  QCOMPARE(series.size(), 1);
+  auto* line = qobject_cast<QLineSeries*>(series[0]);
+  QVERIFY(line);
+  QCOMPARE(line->count(), 3);
+  QCOMPARE(line->at(0).y(), 182.0);
+  QCOMPARE(line->at(2).y(), 177.0);
+  const auto axes = chart.shownChart()->axes(Qt::Vertical);
+  QCOMPARE(axes.size(), 1);
+  QVERIFY(axes[0]->isGridLineVisible());
+
+  chart.set("GridStyle", 0);
+  chart.set("DrawMode", 2);
+  QVERIFY(!chart.shownChart()->axes(Qt::Vertical)[0]->isGridLineVisible());
+}
+
+void ControlsTest::chartDrawsEachGraphType_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("pie") << 2 << "pie";
+  QTest::newRow("bar") << 3 << "bar";
+  QTest::newRow("line") << 6 << "line";
+  QTest::newRow("area") << 8 << "area";
+  QTest::newRow("other types draw bars") << 1 << "bar";
+}
+
+void ControlsTest::chartDrawsEachGraphType() {
+  QFETCH(int, type);
+  QFETCH(QString, kind);
+  ChartControl chart;
+  chart.set("GraphType", type);
+  chart.set("NumPoints", 3);
+  for (const char* label : {"Protein", "Carbo.", "Fat"}) chart.setText("LabelText", label);
+  for (double v : {8.0, 11.0, 8.0}) chart.set("GraphData", v);
+  chart.set("DrawMode", 3);
+  auto series = seriesOf(chart);
+  QCOMPARE(series.size(), 1);
+  QList<double> shown;
+  if (kind == "pie") {
+    auto* pie = qobject_cast<QPieSeries*>(series[0]);
+    QVERIFY(pie);
+    for (auto* slice : pie->slices()) shown << slice->value();
+  } else if (kind == "bar") {
+    auto* bars = qobject_cast<QAbstractBarSeries*>(series[0]);
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().size(), 1);
+    for (int i = 0; i < bars->barSets()[0]->count(); ++i) shown << bars->barSets()[0]->at(i);
+  } else if (kind == "line") {
+    auto* line = qobject_cast<QLineSeries*>(series[0]);
+    QVERIFY(line);
+    for (const QPointF& p : line->points()) shown << p.y();
+  } else {
+    QVERIFY(qobject_cast<QAreaSeries*>(series[0]));
+    shown = upperValues(series[0]);
+  }
+  QCOMPARE(shown, (QList<double>{8, 11, 8}));
+}
+
+void ControlsTest::chartStackedAreaInValuesAndPercentages() {
+  // The diet tracker: three series (protein, carbohydrate, fat Calories) over two days.
+  ChartControl chart;
+  for (int s = 1; s <= 3; ++s) {
+    chart.set("ThisSet", s);
+    chart.set("ColorData", s == 1 ? 2 : s == 2 ? 0 : 12);
+  }
+  for (const char* legend : {"Pro", "Car", "Fat"}) chart.setText("LegendText", legend);
+  chart.set("GraphType", 8);
+  chart.set("GraphStyle", 2);
+  chart.set("DataReset", 1);
+  chart.set("NumPoints", 2);
+  chart.set("NumSets", 3);
+  const double days[2][3] = {{300, 900, 800}, {100, 100, 200}};
+  for (int q = 1; q <= 2; ++q)
+    for (int s = 1; s <= 3; ++s) {
+      chart.set("ThisSet", s);
+      chart.set("ThisPoint", q);
+      chart.set("GraphData", days[q - 1][s - 1]);
+    }
+  chart.set("DrawMode", 2);
+  auto series = seriesOf(chart);
+  QCOMPARE(series.size(), 3);
+  QCOMPARE(series[0]->name(), QStringLiteral("Pro"));
+  QCOMPARE(static_cast<QAreaSeries*>(series[0])->color(), chartColor(2));
+  QCOMPARE(upperValues(series[0]), (QList<double>{15, 25}));   // shares of 2000 and 400
+  QCOMPARE(upperValues(series[1]), (QList<double>{60, 50}));   // stacked on the first
+  QCOMPARE(upperValues(series[2]), (QList<double>{100, 100}));
+
+  chart.set("GraphStyle", 0);
+  chart.set("DrawMode", 2);
+  series = seriesOf(chart);
+  QCOMPARE(upperValues(series[0]), (QList<double>{300, 100}));
+  QCOMPARE(upperValues(series[2]), (QList<double>{2000, 400}));
+}
+
+void ControlsTest::chartColoursTheBarsOfOneSet() {
+  // The body mass index chart: three bars coloured 1, 8 and 4.
+  ChartControl chart;
+  chart.set("GraphType", 3);
+  chart.set("NumPoints", 3);
+  for (const char* label : {"Avg.", "Obese", "You"}) chart.setText("LabelText", label);
+  for (int c : {1, 8, 4}) chart.set("ColorData", c);
+  for (double v : {25.0, 30.0, 36.5}) chart.set("GraphData", v);
+  chart.set("DrawMode", 3);
+  auto* bars = qobject_cast<QAbstractBarSeries*>(seriesOf(chart).value(0));
+  QVERIFY(bars);
+  QCOMPARE(bars->barSets().size(), 3);
+  const int colours[] = {1, 8, 4};
+  const double values[] = {25.0, 30.0, 36.5};
+  for (int i = 0; i < 3; ++i) {
+    QBarSet* set = bars->barSets()[i];
+    QCOMPARE(set->color(), chartColor(colours[i]));
+    QCOMPARE(set->at(i), values[i]);
+    for (int k = 0; k < 3; ++k)
+      if (k != i) QCOMPARE(set->at(k), 0.0);
+  }
+}
+
+void ControlsTest::chartShowsPropertiesSetAfterDrawMode() {
+  // The caloric analysis sets the pie type after asking for the drawing.
+  ChartControl chart;
+  chart.setText("GraphTitle", "149 calories");
+  for (double v : {21.0, 30.0, 49.0}) chart.set("GraphData", v);
+  chart.set("DrawMode", 3);
+  chart.set("GraphType", 2);
+  chart.set("GraphStyle", 4);
+  chart.set("NumPoints", 3);
+  QTRY_VERIFY(qobject_cast<QPieSeries*>(seriesOf(chart).value(0)) != nullptr);
+  auto* pie = qobject_cast<QPieSeries*>(seriesOf(chart)[0]);
+  QCOMPARE(pie->count(), 3);
+  QCOMPARE(pie->slices()[2]->value(), 49.0);
+  QCOMPARE(chart.shownChart()->title(), QStringLiteral("149 calories"));
+}
+
+void ControlsTest::chartEmitsClickAndPrints() {
+  ChartControl chart;
+  chart.resize(400, 300);
+  chart.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  QSignalSpy clicks(&chart, &ChartControl::clicked);
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(50, 50));  // before any drawing
+  QCOMPARE(clicks.count(), 1);
+  chart.set("GraphType", 3);
+  chart.set("NumPoints", 2);
+  chart.set("GraphData", 3);
+  chart.set("GraphData", 4);
+  chart.set("DrawMode", 3);
+  auto* view = chart.findChild<QChartView*>();
+  QVERIFY(view && view->isVisible());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(60, 60));
+  QCOMPARE(clicks.count(), 2);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  chart.setPrinter(&printer);
+  chart.set("PrintStyle", 1);
+  chart.set("DrawMode", 5);
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("%PDF"));
+  QVERIFY(bytes.size() > 1000);
+  QCOMPARE(chart.get("PrintStyle"), 1.0);
+}
+
+void ControlsTest::spinRepeatsWhileHeldAndStepsOnceOnAClick() {
+  SpinButton spin;
+  spin.resize(17, 30);
+  spin.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&spin));
+  spin.set("Delay", 20);
+  QSignalSpy ups(&spin, &SpinButton::spinUp);
+  QSignalSpy downs(&spin, &SpinButton::spinDown);
+
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 5));
+  QCOMPARE(ups.count(), 1);
+
+  ups.clear();
+  QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 25));
+  QTest::qWait(SpinButton::kFirstRepeatMs + 200);
+  QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 25));
+  const int held = static_cast<int>(downs.count());
+  QVERIFY2(held >= 4, qPrintable(QStringLiteral("%1 steps").arg(held)));
+  QCOMPARE(ups.count(), 0);
+  QTest::qWait(100);
+  QCOMPARE(downs.count(), held);  // released: no more steps
+}
+
+void ControlsTest::spinKeysAndSideBySideArrows() {
+  SpinButton spin;
+  for (auto [name, value] : {std::pair{"Delay", 150L}, {"SpinOrientation", 1L}, {"ForeColor", 0xFF00FFL},
+                             {"BorderThickness", 1L}, {"TdThickness", 2L}})
+    spin.set(name, value);
+  QCOMPARE(spin.get("Delay"), 150L);
+  QCOMPARE(spin.get("SpinOrientation"), 1L);
+  QCOMPARE(spin.get("ForeColor"), 0xFF00FFL);
+  QCOMPARE(spin.get("TdThickness"), 2L);
+  spin.resize(40, 18);
+  spin.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&spin));
+  QSignalSpy ups(&spin, &SpinButton::spinUp);
+  QSignalSpy downs(&spin, &SpinButton::spinDown);
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(5, 9));   // left arrow
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(35, 9));  // right arrow
+  QCOMPARE(downs.count(), 1);
+  QCOMPARE(ups.count(), 1);
+  QTest::keyClick(&spin, Qt::Key_Up);
+  QTest::keyClick(&spin, Qt::Key_Down);
+  QTest::keyClick(&spin, Qt::Key_Down);
+  QCOMPARE(ups.count(), 2);
+  QCOMPARE(downs.count(), 3);
+}
+
+void ControlsTest::panelClampsFloodPercentAndKeepsProperties_data() {
+  QTest::addColumn<long>("given");
+  QTest::addColumn<int>("kept");
+  QTest::newRow("below") << -5L << 0;
+  QTest::newRow("zero") << 0L << 0;
+  QTest::newRow("inside") << 57L << 57;
+  QTest::newRow("full") << 100L << 100;
+  QTest::newRow("above") << 150L << 100;
+  QTest::newRow("far above") << 100000L << 100;
+}
+
+void ControlsTest::panelClampsFloodPercentAndKeepsProperties() {
+  QFETCH(long, given);
+  QFETCH(int, kept);
+  Panel3D panel;
+  panel.set("FloodPercent", given);
+  QCOMPARE(panel.state().floodPercent, kept);
+  QCOMPARE(panel.get("FloodPercent"), static_cast<long>(kept));
+  panel.setText("Caption", "Stage 1 Hypertension");
+  panel.set("ForeColor", 0xFF0000);
+  panel.set("FloodType", 5);
+  panel.set("BevelWidth", 2);
+  panel.set("Outline", 1);
+  QCOMPARE(panel.state().caption, std::string("Stage 1 Hypertension"));
+  QCOMPARE(panel.state().foreColor, 0xFF0000u);
+  QCOMPARE(panel.state().floodType, 5);
+  QCOMPARE(panel.get("BevelWidth"), 2L);
+  QCOMPARE(panel.get("Outline"), 1L);
+}
+
+void ControlsTest::panelFillsFromTheChosenSide() {
+  for (int type : {1, 2}) {
+    Panel3D panel;
+    panel.resize(100, 20);
+    panel.set("FloodColor", 0x0000FF);  // red as 0x00BBGGRR
+    panel.set("FloodPercent", 50);
+    panel.set("FloodType", type);
+    const QImage image = panel.grab().toImage();
+    const QColor left = image.pixelColor(10, 10), right = image.pixelColor(90, 10);
+    const QColor red(255, 0, 0);
+    QCOMPARE(left == red, type == 1);
+    QCOMPARE(right == red, type == 2);
+  }
+}
+
+void ControlsTest::buttonEmitsClick() {
+  Button3D button;
+  button.setText("Caption", ">>");
+  button.set("BevelWidth", 3);
+  QCOMPARE(button.text(), QStringLiteral(">>"));
+  QCOMPARE(button.get("BevelWidth"), 3L);
+  button.resize(40, 24);
+  button.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&button));
+  QSignalSpy clicks(&button, &Button3D::clicked);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  QCOMPARE(clicks.count(), 1);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

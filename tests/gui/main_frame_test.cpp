@@ -1,0 +1,437 @@
+// The main frame: menus with and without a document, the document life cycle
+// (new, save, save as, close, open and its errors), recent files, command routing
+// and the status bar texts.
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "shell/command_ids.h"
+#include "shell/dialog_registry.h"
+#include "shell/main_frame.h"
+#include "shell_fakes.h"
+
+using namespace px;
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void shortMenuWithoutDocumentFullMenuWithOne();
+  void newDocumentsAreNumberedAndTitleTheFrame();
+  void saveAsThroughTheChooserAddsTheExtension();
+  void closeAsksToSaveModifiedDocuments_data();
+  void closeAsksToSaveModifiedDocuments();
+  void savedDocumentReopensByteForByte();
+  void failedOpenShowsItsTextAndLeavesNoWindow_data();
+  void failedOpenShowsItsTextAndLeavesNoWindow();
+  void failedSaveKeepsTheDocumentAsItWas();
+  void recentFilesKeepTheLastFour();
+  void exitAsksForEveryDocumentAndCanBeCancelled();
+  void commandsGoToTheViewFirstThenTheFrame();
+  void toolsCommandsWaitForTheirDialogs();
+  void acceleratorsRunTheirCommands();
+  void droppedFilesAreOpened();
+  void statusBarTexts();
+
+ private:
+  QString file(const QString& name) const { return dir_->filePath(name); }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+  std::unique_ptr<DialogRegistry> dialogs_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+void MainFrameTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QDir::setCurrent(dir_->path());
+  CZanDoc::resetTitleCounterForTesting();
+  settings_ = std::make_unique<SettingsStore>(file("palatix.ini").toStdString());
+  messenger_ = RecordingMessenger();
+  paths_ = ScriptedPaths();
+  dialogs_ = std::make_unique<DialogRegistry>();
+  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(900, 650);
+  frame_->show();
+}
+
+void MainFrameTest::cleanup() {
+  frame_.reset();
+  dialogs_.reset();
+  settings_.reset();
+  dir_.reset();
+}
+
+namespace {
+
+QStringList visibleMenuTitles(CMainFrame& frame) {
+  QStringList out;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->isVisible()) out << a->text();
+  return out;
+}
+
+QStringList visibleItems(QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions())
+    if (a->isVisible() && !a->isSeparator()) out << a->text();
+  return out;
+}
+
+}  // namespace
+
+void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
+  QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
+  QCOMPARE(visibleItems(frame_->menu(0)),
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "P&rint Setup...", "Recent File", "E&xit"}));
+  QCOMPARE(visibleItems(frame_->menu(3)),
+           (QStringList{"&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
+                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Caloric &need ...",
+                        "Caloric &expenditure ..."}));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
+
+  CZanDoc* doc = frame_->newDocument();
+  QVERIFY(doc);
+  QVERIFY(frame_->showsDocumentMenu());
+  QCOMPARE(visibleMenuTitles(*frame_),
+           (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
+  QCOMPARE(visibleItems(frame_->menu(0)),
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                        "&Print...\tCtrl+P", "P&rint Setup...", "Recent File", "E&xit"}));
+  QCOMPARE(visibleItems(frame_->menu(3)).size(), 11);
+  QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
+  QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
+  // The toolbar keeps its buttons whichever menu is shown.
+  auto* saveButton = frame_->findChild<QAction*>(QStringLiteral("toolbar:%1").arg(cmd::kFileSave));
+  QVERIFY(saveButton && saveButton->isVisible() && saveButton->isEnabled());
+
+  QVERIFY(frame_->closeDocument(*doc));
+  QVERIFY(!frame_->showsDocumentMenu());
+  QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
+  QVERIFY(saveButton->isVisible() && !saveButton->isEnabled());
+}
+
+void MainFrameTest::newDocumentsAreNumberedAndTitleTheFrame() {
+  CZanDoc* first = frame_->newDocument();
+  CZanDoc* second = frame_->newDocument();
+  QCOMPARE(first->title(), std::string("PX1"));
+  QCOMPARE(second->title(), std::string("PX2"));
+  QVERIFY(!second->isModified());
+  QCOMPARE(frame_->activeDocument(), second);
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - PX2"));
+  // An opened document takes no number.
+  QVERIFY(writeBytes(file("lunch.vx4"), kExampleDay));
+  QVERIFY(frame_->openDocument(file("lunch.vx4").toStdString()));
+  QCOMPARE(frame_->newDocument()->title(), std::string("PX3"));
+  QCOMPARE(frame_->documents().size(), std::size_t{4});
+}
+
+void MainFrameTest::saveAsThroughTheChooserAddsTheExtension() {
+  CZanDoc* doc = frame_->newDocument();
+  doc->setModified(true);
+  paths_.paths.push_back(file("monday").toStdString());
+  frame_->runCommand(cmd::kFileSave);  // no path yet: Save As
+  QCOMPARE(paths_.asked, 1);
+  QCOMPARE(paths_.suggestions.at(0), QDir(dir_->path()).filePath("PX1.vx4").toStdString());
+  const QString saved = file("monday.vx4");
+  QCOMPARE(fileBytes(saved), QByteArray(12, '\0'));
+  QCOMPARE(doc->path(), saved.toStdString());
+  QCOMPARE(doc->title(), std::string("monday.vx4"));
+  QVERIFY(!doc->isModified());
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - monday.vx4"));
+  QVERIFY(messenger_.shown.empty());
+
+  // A second save goes to the same file without asking.
+  doc->meal(0).add(0, 244);
+  doc->setModified(true);
+  frame_->runCommand(cmd::kFileSave);
+  QCOMPARE(paths_.asked, 1);
+  QCOMPARE(fileBytes(saved).size(), 17 + 10);
+
+  // Save As with a cancelled chooser changes nothing.
+  paths_.paths.push_back(std::nullopt);
+  frame_->runCommand(cmd::kFileSaveAs);
+  QCOMPARE(paths_.asked, 2);
+  QCOMPARE(doc->path(), saved.toStdString());
+}
+
+void MainFrameTest::closeAsksToSaveModifiedDocuments_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<bool>("saved");
+  QTest::newRow("yes") << static_cast<int>(Answer::kYes) << true << true;
+  QTest::newRow("no") << static_cast<int>(Answer::kNo) << true << false;
+  QTest::newRow("cancel") << static_cast<int>(Answer::kCancel) << false << false;
+}
+
+void MainFrameTest::closeAsksToSaveModifiedDocuments() {
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  QFETCH(bool, saved);
+  // A saved document, then edited.
+  QVERIFY(writeBytes(file("day.vx4"), QByteArray(12, '\0')));
+  CZanDoc* doc = frame_->openDocument(file("day.vx4").toStdString());
+  QVERIFY(doc);
+  doc->meal(2).add(335, 52);
+  doc->setModified(true);
+  messenger_.answersToGive.push_back(static_cast<Answer>(answer));
+  frame_->runCommand(cmd::kFileClose);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QCOMPARE(messenger_.shown[0].text, "Save Changes to " + file("day.vx4").toStdString() + "?");
+  QCOMPARE(messenger_.shown[0].answers, AnswerSet::kYesNoCancel);
+  QCOMPARE(frame_->documents().empty(), closed);
+  QCOMPARE(fileBytes(file("day.vx4")).size() != 12, saved);
+
+  // An unmodified document closes without a question; a never saved one is named by its title.
+  messenger_.shown.clear();
+  CZanDoc* fresh = frame_->newDocument();
+  QVERIFY(frame_->closeDocument(*fresh));
+  QVERIFY(messenger_.shown.empty());
+  fresh = frame_->newDocument();
+  fresh->setModified(true);
+  messenger_.answersToGive.push_back(Answer::kNo);
+  QVERIFY(frame_->closeDocument(*fresh));
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{"Save Changes to PX2?"});
+}
+
+void MainFrameTest::savedDocumentReopensByteForByte() {
+  CZanDoc* doc = frame_->newDocument();
+  doc->meal(0).add(0, 244);
+  doc->meal(2).add(335, 52);
+  doc->meal(2).add(46, 50);
+  doc->setModified(true);
+  paths_.paths.push_back(file("example.vx4").toStdString());
+  messenger_.answersToGive.push_back(Answer::kYes);
+  QVERIFY(frame_->closeDocument(*doc));  // Yes: saved through Save As, then closed
+  QCOMPARE(fileBytes(file("example.vx4")), kExampleDay);
+  QVERIFY(frame_->documents().empty());
+
+  CZanDoc* again = frame_->openDocument(file("example.vx4").toStdString());
+  QVERIFY(again);
+  QCOMPARE(again->meal(0).count(), 1);
+  QCOMPARE(again->meal(2).entry(1), CFood(46, 50));
+  QVERIFY(!again->isModified());
+  paths_.paths.push_back(file("copy.vx4").toStdString());
+  QVERIFY(frame_->saveDocumentAs(*again));
+  QCOMPARE(fileBytes(file("copy.vx4")), kExampleDay);
+  // Opening a document already open shows its window instead of a second one.
+  QCOMPARE(frame_->openDocument(file("copy.vx4").toStdString()), again);
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+}
+
+void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow_data() {
+  QTest::addColumn<QByteArray>("content");  // empty: no file at all
+  QTest::addColumn<QString>("expected");    // %1 = the path
+  QTest::newRow("missing") << QByteArray()
+                           << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+  QTest::newRow("first entry refers to an unknown class")
+      << QByteArray::fromHex("01000180000064000000000000000000000000") << "Unexpected file format.";
+  QTest::newRow("cut inside an entry") << kExampleDay.left(20) << "Unexpected file format.";
+  QTest::newRow("class other than CFood")
+      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0') << "Unexpected file format.";
+}
+
+void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, expected);
+  const QString path = file("bad.vx4");
+  if (!content.isEmpty()) QVERIFY(writeBytes(path, content));
+  QVERIFY(frame_->openDocument(path.toStdString()) == nullptr);
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{expected.arg(path).toStdString()});
+  QVERIFY(frame_->documents().empty());
+  QVERIFY(!frame_->showsDocumentMenu());
+  QVERIFY(frame_->recentFiles().paths().empty());
+  QCOMPARE(frame_->newDocument()->title(), std::string("PX1"));
+}
+
+void MainFrameTest::failedSaveKeepsTheDocumentAsItWas() {
+  CZanDoc* doc = frame_->newDocument();
+  doc->meal(0).add(0, 100);
+  doc->setModified(true);
+  const QString path = file("no-such-folder/day.vx4");
+  paths_.paths.push_back(path.toStdString());
+  QVERIFY(!frame_->saveDocumentAs(*doc));
+  QCOMPARE(messenger_.texts(),
+           std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
+                                            "file name are given.")
+                                        .toStdString()});
+  QCOMPARE(doc->title(), std::string("PX1"));
+  QVERIFY(doc->path().empty());
+  QVERIFY(doc->isModified());
+  QVERIFY(frame_->recentFiles().paths().empty());
+
+  // Closing with Yes and a failing save keeps the window open.
+  paths_.paths.push_back(path.toStdString());
+  messenger_.answersToGive.push_back(Answer::kYes);
+  QVERIFY(!frame_->closeDocument(*doc));
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+}
+
+void MainFrameTest::recentFilesKeepTheLastFour() {
+  for (const char* name : {"a.vx4", "b.vx4", "c.vx4", "d.vx4", "e.vx4"}) {
+    QVERIFY(writeBytes(file(name), kExampleDay));
+    QVERIFY(frame_->openDocument(file(name).toStdString()));
+  }
+  const std::vector<std::string> expected = {file("e.vx4").toStdString(), file("d.vx4").toStdString(),
+                                             file("c.vx4").toStdString(), file("b.vx4").toStdString()};
+  QCOMPARE(frame_->recentFiles().paths(), expected);
+  for (int i = 0; i < 4; ++i)
+    QCOMPARE(settings_->readText("Recent File List", "File" + std::to_string(i + 1)), expected[i]);
+  QCOMPARE(frame_->action(cmd::kRecentFile1)->text(), QStringLiteral("&1 e.vx4"));
+  QCOMPARE(frame_->action(cmd::kRecentFile1 + 3)->text(), QStringLiteral("&4 b.vx4"));
+  QCOMPARE(frame_->action(cmd::kRecentFile1)->statusTip(), QStringLiteral("Open this document"));
+
+  // A new frame reads the list back; choosing an entry opens it and moves it first.
+  QVERIFY(frame_->closeAllDocuments());
+  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  QCOMPARE(frame_->recentFiles().paths(), expected);
+  frame_->runCommand(cmd::kRecentFile1 + 2);
+  QCOMPARE(frame_->activeDocument()->title(), std::string("c.vx4"));
+  QCOMPARE(frame_->recentFiles().paths().front(), file("c.vx4").toStdString());
+
+  // A recent document that is gone shows the error and leaves the list.
+  QVERIFY(QFile::remove(file("b.vx4")));
+  frame_->runCommand(cmd::kRecentFile1 + 3);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QCOMPARE(frame_->recentFiles().paths().size(), std::size_t{3});
+  QVERIFY(!frame_->action(cmd::kRecentFile1 + 3)->isVisible());
+}
+
+void MainFrameTest::exitAsksForEveryDocumentAndCanBeCancelled() {
+  CZanDoc* first = frame_->newDocument();
+  CZanDoc* second = frame_->newDocument();
+  first->setModified(true);
+  second->setModified(true);
+  paths_.paths.push_back(file("first.vx4").toStdString());
+  messenger_.answersToGive = {Answer::kYes, Answer::kCancel};
+  frame_->runCommand(cmd::kAppExit);
+  QCOMPARE(messenger_.texts(), (std::vector<std::string>{"Save Changes to PX1?", "Save Changes to PX2?"}));
+  QVERIFY(frame_->isVisible());
+  QCOMPARE(frame_->documents().size(), std::size_t{2});  // nothing closed
+  QCOMPARE(first->title(), std::string("first.vx4"));    // but the first was saved
+
+  messenger_.shown.clear();
+  messenger_.answersToGive = {Answer::kNo};
+  frame_->runCommand(cmd::kAppExit);
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{"Save Changes to PX2?"});
+  QVERIFY(!frame_->isVisible());
+  QVERIFY(frame_->documents().empty());
+}
+
+void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
+  frame_->newDocument();
+  QVERIFY(!frame_->isCommandEnabled(cmd::kEditCut));  // no one carries it out yet
+  QVERIFY(!frame_->action(cmd::kEditCut)->isEnabled());
+  FakeTarget target;
+  target.claimed = {cmd::kEditCut, cmd::kFileNew, cmd::kSuggestMenu};
+  target.enabled = {cmd::kEditCut, cmd::kFileNew};
+  frame_->activeView()->setCommandDelegate(&target);
+  frame_->commandStatesChanged();
+  QVERIFY(frame_->action(cmd::kEditCut)->isEnabled());
+  QVERIFY(!frame_->action(cmd::kSuggestMenu)->isEnabled());
+  frame_->runCommand(cmd::kFileNew);  // the view took it: no new document
+  frame_->runCommand(cmd::kSuggestMenu);  // claimed but disabled: not run
+  frame_->runCommand(cmd::kEditCut);
+  QCOMPARE(target.ran, (std::vector<int>{cmd::kFileNew, cmd::kEditCut}));
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+  frame_->runCommand(cmd::kFileClose);  // not claimed: the frame's
+  QVERIFY(frame_->documents().empty());
+  QVERIFY(!frame_->isCommandEnabled(cmd::kEditCut));
+}
+
+void MainFrameTest::toolsCommandsWaitForTheirDialogs() {
+  for (int id : {cmd::kCaloricNeed, cmd::kWeightTracker, cmd::kBodyMassIndex, cmd::kMouseButtonInput})
+    QVERIFY(!frame_->isCommandEnabled(id));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kFilePrintSetup));
+  QVERIFY(frame_->isCommandEnabled(cmd::kAbout));
+  int runs = 0;
+  dialogs_->add(103, [&runs](QWidget* parent) {
+    ++runs;
+    return parent != nullptr;
+  });
+  frame_->updateCommandStates();
+  QVERIFY(frame_->action(cmd::kCaloricNeed)->isEnabled());
+  frame_->runCommand(cmd::kCaloricNeed);
+  QCOMPARE(runs, 1);
+  QVERIFY(dialogs_->runDialog(103));  // the launcher the models use opens the same dialog
+  QVERIFY(!dialogs_->runDialog(141));
+}
+
+void MainFrameTest::acceleratorsRunTheirCommands() {
+  QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  frame_->activateWindow();
+  QTest::keyClick(frame_.get(), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+  frame_->activeDocument()->setModified(true);
+  paths_.paths.push_back(file("keys.vx4").toStdString());
+  QTest::keyClick(frame_.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(QFile::exists(file("keys.vx4")));
+  QTest::keyClick(frame_.get(), Qt::Key_F4);
+  QVERIFY(frame_->documents().empty());
+  QTest::keyClick(frame_.get(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(paths_.asked, 2);
+  QVERIFY(frame_->documents().empty());  // the chooser was cancelled
+  QTest::keyClick(frame_.get(), Qt::Key_F1, Qt::ShiftModifier);
+  QVERIFY(frame_->inContextHelpMode());
+  QCOMPARE(frame_->messageText(), QStringLiteral("Select an object on which to get Help"));
+  QTest::keyClick(frame_.get(), Qt::Key_Escape);
+  QVERIFY(!frame_->inContextHelpMode());
+}
+
+void MainFrameTest::droppedFilesAreOpened() {
+  QVERIFY(writeBytes(file("one.vx4"), kExampleDay));
+  QVERIFY(writeBytes(file("two.vx4"), QByteArray(12, '\0')));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file("one.vx4")), QUrl::fromLocalFile(file("two.vx4"))});
+  // A drag enters the window first; the drop goes to the window that accepted it.
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(frame_.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(frame_.get(), &drop);
+  QCOMPARE(frame_->documents().size(), std::size_t{2});
+  QCOMPARE(frame_->activeDocument()->title(), std::string("two.vx4"));
+}
+
+void MainFrameTest::statusBarTexts() {
+  QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
+  QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
+  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(), QStringLiteral("Let the Palatix suggest a menu to you."));
+  QCOMPARE(frame_->indicatorText(1), QString());
+
+  frame_->menuGenerationStarts(1800);
+  QCOMPARE(frame_->messageText(), QStringLiteral("Generating a 1800-calorie menu..."));
+  QCOMPARE(frame_->indicatorText(2), QStringLiteral("1800"));
+  QTRY_COMPARE(frame_->indicatorText(2), QString());  // the key indicator again once idle
+  frame_->menuGenerationStarts(0);
+  QCOMPARE(frame_->messageText(), QStringLiteral("Generating a random well-balanced menu..."));
+
+  QCOMPARE(frame_->dayCalories(), 0);
+  std::vector<std::int32_t> asked;
+  frame_->setCaloricEquivalenceText([&asked](std::int32_t kcal) {
+    asked.push_back(kcal);
+    return "equals " + std::to_string(kcal);
+  });
+  frame_->reportDayCalories(1234);
+  QCOMPARE(frame_->dayCalories(), 1234);
+  QCOMPARE(frame_->messageText(), QStringLiteral("equals 1234"));
+  frame_->reportDayCalories(-1);
+  QCOMPARE(asked, (std::vector<std::int32_t>{1234, -1}));
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"

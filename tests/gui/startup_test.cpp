@@ -1,0 +1,338 @@
+// Start-up of the desktop program: working folder and settings place, the
+// command line forms, the screen check, the splash, the hand-over from a second
+// start, the status-bar equivalence text, dialog colours, message boxes and the
+// About box.
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "shell/about_dialog.h"
+#include "shell/instance_link.h"
+#include "shell/main_frame.h"
+#include "shell/message_box_messenger.h"
+#include "shell/program.h"
+#include "shell/system_info.h"
+#include "shell_fakes.h"
+
+using namespace px;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void startsInItsWorkingFolderWithSettingsInTheConfigFolder();
+  void commandLineForms_data();
+  void commandLineForms();
+  void refusesScreensUnder600Pixels_data();
+  void refusesScreensUnder600Pixels();
+  void splashClosesAtAKeyOrAfterItsTime();
+  void secondStartHandsItsDocumentToTheRunningProgram();
+  void staleSocketIsReplaced();
+  void caloricEquivalenceText_data();
+  void caloricEquivalenceText();
+  void dialogsAreWhiteWithBlueText();
+  void messageBoxesCarryTheProgramTitle();
+  void aboutShowsTheSystemLines();
+  void memoryFromMeminfo();
+
+ private:
+  StartupOptions options(const QString& commandLine = QString()) const {
+    StartupOptions o;
+    o.workdir = root_->filePath("work");
+    o.singleInstance = false;
+    o.commandLine = commandLine;
+    return o;
+  }
+
+  std::unique_ptr<QTemporaryDir> root_;
+  QString startFolder_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+};
+
+void StartupTest::init() {
+  root_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(root_->isValid());
+  qputenv("XDG_CONFIG_HOME", root_->filePath("config").toUtf8());
+  startFolder_ = root_->filePath("start");
+  QVERIFY(QDir().mkpath(startFolder_));
+  QDir::setCurrent(startFolder_);
+  CZanDoc::resetTitleCounterForTesting();
+  messenger_ = RecordingMessenger();
+}
+
+void StartupTest::cleanup() {
+  QDir::setCurrent(QDir::tempPath());
+  root_.reset();
+}
+
+void StartupTest::startsInItsWorkingFolderWithSettingsInTheConfigFolder() {
+  Program program(options(), ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  const QString work = root_->filePath("work");
+  QVERIFY(QDir(work).exists());
+  QCOMPARE(QDir::currentPath(), work);
+  QCOMPARE(program.workingFolder(), work);
+  QCOMPARE(QString::fromStdString(program.settings().path()), root_->filePath("config/palatix/palatix.ini"));
+  QVERIFY(QDir(root_->filePath("config/palatix")).exists());
+  QVERIFY(program.frame()->isVisible());
+  QVERIFY(program.frame()->isMaximized());
+  QVERIFY(messenger_.shown.empty());
+  // Open and Save As start in the working folder: a new document is suggested there.
+  CZanDoc* doc = program.frame()->activeDocument();
+  QVERIFY(doc);
+  paths_.paths.push_back(std::nullopt);
+  program.frame()->saveDocumentAs(*doc);
+  QCOMPARE(paths_.suggestions.at(0), QDir(work).filePath("PX1.vx4").toStdString());
+}
+
+void StartupTest::commandLineForms_data() {
+  QTest::addColumn<QString>("commandLine");
+  QTest::addColumn<QString>("opened");  // title of the one document, empty: none
+  QTest::addColumn<bool>("splash");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("empty") << "" << "PX1" << true << "";
+  QTest::newRow("/e") << "/e" << "" << true << "";
+  QTest::newRow("-E") << "-E" << "" << true << "";
+  QTest::newRow("/Embedding") << "/Embedding" << "" << true << "";
+  QTest::newRow("-embedding") << "-embedding" << "" << true << "";
+  QTest::newRow("path relative to the start folder") << "day.vx4" << "day.vx4" << false << "";
+  QTest::newRow("path with blanks") << "my day.vx4" << "my day.vx4" << false << "";
+  QTest::newRow("missing document")
+      << "gone.vx4" << "" << false
+      << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+}
+
+void StartupTest::commandLineForms() {
+  QFETCH(QString, commandLine);
+  QFETCH(QString, opened);
+  QFETCH(bool, splash);
+  QFETCH(QString, message);
+  QVERIFY(writeBytes(QDir(startFolder_).filePath("day.vx4"), kExampleDay));
+  QVERIFY(writeBytes(QDir(startFolder_).filePath("my day.vx4"), kExampleDay));
+  // The program's own switches are not part of the command line.
+  QStringList args = {"--workdir", root_->filePath("work"), "--no-single-instance"};
+  if (!commandLine.isEmpty()) args << commandLine.split(' ');
+  StartupOptions parsed = parseStartupOptions(args);
+  QCOMPARE(parsed.commandLine, commandLine);
+  QVERIFY(!parsed.singleInstance);
+
+  Program program(parsed, ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  const auto docs = program.frame()->documents();
+  QCOMPARE(docs.size(), opened.isEmpty() ? std::size_t{0} : std::size_t{1});
+  if (!opened.isEmpty()) QCOMPARE(QString::fromStdString(docs[0]->title()), opened);
+  QCOMPARE(program.splash() != nullptr, splash);
+  if (message.isEmpty()) {
+    QVERIFY(messenger_.shown.empty());
+  } else {
+    QCOMPARE(messenger_.texts(),
+             std::vector<std::string>{message.arg(QDir(startFolder_).filePath(commandLine)).toStdString()});
+    QVERIFY(program.frame()->isVisible());  // the program goes on without a document
+  }
+}
+
+void StartupTest::refusesScreensUnder600Pixels_data() {
+  QTest::addColumn<int>("height");
+  QTest::addColumn<bool>("runs");
+  QTest::newRow("599") << 599 << false;
+  QTest::newRow("600") << 600 << true;
+  QTest::newRow("1080") << 1080 << true;
+}
+
+void StartupTest::refusesScreensUnder600Pixels() {
+  QFETCH(int, height);
+  QFETCH(bool, runs);
+  Program program(options(), ProgramHooks{&messenger_, &paths_, height});
+  QCOMPARE(program.start(), runs);
+  if (runs) {
+    QVERIFY(program.frame());
+    QVERIFY(messenger_.shown.empty());
+  } else {
+    QVERIFY(program.frame() == nullptr);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(messenger_.texts(),
+             std::vector<std::string>{"This program requires the Super VGA (800x600 or higher) display mode!"});
+  }
+}
+
+void StartupTest::splashClosesAtAKeyOrAfterItsTime() {
+  {
+    Program program(options(), ProgramHooks{&messenger_, &paths_});
+    QVERIFY(program.start());
+    QVERIFY(program.splash() && program.splash()->isVisible());
+    QCOMPARE(program.splash()->objectName(), QStringLiteral("129"));
+    QVERIFY(program.splash()->findChild<QWidget*>("130"));
+    QTest::keyClick(program.frame(), Qt::Key_A);
+    QTRY_VERIFY_WITH_TIMEOUT(program.splash() == nullptr, 1000);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  Program program(options(), ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  QVERIFY(program.splash() != nullptr);
+  QTest::qWait(1500);
+  QVERIFY(program.splash() != nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(program.splash() == nullptr, 3000);
+  QVERIFY(clock.elapsed() >= SplashWindow::kShowMs - 50);
+}
+
+void StartupTest::secondStartHandsItsDocumentToTheRunningProgram() {
+  const QString name = QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+  StartupOptions first = options("/e");
+  first.singleInstance = true;
+  first.instanceName = name;
+  Program running(first, ProgramHooks{&messenger_, &paths_});
+  QVERIFY(running.start());
+  QVERIFY(running.instanceServer());
+  QVERIFY(running.frame()->documents().empty());
+
+  QVERIFY(writeBytes(QDir(startFolder_).filePath("handed.vx4"), kExampleDay));
+  // (Both starts share this process's current folder, so the path is given whole.)
+  StartupOptions second = options(QDir(startFolder_).filePath("handed.vx4"));
+  second.singleInstance = true;
+  second.instanceName = name;
+  RecordingMessenger secondMessenger;
+  std::atomic<int> result{-1};
+  // The second start runs beside the first, as another process would.
+  std::thread other([&] {
+    Program program(second, ProgramHooks{&secondMessenger, &paths_});
+    result = program.start() ? 1 : 0;
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, 10000);
+  other.join();
+  QCOMPARE(result.load(), 0);  // the second start ends at once
+  QTRY_COMPARE(running.frame()->documents().size(), std::size_t{1});
+  QCOMPARE(running.frame()->activeDocument()->title(), std::string("handed.vx4"));
+  QCOMPARE(QString::fromStdString(running.frame()->activeDocument()->path()),
+           QDir(startFolder_).filePath("handed.vx4"));
+  QVERIFY(secondMessenger.shown.empty());
+
+  // With nobody listening, a second start runs on its own.
+  QVERIFY(!handToRunningProgram(name + "-nobody", "/tmp/x.vx4", 500));
+}
+
+void StartupTest::staleSocketIsReplaced() {
+  // A socket file left behind by a program that ended without cleaning up.
+  const QString path = root_->filePath("stale.sock");
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(fd >= 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.toUtf8().constData(), sizeof(address.sun_path) - 1);
+  QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+  QVERIFY(QFile::exists(path));
+
+  InstanceServer server;
+  QVERIFY(server.listen(path));
+  InstanceServer rival;
+  QVERIFY(!rival.listen(path));  // a live program keeps its socket
+  QStringList received;
+  connect(&server, &InstanceServer::pathReceived, this, [&](const QString& p) { received << p; });
+  std::atomic<bool> taken{false};
+  std::thread client([&] { taken = handToRunningProgram(path, "/data/a b.vx4"); });
+  QTRY_COMPARE(received, QStringList{"/data/a b.vx4"});
+  client.join();
+  QVERIFY(taken.load());
+}
+
+void StartupTest::caloricEquivalenceText_data() {
+  QTest::addColumn<int>("weight");     // -1: none stored
+  QTest::addColumn<int>("favourite");  // -1: none stored
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("no weight stored") << -1 << 93 << "";
+  QTest::newRow("no favourite") << 180 << -1 << "Please select your favorite exercise from Caloric Expenditure Dialog.";
+  QTest::newRow("sitting still") << 180 << 93 << "Caloric equivalence: 305 minutes of Sitting still";
+}
+
+void StartupTest::caloricEquivalenceText() {
+  QFETCH(int, weight);
+  QFETCH(int, favourite);
+  QFETCH(QString, expected);
+  Program program(options(), ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  if (weight >= 0) QVERIFY(program.settings().writeInt("CalExp", "Current Weight", weight).ok());
+  if (favourite >= 0) QVERIFY(program.settings().writeInt("CalExp", "Favorite Activity", favourite).ok());
+  program.frame()->reportDayCalories(500);
+  QCOMPARE(program.frame()->messageText(), expected);
+  QCOMPARE(program.frame()->dayCalories(), 500);
+}
+
+void StartupTest::dialogsAreWhiteWithBlueText() {
+  Program program(options("/e"), ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  QDialog dialog(program.frame());
+  auto* label = new QLabel("Sex:", &dialog);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  const QImage image = dialog.grab().toImage();
+  QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
+  // The main window keeps the usual colours.
+  QVERIFY(program.frame()->palette().color(QPalette::WindowText) != QColor(Qt::blue));
+}
+
+void StartupTest::messageBoxesCarryTheProgramTitle() {
+  MessageBoxMessenger messenger;
+  QString title, text;
+  QTimer::singleShot(100, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    title = box->windowTitle();
+    text = box->text();
+    box->button(QMessageBox::Yes)->click();
+  });
+  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel), Answer::kYes);
+  QCOMPARE(title, QStringLiteral("Palatix Nutrition Series"));
+  QCOMPARE(text, QStringLiteral("Save Changes to PX1?"));
+  QTimer::singleShot(100, this, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
+           Answer::kCancel);
+}
+
+void StartupTest::aboutShowsTheSystemLines() {
+  AboutDialog about;
+  QCOMPARE(about.objectName(), QStringLiteral("100"));
+  const QRegularExpression kbFree(QStringLiteral("^\\d+ KB Free$"));
+  QVERIFY(kbFree.match(about.findChild<QLabel*>("system0")->text()).hasMatch());
+  QCOMPARE(about.findChild<QLabel*>("system1")->text(), QStringLiteral("Present"));
+  QVERIFY(kbFree.match(about.findChild<QLabel*>("system2")->text()).hasMatch());
+  QStringList texts;
+  for (auto* label : about.findChildren<QLabel*>()) texts << label->text();
+  for (const char* line : {"Available Memory:", "Math Co-processor:", "Disk Space:"}) QVERIFY(texts.contains(line));
+}
+
+void StartupTest::memoryFromMeminfo() {
+  QCOMPARE(parseMemAvailableKb("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    12345678 kB\n"),
+           std::optional<std::uint64_t>(12345678));
+  QCOMPARE(parseMemAvailableKb("MemTotal: 1 kB\nMemFree: 2 kB\n"), std::optional<std::uint64_t>());
+  QCOMPARE(parseMemAvailableKb("MemAvailable: none"), std::optional<std::uint64_t>());
+  QCOMPARE(formatUnsigned("%lu KB Free", 5000000000ULL), std::string("5000000000 KB Free"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
