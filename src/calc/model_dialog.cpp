@@ -43,6 +43,7 @@ SpinButton* ModelDialog::addSpin(const SpinSetup& setup) {
   if (setup.foreColor) spin->set("ForeColor", static_cast<long>(*setup.foreColor));
   if (setup.borderThickness) spin->set("BorderThickness", *setup.borderThickness);
   if (setup.tdThickness) spin->set("TdThickness", *setup.tdThickness);
+  spin->setFixedSize(spin->sizeHint());
   return spin;
 }
 
@@ -73,7 +74,8 @@ bool ModelDialog::checkWrite(FileStatus status) {
 }
 
 void ModelDialog::finishConfirm(FileStatus status) {
-  if (checkWrite(status)) accept();
+  checkWrite(status);
+  accept();
 }
 
 }  // namespace px

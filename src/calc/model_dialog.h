@@ -3,9 +3,10 @@
 // window over a model object that holds every rule; this base gives the window its
 // number and caption, names every control by its number, hands each spin button the
 // properties its model asks for, redraws exactly the value texts an event refreshed,
-// and closes as confirmed only when the model's writes to the settings succeeded: a
-// failed write is reported and leaves the dialog open, so a confirmation is never
-// claimed for values that were not stored.
+// and never lets a failed write to the settings pass in silence: the user is told
+// that the file could not be written. The dialog still closes as confirmed, since its
+// model has put the values into effect for this run (and the loops that force a
+// dialog open until it is confirmed must not ask for ever).
 
 #include <functional>
 #include <map>
@@ -64,11 +65,10 @@ class ModelDialog : public QDialog {
 
   // OK pressed: the dialog hands the values to its model.
   virtual void confirm() = 0;
-  // After a write to the settings: closes as confirmed when `status` is a success;
-  // otherwise tells the user the settings file could not be written and stays open.
+  // After the model's writes on OK: tells the user when the settings file could not
+  // be written, then closes as confirmed.
   void finishConfirm(FileStatus status);
-  // A write done while the dialog stays open (a favourite stored at once): reports a
-  // failure the same way; true when it succeeded.
+  // Any write to the settings: reports a failure as above; true when it succeeded.
   bool checkWrite(FileStatus status);
 
  private:

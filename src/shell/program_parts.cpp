@@ -4,8 +4,13 @@
 
 #include "calc/caloric_expenditure.h"
 #include "calc/caloric_expenditure_dialog.h"
+#include "calc/caloric_need_dialog.h"
+#include "calc/intake_preference_dialog.h"
+#include "core/analysis_state.h"
 #include "shell/dialog_registry.h"
 #include "shell/main_frame.h"
+#include "view/fat_warning_dialog.h"
+#include "view/menu_options_dialog.h"
 
 namespace px {
 
@@ -13,9 +18,22 @@ void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame.
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
-  // REQUIREMENTS-CHANGED: the program-wide flag is raised here once it lands.
+  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
+  });
+  DialogRegistry& dialogs = parts.dialogs;
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* parent) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<MenuOptionsDialog>(settings, messenger, parent);
+  });
   parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
-    return std::make_unique<CCaloricExpDlg>(settings, messenger, std::function<void()>{}, parent);
+    return std::make_unique<CCaloricExpDlg>(
+        settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
   });
 }
 

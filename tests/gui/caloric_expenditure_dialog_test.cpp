@@ -142,7 +142,7 @@ class CaloricExpenditureDialogTest : public QObject {
     QVERIFY(!s.store.hasKey(kSection, "Current Weight"));
   }
 
-  void aFailedWriteIsReportedAndTheDialogStaysOpen() {
+  void aFailedWriteIsReported() {
     UnwritableSettings s;
     RecordingMessenger m;
     bool raised = false;
@@ -151,8 +151,13 @@ class CaloricExpenditureDialogTest : public QObject {
     QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
     QCOMPARE(m.messages.size(), std::size_t{1});
     QVERIFY(m.messages[0].find(s.store.path()) != std::string::npos);
-    QVERIFY(dlg.isVisible());
-    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(raised);
+
+    // A favourite that cannot be stored is reported at once.
+    CCaloricExpDlg again(s.store, m);
+    QTest::mouseClick(control<QPushButton>(again, 253), Qt::LeftButton);
+    QCOMPARE(m.messages.size(), std::size_t{2});
   }
 };
 

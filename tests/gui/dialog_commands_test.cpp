@@ -20,13 +20,20 @@ class DialogCommandsTest : public QObject {
   void eachCommandOpensItsDialog_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("dialog");
+    QTest::newRow("caloric need") << cmd::kCaloricNeed << 103;
     QTest::newRow("caloric expenditure") << cmd::kCaloricExpenditure << 260;
+    QTest::newRow("intake preference") << cmd::kIntakePreference << 137;
+    QTest::newRow("fat warning level") << cmd::kFatWarningLevel << 116;
+    QTest::newRow("menu options") << cmd::kPalatixOptions << 148;
   }
 
   void eachCommandOpensItsDialog() {
     QFETCH(int, command);
     QFETCH(int, dialog);
     TempSettings s;
+    // A stored profile: the intake preference dialog opens without asking for one first.
+    s.store.writeInt("Caloric Need", "Age", 40);
+    s.store.writeInt("Caloric Need", "Ideal Weight", 180);
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.store, m, dialogs};
