@@ -25,6 +25,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_trackers.inc"
 #include "resources/strings_shell.inc"
 #include "resources/strings_view.inc"
+#include "resources/strings_dialogs.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

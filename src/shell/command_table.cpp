@@ -151,6 +151,9 @@ constexpr FrameDialog kFrameDialogs[] = {
     {cmd::kBloodPressureLog, 146},    {cmd::kWeightTracker, 141},     {cmd::kDietTracker, 142},
     {cmd::kCaloricNeed, 103},         {cmd::kCaloricExpenditure, 260}, {cmd::kMouseButtonInput, 145},
     {cmd::kAbout, kAboutDialog},
+    // Options of the view's day: the view carries these out itself once it claims them
+    // (and redraws its analysis afterwards); until then the frame opens the dialogs.
+    {cmd::kFatWarningLevel, 116},     {cmd::kIntakePreference, 137},   {cmd::kPalatixOptions, 148},
 };
 
 }  // namespace

@@ -1,17 +1,41 @@
 #include "shell/program_parts.h"
 
+#include <memory>
+
 #include "calc/caloric_expenditure.h"
+#include "calc/caloric_expenditure_dialog.h"
+#include "calc/caloric_need_dialog.h"
+#include "calc/intake_preference_dialog.h"
+#include "core/analysis_state.h"
 #include "shell/dialog_registry.h"
 #include "shell/main_frame.h"
+#include "view/fat_warning_dialog.h"
+#include "view/menu_options_dialog.h"
 #include "view/view_dialogs.h"
 
 namespace px {
 
 void registerProgramDialogs(ProgramParts& parts) {
-  // The About box (dialog 100) registers itself with the main frame. The other
-  // dialogs are added here as their subsystems bring them, for example:
-  //   parts.dialogs.addFactory(103, [&](QWidget* p) { return
-  //   std::make_unique<CaloricNeedDialog>(parts.settings, p); });
+  // The About box (dialog 100) registers itself with the main frame.
+  SettingsStore& settings = parts.settings;
+  Messenger& messenger = parts.messenger;
+  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
+  });
+  DialogRegistry& dialogs = parts.dialogs;
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* parent) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<MenuOptionsDialog>(settings, messenger, parent);
+  });
+  parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricExpDlg>(
+        settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+  });
   registerViewDialogs(parts.dialogs, parts.settings);
 }
 

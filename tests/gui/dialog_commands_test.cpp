@@ -1,0 +1,59 @@
+// The menu commands open the option and calculator dialogs registered with the
+// program: each command, with a document window open, runs the dialog of its number.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "dialog_test_support.h"
+#include "shell/command_ids.h"
+#include "shell/dialog_registry.h"
+#include "shell/main_frame.h"
+#include "shell/program_parts.h"
+
+using namespace px;
+using namespace px::testing;
+
+class DialogCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachCommandOpensItsDialog_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("caloric need") << cmd::kCaloricNeed << 103;
+    QTest::newRow("caloric expenditure") << cmd::kCaloricExpenditure << 260;
+    QTest::newRow("intake preference") << cmd::kIntakePreference << 137;
+    QTest::newRow("fat warning level") << cmd::kFatWarningLevel << 116;
+    QTest::newRow("menu options") << cmd::kPalatixOptions << 148;
+  }
+
+  void eachCommandOpensItsDialog() {
+    QFETCH(int, command);
+    QFETCH(int, dialog);
+    TempSettings s;
+    // A stored profile: the intake preference dialog opens without asking for one first.
+    s.store.writeInt("Caloric Need", "Age", 40);
+    s.store.writeInt("Caloric Need", "Ideal Weight", 180);
+    RecordingMessenger m;
+    DialogRegistry dialogs;
+    ProgramParts parts{s.store, m, dialogs};
+    registerProgramDialogs(parts);
+    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    frame.show();
+    QVERIFY(frame.newDocument());
+
+    QVERIFY(frame.isCommandEnabled(command));
+    QString opened;
+    QTimer::singleShot(0, &frame, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal) opened = modal->objectName();
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+    });
+    frame.runCommand(command);
+    QCOMPARE(opened, QString::number(dialog));
+    QVERIFY(frame.closeAllDocuments());
+  }
+};
+
+QTEST_MAIN(DialogCommandsTest)
+#include "dialog_commands_test.moc"

@@ -1,0 +1,66 @@
+#pragma once
+// What the dialog tests share: a settings file in a fresh temporary folder, a
+// messenger that records instead of showing, and lookups of controls by number.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/model_dialog.h"
+#include "core/messenger.h"
+#include "core/settings_store.h"
+
+namespace px::testing {
+
+class RecordingMessenger : public Messenger {
+ public:
+  Answer show(std::string_view text, MessageIcon, AnswerSet) override {
+    messages.emplace_back(text);
+    return Answer::kOk;
+  }
+  std::vector<std::string> messages;
+};
+
+// A settings file "palatix.ini" in a temporary folder of its own.
+struct TempSettings {
+  QTemporaryDir dir;
+  std::string path = dir.filePath(QStringLiteral("palatix.ini")).toStdString();
+  SettingsStore store{path};
+
+  // The bytes of the file now; empty when it does not exist.
+  QByteArray bytes() const {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+// A settings store whose file can never be written: its folder is a plain file.
+struct UnwritableSettings {
+  QTemporaryDir dir;
+  std::string blocker = dir.filePath(QStringLiteral("not-a-folder")).toStdString();
+  SettingsStore store{blocker + "/palatix.ini"};
+  UnwritableSettings() {
+    QFile f(QString::fromStdString(blocker));
+    if (f.open(QIODevice::WriteOnly)) f.write("x");
+  }
+};
+
+// The child named `number` of type T, or null.
+template <typename T>
+T* control(QWidget& dialog, int number) {
+  return dialog.findChild<T*>(QString::number(number));
+}
+
+// The text a ModelDialog shows in value text `number`.
+inline QString shown(const ModelDialog& dialog, int number) {
+  auto* text = dialog.valueText(number);
+  return text ? text->text() : QStringLiteral("<no control %1>").arg(number);
+}
+
+}  // namespace px::testing

@@ -1,0 +1,152 @@
+// The nutrient intake preference dialog (137) over a temporary settings file with a
+// stored profile (the defaults: 40 years, 180 lb, level 5, male).
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "calc/intake_preference_dialog.h"
+#include "core/analysis_state.h"
+#include "dialog_test_support.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+
+constexpr std::string_view kNip = "NIP";
+
+// A launcher that must not be needed: the profile is stored.
+class NoDialogs : public DialogLauncher {
+ public:
+  bool runDialog(int id) override {
+    opened.push_back(id);
+    return false;
+  }
+  std::vector<int> opened;
+};
+
+struct Fixture {
+  TempSettings s;
+  RecordingMessenger m;
+  NoDialogs launcher;
+  AnalysisState state;
+  Fixture() {
+    s.store.writeInt("Caloric Need", "Age", 40);
+    s.store.writeInt("Caloric Need", "Ideal Weight", 180);
+    s.store.writeInt("Caloric Need", "Activity", 5);
+  }
+};
+
+void type(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class IntakePreferenceDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheRdaRangesAndEveryControl() {
+    Fixture f;
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    QCOMPARE(dlg.objectName(), QStringLiteral("137"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
+    QVERIFY(f.launcher.opened.empty());
+    for (int i = 1; i <= 27; ++i) {
+      QVERIFY(control<QLineEdit>(dlg, 1200 + i));
+      QVERIFY(control<QLineEdit>(dlg, 1300 + i));
+      QCOMPARE(control<QPushButton>(dlg, 1400 + i)->text(), QStringLiteral("RDA"));
+    }
+    const std::tuple<int, const char*, const char*> ranges[] = {
+        {1, "2384", "2913"}, {2, "58", "78"}, {5, "14", "29"}, {8, "0", "300"}, {25, "1100", "2800"}, {27, "0", "0"}};
+    for (const auto& [i, from, to] : ranges) {
+      QCOMPARE(control<QLineEdit>(dlg, 1200 + i)->text(), QString::fromUtf8(from));
+      QCOMPARE(control<QLineEdit>(dlg, 1300 + i)->text(), QString::fromUtf8(to));
+    }
+  }
+
+  void okStoresTheRangesInOrderAndRaisesTheFlag() {
+    Fixture f;
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    dlg.show();
+    type(control<QLineEdit>(dlg, 1202), QStringLiteral("100"));
+    type(control<QLineEdit>(dlg, 1302), QStringLiteral("50"));
+    type(control<QLineEdit>(dlg, 1204), QStringLiteral("40"));
+    type(control<QLineEdit>(dlg, 1304), QStringLiteral("70"));
+    type(control<QLineEdit>(dlg, 1205), QStringLiteral("30"));
+    type(control<QLineEdit>(dlg, 1305), QStringLiteral("90"));
+    QTest::keyClick(control<QLineEdit>(dlg, 1305), Qt::Key_Return);  // Enter in a box presses OK
+
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(f.m.messages.empty());
+    QCOMPARE(f.s.store.readText(kNip, "F2"), std::string("50"));
+    QCOMPARE(f.s.store.readText(kNip, "T2"), std::string("100"));
+    QCOMPARE(f.s.store.readText(kNip, "F5"), std::string("30"));
+    QCOMPARE(f.s.store.readText(kNip, "T5"), std::string("70"));
+    QCOMPARE(f.s.store.readText(kNip, "T27"), std::string("0"));
+    QVERIFY(f.state.requirementsChanged());
+    QCOMPARE(f.state.preferredFrom()[2], 50);
+    QCOMPARE(f.state.preferredTo()[1], 2913);
+  }
+
+  void aBadEntryIsReportedAndKeepsTheFocus_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too large") << "10000" << "Please enter an integer between 0 and 9999.";
+    QTest::newRow("negative") << "-1" << "Please enter an integer between 0 and 9999.";
+    QTest::newRow("not a number") << "12a" << "Please enter an integer.";
+  }
+
+  void aBadEntryIsReportedAndKeepsTheFocus() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    Fixture f;
+    const QByteArray before = f.s.bytes();
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit* bad = control<QLineEdit>(dlg, 1317);
+    type(bad, entry);
+    control<QLineEdit>(dlg, 1201)->setFocus();
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+
+    QCOMPARE(f.m.messages, std::vector<std::string>{message.toStdString()});
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(QApplication::focusWidget(), bad);
+    QCOMPARE(bad->selectedText(), entry);
+    QCOMPARE(f.s.bytes(), before);
+    QVERIFY(!f.state.requirementsChanged());
+  }
+
+  void rdaButtonResetsItsRowAndShowsTheHeldValues() {
+    Fixture f;
+    f.s.store.writeText(kNip, "F1", "1000");
+    f.s.store.writeText(kNip, "T1", "2000");
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    QCOMPARE(control<QLineEdit>(dlg, 1201)->text(), QStringLiteral("1000"));
+    type(control<QLineEdit>(dlg, 1203), QStringLiteral("7"));
+    QTest::mouseClick(control<QPushButton>(dlg, 1401), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(dlg, 1201)->text(), QStringLiteral("2384"));
+    QCOMPARE(control<QLineEdit>(dlg, 1301)->text(), QStringLiteral("2913"));
+    QCOMPARE(control<QLineEdit>(dlg, 1203)->text(), QStringLiteral("331"));  // typed text replaced
+  }
+
+  void closingOtherwiseStoresNothing() {
+    Fixture f;
+    const QByteArray before = f.s.bytes();
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    dlg.show();
+    type(control<QLineEdit>(dlg, 1201), QStringLiteral("1500"));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(f.s.bytes(), before);
+    QVERIFY(!f.state.requirementsChanged());
+  }
+};
+
+QTEST_MAIN(IntakePreferenceDialogTest)
+#include "intake_preference_dialog_test.moc"
