@@ -31,7 +31,8 @@ long Button3D::get(std::string_view property) const {
 
 QSize Button3D::sizeHint() const {
   QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
-  return QSize(std::max(32, t.width() + 4 * bevelWidth_ + 12), std::max(24, t.height() + 2 * bevelWidth_ + 8));
+  return QSize(std::max(32, t.width() + 4 * bevelWidth_ + 12),
+               std::max(24, t.height() + 2 * bevelWidth_ + 8));
 }
 
 void Button3D::paintEvent(QPaintEvent*) {
@@ -48,8 +49,10 @@ void Button3D::paintEvent(QPaintEvent*) {
     icon().paint(&painter, ir, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
   }
   if (!text().isEmpty()) {
-    painter.setPen(isEnabled() ? colorFromBgr(foreColor_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(r.translated(down ? QPoint(1, 1) : QPoint()), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    painter.setPen(isEnabled() ? colorFromBgr(foreColor_)
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(r.translated(down ? QPoint(1, 1) : QPoint()), Qt::AlignCenter | Qt::TextShowMnemonic,
+                     text());
   }
   if (hasFocus()) {
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

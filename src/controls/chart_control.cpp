@@ -52,9 +52,9 @@ struct Plot {
   int sets = 1;
   int points = 0;
   std::vector<std::vector<double>> values;  // [set][point]
-  QStringList labels;                        // one per point
-  QStringList legends;                       // as given
-  bool pointColors = false;                  // one set coloured point by point
+  QStringList labels;                       // one per point
+  QStringList legends;                      // as given
+  bool pointColors = false;                 // one set coloured point by point
 };
 
 Plot readPlot(const ChartState& s) {
@@ -85,9 +85,7 @@ QColor pointColor(const ChartState& s, int point) {
   return c >= 0 ? chartColor(c) : defaultColor(point);
 }
 
-QString setName(const Plot& p, int set) {
-  return set < p.legends.size() ? p.legends[set] : QString();
-}
+QString setName(const Plot& p, int set) { return set < p.legends.size() ? p.legends[set] : QString(); }
 
 // The point names of a one-set chart: its legend texts where given, else its labels.
 QString pointName(const Plot& p, int point) {
@@ -142,9 +140,7 @@ void ChartControl::setText(std::string_view property, std::string_view text) {
 
 QChart* ChartControl::shownChart() const { return drawn_ ? view_->chart() : nullptr; }
 
-double ChartControl::fontScale(int use) const {
-  return fontPercent_[static_cast<std::size_t>(use)] / 100.0;
-}
+double ChartControl::fontScale(int use) const { return fontPercent_[static_cast<std::size_t>(use)] / 100.0; }
 
 void ChartControl::scheduleRedraw() {
   if (!drawn_ || redrawPending_) return;
@@ -211,7 +207,9 @@ QChart* ChartControl::buildChart() const {
       std::vector<double> base(static_cast<std::size_t>(p.points), 0.0);
       std::vector<double> sums(static_cast<std::size_t>(p.points), 0.0);
       for (int set = 0; set < p.sets; ++set)
-        for (int pt = 0; pt < p.points; ++pt) sums[static_cast<std::size_t>(pt)] += std::max(0.0, p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)]);
+        for (int pt = 0; pt < p.points; ++pt)
+          sums[static_cast<std::size_t>(pt)] +=
+              std::max(0.0, p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)]);
       const bool categories = !state_.labels().empty();
       auto x = [&](int pt) { return categories ? static_cast<double>(pt) : static_cast<double>(pt + 1); };
       for (int set = 0; set < p.sets; ++set) {
@@ -269,7 +267,8 @@ QChart* ChartControl::buildChart() const {
         auto* stacked = new QStackedBarSeries;
         for (int pt = 0; pt < p.points; ++pt) {
           auto* bar = new QBarSet(p.labels[pt]);
-          for (int k = 0; k < p.points; ++k) *bar << (k == pt ? p.values[0][static_cast<std::size_t>(pt)] : 0.0);
+          for (int k = 0; k < p.points; ++k)
+            *bar << (k == pt ? p.values[0][static_cast<std::size_t>(pt)] : 0.0);
           bar->setColor(pointColor(state_, pt));
           bar->setBorderColor(Qt::black);
           stacked->append(bar);
@@ -279,7 +278,8 @@ QChart* ChartControl::buildChart() const {
         auto* bars = new QBarSeries;
         for (int set = 0; set < p.sets; ++set) {
           auto* bar = new QBarSet(setName(p, set));
-          for (int pt = 0; pt < p.points; ++pt) *bar << p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)];
+          for (int pt = 0; pt < p.points; ++pt)
+            *bar << p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)];
           bar->setColor(setColor(state_, set));
           bar->setBorderColor(Qt::black);
           bars->append(bar);
@@ -327,7 +327,7 @@ void ChartControl::render(QPainter& painter, const QRectF& target) const {
   // Lay the chart out at the size it has on screen (or a usual one), then scale
   // it into the target keeping its proportions.
   QSizeF size = view_->isVisible() && view_->width() >= 200 && view_->height() >= 150 ? QSizeF(view_->size())
-                                                                                       : QSizeF(640, 480);
+                                                                                      : QSizeF(640, 480);
   QGraphicsScene scene;
   QChart* chart = buildChart();
   scene.addItem(chart);  // the scene owns and deletes it
@@ -370,7 +370,8 @@ bool ChartControl::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartControl::mouseReleaseEvent(QMouseEvent* event) {
   // Before the first drawing the chart view is hidden and the control takes the click.
-  if (event->button() == Qt::LeftButton && !view_->isVisible() && rect().contains(event->position().toPoint()))
+  if (event->button() == Qt::LeftButton && !view_->isVisible() &&
+      rect().contains(event->position().toPoint()))
     emit clicked();
   QWidget::mouseReleaseEvent(event);
 }

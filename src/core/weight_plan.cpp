@@ -12,6 +12,7 @@
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
+#include "core/day_analysis.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -40,17 +41,6 @@ std::uint16_t clampTo(int value, std::uint16_t low, std::uint16_t high) {
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Share of the Calories of `v` that come from fat, in whole percent: 0 without
-// fat, 100 for fat alone, else fat × 9.3 Calories of the energy, at most 99.
-std::uint16_t fatPercent(const NutrientVector& v) {
-  const std::int32_t fat = v[kTotalFat];
-  if (fat == 0) return 0;
-  if (v[kProtein] == 0 && v[kCarbohydrate] == 0) return 100;
-  if (v[kEnergy] == 0) return 99;
-  const std::int32_t q = fat * 930 / v[kEnergy];
-  return q >= 100 ? 99 : static_cast<std::uint16_t>(q);
-}
 
 void mark(RefreshedControls& shown, int control) {
   if (std::find(shown.begin(), shown.end(), control) == shown.end()) shown.push_back(control);

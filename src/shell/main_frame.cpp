@@ -49,7 +49,9 @@ namespace {
 constexpr int kIdleMessage = 57345;
 constexpr int kContextHelpMessage = 57346;
 
-bool isRecentFile(int id) { return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount; }
+bool isRecentFile(int id) {
+  return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount;
+}
 int promptOf(int id) { return isRecentFile(id) ? cmd::kRecentFile1 : id; }
 
 std::string absolutePath(const std::string& path) {
@@ -75,14 +77,16 @@ bool writableOrAbsent(const std::string& path) {
 // folder, otherwise the full path; an ampersand is shown as itself.
 QString recentItemText(int index, const std::string& path) {
   QFileInfo info(toQString(path));
-  QString shown = info.absolutePath() == QDir::currentPath() ? info.fileName() : QDir::toNativeSeparators(toQString(path));
+  QString shown = info.absolutePath() == QDir::currentPath() ? info.fileName()
+                                                             : QDir::toNativeSeparators(toQString(path));
   if (shown.size() > 60) shown = shown.left(20) + QStringLiteral("...") + shown.right(37);
   shown.replace('&', QStringLiteral("&&"));
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
 QString helpAnchorFor(int command) {
-  static const char* const kMenuAnchors[kMenuCount] = {"file", "edit", "view", "tools", "options", "window", "help"};
+  static const char* const kMenuAnchors[kMenuCount] = {"file",    "edit",   "view", "tools",
+                                                       "options", "window", "help"};
   for (const MenuItem& item : menuItems())
     if (item.command == command) return QString::fromLatin1(kMenuAnchors[static_cast<int>(item.menu)]);
   return isRecentFile(command) ? QStringLiteral("file") : QStringLiteral("toolbar");
@@ -233,6 +237,9 @@ void CMainFrame::buildToolbar() {
 void CMainFrame::buildStatusBar() {
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("message"));
+  // A long text is cut at the pane's edge rather than widening the window.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_->setMinimumWidth(1);
   statusBar()->addWidget(message_, 1);
   for (int i = 0; i < 3; ++i) {
     auto* pane = new QLabel(this);
@@ -248,7 +255,8 @@ void CMainFrame::buildStatusBar() {
 }
 
 QMenu* CMainFrame::menu(int index) const {
-  return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<std::size_t>(index)]
+                                                               : nullptr;
 }
 
 QAction* CMainFrame::action(int id) const {
@@ -325,10 +333,8 @@ bool CMainFrame::frameHandles(int id) const {
     case cmd::kHelpIndex:
     case cmd::kHelpUsing:
     case cmd::kContextHelp:
-    case cmd::kHelp:
-      return true;
-    default:
-      return isRecentFile(id) || frameDialogFor(id) != 0;
+    case cmd::kHelp: return true;
+    default: return isRecentFile(id) || frameDialogFor(id) != 0;
   }
 }
 
@@ -336,16 +342,12 @@ bool CMainFrame::frameEnabled(int id) const {
   switch (id) {
     case cmd::kFileClose:
     case cmd::kFileSave:
-    case cmd::kFileSaveAs:
-      return activeDocument() != nullptr;
+    case cmd::kFileSaveAs: return activeDocument() != nullptr;
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
-    case cmd::kWindowTile:
-      return !windows_.empty();
-    case cmd::kFilePrintSetup:
-      return false;  // printing comes with the printed analysis
-    default:
-      break;
+    case cmd::kWindowTile: return !windows_.empty();
+    case cmd::kFilePrintSetup: return false;  // printing comes with the printed analysis
+    default: break;
   }
   if (isRecentFile(id)) return id - cmd::kRecentFile1 < static_cast<int>(recent_.paths().size());
   if (int dialog = frameDialogFor(id)) return services_.dialogs->has(dialog);
@@ -384,9 +386,7 @@ void CMainFrame::runGuarded(int id) {
 void CMainFrame::frameRun(int id) {
   CZanDoc* doc = activeDocument();
   switch (id) {
-    case cmd::kFileNew:
-      newDocument();
-      return;
+    case cmd::kFileNew: newDocument(); return;
     case cmd::kFileOpen:
       if (auto path = services_.paths->openPath(this)) openDocument(*path);
       return;
@@ -399,34 +399,16 @@ void CMainFrame::frameRun(int id) {
     case cmd::kFileSaveAs:
       if (doc) saveDocumentAs(*doc);
       return;
-    case cmd::kAppExit:
-      close();
-      return;
-    case cmd::kEditUndo:
-      return;  // nothing carries out undo
-    case cmd::kWindowCascade:
-      mdi_->cascadeSubWindows();
-      return;
-    case cmd::kWindowTile:
-      mdi_->tileSubWindows();
-      return;
-    case cmd::kWindowArrange:
-      arrangeIcons();
-      return;
-    case cmd::kHelpIndex:
-      showHelp();
-      return;
-    case cmd::kHelpUsing:
-      showHelp(QStringLiteral("using-help"));
-      return;
-    case cmd::kHelp:
-      showHelp(doc ? QStringLiteral("documents") : QString());
-      return;
-    case cmd::kContextHelp:
-      enterContextHelp();
-      return;
-    default:
-      break;
+    case cmd::kAppExit: close(); return;
+    case cmd::kEditUndo: return;  // nothing carries out undo
+    case cmd::kWindowCascade: mdi_->cascadeSubWindows(); return;
+    case cmd::kWindowTile: mdi_->tileSubWindows(); return;
+    case cmd::kWindowArrange: arrangeIcons(); return;
+    case cmd::kHelpIndex: showHelp(); return;
+    case cmd::kHelpUsing: showHelp(QStringLiteral("using-help")); return;
+    case cmd::kHelp: showHelp(doc ? QStringLiteral("documents") : QString()); return;
+    case cmd::kContextHelp: enterContextHelp(); return;
+    default: break;
   }
   if (isRecentFile(id)) {
     openRecent(id - cmd::kRecentFile1);
@@ -478,7 +460,8 @@ DocumentWindow* CMainFrame::windowOf(const CZanDoc& document) const {
 
 CZanDoc* CMainFrame::addWindow(std::unique_ptr<CZanDoc> document) {
   const bool maximized = windows_.empty() || (activeWindow() && activeWindow()->isMaximized());
-  auto* w = new DocumentWindow(std::move(document), viewContext_, [this](DocumentWindow& win) { return mayClose(win); });
+  auto* w = new DocumentWindow(std::move(document), viewContext_,
+                               [this](DocumentWindow& win) { return mayClose(win); });
   mdi_->addSubWindow(w);
   windows_.push_back(w);
   connect(w, &DocumentWindow::closed, this, [this, w] {
@@ -584,13 +567,11 @@ bool CMainFrame::mayClose(DocumentWindow& window) {
   if (!doc.isModified()) return true;
   mdi_->setActiveSubWindow(&window);
   const std::string name = doc.path().empty() ? doc.title() : doc.path();
-  switch (services_.messenger->show(formatText(str(sid::kSaveChangesPrompt), {name}), MessageIcon::kQuestion, AnswerSet::kYesNoCancel)) {
-    case Answer::kYes:
-      return saveDocument(doc);
-    case Answer::kNo:
-      return true;
-    default:
-      return false;
+  switch (services_.messenger->show(formatText(str(sid::kSaveChangesPrompt), {name}), MessageIcon::kQuestion,
+                                    AnswerSet::kYesNoCancel)) {
+    case Answer::kYes: return saveDocument(doc);
+    case Answer::kNo: return true;
+    default: return false;
   }
 }
 
@@ -643,7 +624,9 @@ void CMainFrame::updateIndicators() {
   for (int i = 0; i < 3; ++i) indicators_[i]->setText(locks_[i] ? qstr(59137 + i) : QString());
 }
 
-void CMainFrame::setCaloricEquivalenceText(CaloricEquivalenceText text) { caloricEquivalence_ = std::move(text); }
+void CMainFrame::setCaloricEquivalenceText(CaloricEquivalenceText text) {
+  caloricEquivalence_ = std::move(text);
+}
 
 void CMainFrame::refreshCaloricEquivalence() {
   setMessage(caloricEquivalence_ ? toQString(caloricEquivalence_(dayCalories_)) : QString());
@@ -701,8 +684,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (!key->isAutoRepeat() && watched->isWidgetType()) {
-      int lock = key->key() == Qt::Key_CapsLock ? 0 : key->key() == Qt::Key_NumLock ? 1
-                                                    : key->key() == Qt::Key_ScrollLock ? 2 : -1;
+      int lock = key->key() == Qt::Key_CapsLock     ? 0
+                 : key->key() == Qt::Key_NumLock    ? 1
+                 : key->key() == Qt::Key_ScrollLock ? 2
+                                                    : -1;
       if (lock >= 0 && qobject_cast<QWidget*>(watched)->window() == this) {
         locks_[lock] = !locks_[lock];
         updateIndicators();
@@ -714,7 +699,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* e) {
     }
   } else if (contextHelp_ && e->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
     // Toolbar buttons and menus go on to their command, which then shows its help.
-    if (insideOf(watched, toolbar_) || insideOf(watched, menuBar()) || qobject_cast<QMenu*>(watched)) return false;
+    if (insideOf(watched, toolbar_) || insideOf(watched, menuBar()) || qobject_cast<QMenu*>(watched))
+      return false;
     leaveContextHelp();
     showHelp(insideOf(watched, statusBar()) ? QStringLiteral("status-bar")
              : insideOf(watched, mdi_)      ? QStringLiteral("documents")

@@ -165,8 +165,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
     bool inMenu2;
     bool recent;  // shown by the recent-file list, in both menus
   };
-  std::map<int, QAction*> actions_;                    // the first action of each command
-  std::vector<std::pair<int, QAction*>> allActions_;   // menu, toolbar and accelerator actions
+  std::map<int, QAction*> actions_;                   // the first action of each command
+  std::vector<std::pair<int, QAction*>> allActions_;  // menu, toolbar and accelerator actions
   std::vector<MenuEntry> menuEntries_;
   std::vector<QMenu*> menus_;
   std::vector<DocumentWindow*> windows_;

@@ -1,9 +1,7 @@
 #include "shell/program.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +14,7 @@
 #include "core/food.h"
 #include "core/messenger.h"
 #include "core/personal_food_db.h"
+#include "core/random.h"
 #include "core/settings_store.h"
 #include "shell/dialog_colors.h"
 #include "shell/dialog_registry.h"
@@ -36,14 +35,6 @@ namespace {
 constexpr int kScreenTooSmall = 20212;
 constexpr int kWorkingFolderUnusable = 96213;
 constexpr const char* kPersonalFoodFile = "userfood.txt";
-
-// The milliseconds since the system started plus the calendar time in seconds.
-std::uint32_t startupSeed() {
-  auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-                   .count();
-  return static_cast<std::uint32_t>(ticks) + static_cast<std::uint32_t>(std::time(nullptr));
-}
 
 // Reports the first painting of a widget once, then ends the program.
 class FirstPaintProbe : public QObject {
@@ -92,12 +83,7 @@ void Program::enterWorkingFolder() {
                    MessageIcon::kWarning);
 }
 
-void Program::seedRandomGenerator() {
-  const std::uint32_t seed = startupSeed();
-  // RANDOM-SEED: the program-wide generator (core/random.h) is seeded here, once,
-  // when it lands:  px::seedRandom(seed);
-  (void)seed;
-}
+void Program::seedRandomGenerator() { seedProgramRandom(startupRandomSeed()); }
 
 bool Program::start() {
   if (!hooks_.messenger) ownMessenger_ = std::make_unique<MessageBoxMessenger>();
@@ -107,8 +93,10 @@ bool Program::start() {
 
   // A named document is taken relative to the folder the program was started in.
   const CommandLineAction action = commandLineAction(options_.commandLine);
-  if (action == CommandLineAction::kOpenPath) namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
-  const QString instanceName = options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
+  if (action == CommandLineAction::kOpenPath)
+    namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
+  const QString instanceName =
+      options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
   if (options_.singleInstance && action == CommandLineAction::kOpenPath &&
       handToRunningProgram(instanceName, namedDocument_)) {
     exitCode_ = 0;
@@ -131,7 +119,8 @@ bool Program::start() {
   registerProgramDialogs(parts);
 
   int height = hooks_.screenHeight;
-  if (height == 0 && QGuiApplication::primaryScreen()) height = QGuiApplication::primaryScreen()->geometry().height();
+  if (height == 0 && QGuiApplication::primaryScreen())
+    height = QGuiApplication::primaryScreen()->geometry().height();
   if (height < kMinimumScreenHeight) {
     messenger_->show(str(kScreenTooSmall), MessageIcon::kStop);
     exitCode_ = 1;
@@ -160,18 +149,12 @@ bool Program::start() {
     server_->listen(instanceName);
   }
 
-  if (options_.startupProbe) startProbe();
-
   switch (action) {
-    case CommandLineAction::kNewDocument:
-      frame_->newDocument();
-      break;
-    case CommandLineAction::kOpenPath:
-      frame_->openDocument(namedDocument_.toStdString());
-      break;
-    case CommandLineAction::kNothing:
-      break;
+    case CommandLineAction::kNewDocument: frame_->newDocument(); break;
+    case CommandLineAction::kOpenPath: frame_->openDocument(namedDocument_.toStdString()); break;
+    case CommandLineAction::kNothing: break;
   }
+  if (options_.startupProbe) startProbe();
 
   if (!options_.screenshotDir.isEmpty()) {
     auto* tour = new ScreenshotTour(*frame_, *dialogs_, splash_, options_.screenshotDir, frame_.get());
@@ -193,13 +176,13 @@ void Program::openFromOtherStart(const QString& path) {
 }
 
 void Program::startProbe() {
-  // The first painting of a document view (or of the frame, when the command
-  // line opens nothing) ends the run.
+  // The first painting of the document view ends the run (of the frame when
+  // there is no document).
   auto* probe = new FirstPaintProbe(frame_.get());
-  QObject::connect(frame_.get(), &CMainFrame::documentsChanged, probe, [this, probe] {
-    if (CZanView* view = frame_->activeView()) view->installEventFilter(probe);
-  });
-  if (commandLineAction(options_.commandLine) == CommandLineAction::kNothing) frame_->installEventFilter(probe);
+  if (CZanView* view = frame_->activeView())
+    view->installEventFilter(probe);
+  else
+    frame_->installEventFilter(probe);
 }
 
 }  // namespace px

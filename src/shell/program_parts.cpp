@@ -11,11 +11,14 @@
 #include "shell/main_frame.h"
 #include "view/fat_warning_dialog.h"
 #include "view/menu_options_dialog.h"
+#include "view/view_dialogs.h"
 
 namespace px {
 
 void registerProgramDialogs(ProgramParts& parts) {
-  // The About box (dialog 100) registers itself with the main frame.
+  // The About box (dialog 100) registers itself with the main frame; the view brings
+  // its own dialogs (the mouse button option, 145).
+  registerViewDialogs(parts.dialogs, parts.settings);
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
   parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {

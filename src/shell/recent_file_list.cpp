@@ -38,7 +38,8 @@ void RecentFileList::remove(int index) {
 
 void RecentFileList::save() {
   for (int i = 0; i < kSize; ++i) {
-    std::string value = i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
+    std::string value =
+        i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
     if (settings_.readText(kSection, keyOf(i)) != value) settings_.writeText(kSection, keyOf(i), value);
   }
 }

@@ -162,8 +162,8 @@ void ControlsTest::chartStackedAreaInValuesAndPercentages() {
   QCOMPARE(series.size(), 3);
   QCOMPARE(series[0]->name(), QStringLiteral("Pro"));
   QCOMPARE(static_cast<QAreaSeries*>(series[0])->color(), chartColor(2));
-  QCOMPARE(upperValues(series[0]), (QList<double>{15, 25}));   // shares of 2000 and 400
-  QCOMPARE(upperValues(series[1]), (QList<double>{60, 50}));   // stacked on the first
+  QCOMPARE(upperValues(series[0]), (QList<double>{15, 25}));  // shares of 2000 and 400
+  QCOMPARE(upperValues(series[1]), (QList<double>{60, 50}));  // stacked on the first
   QCOMPARE(upperValues(series[2]), (QList<double>{100, 100}));
 
   chart.set("GraphStyle", 0);
@@ -271,8 +271,11 @@ void ControlsTest::spinRepeatsWhileHeldAndStepsOnceOnAClick() {
 
 void ControlsTest::spinKeysAndSideBySideArrows() {
   SpinButton spin;
-  for (auto [name, value] : {std::pair{"Delay", 150L}, {"SpinOrientation", 1L}, {"ForeColor", 0xFF00FFL},
-                             {"BorderThickness", 1L}, {"TdThickness", 2L}})
+  for (auto [name, value] : {std::pair{"Delay", 150L},
+                             {"SpinOrientation", 1L},
+                             {"ForeColor", 0xFF00FFL},
+                             {"BorderThickness", 1L},
+                             {"TdThickness", 2L}})
     spin.set(name, value);
   QCOMPARE(spin.get("Delay"), 150L);
   QCOMPARE(spin.get("SpinOrientation"), 1L);

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ class MainFrameTest : public QObject {
   void commandsGoToTheViewFirstThenTheFrame();
   void toolsCommandsWaitForTheirDialogs();
   void acceleratorsRunTheirCommands();
+  void contextHelpExplainsInsteadOfRunning();
   void droppedFilesAreOpened();
   void statusBarTexts();
 
@@ -100,8 +102,8 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "P&rint Setup...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
-                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Caloric &need ...",
-                        "Caloric &expenditure ..."}));
+                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
+                        "Caloric &need ...", "Caloric &expenditure ..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
 
   CZanDoc* doc = frame_->newDocument();
@@ -236,13 +238,15 @@ void MainFrameTest::savedDocumentReopensByteForByte() {
 void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow_data() {
   QTest::addColumn<QByteArray>("content");  // empty: no file at all
   QTest::addColumn<QString>("expected");    // %1 = the path
-  QTest::newRow("missing") << QByteArray()
-                           << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+  QTest::newRow("missing")
+      << QByteArray()
+      << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
   QTest::newRow("first entry refers to an unknown class")
       << QByteArray::fromHex("01000180000064000000000000000000000000") << "Unexpected file format.";
   QTest::newRow("cut inside an entry") << kExampleDay.left(20) << "Unexpected file format.";
   QTest::newRow("class other than CFood")
-      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0') << "Unexpected file format.";
+      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0')
+      << "Unexpected file format.";
 }
 
 void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow() {
@@ -265,10 +269,11 @@ void MainFrameTest::failedSaveKeepsTheDocumentAsItWas() {
   const QString path = file("no-such-folder/day.vx4");
   paths_.paths.push_back(path.toStdString());
   QVERIFY(!frame_->saveDocumentAs(*doc));
-  QCOMPARE(messenger_.texts(),
-           std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
-                                            "file name are given.")
-                                        .toStdString()});
+  QCOMPARE(
+      messenger_.texts(),
+      std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
+                                       "file name are given.")
+                                   .toStdString()});
   QCOMPARE(doc->title(), std::string("PX1"));
   QVERIFY(doc->path().empty());
   QVERIFY(doc->isModified());
@@ -343,11 +348,21 @@ void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
   frame_->commandStatesChanged();
   QVERIFY(frame_->action(cmd::kEditCut)->isEnabled());
   QVERIFY(!frame_->action(cmd::kSuggestMenu)->isEnabled());
-  frame_->runCommand(cmd::kFileNew);  // the view took it: no new document
+  frame_->runCommand(cmd::kFileNew);      // the view took it: no new document
   frame_->runCommand(cmd::kSuggestMenu);  // claimed but disabled: not run
   frame_->runCommand(cmd::kEditCut);
   QCOMPARE(target.ran, (std::vector<int>{cmd::kFileNew, cmd::kEditCut}));
   QCOMPARE(frame_->documents().size(), std::size_t{1});
+  QVERIFY(messenger_.shown.empty());
+  // A command that fails ends with a message, and the program goes on.
+  target.claimed.insert({cmd::kEditCopy, cmd::kEditPaste});
+  target.enabled.insert({cmd::kEditCopy, cmd::kEditPaste});
+  target.throwsOther = cmd::kEditCopy;
+  target.throwsBadAlloc = cmd::kEditPaste;
+  frame_->runCommand(cmd::kEditCopy);
+  frame_->runCommand(cmd::kEditPaste);
+  QCOMPARE(messenger_.texts(),
+           (std::vector<std::string>{"Command failed.", "Insufficient memory to perform operation."}));
   frame_->runCommand(cmd::kFileClose);  // not claimed: the frame's
   QVERIFY(frame_->documents().empty());
   QVERIFY(!frame_->isCommandEnabled(cmd::kEditCut));
@@ -392,6 +407,19 @@ void MainFrameTest::acceleratorsRunTheirCommands() {
   QVERIFY(!frame_->inContextHelpMode());
 }
 
+void MainFrameTest::contextHelpExplainsInsteadOfRunning() {
+  frame_->runCommand(cmd::kContextHelp);
+  QVERIFY(frame_->inContextHelpMode());
+  frame_->runCommand(cmd::kFileNew);
+  QVERIFY(!frame_->inContextHelpMode());
+  QVERIFY(frame_->documents().empty());
+  QVERIFY(frame_->helpWindow() && frame_->helpWindow()->isVisible());
+  QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("file"));
+  frame_->runCommand(cmd::kHelpUsing);
+  QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("using-help"));
+  QVERIFY(frame_->helpWindow()->browser()->toPlainText().contains("Using Help"));
+}
+
 void MainFrameTest::droppedFilesAreOpened() {
   QVERIFY(writeBytes(file("one.vx4"), kExampleDay));
   QVERIFY(writeBytes(file("two.vx4"), QByteArray(12, '\0')));
@@ -410,7 +438,8 @@ void MainFrameTest::droppedFilesAreOpened() {
 void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
   QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
-  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(), QStringLiteral("Let the Palatix suggest a menu to you."));
+  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(),
+           QStringLiteral("Let the Palatix suggest a menu to you."));
   QCOMPARE(frame_->indicatorText(1), QString());
 
   frame_->menuGenerationStarts(1800);

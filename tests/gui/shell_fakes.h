@@ -4,6 +4,8 @@
 // command target that claims chosen commands.
 
 #include <deque>
+#include <new>
+#include <stdexcept>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,8 +70,13 @@ class FakeTarget : public CommandTarget {
  public:
   bool handles(int id) const override { return claimed.count(id) != 0; }
   bool isEnabled(int id) const override { return enabled.count(id) != 0; }
-  void run(int id) override { ran.push_back(id); }
+  void run(int id) override {
+    ran.push_back(id);
+    if (id == throwsBadAlloc) throw std::bad_alloc();
+    if (id == throwsOther) throw std::runtime_error("broken");
+  }
   std::set<int> claimed, enabled;
+  int throwsBadAlloc = -1, throwsOther = -1;
   std::vector<int> ran;
 };
 

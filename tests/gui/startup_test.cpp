@@ -111,15 +111,23 @@ void StartupTest::commandLineForms_data() {
   QTest::addColumn<QString>("opened");  // title of the one document, empty: none
   QTest::addColumn<bool>("splash");
   QTest::addColumn<QString>("message");
-  QTest::newRow("empty") << "" << "PX1" << true << "";
-  QTest::newRow("/e") << "/e" << "" << true << "";
-  QTest::newRow("-E") << "-E" << "" << true << "";
-  QTest::newRow("/Embedding") << "/Embedding" << "" << true << "";
-  QTest::newRow("-embedding") << "-embedding" << "" << true << "";
-  QTest::newRow("path relative to the start folder") << "day.vx4" << "day.vx4" << false << "";
-  QTest::newRow("path with blanks") << "my day.vx4" << "my day.vx4" << false << "";
+  QTest::newRow("empty") << ""
+                         << "PX1" << true << "";
+  QTest::newRow("/e") << "/e"
+                      << "" << true << "";
+  QTest::newRow("-E") << "-E"
+                      << "" << true << "";
+  QTest::newRow("/Embedding") << "/Embedding"
+                              << "" << true << "";
+  QTest::newRow("-embedding") << "-embedding"
+                              << "" << true << "";
+  QTest::newRow("path relative to the start folder") << "day.vx4"
+                                                     << "day.vx4" << false << "";
+  QTest::newRow("path with blanks") << "my day.vx4"
+                                    << "my day.vx4" << false << "";
   QTest::newRow("missing document")
-      << "gone.vx4" << "" << false
+      << "gone.vx4"
+      << "" << false
       << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
 }
 
@@ -171,8 +179,9 @@ void StartupTest::refusesScreensUnder600Pixels() {
   } else {
     QVERIFY(program.frame() == nullptr);
     QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(messenger_.texts(),
-             std::vector<std::string>{"This program requires the Super VGA (800x600 or higher) display mode!"});
+    QCOMPARE(
+        messenger_.texts(),
+        std::vector<std::string>{"This program requires the Super VGA (800x600 or higher) display mode!"});
   }
 }
 
@@ -198,7 +207,8 @@ void StartupTest::splashClosesAtAKeyOrAfterItsTime() {
 }
 
 void StartupTest::secondStartHandsItsDocumentToTheRunningProgram() {
-  const QString name = QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+  const QString name =
+      QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
   StartupOptions first = options("/e");
   first.singleInstance = true;
   first.instanceName = name;
@@ -262,7 +272,8 @@ void StartupTest::caloricEquivalenceText_data() {
   QTest::addColumn<int>("favourite");  // -1: none stored
   QTest::addColumn<QString>("expected");
   QTest::newRow("no weight stored") << -1 << 93 << "";
-  QTest::newRow("no favourite") << 180 << -1 << "Please select your favorite exercise from Caloric Expenditure Dialog.";
+  QTest::newRow("no favourite") << 180 << -1
+                                << "Please select your favorite exercise from Caloric Expenditure Dialog.";
   QTest::newRow("sitting still") << 180 << 93 << "Caloric equivalence: 305 minutes of Sitting still";
 }
 
@@ -304,7 +315,8 @@ void StartupTest::messageBoxesCarryTheProgramTitle() {
     text = box->text();
     box->button(QMessageBox::Yes)->click();
   });
-  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel), Answer::kYes);
+  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
+           Answer::kYes);
   QCOMPARE(title, QStringLiteral("Palatix Nutrition Series"));
   QCOMPARE(text, QStringLiteral("Save Changes to PX1?"));
   QTimer::singleShot(100, this, [] {
@@ -323,12 +335,14 @@ void StartupTest::aboutShowsTheSystemLines() {
   QVERIFY(kbFree.match(about.findChild<QLabel*>("system2")->text()).hasMatch());
   QStringList texts;
   for (auto* label : about.findChildren<QLabel*>()) texts << label->text();
-  for (const char* line : {"Available Memory:", "Math Co-processor:", "Disk Space:"}) QVERIFY(texts.contains(line));
+  for (const char* line : {"Available Memory:", "Math Co-processor:", "Disk Space:"})
+    QVERIFY(texts.contains(line));
 }
 
 void StartupTest::memoryFromMeminfo() {
-  QCOMPARE(parseMemAvailableKb("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    12345678 kB\n"),
-           std::optional<std::uint64_t>(12345678));
+  QCOMPARE(
+      parseMemAvailableKb("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    12345678 kB\n"),
+      std::optional<std::uint64_t>(12345678));
   QCOMPARE(parseMemAvailableKb("MemTotal: 1 kB\nMemFree: 2 kB\n"), std::optional<std::uint64_t>());
   QCOMPARE(parseMemAvailableKb("MemAvailable: none"), std::optional<std::uint64_t>());
   QCOMPARE(formatUnsigned("%lu KB Free", 5000000000ULL), std::string("5000000000 KB Free"));

@@ -1,0 +1,108 @@
+// Start-up of the desktop program: the time from starting the process to the
+// first painting of the main window's document view (target: under 500 ms), and
+// the process's peak memory (target: under 80 MB). Each run starts the real
+// program offscreen with a fresh working folder and settings folder; the program
+// prints "painted" at its first paint and ends.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  double seconds = 0;  // start to first paint
+  long peakKb = 0;     // maximum resident set size
+  bool ok = false;
+};
+
+Run startOnce(const std::string& scratch) {
+  Run run;
+  std::filesystem::create_directories(scratch + "/work");
+  std::filesystem::create_directories(scratch + "/config");
+  int out[2];
+  if (pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + scratch + "/config",
+                                  "HOME=" + scratch};
+  for (char** e = environ; *e; ++e)
+    if (!std::strncmp(*e, "PATH=", 5) || !std::strncmp(*e, "LANG=", 5)) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string exe = PALATIX_EXE, workdir = scratch + "/work";
+  std::vector<std::string> args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  std::string seen;
+  char buf[256];
+  ssize_t n;
+  while (seen.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
+    seen.append(buf, static_cast<std::size_t>(n));
+  const auto painted = std::chrono::steady_clock::now();
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.seconds = std::chrono::duration<double>(painted - start).count();
+  run.peakKb = usage.ru_maxrss;
+  run.ok = seen.find("painted\n") != std::string::npos && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const std::string scratch =
+      std::filesystem::temp_directory_path() / ("palatix-startup-" + std::to_string(getpid()));
+  long peak = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(scratch);
+    Run run = startOnce(scratch);
+    if (!run.ok) {
+      state.SkipWithError("the program did not report its first paint");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakKb);
+    slowest = std::max(slowest, run.seconds);
+  }
+  std::filesystem::remove_all(scratch);
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["slowest_ms"] = slowest * 1000.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCHMARK_MAIN();

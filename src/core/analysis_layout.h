@@ -1,0 +1,199 @@
+#pragma once
+// The main view's geometry and colours, as plain numbers: where each child
+// control sits, where the analysis tables, their cells and bars are, how long
+// the requirement and calorie-split bars are and in which colour each piece is
+// drawn. Everything is computed from the client area's size and the font's
+// metrics, with truncating integer division, so the same input always gives the
+// same pixels. The window only paints what these functions say.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/day_analysis.h"
+#include "core/file_status.h"
+#include "core/nutrient_vector.h"
+
+namespace px {
+
+// A rectangle of pixels: left and top inside, right and bottom just outside.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// What the layout is computed from.
+struct ViewMetrics {
+  int width = 0;  // client area
+  int height = 0;
+  int lineHeight = 0;  // font height plus external leading
+  int averageCharWidth = 0;
+  int picture = 0;         // side of the square picture buttons
+  int screenHeight = 768;  // screens under 480 pixels get the tighter spacing
+};
+
+// Places of the child controls.
+struct ViewLayout {
+  Rect mealSelector;  // control 2 (closed height; drops down mealDropHeight)
+  int mealDropHeight = 0;
+  Rect groupSelector;  // control 3
+  int groupDropHeight = 0;
+  Rect searchField;           // control 60, where the group selector is
+  Rect mealList;              // control 4
+  Rect foodList;              // control 5
+  Rect deleteButton;          // control 57
+  Rect fatIndicator;          // control 112
+  Rect chartButton;           // control 113
+  Rect amountField;           // control 110
+  Rect amountOkButton;        // control 58
+  Rect normalOrderButton;     // 116
+  Rect reverseOrderButton;    // 117
+  Rect globalSearchButton;    // 118
+  Rect localSearchButton;     // 119
+  Rect eatButton;             // 56
+  Rect sortAscendingButton;   // 114
+  Rect sortDescendingButton;  // 115
+};
+
+ViewLayout computeViewLayout(const ViewMetrics& m);
+
+// The analysis tables: two tables of five columns and 14 rows, nutrients 0..13 on
+// the left and 14..27 on the right.
+inline constexpr int kAnalysisRows = 14;
+inline constexpr int kAnalysisBoxes = 10;
+// Columns of one table.
+enum AnalysisColumn : int { kNameColumn = 0, kFoodColumn, kMealColumn, kDayColumn, kPercentColumn };
+
+class AnalysisGeometry {
+ public:
+  explicit AnalysisGeometry(const ViewMetrics& m);
+
+  // The grey panel behind the whole analysis area.
+  Rect panel() const { return panel_; }
+  // Box 0..9 (0..4 the left table, 5..9 the right one).
+  Rect titleBand(int box) const;
+  Rect bodyFrame(int box) const;
+  // The box holding a column for nutrient `nutrient` (its table follows from the row).
+  int boxOf(int column, int nutrient) const { return column + (nutrient < kAnalysisRows ? 0 : 5); }
+  // The cell of nutrient 0..27 in a column; the name cell is inset only on the left.
+  Rect cell(int column, int nutrient) const;
+  // The requirement bar cell of nutrient 1..27: one row less 2 pixels high.
+  Rect barCell(int nutrient) const;
+  // The area a column redraw fills: every value cell of that column in both
+  // tables (2 pixels wider on the right in the left table).
+  std::vector<Rect> columnFill(int column) const;
+  int lineHeight() const { return lh_; }
+
+ private:
+  int h_ = 0;
+  int lh_ = 0;
+  int c_ = 0;
+  int height_ = 0;
+  Rect panel_;
+};
+
+// ---- Bars ----------------------------------------------------------------
+// Width of a requirement bar in a cell of `cellWidth`: the full cell stands for
+// 300 %, and the bar stops at 200 %. 32-bit, truncating; negative stays negative.
+std::int32_t requirementBarWidth(int cellWidth, std::int32_t percent);
+// "150%": the percentage in decimal followed by "%".
+std::string requirementPercentText(std::int32_t percent);
+
+// One calorie split bar inside a protein, carbohydrate or fat cell: 100 % reaches
+// two thirds of the cell.
+int calorieSplitBarLength(int cellWidth, int percent);
+// x offsets (from the cell's left edge) of the grey grid lines over the split
+// bars: one pixel left of every tenth of the 100 % length, then every pixel from
+// the tenth line to the exact 100 % point.
+std::vector<int> calorieSplitGridLines(int cellWidth);
+
+// ---- Colours -------------------------------------------------------------
+inline constexpr Rgb kLightGrey{192, 192, 192};
+inline constexpr Rgb kDarkGrey{128, 128, 128};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kTitleText{216, 35, 112};
+inline constexpr Rgb kSplitBarGrey = kDarkGrey;
+
+// Names, values and percentages: blue on odd rows, black on even ones.
+Rgb rowTextColor(int nutrient);
+// A value: as rowTextColor, but the Energy value is red.
+Rgb valueTextColor(int nutrient);
+
+// Bar colours by intake class, in the order Below, Preferred, Above, FarAbove.
+inline constexpr std::array<Rgb, 4> kIntakeClassColors{Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{255, 0, 255},
+                                                       Rgb{255, 0, 0}};
+
+// ---- What the tables show -------------------------------------------------
+// The texts, bars and classes of the analysis tables for one state of the window.
+struct AnalysisInputs {
+  bool foodShown = false;  // a meal entry is current
+  NutrientVector food;     // its nutrients
+  std::string unitText;    // the food column's weight cell
+  NutrientVector meal;     // the current meal's totals
+  NutrientVector day;      // the day's totals
+  NutrientVector requirements;
+  NutrientVector preferredFrom;
+  NutrientVector preferredTo;
+  std::uint16_t fatWarningLevel = 30;
+};
+
+// The calorie split of one column: protein, carbohydrate and fat percent, and
+// whether the fat bar is white (fat percent at least the warning level).
+struct CalorieSplit {
+  int protein = 0;
+  int carbohydrate = 0;
+  int fat = 0;
+  bool fatWhite = false;
+};
+
+struct AnalysisContent {
+  // values[column][nutrient]: column 0 food, 1 meal, 2 day; an empty text is not
+  // drawn. The food column's weight row holds the unit cell text.
+  std::array<std::array<std::string, kNutrientCount>, 3> values;
+  // Split bars of each column; the food column has none while no entry is current.
+  std::array<bool, 3> hasSplit{};
+  std::array<CalorieSplit, 3> split{};
+  // Nutrients 1..27: percentage of the requirement, its text ("" for alcohol)
+  // and the intake class that colours the bar.
+  std::array<std::int32_t, kNutrientCount> percent{};
+  std::array<std::string, kNutrientCount> percentText;
+  std::array<IntakeClass, kNutrientCount> intake{};
+};
+
+AnalysisContent analysisContent(const AnalysisInputs& in);
+CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel);
+Rgb intakeColor(IntakeClass intake);
+
+// ---- The view's background colour ---------------------------------------
+// Settings "View LW" (low 16 bits) and "View HW" (high 16 bits) of section
+// "Color", the colour stored as 0x00BBGGRR.
+inline constexpr int kDefaultViewLow = 49344;
+inline constexpr int kDefaultViewHigh = 192;
+Rgb screenColorFromWords(int low, int high);
+struct ColorWords {
+  int low = 0;
+  int high = 0;
+};
+ColorWords wordsFromScreenColor(Rgb color);
+
+class SettingsStore;
+Rgb readScreenColor(const SettingsStore& settings);
+FileStatus storeScreenColor(SettingsStore& settings, Rgb color);
+
+}  // namespace px

@@ -1,0 +1,558 @@
+// The main view inside the main frame: adding a food and changing its amount as
+// the tables show it, the meal clipboard, saving and reopening, the dialogs the
+// first window forces, the food browser's group order, searches and sorts, find
+// highest, quick amounts, the screen colour, the layout after a resize, the
+// graphs and a generated menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "controls/chart_control.h"
+#include "core/analysis_state.h"
+#include "core/meal_editor.h"
+#include "core/nutrient_catalog.h"
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "shell/command_ids.h"
+#include "shell/dialog_registry.h"
+#include "shell/main_frame.h"
+#include "shell_fakes.h"
+#include "view/caloric_analysis_dialog.h"
+#include "view/nutrient_graph_dialog.h"
+#include "view/zan_view.h"
+
+using namespace px;
+
+class ViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void addingMilkShowsItsEnergyInFoodMealAndDay();
+  void typedAmountIsAppliedWithEnter();
+  void cutAndPasteMoveAMeal();
+  void savedDayReopensByteForByte();
+  void firstWindowForcesTheProfileDialogs();
+  void groupOrderSearchesAndSorts();
+  void findHighestVisitsEqualEntriesInTurn();
+  void quickAmountFromTheMouse();
+  void screenColorIsStoredAndPainted();
+  void resizingLaysOutInTheSameProportions();
+  void tabMovesThroughTheControls();
+  void caloricAnalysisOfTheDay();
+  void nutrientGraphOfTheMeals();
+  void generatedMenuFillsTheDay();
+
+ private:
+  QString file(const QString& name) const { return dir_->filePath(name); }
+  // A profile, an intake preference and a weight, so no dialog is forced.
+  void storeProfile();
+  // A new document's view, started.
+  CZanView* newView();
+  template <typename T>
+  T* control(CZanView* view, const char* number) {
+    T* w = view->findChild<T*>(QString::fromLatin1(number));
+    if (!w) qFatal("no control %s", number);
+    return w;
+  }
+  // Selects food list row `row` as a click would, then presses "I Eat".
+  void eat(CZanView* view, int row);
+  void chooseMeal(CZanView* view, int meal);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+  std::unique_ptr<DialogRegistry> dialogs_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+void ViewTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QDir::setCurrent(dir_->path());
+  CZanDoc::resetTitleCounterForTesting();
+  mealClipboard().removeAll();
+  settings_ = std::make_unique<SettingsStore>(file("palatix.ini").toStdString());
+  messenger_ = RecordingMessenger();
+  paths_ = ScriptedPaths();
+  dialogs_ = std::make_unique<DialogRegistry>();
+  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(1100, 760);
+  frame_->show();
+}
+
+void ViewTest::cleanup() {
+  frame_.reset();
+  dialogs_.reset();
+  settings_.reset();
+  dir_.reset();
+  mealClipboard().removeAll();
+}
+
+void ViewTest::storeProfile() {
+  settings_->writeInt("Caloric Need", "Age", 40);
+  settings_->writeInt("Caloric Need", "Weight", 180);
+  settings_->writeInt("Caloric Need", "Ideal Weight", 180);
+  settings_->writeInt("Caloric Need", "Activity", 5);
+  settings_->writeInt("Caloric Need", "Sex", 0);
+  settings_->writeText("NIP", "F1", "1");
+  settings_->writeInt("CalExp", "Current Weight", 180);
+}
+
+CZanView* ViewTest::newView() {
+  if (!frame_->newDocument()) return nullptr;
+  CZanView* view = frame_->activeView();
+  if (!QTest::qWaitFor([view] { return view->isStarted(); })) return nullptr;
+  return view;
+}
+
+void ViewTest::eat(CZanView* view, int row) {
+  auto* list = control<QListWidget>(view, "5");
+  list->setCurrentRow(row);
+  QTest::mouseClick(control<QPushButton>(view, "56"), Qt::LeftButton);
+}
+
+void ViewTest::chooseMeal(CZanView* view, int meal) {
+  auto* selector = control<QComboBox>(view, "2");
+  selector->setCurrentIndex(meal);
+  emit selector->activated(meal);
+}
+
+void ViewTest::addingMilkShowsItsEnergyInFoodMealAndDay() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QVERIFY(messenger_.shown.empty());
+  auto* foods = control<QListWidget>(view, "5");
+  QCOMPARE(foods->count(), 19);
+  QCOMPARE(foods->item(0)->text(), QStringLiteral("0;Milk [1 cup]"));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kFindHighest));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kEditCopy));
+
+  // Nothing eaten: zeros, "0%" bars, no text in the alcohol bar, an empty food column.
+  AnalysisContent c = view->analysisContent();
+  QCOMPARE(c.values[1][kEnergy], std::string("0"));
+  QCOMPARE(c.percentText[kEnergy], std::string("0%"));
+  QCOMPARE(c.percentText[kAlcohol], std::string());
+  QCOMPARE(c.values[0][kEnergy], std::string());
+
+  eat(view, 0);
+  c = view->analysisContent();
+  QCOMPARE(c.values[0][kEnergy], std::string("149"));
+  QCOMPARE(c.values[1][kEnergy], std::string("149"));
+  QCOMPARE(c.values[2][kEnergy], std::string("149"));
+  QCOMPARE(c.values[0][kWeight], std::string("1 unit "));
+  QCOMPARE(control<QLineEdit>(view, "110")->text(), QStringLiteral("244g"));
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 1);
+  QCOMPARE(control<QListWidget>(view, "4")->currentRow(), 0);
+  QVERIFY(view->document().isModified());
+  QCOMPARE(view->document().meal(0).entry(0), CFood(0, 244));
+  // Milk gets 49 % of its Calories from fat: the warning picture and the chart button.
+  auto* fat = control<QToolButton>(view, "112");
+  QVERIFY(fat->isVisible());
+  QCOMPARE(fat->property("warning").toBool(), true);
+  QVERIFY(control<QToolButton>(view, "113")->isVisible());
+  // The requirement bar of Energy: the day's 149 Calories against the requirement.
+  const std::int32_t need = analysisState().requirements()[kEnergy];
+  QVERIFY(need > 0);
+  QCOMPARE(c.percent[kEnergy], 149 * 100 / need);
+  QVERIFY(frame_->isCommandEnabled(cmd::kFindHighest));
+  QVERIFY(frame_->isCommandEnabled(cmd::kEditCopy));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kEditPaste));
+  QCOMPARE(frame_->dayCalories(), 149);
+}
+
+void ViewTest::typedAmountIsAppliedWithEnter() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);
+  auto* amount = control<QLineEdit>(view, "110");
+  amount->clear();
+  QTest::keyClicks(amount, "50");
+  QTest::keyClick(amount, Qt::Key_Return);
+  QCOMPARE(amount->text(), QStringLiteral("50g"));
+  AnalysisContent c = view->analysisContent();
+  QCOMPARE(c.values[0][kWeight], std::string("0.2 u."));
+  QCOMPARE(c.values[2][kEnergy], std::string("30"));  // 149 - 119
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{50});
+
+  // Letters only give 100 g; "Amt. OK" without a selected entry does nothing.
+  amount->setText(QStringLiteral("abc"));
+  QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+  chooseMeal(view, 0);  // lists the meal again, nothing selected
+  QVERIFY(!control<QToolButton>(view, "112")->isVisible());
+  QCOMPARE(view->analysisContent().values[0][kEnergy], std::string());
+  amount->setText(QStringLiteral("75"));
+  QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+}
+
+void ViewTest::cutAndPasteMoveAMeal() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);
+  eat(view, 3);
+  const CMeal breakfast = view->document().meal(0);
+  const std::string dayEnergy = view->analysisContent().values[2][kEnergy];
+  frame_->runCommand(cmd::kEditCut);
+  QCOMPARE(view->document().meal(0).count(), 0);
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 0);
+  QCOMPARE(view->analysisContent().values[2][kEnergy], std::string("0"));
+  QVERIFY(!frame_->isCommandEnabled(cmd::kEditCut));
+  QVERIFY(frame_->isCommandEnabled(cmd::kEditPaste));
+
+  chooseMeal(view, 4);
+  frame_->runCommand(cmd::kEditPaste);
+  QVERIFY(view->document().meal(4) == breakfast);
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 2);
+  QCOMPARE(view->analysisContent().values[1][kEnergy], dayEnergy);
+  QCOMPARE(view->analysisContent().values[2][kEnergy], dayEnergy);
+  QVERIFY(frame_->isCommandEnabled(cmd::kEditPaste));  // the clipboard keeps its entries
+
+  // Another window pastes the same entries.
+  CZanView* second = newView();
+  QVERIFY(second && second != view);
+  frame_->runCommand(cmd::kEditPaste);
+  QVERIFY(second->document().meal(0) == breakfast);
+  QVERIFY(messenger_.shown.empty());
+}
+
+void ViewTest::savedDayReopensByteForByte() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);
+  chooseMeal(view, 2);
+  eat(view, 5);
+  control<QLineEdit>(view, "110")->setText(QStringLiteral("52"));
+  QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
+  const AnalysisContent before = view->analysisContent();
+  paths_.paths.push_back(file("day.vx4").toStdString());
+  frame_->runCommand(cmd::kFileSave);
+  const QByteArray saved = fileBytes(file("day.vx4"));
+  QCOMPARE(saved.size(), 17 + 2 + 2 + 6 + 6);
+  QVERIFY(!view->document().isModified());
+  frame_->runCommand(cmd::kFileClose);
+  QVERIFY(frame_->documents().empty());
+
+  QVERIFY(frame_->openDocument(file("day.vx4").toStdString()));
+  CZanView* reopened = frame_->activeView();
+  QVERIFY(QTest::qWaitFor([reopened] { return reopened->isStarted(); }));
+  QCOMPARE(reopened->analysisContent().values[2], before.values[2]);
+  QCOMPARE(control<QListWidget>(reopened, "4")->count(), 1);
+  paths_.paths.push_back(file("again.vx4").toStdString());
+  frame_->runCommand(cmd::kFileSaveAs);
+  QCOMPARE(fileBytes(file("again.vx4")), saved);
+  QVERIFY(messenger_.shown.empty());
+}
+
+void ViewTest::firstWindowForcesTheProfileDialogs() {
+  // Empty settings: each forced dialog is "confirmed" by storing what it stores.
+  std::vector<int> opened;
+  dialogs_->add(103, [&](QWidget*) {
+    opened.push_back(103);
+    settings_->writeInt("Caloric Need", "Age", 35);
+    settings_->writeInt("Caloric Need", "Ideal Weight", 150);
+    settings_->writeInt("Caloric Need", "Activity", 5);
+    return true;
+  });
+  dialogs_->add(137, [&](QWidget*) {
+    opened.push_back(137);
+    settings_->writeText("NIP", "F1", "1");
+    return true;
+  });
+  dialogs_->add(260, [&](QWidget*) {
+    opened.push_back(260);
+    // The first time the user cancels: the dialog comes again.
+    if (std::count(opened.begin(), opened.end(), 260) > 1)
+      settings_->writeInt("CalExp", "Current Weight", 150);
+    return true;
+  });
+  CZanView* view = newView();
+  QVERIFY(view);
+  QCOMPARE(opened, (std::vector<int>{103, 137, 260, 260}));
+  QVERIFY(analysisState().requirements()[kEnergy] > 0);
+
+  // A later window finds everything stored.
+  QVERIFY(newView());
+  QCOMPARE(opened.size(), std::size_t{4});
+}
+
+void ViewTest::groupOrderSearchesAndSorts() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  auto* groups = control<QComboBox>(view, "3");
+  auto* foods = control<QListWidget>(view, "5");
+  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  QCOMPARE(control<QToolButton>(view, "116")->property("active").toBool(), true);
+
+  frame_->runCommand(cmd::kReverseFoodGroups);
+  QCOMPARE(groups->currentIndex(), 0);
+  QCOMPARE(groups->itemText(0), QStringLiteral("Beverages, alcoholic"));
+  QCOMPARE(foods->count(), 10);
+  QVERIFY(foods->item(0)->text().startsWith(QStringLiteral("633;")));
+  QCOMPARE(control<QToolButton>(view, "117")->property("active").toBool(), true);
+  QTest::mouseClick(control<QToolButton>(view, "116"), Qt::LeftButton);
+  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+
+  // Sort descending by Calcium; the menu opens with its titles, the list follows.
+  std::vector<PopupMenu> menus;
+  int choose = 0;
+  view->setMenuRunner([&](const PopupMenu& menu, const QPoint&) {
+    menus.push_back(menu);
+    return choose;
+  });
+  choose = 32835 + kCalcium;
+  QTest::mouseClick(control<QToolButton>(view, "115"), Qt::LeftButton);
+  QCOMPARE(menus.back().front().text, std::string("Sort DESCENDING:"));
+  QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), true);
+  QCOMPARE(control<QToolButton>(view, "114")->property("active").toBool(), false);
+  for (int i = 1; i < foods->count(); ++i) {
+    QVERIFY(foodNutrients(foodIdOfItem(foods->item(i - 1)->text().toStdString()), 100)[kCalcium] >=
+            foodNutrients(foodIdOfItem(foods->item(i)->text().toStdString()), 100)[kCalcium]);
+  }
+  // Selecting a food of the sorted list looks its value up.
+  choose = 0;
+  const int milk = foods->row(foods->findItems(QStringLiteral("0;Milk [1 cup]"), Qt::MatchExactly).front());
+  foods->setCurrentRow(milk == 0 ? 1 : 0);
+  foods->setCurrentRow(milk);
+  QCOMPARE(menus.back().at(0).text, std::string("Calcium:"));
+  QCOMPARE(menus.back().at(1).text, std::string("119 mg"));
+  // Choosing a group ends the sorted state: no more look-ups.
+  const std::size_t shown = menus.size();
+  groups->setCurrentIndex(2);
+  emit groups->activated(2);
+  foods->setCurrentRow(3);
+  QCOMPARE(menus.size(), shown);
+  QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), false);
+
+  // Search mode: the prompt, a global search that finds nothing, a local one.
+  frame_->runCommand(cmd::kSearchFoodByName);
+  auto* field = control<QLineEdit>(view, "60");
+  QVERIFY(field->isVisible() && !groups->isVisible());
+  QVERIFY(control<QToolButton>(view, "118")->isVisible());
+  QCOMPARE(field->text(), QStringLiteral("Enter text to be searched"));
+  QCOMPARE(field->selectedText(), field->text());
+  field->setText(QStringLiteral("medium"));
+  QTest::keyClick(field, Qt::Key_Return);  // Enter runs the global search
+  QCOMPARE(foods->count(), 0);
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{"No entry found!"});
+  field->setText(QStringLiteral("bagel"));
+  QTest::mouseClick(control<QToolButton>(view, "118"), Qt::LeftButton);
+  QVERIFY(foods->count() >= 2);
+  field->setText(QStringLiteral("medium"));
+  QTest::mouseClick(control<QToolButton>(view, "119"), Qt::LeftButton);
+  QVERIFY(foods->count() >= 1);
+  for (int i = 0; i < foods->count(); ++i) QVERIFY(foods->item(i)->text().contains(QStringLiteral("medium")));
+
+  // Back to the groups: the selector's group again.
+  frame_->runCommand(cmd::kShowFoodGroups);
+  QVERIFY(groups->isVisible() && !field->isVisible());
+  QVERIFY(foods->item(0)->text().startsWith(QStringLiteral("45;")));
+  // No personal food file in the working folder.
+  frame_->runCommand(cmd::kPersonalFoodDatabase);
+  QCOMPARE(messenger_.texts().back(), std::string("You don't have a personal food database!"));
+}
+
+void ViewTest::findHighestVisitsEqualEntriesInTurn() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 1);  // breakfast: reduced fat milk, then milk
+  eat(view, 0);
+  chooseMeal(view, 4);
+  eat(view, 0);  // dinner: milk
+  eat(view, 2);
+  view->setMenuRunner([](const PopupMenu& menu, const QPoint&) {
+    return menu.front().text == "Find food highest in:" ? 32938 + kEnergy : 0;
+  });
+  auto* meals = control<QComboBox>(view, "2");
+  auto* entries = control<QListWidget>(view, "4");
+  // Milk has the most Calories of the four; it is in breakfast and dinner.
+  frame_->runCommand(cmd::kFindHighest);
+  QCOMPARE(meals->currentIndex(), 0);
+  QCOMPARE(entries->currentRow(), 1);
+  QCOMPARE(view->analysisContent().values[0][kEnergy], std::string("149"));
+  QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(view, "110"));
+  frame_->runCommand(cmd::kFindHighest);
+  QCOMPARE(meals->currentIndex(), 4);
+  QCOMPARE(entries->currentRow(), 0);
+  QCOMPARE(view->editor().currentMeal(), 4);
+}
+
+void ViewTest::quickAmountFromTheMouse() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  std::vector<PopupMenu> menus;
+  view->setMenuRunner([&](const PopupMenu& menu, const QPoint&) {
+    menus.push_back(menu);
+    return menu.size() == 8 ? 32817 : 32798;  // "3 oz." from the ounces, ".33" from the servings
+  });
+  const QPoint empty(view->width() / 2, view->layoutNow().foodList.bottom + 2);
+  QTest::mouseClick(view, Qt::RightButton, {}, empty);  // no entry yet: nothing happens
+  QCOMPARE(menus.size(), std::size_t{1});
+  eat(view, 0);
+  QTest::mouseClick(view, Qt::RightButton, {}, empty);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{85});
+  QTest::mouseClick(view, Qt::LeftButton, {}, empty);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{80});
+  QCOMPARE(control<QLineEdit>(view, "110")->text(), QStringLiteral("80g"));
+
+  // "Off" opens nothing.
+  settings_->writeInt("Mouse Option", "Left", 0);
+  CZanView* other = newView();
+  QVERIFY(other);
+  other->setMenuRunner([&](const PopupMenu& menu, const QPoint&) {
+    menus.push_back(menu);
+    return 0;
+  });
+  const std::size_t before = menus.size();
+  QTest::mouseClick(other, Qt::LeftButton, {}, empty);
+  QCOMPARE(menus.size(), before);
+}
+
+void ViewTest::screenColorIsStoredAndPainted() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QCOMPARE(view->grab().toImage().pixelColor(1, 1), QColor(192, 192, 192));
+  view->setColorChooser([](QWidget*) { return std::optional<QColor>(QColor(0, 0, 128)); });
+  frame_->runCommand(cmd::kScreenColor);
+  QCOMPARE(settings_->readInt("Color", "View HW", -1), 128);
+  QCOMPARE(settings_->readInt("Color", "View LW", -1), 0);
+  QCOMPARE(view->grab().toImage().pixelColor(1, 1), QColor(0, 0, 128));
+  // Cancelled: nothing changes.
+  view->setColorChooser([](QWidget*) { return std::optional<QColor>(); });
+  frame_->runCommand(cmd::kScreenColor);
+  QCOMPARE(settings_->readInt("Color", "View HW", -1), 128);
+}
+
+void ViewTest::resizingLaysOutInTheSameProportions() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  const int wide = view->layoutNow().foodList.width();
+  QCOMPARE(control<QListWidget>(view, "5")->geometry().width(), wide);
+  frame_->resize(900, 700);
+  QTRY_VERIFY(view->layoutNow().foodList.width() < wide);
+  const ViewLayout l = view->layoutNow();
+  QCOMPARE(control<QListWidget>(view, "5")->geometry(),
+           QRect(l.foodList.left, l.foodList.top, l.foodList.width(), l.foodList.height()));
+  QCOMPARE(l.foodList.right + view->fontMetrics().lineSpacing() / 2, l.eatButton.left);
+  QCOMPARE(control<QPushButton>(view, "56")->geometry().left(), l.eatButton.left);
+  // The tables end at the window's foot.
+  QVERIFY(l.mealList.bottom < view->height() - 15 * view->fontMetrics().lineSpacing());
+}
+
+void ViewTest::tabMovesThroughTheControls() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+  QCOMPARE(QApplication::focusWidget(), control<QPushButton>(view, "56"));
+  control<QComboBox>(view, "2")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), control<QListWidget>(view, "4"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), control<QPushButton>(view, "57"));
+  // Enter on a food of the list eats it.
+  auto* foods = control<QListWidget>(view, "5");
+  foods->setFocus();
+  foods->setCurrentRow(0);
+  QTest::keyClick(foods, Qt::Key_Down);
+  QTest::keyClick(foods, Qt::Key_Return);
+  QCOMPARE(view->document().meal(0).count(), 1);
+  QCOMPARE(view->document().meal(0).entry(0).food(), FoodId{1});
+}
+
+void ViewTest::caloricAnalysisOfTheDay() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);
+  QString title;
+  float fat = -1;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CaloricAnalysisDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+      dialog = QApplication::activePopupWidget()
+                   ? qobject_cast<CaloricAnalysisDialog*>(QApplication::activePopupWidget())
+                   : nullptr;
+    if (!dialog) return;
+    title = QString::fromStdString(dialog->leftChart().state().title());
+    fat = dialog->rightChart().state().value(0, 2);
+    QTest::keyClick(dialog, Qt::Key_X);  // any character key closes it
+  });
+  frame_->runCommand(cmd::kCaloricAnalysis);
+  QCOMPARE(title, QStringLiteral("Nutrients from current day"));
+  QCOMPARE(fat, 49.0f);
+  // Button 113: the current entry.
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                   : QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<CaloricAnalysisDialog*>(w);
+    if (!dialog) return;
+    title = QString::fromStdString(dialog->leftChart().state().title());
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+  });
+  QTest::mouseClick(control<QToolButton>(view, "113"), Qt::LeftButton);
+  QCOMPARE(title, QStringLiteral("Nutrients from food item"));
+}
+
+void ViewTest::nutrientGraphOfTheMeals() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  chooseMeal(view, 2);
+  eat(view, 0);
+  float lunch = -1;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<NutrientGraphDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("182"));
+    list->setCurrentIndex(kProtein);
+    title = QString::fromStdString(dialog->chart().state().title());
+    lunch = dialog->chart().state().value(0, 2);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+  });
+  frame_->runCommand(cmd::kNutrientAnalysis);
+  QCOMPARE(title, QStringLiteral("Protein Percentage from Each Meal"));
+  QCOMPARE(lunch, 8.0f);
+  QCOMPARE(settings_->readInt("Vexilo", "Nutrient", -1), int(kProtein));
+}
+
+void ViewTest::generatedMenuFillsTheDay() {
+  storeProfile();
+  settings_->writeInt("Options", "Zorbel calories", 1800);
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);
+  frame_->runCommand(cmd::kSuggestMenu);
+  const std::int32_t energy = std::stoi(view->analysisContent().values[2][kEnergy]);
+  QVERIFY2(energy >= 1790 && energy <= 1819, std::to_string(energy).c_str());
+  QCOMPARE(control<QComboBox>(view, "2")->currentIndex(), 0);
+  QCOMPARE(control<QListWidget>(view, "4")->count(), view->document().meal(0).count());
+  QCOMPARE(dayTotals(view->document())[kEnergy], energy);
+  QVERIFY(view->document().isModified());
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+QTEST_MAIN(ViewTest)
+#include "view_test.moc"
