@@ -25,8 +25,8 @@ void registerProgramDialogs(ProgramParts& parts) {
     return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
   });
   DialogRegistry& dialogs = parts.dialogs;
-  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* parent) {
-    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), parent);
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* p) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), p);
   });
   parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
