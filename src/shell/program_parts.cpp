@@ -16,15 +16,17 @@
 namespace px {
 
 void registerProgramDialogs(ProgramParts& parts) {
-  // The About box (dialog 100) registers itself with the main frame.
+  // The About box (dialog 100) registers itself with the main frame; the view brings
+  // its own dialogs (the mouse button option, 145).
+  registerViewDialogs(parts.dialogs, parts.settings);
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
   parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
   });
   DialogRegistry& dialogs = parts.dialogs;
-  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* parent) {
-    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), parent);
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* p) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), p);
   });
   parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
@@ -36,7 +38,6 @@ void registerProgramDialogs(ProgramParts& parts) {
     return std::make_unique<CCaloricExpDlg>(
         settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
   });
-  registerViewDialogs(parts.dialogs, parts.settings);
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {

@@ -19,7 +19,8 @@ MenuOptionsDialog::MenuOptionsDialog(SettingsStore& settings, Messenger& messeng
   field_->setObjectName(QString::number(Model::kCaloriesField));
   field_->setAlignment(Qt::AlignRight);
   field_->setFixedWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-  connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setFieldText(toStdString(text)); });
+  connect(field_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.setFieldText(toStdString(text)); });
 
   auto* second = new QHBoxLayout;
   second->addWidget(staticText(Model::kApproximatelyString));

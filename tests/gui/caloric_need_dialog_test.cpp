@@ -40,7 +40,8 @@ class CaloricNeedDialogTest : public QObject {
         {303, "88"}, {901, "29"},  {902, "29"}, {903, "29"}, {904, "300"}, {906, "1000"}, {922, "2500"},
         {923, "0"}};
     for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
-    for (int number = 901; number <= 922; ++number) QVERIFY2(dlg.valueText(number), qPrintable(QString::number(number)));
+    for (int number = 901; number <= 922; ++number)
+      QVERIFY2(dlg.valueText(number), qPrintable(QString::number(number)));
     for (int spin : {169, 154, 155}) QVERIFY(control<SpinButton>(dlg, spin));
     QCOMPARE(control<SpinButton>(dlg, 154)->get("Delay"), 100L);
 

@@ -2,6 +2,7 @@
 // program: each command, with a document window open, runs the dialog of its number.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include "dialog_test_support.h"
@@ -25,15 +26,18 @@ class DialogCommandsTest : public QObject {
     QTest::newRow("intake preference") << cmd::kIntakePreference << 137;
     QTest::newRow("fat warning level") << cmd::kFatWarningLevel << 116;
     QTest::newRow("menu options") << cmd::kPalatixOptions << 148;
+    QTest::newRow("mouse button input") << cmd::kMouseButtonInput << 145;
   }
 
   void eachCommandOpensItsDialog() {
     QFETCH(int, command);
     QFETCH(int, dialog);
     TempSettings s;
-    // A stored profile: the intake preference dialog opens without asking for one first.
+    // Everything a first document window would force the user to answer is answered.
     s.store.writeInt("Caloric Need", "Age", 40);
     s.store.writeInt("Caloric Need", "Ideal Weight", 180);
+    s.store.writeText("NIP", "F1", "2384");
+    s.store.writeInt("CalExp", "Current Weight", 180);
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.store, m, dialogs};
@@ -51,6 +55,42 @@ class DialogCommandsTest : public QObject {
     });
     frame.runCommand(command);
     QCOMPARE(opened, QString::number(dialog));
+    QVERIFY(frame.closeAllDocuments());
+  }
+
+  // The first document window on a first start forces the profile, the intake
+  // preference and the current weight, each until confirmed with OK.
+  void aFirstWindowForcesTheUnansweredDialogs() {
+    TempSettings s;
+    RecordingMessenger m;
+    DialogRegistry dialogs;
+    ProgramParts parts{s.store, m, dialogs};
+    registerProgramDialogs(parts);
+    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    frame.show();
+
+    QStringList opened;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      opened << modal->objectName();
+      // The first showing of the profile is cancelled: it must come back.
+      if (opened.size() == 1) {
+        qobject_cast<QDialog*>(modal)->reject();
+        return;
+      }
+      if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("1"))) ok->click();
+    });
+    answer.start(20);
+    QVERIFY(frame.newDocument());
+    QTRY_COMPARE(opened, (QStringList{"103", "103", "137", "260"}));
+    QTest::qWait(100);
+    QCOMPARE(opened.size(), 4);
+    QVERIFY(s.store.hasKey("Caloric Need", "Ideal Weight"));
+    QVERIFY(s.store.hasKey("NIP", "T27"));
+    QVERIFY(s.store.hasKey("CalExp", "Current Weight"));
+    answer.stop();
     QVERIFY(frame.closeAllDocuments());
   }
 };

@@ -62,7 +62,8 @@ class IntakePreferenceDialogTest : public QObject {
       QCOMPARE(control<QPushButton>(dlg, 1400 + i)->text(), QStringLiteral("RDA"));
     }
     const std::tuple<int, const char*, const char*> ranges[] = {
-        {1, "2384", "2913"}, {2, "58", "78"}, {5, "14", "29"}, {8, "0", "300"}, {25, "1100", "2800"}, {27, "0", "0"}};
+        {1, "2384", "2913"}, {2, "58", "78"},     {5, "14", "29"},
+        {8, "0", "300"},     {25, "1100", "2800"}, {27, "0", "0"}};
     for (const auto& [i, from, to] : ranges) {
       QCOMPARE(control<QLineEdit>(dlg, 1200 + i)->text(), QString::fromUtf8(from));
       QCOMPARE(control<QLineEdit>(dlg, 1300 + i)->text(), QString::fromUtf8(to));

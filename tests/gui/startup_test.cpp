@@ -64,6 +64,18 @@ class StartupTest : public QObject {
     return o;
   }
 
+  // Stores the profile, intake preference and weight that a first document window
+  // would otherwise ask for in modal dialogs, for tests that run the event loop with
+  // a document open.
+  void answerFirstStartDialogs() {
+    QVERIFY(QDir().mkpath(root_->filePath("config/palatix")));
+    SettingsStore answered(root_->filePath("config/palatix/palatix.ini").toStdString());
+    QVERIFY(answered.writeInt("Caloric Need", "Age", 40).ok());
+    QVERIFY(answered.writeInt("Caloric Need", "Ideal Weight", 180).ok());
+    QVERIFY(answered.writeText("NIP", "F1", "2384").ok());
+    QVERIFY(answered.writeInt("CalExp", "Current Weight", 180).ok());
+  }
+
   std::unique_ptr<QTemporaryDir> root_;
   QString startFolder_;
   RecordingMessenger messenger_;
@@ -186,6 +198,7 @@ void StartupTest::refusesScreensUnder600Pixels() {
 }
 
 void StartupTest::splashClosesAtAKeyOrAfterItsTime() {
+  answerFirstStartDialogs();
   {
     Program program(options(), ProgramHooks{&messenger_, &paths_});
     QVERIFY(program.start());
@@ -207,6 +220,7 @@ void StartupTest::splashClosesAtAKeyOrAfterItsTime() {
 }
 
 void StartupTest::secondStartHandsItsDocumentToTheRunningProgram() {
+  answerFirstStartDialogs();
   const QString name =
       QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
   StartupOptions first = options("/e");
