@@ -516,7 +516,7 @@ void CZanView::foodSelectionChanged(int row) {
   if (!lookup) return;
   // At the left edge of the food list (the menu's right edge there), centred on it.
   const QRect list = foodList_->geometry();
-  popup(*lookup, mapToGlobal(QPoint(list.left(), list.center().y())));
+  popup(*lookup, mapToGlobal(QPoint(list.left(), list.center().y())), MenuSide::kRightEdgeAt);
 }
 
 void CZanView::runSortMenu(SortDirection direction) {
@@ -550,7 +550,7 @@ void CZanView::runFindMenu(FindMode mode) {
   focusRequested(EditorFocus::kAmountField);
 }
 
-int CZanView::popup(const PopupMenu& menu, const QPoint& anchor) {
+int CZanView::popup(const PopupMenu& menu, const QPoint& anchor, MenuSide side) {
   if (menuRunner_) return menuRunner_(menu, anchor);
   QMenu m(this);
   for (const MenuLine& line : menu) {
@@ -563,7 +563,8 @@ int CZanView::popup(const PopupMenu& menu, const QPoint& anchor) {
     }
   }
   const QSize size = m.sizeHint();
-  const QAction* chosen = m.exec(anchor - QPoint(0, size.height() / 2));
+  const int left = side == MenuSide::kLeftEdgeAt ? anchor.x() : anchor.x() - size.width();
+  const QAction* chosen = m.exec(QPoint(left, anchor.y() - size.height() / 2));
   return chosen ? chosen->data().toInt() : 0;
 }
 
@@ -617,7 +618,6 @@ void CZanView::chooseScreenColor() {
     chosen = colorChooser_(this);
   } else {
     QColorDialog dialog(this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
