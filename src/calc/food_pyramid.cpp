@@ -96,10 +96,9 @@ std::string shortServingsText(float servings) {
   std::snprintf(buf, sizeof buf, "%.4g", x);
   std::string text = buf;
   if (text.find('e') != std::string::npos) return wholeNumberText(truncated(x));
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    if (text.size() > dot + 3) text.resize(dot + 3);
-    if (text.back() == '.') text.pop_back();
-  }
+  // The general form drops trailing zeros and a bare point itself; only digits
+  // beyond the second decimal are left to drop.
+  if (auto dot = text.find('.'); dot != std::string::npos && text.size() > dot + 3) text.resize(dot + 3);
   return text;
 }
 

@@ -236,6 +236,9 @@ TEST(MenuGenerator, PyramidBalance) {
       {{2, 1.2f, 1.5f, 3, 4, 10}, 2},     // twice the meat within the fruit
       {{2, 2, 2.5f, 3, 4, 10}, 5},        // twice the milk above the vegetables
       {{2, 1.2f, 2.5f, 3, 4, 10}, 1},     // otherwise milk
+      {{2, 1.5f, 2, 2.5f, 4, 10}, 3},     // twice the vegetables exactly half the bread
+      {{2, 1.2f, 2, 3, 4, 10}, 2},        // twice the meat exactly the fruit
+      {{2, 1.5f, 2.5f, 3, 4, 10}, 1},     // twice the milk exactly the vegetables
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pyramidBalance(c.s), c.balance)
@@ -477,6 +480,164 @@ TEST(MenuGenerator, DinnerWithoutRoomSkipsRoomStepsAndSoftDrinks) {
   }
 }
 
+// Every portion has the same Calories, X: the meal's running Energy then crosses
+// each step's share of the budget at a known pick. The expected steps are worked
+// out by hand for each X.
+struct MidBudgetCase {
+  std::int32_t calories;        // X, per portion
+  std::vector<std::vector<int>> steps;  // the lists of each added food, in order
+};
+
+void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps, const std::string& what) {
+  const auto f = mealFoods(day, meal);
+  ASSERT_EQ(f.size(), steps.size()) << what;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    bool ok = false;
+    for (int l : steps[i]) ok = ok || inLists(f[i], {l});
+    EXPECT_TRUE(ok) << what << ": food " << f[i] << " at step " << i;
+  }
+}
+
+TEST(MenuGenerator, BreakfastStepsAtTheirShareOfTheBudget) {
+  // Level 3000: the budget is 600; bacon needs under 300, the fruit under 420, the
+  // roll under 300.
+  const std::vector<int> mains = {33, 25, 71, 1, 76, 31, 15}, side = {123, 17, 27}, fruit = {23, 55, 7, 42},
+                         roll = {9, 105}, drink = {108, 24};
+  struct Case {
+    std::int32_t calories;
+    int main;  // 33 eggs, 25 cereal, 0 any other
+    std::vector<std::vector<int>> steps;
+  };
+  const Case cases[] = {
+      {110, 33, {{33}, side, {8}, fruit, drink}},           // 330 before bacon: none
+      {110, 25, {{25}, {66}, {8}, fruit, drink}},
+      {110, 0, {mains, side, fruit, drink}},                // 330 before the roll: none
+      {80, 33, {{33}, side, {8}, {0}, fruit, drink}},       // 240 before bacon, 400 before the roll
+      {80, 25, {{25}, {66}, {8}, fruit, drink}},
+      {80, 0, {mains, side, fruit, roll, drink}},           // 240 before the roll
+      {150, 0, {mains, side, fruit, drink}},                // 300 before the fruit, 450 before the roll
+      {220, 0, {mains, side, drink}},                       // 440 before the fruit: none
+  };
+  for (const Case& c : cases) {
+    TestMenuFoods foods({.energyPer100g = c.calories});
+    int seen = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+      CDay day;
+      PlainDayEditor editor(day, foods);
+      RandomGenerator rng(seed);
+      MenuRun run(editor, 3000, rng, foods);
+      run.startMeal(0);
+      run.buildBreakfast();
+      const int main = listHolding(mealFoods(day, 0).at(0), {33, 25});
+      if (c.main != 0 ? main != c.main : main != -1) continue;
+      ++seen;
+      expectSteps(day, 0, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+    }
+    EXPECT_GT(seen, 0) << c.calories << " " << c.main;
+  }
+}
+
+TEST(MenuGenerator, LunchStepsAtTheirShareOfTheBudget) {
+  // Level 3000 (band 3): the budget is 900; soup needs under 270, bread under 630,
+  // salad and dessert under 720. Main dish 94 (sandwiches) takes no bread.
+  const std::vector<int> others = {50, 5, 38, 10, 58, 82, 48, 89, 65}, bread = {8, 30}, salad = {92, 117},
+                         dessert = {41, 88, 81, 70, 13, 53}, drink = {108, 24, 101};
+  struct Case {
+    std::int32_t calories;
+    bool sandwich;
+    std::vector<std::vector<int>> steps;
+  };
+  const Case cases[] = {
+      {250, false, {others, {102}, bread, drink}},    // 500 before the salad
+      {250, true, {{94}, {102}, salad, drink}},       // 500, 750 before the dessert
+      {300, false, {others, bread, salad, drink}},    // no soup at 300; 900 before the dessert
+      {300, true, {{94}, salad, dessert, drink}},
+  };
+  for (const Case& c : cases) {
+    TestMenuFoods foods({.energyPer100g = c.calories});
+    int seen = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+      CDay day;
+      PlainDayEditor editor(day, foods);
+      RandomGenerator rng(seed);
+      MenuRun run(editor, 3000, rng, foods);
+      run.startMeal(2);
+      run.buildLunch();
+      if (inLists(mealFoods(day, 2).at(0), {94}) != c.sandwich) continue;
+      ++seen;
+      expectSteps(day, 2, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+    }
+    EXPECT_GT(seen, 0) << c.calories;
+  }
+}
+
+TEST(MenuGenerator, DinnerStepsAtTheirShareOfTheBudget) {
+  // Level 3000: the budget is 1200; soup needs under 480, rolls under 600, egg
+  // noodles (the day lacks bread) under 720, fruit or dessert under 960.
+  const std::vector<int> mains = {5, 36, 57, 60, 20, 6, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59},
+                         starch = {90, 77, 104, 91}, veg = {114, 109}, fruit = {7, 88, 81, 70, 13, 52},
+                         drink = {108, 24, 101};
+  const MidBudgetCase cases[] = {
+      {110, {mains, starch, {102}, {30}, veg, {72}, fruit, drink}},
+      {150, {mains, starch, {102}, {30}, veg, fruit, drink}},  // 750 before the noodles
+      {230, {mains, starch, {102}, veg, fruit, drink}},        // 690 before the rolls
+      {250, {mains, starch, {30}, veg, drink}},                // 500 before the soup, 1000 before the fruit
+  };
+  for (const MidBudgetCase& c : cases) {
+    TestMenuFoods foods({.energyPer100g = c.calories});
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+      CDay day;
+      PlainDayEditor editor(day, foods);
+      RandomGenerator rng(seed);
+      MenuRun run(editor, 3000, rng, foods);
+      run.startMeal(4);
+      run.buildDinner();
+      expectSteps(day, 4, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+    }
+  }
+}
+
+TEST(MenuGenerator, DinnerChoicesByBand) {
+  // Under budget, the day lacking bread: the main dish and the fruit step offer
+  // band-dependent lists; over enough seeds every offered list is drawn.
+  struct Band {
+    std::int16_t level;
+    bool steaks;               // list 6 (with steaks 55 and 56) from band 2 on, else list 4
+    std::vector<int> fruit;    // the fruit step's lists
+  };
+  const Band bands[] = {
+      {1000, false, {7, 88, 41, 45}},
+      {1500, false, {7, 88, 41, 13, 52}},
+      {2000, true, {7, 88, 41, 70, 13, 52}},
+  };
+  TestMenuFoods foods(kTinyFood);
+  for (const Band& band : bands) {
+    std::set<int> fruitLists;
+    int steaks = 0;
+    for (std::uint32_t seed = 1; seed <= 600; ++seed) {
+      CDay day;
+      PlainDayEditor editor(day, foods);
+      RandomGenerator rng(seed);
+      MenuRun run(editor, band.level, rng, foods);
+      run.startMeal(4);
+      run.buildDinner();
+      const auto f = mealFoods(day, 4);
+      ASSERT_EQ(f.size(), 8u);
+      if (f[0] == 55 || f[0] == 56) ++steaks;
+      bool offered = false;
+      for (int l : band.fruit) {
+        if (inLists(f[6], {l})) {
+          offered = true;
+          fruitLists.insert(l);
+        }
+      }
+      EXPECT_TRUE(offered) << band.level << " food " << f[6];
+    }
+    EXPECT_EQ(steaks > 0, band.steaks) << band.level;
+    EXPECT_EQ(fruitLists, std::set<int>(band.fruit.begin(), band.fruit.end())) << band.level;
+  }
+}
+
 TEST(MenuGenerator, SnackByBalance) {
   const std::vector<int> expected[6] = {{}, {17, 66, 22}, {73}, {118}, {55, 41}, {83, 28}};
   for (int b = 1; b <= 5; ++b) {
@@ -635,6 +796,30 @@ TEST(MenuGenerator, RunReplacesTheDayAndEndsOnBreakfast) {
   EXPECT_EQ(editor.calls[editor.calls.size() - 2], "meal 0");
   EXPECT_EQ(editor.calls.back(), "finish");
   EXPECT_EQ(std::count(editor.calls.begin(), editor.calls.end(), "clear"), 1);
+}
+
+TEST(MenuGenerator, MealsAreBuiltInOrderAndSnacksOnlyWithRoom) {
+  // 10 Calories a portion: room all along, so every snack is built and the top-up
+  // follows.
+  TestMenuFoods small({.energyPer100g = 10});
+  CDay day;
+  RecordingEditor editor(day, small);
+  RandomGenerator rng(4);
+  GenerateMenu(editor, 1000, rng, small);
+  const std::vector<std::string> start = {"meal 0", "meal 2", "meal 4", "meal 3", "meal 5", "meal 1"};
+  ASSERT_GT(editor.calls.size(), 2 + start.size());
+  EXPECT_EQ(std::vector<std::string>(editor.calls.begin() + 2, editor.calls.begin() + 8), start);
+
+  // A first portion of the whole target: no room after breakfast, so no snack
+  // and no top-up.
+  TestMenuFoods big({.energyPer100g = 5000});
+  CDay full;
+  RecordingEditor fullEditor(full, big);
+  const MenuRunResult r = GenerateMenu(fullEditor, 1000, rng, big);
+  EXPECT_EQ(fullEditor.calls, (std::vector<std::string>{"start Generating a 1000-calorie menu...", "clear", "meal 0",
+                                                        "meal 2", "meal 4", "meal 0", "finish"}));
+  EXPECT_EQ(r.topUpSteps, 0);
+  EXPECT_EQ(full.meal(2).count() + full.meal(4).count(), 0);
 }
 
 TEST(MenuGenerator, PlainEditorKeepsRunningTotals) {
