@@ -479,23 +479,12 @@ void CZanView::focusRequested(EditorFocus focus) {
       amountField_->selectAll();
       amountField_->setFocus();
       break;
-    case EditorFocus::kMealSelector:
-      mealSelector_->setFocus();
-      break;
   }
 }
 
 void CZanView::commandStatesChanged() {
   if (context_.frame) context_.frame->commandStatesChanged();
 }
-
-void CZanView::menuRunStarted(std::string_view) {
-  if (context_.frame)
-    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requestedMenuCalories())));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void CZanView::menuRunFinished() { QApplication::restoreOverrideCursor(); }
 
 // ---- Actions ------------------------------------------------------------------
 
@@ -629,9 +618,17 @@ void CZanView::chooseScreenColor() {
 }
 
 void CZanView::generateMenu() {
+  // The notice in the status bar, the wait cursor for the whole run and the
+  // focus on the meal selector, then the run, each meal drawn as it fills.
+  const std::int16_t requested = requestedMenuCalories();
+  if (context_.frame)
+    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requestedMenuCalories());
+  GenerateMenu(*editor_, requested);
   menuRunning_ = false;
+  QApplication::restoreOverrideCursor();
   {
     const QSignalBlocker block(mealSelector_);
     mealSelector_->setCurrentIndex(editor_->currentMeal());

@@ -123,8 +123,6 @@ class CZanView : public QWidget,
   void caloricEquivalence(std::int32_t calories) override;
   void focusRequested(EditorFocus focus) override;
   void commandStatesChanged() override;
-  void menuRunStarted(std::string_view progressText) override;
-  void menuRunFinished() override;
 
   void createControls();
   void layoutControls();
