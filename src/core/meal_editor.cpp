@@ -368,15 +368,6 @@ void MealEditor::clearDay() {
   notifyCommands();
 }
 
-void MealEditor::runStarted(std::string_view progressText) {
-  if (observer_) observer_->menuRunStarted(progressText);
-  notifyFocus(EditorFocus::kMealSelector);
-}
-
-void MealEditor::runFinished() {
-  if (observer_) observer_->menuRunFinished();
-}
-
 // ---- Notifications ------------------------------------------------------------
 
 void MealEditor::notifyList() {

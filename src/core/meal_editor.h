@@ -75,7 +75,7 @@ CMeal& mealClipboard();
 
 // ---- The meal editor ----------------------------------------------------------
 enum class FatIndicator { kHidden, kNoWarning, kWarning };
-enum class EditorFocus { kEatButton, kDeleteButton, kAmountField, kMealSelector };
+enum class EditorFocus { kEatButton, kDeleteButton, kAmountField };
 
 class MealEditorObserver {
  public:
@@ -92,9 +92,6 @@ class MealEditorObserver {
   virtual void focusRequested(EditorFocus focus) {}
   // Something that enables or disables a command changed (entries, clipboard).
   virtual void commandStatesChanged() {}
-  // A generated menu is starting or has finished.
-  virtual void menuRunStarted(std::string_view progressText) {}
-  virtual void menuRunFinished() {}
 };
 
 class MealEditor : public MenuDayEditor {
@@ -152,8 +149,6 @@ class MealEditor : public MenuDayEditor {
   const NutrientVector& dayTotals() const override { return totals_.day(); }
   const NutrientVector& currentMealTotals() const override { return totals_.meal(totals_.currentMeal()); }
   const CDay& day() const override;
-  void runStarted(std::string_view progressText) override;
-  void runFinished() override;
 
  private:
   CMeal& meal();

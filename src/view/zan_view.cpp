@@ -479,23 +479,12 @@ void CZanView::focusRequested(EditorFocus focus) {
       amountField_->selectAll();
       amountField_->setFocus();
       break;
-    case EditorFocus::kMealSelector:
-      mealSelector_->setFocus();
-      break;
   }
 }
 
 void CZanView::commandStatesChanged() {
   if (context_.frame) context_.frame->commandStatesChanged();
 }
-
-void CZanView::menuRunStarted(std::string_view) {
-  if (context_.frame)
-    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requestedMenuCalories())));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void CZanView::menuRunFinished() { QApplication::restoreOverrideCursor(); }
 
 // ---- Actions ------------------------------------------------------------------
 
@@ -516,7 +505,7 @@ void CZanView::foodSelectionChanged(int row) {
   if (!lookup) return;
   // At the left edge of the food list (the menu's right edge there), centred on it.
   const QRect list = foodList_->geometry();
-  popup(*lookup, mapToGlobal(QPoint(list.left(), list.center().y())));
+  popup(*lookup, mapToGlobal(QPoint(list.left(), list.center().y())), MenuSide::kRightEdgeAt);
 }
 
 void CZanView::runSortMenu(SortDirection direction) {
@@ -550,7 +539,7 @@ void CZanView::runFindMenu(FindMode mode) {
   focusRequested(EditorFocus::kAmountField);
 }
 
-int CZanView::popup(const PopupMenu& menu, const QPoint& anchor) {
+int CZanView::popup(const PopupMenu& menu, const QPoint& anchor, MenuSide side) {
   if (menuRunner_) return menuRunner_(menu, anchor);
   QMenu m(this);
   for (const MenuLine& line : menu) {
@@ -563,7 +552,8 @@ int CZanView::popup(const PopupMenu& menu, const QPoint& anchor) {
     }
   }
   const QSize size = m.sizeHint();
-  const QAction* chosen = m.exec(anchor - QPoint(0, size.height() / 2));
+  const int left = side == MenuSide::kLeftEdgeAt ? anchor.x() : anchor.x() - size.width();
+  const QAction* chosen = m.exec(QPoint(left, anchor.y() - size.height() / 2));
   return chosen ? chosen->data().toInt() : 0;
 }
 
@@ -617,7 +607,6 @@ void CZanView::chooseScreenColor() {
     chosen = colorChooser_(this);
   } else {
     QColorDialog dialog(this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
@@ -629,9 +618,17 @@ void CZanView::chooseScreenColor() {
 }
 
 void CZanView::generateMenu() {
+  // The notice in the status bar, the wait cursor for the whole run and the
+  // focus on the meal selector, then the run, each meal drawn as it fills.
+  const std::int16_t requested = requestedMenuCalories();
+  if (context_.frame)
+    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requestedMenuCalories());
+  GenerateMenu(*editor_, requested);
   menuRunning_ = false;
+  QApplication::restoreOverrideCursor();
   {
     const QSignalBlocker block(mealSelector_);
     mealSelector_->setCurrentIndex(editor_->currentMeal());

@@ -123,8 +123,6 @@ class CZanView : public QWidget,
   void caloricEquivalence(std::int32_t calories) override;
   void focusRequested(EditorFocus focus) override;
   void commandStatesChanged() override;
-  void menuRunStarted(std::string_view progressText) override;
-  void menuRunFinished() override;
 
   void createControls();
   void layoutControls();
@@ -144,7 +142,10 @@ class CZanView : public QWidget,
   void generateMenu();
   void openPyramidAnalysis();
   void runRequirementDialog(int dialog);
-  int popup(const PopupMenu& menu, const QPoint& globalPos);
+  // Opens a pop-up menu vertically centred on `globalPos`, its left (or right)
+  // edge there; returns the chosen command, 0 for none.
+  enum class MenuSide { kLeftEdgeAt, kRightEdgeAt };
+  int popup(const PopupMenu& menu, const QPoint& globalPos, MenuSide side = MenuSide::kLeftEdgeAt);
   // Marks an area to be drawn again; flush() draws what is marked, at once.
   void redraw(const QRect& area);
   void flush();

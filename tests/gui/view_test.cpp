@@ -27,7 +27,9 @@
 #include "shell/main_frame.h"
 #include "shell_fakes.h"
 #include "view/caloric_analysis_dialog.h"
+#include "view/mouse_option_dialog.h"
 #include "view/nutrient_graph_dialog.h"
+#include "view/view_dialogs.h"
 #include "view/zan_view.h"
 
 using namespace px;
@@ -52,6 +54,7 @@ class ViewTest : public QObject {
   void caloricAnalysisOfTheDay();
   void nutrientGraphOfTheMeals();
   void generatedMenuFillsTheDay();
+  void mouseOptionDialogStoresBothButtons();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -552,6 +555,41 @@ void ViewTest::generatedMenuFillsTheDay() {
   QCOMPARE(dayTotals(view->document())[kEnergy], energy);
   QVERIFY(view->document().isModified());
   QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void ViewTest::mouseOptionDialogStoresBothButtons() {
+  registerViewDialogs(*dialogs_, *settings_);
+  frame_->updateCommandStates();
+  QVERIFY(frame_->isCommandEnabled(cmd::kMouseButtonInput));
+  const MouseOptions before = mouseOptions();
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<MouseOptionDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    caption = dialog->windowTitle();
+    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("1012"))->currentText(),
+             QStringLiteral("Serving portion"));
+    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("1013"))->currentText(), QStringLiteral("Ounce"));
+    dialog->findChild<QComboBox*>(QStringLiteral("1012"))->setCurrentIndex(kMouseGram);
+    dialog->findChild<QComboBox*>(QStringLiteral("1013"))->setCurrentIndex(kMouseOff);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+  });
+  frame_->runCommand(cmd::kMouseButtonInput);
+  QCOMPARE(caption, QStringLiteral("Set Mouse Button Option"));
+  QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
+  QCOMPARE(settings_->readInt("Mouse Option", "Right", -1), int(kMouseOff));
+  QCOMPARE(mouseOptions().left, int(kMouseGram));
+  // Closed another way: nothing changes.
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<MouseOptionDialog*>(QApplication::activeModalWidget())) {
+      dialog->findChild<QComboBox*>(QStringLiteral("1012"))->setCurrentIndex(kMouseOunce);
+      dialog->reject();
+    }
+  });
+  frame_->runCommand(cmd::kMouseButtonInput);
+  QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
+  QCOMPARE(mouseOptions().left, int(kMouseGram));
+  mouseOptions() = before;
 }
 
 QTEST_MAIN(ViewTest)
