@@ -16,7 +16,7 @@ namespace {
 constexpr int kGroupNameBase = 900;
 constexpr int kSuggestionBase = 906;
 constexpr int kPanelBase = PyramidDialogModel::kFatsLeft;  // panels and swatch are 1000..1009
-constexpr int kYouEatSuffix = 95039;                        // " servings"
+constexpr int kYouEatSuffix = 95039;                       // " servings"
 constexpr int kFatsCaption = 95031, kMilkCaption = 95032, kVegetableCaption = 95033;
 
 // Flood types of the panel control.
@@ -167,10 +167,13 @@ RefreshedControls PyramidDialogModel::selectGroup(int group) {
 
 std::string PyramidDialogModel::controlText(int control) const {
   switch (control) {
-    case kSuggestionText: return std::string(pyramidSuggestionText(selected_));
+    case kSuggestionText:
+      return std::string(pyramidSuggestionText(selected_));
     case kYouEatText:
-      return shortServingsText(servings_[static_cast<std::size_t>(selected_)]) + std::string(str(kYouEatSuffix));
-    default: return {};
+      return shortServingsText(servings_[static_cast<std::size_t>(selected_)]) +
+             std::string(str(kYouEatSuffix));
+    default:
+      return {};
   }
 }
 

@@ -38,7 +38,7 @@ PyramidServings DayServings(const CDay& day, std::int32_t dayTotalFat);
 
 // The six groups: names are strings 900 + g, suggestion texts 906 + g.
 struct PyramidGroup {
-  float low;    // suggested range, both ends included
+  float low;  // suggested range, both ends included
   float high;
   std::uint32_t color;  // 0x00BBGGRR
 };
@@ -50,8 +50,8 @@ inline constexpr std::array<PyramidGroup, kPyramidGroupCount> kPyramidGroups = {
     {2.0f, 4.0f, RgbColor(255, 255, 0)},    // fruit, juice: yellow
     {6.0f, 11.0f, RgbColor(0, 0, 255)},     // bread, cereal and pasta: blue
 }};
-std::string_view pyramidGroupName(int group);        // string 900 + group
-std::string_view pyramidSuggestionText(int group);   // string 906 + group
+std::string_view pyramidGroupName(int group);       // string 900 + group
+std::string_view pyramidSuggestionText(int group);  // string 906 + group
 
 // S[g] is below the group's low end or above its high end.
 bool OutOfRange(const PyramidServings& s, int group);
@@ -74,7 +74,7 @@ class PyramidDialogModel {
   static constexpr int kGroupCombo = 1010;
   static constexpr int kSuggestionText = 1011;
   static constexpr int kYouEatText = 1012;
-  static constexpr int kPanels[] = {kFatsLeft, kFatsRight, kMilkPanel, kMeatPanel,
+  static constexpr int kPanels[] = {kFatsLeft,       kFatsRight,  kMilkPanel, kMeatPanel,
                                     kVegetablePanel, kFruitPanel, kBreadLeft, kBreadRight};
 
   // Opening: S = DayServings of the day (with the day's total fat taken from
@@ -101,12 +101,12 @@ class PyramidDialogModel {
   std::string controlText(int control) const;
 
   // String ids of the dialog's fixed texts.
-  static constexpr int kCaptionString = 95030;       // "Food Pyramid Analysis"
-  static constexpr int kGroupBoxString = 95034;      // "Food Group"
-  static constexpr int kColorLabelString = 95035;    // "Food group color:"
+  static constexpr int kCaptionString = 95030;     // "Food Pyramid Analysis"
+  static constexpr int kGroupBoxString = 95034;    // "Food Group"
+  static constexpr int kColorLabelString = 95035;  // "Food group color:"
   static constexpr int kSuggestionLabelString = 95036;
   static constexpr int kYouEatLabelString = 95037;
-  static constexpr int kSentenceString = 95038;      // below the pyramid
+  static constexpr int kSentenceString = 95038;  // below the pyramid
   static constexpr int kOkString = 95040;
 
  private:

@@ -24,7 +24,8 @@ void menuUsage(std::ostream& out) {
   out << "usage: palatix-cli menu [--calories N] [--seed S] -o FILE.vx4\n"
          "\n"
          "Fills a day with a generated menu and saves it as FILE.vx4.\n"
-         "  --calories N  calorie level " << kMinCalories << ".." << kMaxCalories
+         "  --calories N  calorie level "
+      << kMinCalories << ".." << kMaxCalories
       << "; without it a random level 1400..1599\n"
          "  --seed S      seed of the random generator (0..4294967295); without it, from the clock\n"
          "  -o FILE.vx4   the document to write\n"

@@ -42,17 +42,19 @@ struct TopUpCycle {
   int snackList;
 };
 constexpr TopUpCycle kTopUpCycles[5] = {
-    {{kLunch, kMorningSnack, kDinner, kAfternoonSnack}, 67, 124},  // milk
-    {{kDinner, kLunch}, 35, 35},                                    // meat
-    {{kLunch, kDinner}, 116, 116},                                  // vegetables
+    {{kLunch, kMorningSnack, kDinner, kAfternoonSnack}, 67, 124},                // milk
+    {{kDinner, kLunch}, 35, 35},                                                 // meat
+    {{kLunch, kDinner}, 116, 116},                                               // vegetables
     {{kMorningSnack, kAfternoonSnack, kEveningSnack, kDinner, kLunch}, 44, 44},  // fruit
-    {{kEveningSnack, kAfternoonSnack, kMorningSnack}, 47, 47},      // bread
+    {{kEveningSnack, kAfternoonSnack, kMorningSnack}, 47, 47},                   // bread
 };
 
 class BuiltInMenuFoods final : public MenuFoods {
  public:
   std::uint16_t menuPortion(FoodId food, int band) const override { return px::menuPortion(food, band); }
-  NutrientVector nutrients(FoodId food, std::uint16_t grams) const override { return foodNutrients(food, grams); }
+  NutrientVector nutrients(FoodId food, std::uint16_t grams) const override {
+    return foodNutrients(food, grams);
+  }
   PyramidServings servings(FoodId food, std::uint16_t grams) const override {
     // An amount of 0 stands for one serving, here as in the nutrient totals.
     return foodPyramidServings(food, grams != 0 ? grams : servingWeight(food));
@@ -130,7 +132,8 @@ std::string menuProgressText(std::int16_t requested) {
 
 // ---- MenuRun ---------------------------------------------------------------
 
-MenuRun::MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random, const MenuFoods& foods)
+MenuRun::MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random,
+                 const MenuFoods& foods)
     : editor_(editor), random_(random), foods_(foods), requested_(requested) {
   target_ = requested > 0 ? requested : kRandomTargetBase + random_.next() % kRandomTargetSpan;
   band_ = calorieBand(target_);
@@ -140,14 +143,17 @@ std::int32_t MenuRun::remaining() const { return target_ - editor_.dayTotals()[k
 
 bool MenuRun::room() const { return remaining() > kRoomCalories; }
 
-bool MenuRun::under(int percent) const { return editor_.currentMealTotals()[kEnergy] < percent * budget_ / 100; }
+bool MenuRun::under(int percent) const {
+  return editor_.currentMealTotals()[kEnergy] < percent * budget_ / 100;
+}
 
 int MenuRun::balance() const {
   PyramidServings s{};
   const CDay& day = editor_.day();
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.meal(m);
-    for (int k = 0; k < meal.count(); ++k) addServings(s, foods_.servings(meal.entry(k).food(), meal.entry(k).amount()));
+    for (int k = 0; k < meal.count(); ++k)
+      addServings(s, foods_.servings(meal.entry(k).food(), meal.entry(k).amount()));
   }
   s[0] = static_cast<float>(s[0] + editor_.dayTotals()[kTotalFat] * kFatServingsPerGram);
   return pyramidBalance(s);
@@ -199,13 +205,15 @@ void MenuRun::buildBreakfast() {
 
 void MenuRun::buildLunch() {
   const int K = band_;
-  const int main = oneOf({K >= 2 ? 94 : 95, K == 3 ? 50 : K == 2 ? 49 : 51, K >= 2 ? 5 : 20, K >= 2 ? 38 : 39,
-                          K == 0 ? 11 : 10, K == 0 ? 61 : 58, 82, 48, 89, 65});
+  const int burger = K == 3 ? 50 : (K == 2 ? 49 : 51);
+  const int main = oneOf({K >= 2 ? 94 : 95, burger, K >= 2 ? 5 : 20, K >= 2 ? 38 : 39, K == 0 ? 11 : 10,
+                          K == 0 ? 61 : 58, 82, 48, 89, 65});
   pickFrom(main);
   if (under(30)) pickFrom(102);
   if (under(70) && main != 94 && main != 95 && main != 49 && main != 51) pickFrom(oneOf({8, 30}));
   if (under(80)) pickFrom(oneOf({92, 117}));
-  if (under(80)) pickFrom(oneOf({41, 88, K >= 2 ? 81 : 7, K >= 2 ? 70 : 41, K >= 2 ? 13 : 41, K >= 2 ? 53 : 52}));
+  if (under(80))
+    pickFrom(oneOf({41, 88, K >= 2 ? 81 : 7, K >= 2 ? 70 : 41, K >= 2 ? 13 : 41, K >= 2 ? 53 : 52}));
   if (balance() == kMilk && under(90)) {
     pickFrom(66);
   } else {
@@ -216,7 +224,8 @@ void MenuRun::buildLunch() {
 void MenuRun::buildDinner() {
   const int K = band_;
   const int drink = K >= 2 && room() ? 101 : 121;
-  pickFrom(oneOf({5, 36, 57, 60, 20, K >= 2 ? 6 : 4, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59}));
+  pickFrom(
+      oneOf({5, 36, 57, 60, 20, K >= 2 ? 6 : 4, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59}));
   pickFrom(oneOf({90, 77, 104, 91}));
   if (under(40)) pickFrom(102);
   if (under(50) && room()) pickFrom(30);
@@ -241,11 +250,21 @@ void MenuRun::buildDinner() {
 
 void MenuRun::buildSnack() {
   switch (balance()) {
-    case kMilk: pickFrom(oneOf({17, 66, 22})); break;
-    case kMeat: pickFrom(73); break;
-    case kVegetables: pickFrom(118); break;
-    case kFruit: pickFrom(oneOf({55, 41})); break;
-    default: pickFrom(oneOf({83, 28})); break;
+    case kMilk:
+      pickFrom(oneOf({17, 66, 22}));
+      break;
+    case kMeat:
+      pickFrom(73);
+      break;
+    case kVegetables:
+      pickFrom(118);
+      break;
+    case kFruit:
+      pickFrom(oneOf({55, 41}));
+      break;
+    default:
+      pickFrom(oneOf({83, 28}));
+      break;
   }
 }
 
@@ -262,7 +281,7 @@ bool MenuRun::topUpStep() {
 }
 
 MenuRunResult MenuRun::run() {
-  editor_.runStarted(menuProgressText(requested_));
+  editor_.runStarted(requested_, menuProgressText(requested_));
   editor_.clearDay();
   startMeal(kBreakfast);
   buildBreakfast();

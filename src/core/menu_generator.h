@@ -61,9 +61,9 @@ class MenuDayEditor {
   virtual const NutrientVector& currentMealTotals() const = 0;
   // The day's entries.
   virtual const CDay& day() const = 0;
-  // Around a run: the progress text for the status bar, the wait cursor, the focus
-  // on the meal selector. Nothing by default.
-  virtual void runStarted(std::string_view progressText) {}
+  // Around a run: the requested level and its progress text for the status bar,
+  // the wait cursor, the focus on the meal selector. Nothing by default.
+  virtual void runStarted(std::int16_t requested, std::string_view progressText) {}
   virtual void runFinished() {}
 };
 
@@ -78,7 +78,9 @@ class PlainDayEditor : public MenuDayEditor {
   void selectMeal(int meal) override;
   void quietAdd(FoodId food, std::uint16_t grams) override;
   const NutrientVector& dayTotals() const override { return dayTotals_; }
-  const NutrientVector& currentMealTotals() const override { return mealTotals_[static_cast<std::size_t>(current_)]; }
+  const NutrientVector& currentMealTotals() const override {
+    return mealTotals_[static_cast<std::size_t>(current_)];
+  }
   const CDay& day() const override { return day_; }
 
   int currentMeal() const { return current_; }
@@ -113,8 +115,8 @@ inline constexpr int kIdleTopUpLimit = 32;
 struct MenuRunResult {
   std::int32_t target = 0;
   int band = 0;
-  std::int32_t energy = 0;                         // the day's Energy at the end
-  std::array<std::uint16_t, 5> topUpCounters{};    // top-up foods per balance result 1..5
+  std::int32_t energy = 0;                       // the day's Energy at the end
+  std::array<std::uint16_t, 5> topUpCounters{};  // top-up foods per balance result 1..5
   int topUpSteps = 0;
   bool endedIdle = false;  // the top-up ended because its picks added no Calories
 };

@@ -32,8 +32,8 @@ class MenuOptionsModel {
   static constexpr int kMinCalories = 800, kMaxCalories = 3000;
 
   // String ids of the dialog's fixed texts.
-  static constexpr int kCaptionString = 95010;      // "SET PALATIX OPTIONS"
-  static constexpr int kFirstLineString = 95011;    // "Palatix, generate a well-balanced daily diet"
+  static constexpr int kCaptionString = 95010;    // "SET PALATIX OPTIONS"
+  static constexpr int kFirstLineString = 95011;  // "Palatix, generate a well-balanced daily diet"
   static constexpr int kApproximatelyString = 95012;
   static constexpr int kCaloriesLabelString = 95013;
   static constexpr int kOkString = 95014;

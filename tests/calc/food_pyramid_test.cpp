@@ -57,10 +57,11 @@ TEST(FoodPyramid, ShortServingsText) {
     float x;
     const char* text;
   };
-  for (Case c : {Case{0.0f, "0"}, Case{0.049f, "0"}, Case{0.05f, "0.1"}, Case{0.07f, "0.1"}, Case{0.1f, "0.1"},
-                 Case{0.333333f, "0.33"}, Case{2.5f, "2.5"}, Case{2.345f, "2.34"}, Case{12.25f, "12.25"},
-                 Case{3.0f, "3"}, Case{123.456f, "123.5"}, Case{1234.7f, "1235"}, Case{2.001f, "2.00"},
-                 Case{9999.4f, "9999"}, Case{9999.6f, "9999"}, Case{12345.6f, "12345"}}) {
+  for (Case c :
+       {Case{0.0f, "0"}, Case{0.049f, "0"}, Case{0.05f, "0.1"}, Case{0.07f, "0.1"}, Case{0.1f, "0.1"},
+        Case{0.333333f, "0.33"}, Case{2.5f, "2.5"}, Case{2.345f, "2.34"}, Case{12.25f, "12.25"},
+        Case{3.0f, "3"}, Case{123.456f, "123.5"}, Case{1234.7f, "1235"}, Case{2.001f, "2.00"},
+        Case{9999.4f, "9999"}, Case{9999.6f, "9999"}, Case{12345.6f, "12345"}}) {
     EXPECT_EQ(shortServingsText(c.x), c.text) << c.x;
   }
 }
@@ -94,7 +95,7 @@ TEST(FoodPyramid, PanelFloodPercentsPerServing) {
     int percent;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 0, 12}, Model::kBreadLeft, 60},   // 5 percent a serving
+      {{0, 0, 0, 0, 0, 12}, Model::kBreadLeft, 60},  // 5 percent a serving
       {{0, 0, 0, 0, 0, 12}, Model::kBreadRight, 60},
       {{0, 0, 0, 0, 0, 25}, Model::kBreadRight, 100},  // cut from 125
       {{2.5f, 0, 0, 0, 0, 0}, Model::kFatsLeft, 12},   // 250 / 20
@@ -115,10 +116,10 @@ TEST(FoodPyramid, PanelsGrowOutwardInTheirGroupsColours) {
     std::uint32_t color;
     const char* caption;
   } expected[] = {
-      {1000, 2, RgbColor(0, 0, 0), "Fats and"}, {1001, 1, RgbColor(0, 0, 0), ""},
-      {1002, 2, RgbColor(255, 255, 255), "Milk"}, {1003, 1, RgbColor(255, 0, 0), ""},
+      {1000, 2, RgbColor(0, 0, 0), "Fats and"},    {1001, 1, RgbColor(0, 0, 0), ""},
+      {1002, 2, RgbColor(255, 255, 255), "Milk"},  {1003, 1, RgbColor(255, 0, 0), ""},
       {1004, 2, RgbColor(0, 128, 0), "Vegetable"}, {1005, 1, RgbColor(255, 255, 0), ""},
-      {1006, 2, RgbColor(0, 0, 255), ""}, {1008, 1, RgbColor(0, 0, 255), ""},
+      {1006, 2, RgbColor(0, 0, 255), ""},          {1008, 1, RgbColor(0, 0, 255), ""},
   };
   for (const auto& e : expected) {
     const PanelState& p = m.panel(e.control);
@@ -155,7 +156,8 @@ TEST(FoodPyramid, ChoosingAGroupShowsItsColourSuggestionAndServings) {
   EXPECT_EQ(m.comboItems(), (std::vector<std::string>{"1 - Fats and Sweets", "2 - Milk, Yogurt and Cheese",
                                                       "3 - Meat, Poultry, Fish, Eggs", "4 - Vegetable",
                                                       "5 - Fruit, Juice", "6 - Bread, Cereal and Pasta"}));
-  EXPECT_EQ(m.selectGroup(4), (RefreshedControls{Model::kSwatch, Model::kSuggestionText, Model::kYouEatText}));
+  EXPECT_EQ(m.selectGroup(4),
+            (RefreshedControls{Model::kSwatch, Model::kSuggestionText, Model::kYouEatText}));
   EXPECT_EQ(m.selectedGroup(), 4);
   EXPECT_EQ(m.panel(Model::kSwatch).floodColor, RgbColor(255, 255, 0));
   EXPECT_EQ(m.controlText(Model::kSuggestionText), "2 - 4 servings");

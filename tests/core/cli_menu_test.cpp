@@ -27,7 +27,8 @@ class CliMenuTest : public ::testing::Test {
  protected:
   Result run(const std::string& args) {
     const std::string out = folder.file("stdout"), err = folder.file("stderr");
-    const std::string command = std::string("'") + PALATIX_CLI + "' menu " + args + " >'" + out + "' 2>'" + err + "'";
+    const std::string command =
+        std::string("'") + PALATIX_CLI + "' menu " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -54,12 +54,12 @@ TestFood servingsFood(std::array<float, 6> servings) {
 
 // Servings that make each balance result 1..5 (see the balance table below).
 const std::array<float, 6> kServingsFor[6] = {
-    {},                          // unused
-    {0, 0, 1, 1, 2, 10},         // 1 milk
-    {0, 0, 0, 1, 1, 10},         // 2 meat
-    {0, 0, 0, 0, 0, 10},         // 3 vegetables
-    {0, 0, 0, 1, 0, 10},         // 4 fruit
-    {0, 0, 0, 0, 0, 0},          // 5 bread
+    {},                   // unused
+    {0, 0, 1, 1, 2, 10},  // 1 milk
+    {0, 0, 0, 1, 1, 10},  // 2 meat
+    {0, 0, 0, 0, 0, 10},  // 3 vegetables
+    {0, 0, 0, 1, 0, 10},  // 4 fruit
+    {0, 0, 0, 0, 0, 0},   // 5 bread
 };
 
 // Puts 100 g of a servings food into breakfast so the day's balance is `balance`.
@@ -169,7 +169,8 @@ TEST(MenuGenerator, PickCutsDownPortionsThatWouldOvershoot) {
       {1, 5000, 30, 1},      // the cut gives 0 grams, so 1 gram
   };
   for (const Case& c : cases) {
-    TestMenuFoods foods({.portion = {c.portion, c.portion, c.portion, c.portion}, .energyPer100g = c.energyPer100g});
+    TestMenuFoods foods(
+        {.portion = {c.portion, c.portion, c.portion, c.portion}, .energyPer100g = c.energyPer100g});
     CDay day;
     PlainDayEditor editor(day, foods);
     RandomGenerator rng(1);
@@ -183,7 +184,8 @@ TEST(MenuGenerator, PickCutsDownPortionsThatWouldOvershoot) {
 
 TEST(MenuGenerator, PickUsesTheBandsPortionAndTheListPosition) {
   TestMenuFoods foods({.portion = {10, 20, 30, 40}, .energyPer100g = 10});
-  for (auto [level, grams] : {std::pair<std::int16_t, std::uint16_t>{800, 10}, {1500, 20}, {2000, 30}, {2500, 40}}) {
+  for (auto [level, grams] :
+       {std::pair<std::int16_t, std::uint16_t>{800, 10}, {1500, 20}, {2000, 30}, {2500, 40}}) {
     CDay day;
     PlainDayEditor editor(day, foods);
     RandomGenerator rng(1);
@@ -222,23 +224,23 @@ TEST(MenuGenerator, PyramidBalance) {
     int balance;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 0, 0}, 5},            // empty day: bread first
-      {{0, 0, 0, 0, 5, 10}, 5},           // half the bread is not more than the fruit
-      {{0, 0, 0, 5, 0, 10}, 5},           // ... nor than the vegetables
-      {{0, 5, 0, 0, 0, 10}, 5},           // ... milk
-      {{0, 0, 5, 0, 0, 10}, 5},           // ... meat
-      {{0, 0, 0, 0, 0, 10}, 3},           // milk not below vegetables
-      {{0, 0, 0, 1, 0, 10}, 4},           // meat not below fruit
-      {{0, 0, 0, 1, 1, 10}, 2},           // half the fats not below meat
-      {{0, 0, 1, 1, 2, 10}, 1},           // half the fats not below milk
-      {{2, 1.5f, 2, 2, 4, 10}, 3},        // twice the vegetables within half the bread
-      {{2, 1.5f, 2, 3, 2.5f, 10}, 4},     // twice the fruit within half the bread
-      {{2, 1.2f, 1.5f, 3, 4, 10}, 2},     // twice the meat within the fruit
-      {{2, 2, 2.5f, 3, 4, 10}, 5},        // twice the milk above the vegetables
-      {{2, 1.2f, 2.5f, 3, 4, 10}, 1},     // otherwise milk
-      {{2, 1.5f, 2, 2.5f, 4, 10}, 3},     // twice the vegetables exactly half the bread
-      {{2, 1.2f, 2, 3, 4, 10}, 2},        // twice the meat exactly the fruit
-      {{2, 1.5f, 2.5f, 3, 4, 10}, 1},     // twice the milk exactly the vegetables
+      {{0, 0, 0, 0, 0, 0}, 5},         // empty day: bread first
+      {{0, 0, 0, 0, 5, 10}, 5},        // half the bread is not more than the fruit
+      {{0, 0, 0, 5, 0, 10}, 5},        // ... nor than the vegetables
+      {{0, 5, 0, 0, 0, 10}, 5},        // ... milk
+      {{0, 0, 5, 0, 0, 10}, 5},        // ... meat
+      {{0, 0, 0, 0, 0, 10}, 3},        // milk not below vegetables
+      {{0, 0, 0, 1, 0, 10}, 4},        // meat not below fruit
+      {{0, 0, 0, 1, 1, 10}, 2},        // half the fats not below meat
+      {{0, 0, 1, 1, 2, 10}, 1},        // half the fats not below milk
+      {{2, 1.5f, 2, 2, 4, 10}, 3},     // twice the vegetables within half the bread
+      {{2, 1.5f, 2, 3, 2.5f, 10}, 4},  // twice the fruit within half the bread
+      {{2, 1.2f, 1.5f, 3, 4, 10}, 2},  // twice the meat within the fruit
+      {{2, 2, 2.5f, 3, 4, 10}, 5},     // twice the milk above the vegetables
+      {{2, 1.2f, 2.5f, 3, 4, 10}, 1},  // otherwise milk
+      {{2, 1.5f, 2, 2.5f, 4, 10}, 3},  // twice the vegetables exactly half the bread
+      {{2, 1.2f, 2, 3, 4, 10}, 2},     // twice the meat exactly the fruit
+      {{2, 1.5f, 2.5f, 3, 4, 10}, 1},  // twice the milk exactly the vegetables
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pyramidBalance(c.s), c.balance)
@@ -408,7 +410,8 @@ TEST(MenuGenerator, DinnerStepsFollowBudgetRoomAndBalance) {
       {4, {}, {41}},
       {1, {}, {7, 88, 81, 70, 13, 52}},
   };
-  const std::initializer_list<int> mains = {5, 36, 57, 60, 20, 6, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59};
+  const std::initializer_list<int> mains = {5,   36, 57, 60, 20, 6,  120, 56,  85, 100,
+                                            112, 84, 19, 32, 99, 98, 113, 110, 59};
   for (const Case& c : cases) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       TestMenuFoods foods(kTinyFood);
@@ -484,11 +487,12 @@ TEST(MenuGenerator, DinnerWithoutRoomSkipsRoomStepsAndSoftDrinks) {
 // each step's share of the budget at a known pick. The expected steps are worked
 // out by hand for each X.
 struct MidBudgetCase {
-  std::int32_t calories;        // X, per portion
+  std::int32_t calories;                // X, per portion
   std::vector<std::vector<int>> steps;  // the lists of each added food, in order
 };
 
-void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps, const std::string& what) {
+void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps,
+                 const std::string& what) {
   const auto f = mealFoods(day, meal);
   ASSERT_EQ(f.size(), steps.size()) << what;
   for (std::size_t i = 0; i < f.size(); ++i) {
@@ -509,14 +513,14 @@ TEST(MenuGenerator, BreakfastStepsAtTheirShareOfTheBudget) {
     std::vector<std::vector<int>> steps;
   };
   const Case cases[] = {
-      {110, 33, {{33}, side, {8}, fruit, drink}},           // 330 before bacon: none
+      {110, 33, {{33}, side, {8}, fruit, drink}},  // 330 before bacon: none
       {110, 25, {{25}, {66}, {8}, fruit, drink}},
-      {110, 0, {mains, side, fruit, drink}},                // 330 before the roll: none
-      {80, 33, {{33}, side, {8}, {0}, fruit, drink}},       // 240 before bacon, 400 before the roll
+      {110, 0, {mains, side, fruit, drink}},           // 330 before the roll: none
+      {80, 33, {{33}, side, {8}, {0}, fruit, drink}},  // 240 before bacon, 400 before the roll
       {80, 25, {{25}, {66}, {8}, fruit, drink}},
-      {80, 0, {mains, side, fruit, roll, drink}},           // 240 before the roll
-      {150, 0, {mains, side, fruit, drink}},                // 300 before the fruit, 450 before the roll
-      {220, 0, {mains, side, drink}},                       // 440 before the fruit: none
+      {80, 0, {mains, side, fruit, roll, drink}},  // 240 before the roll
+      {150, 0, {mains, side, fruit, drink}},       // 300 before the fruit, 450 before the roll
+      {220, 0, {mains, side, drink}},              // 440 before the fruit: none
   };
   for (const Case& c : cases) {
     TestMenuFoods foods({.energyPer100g = c.calories});
@@ -548,9 +552,9 @@ TEST(MenuGenerator, LunchStepsAtTheirShareOfTheBudget) {
     std::vector<std::vector<int>> steps;
   };
   const Case cases[] = {
-      {250, false, {others, {102}, bread, drink}},    // 500 before the salad
-      {250, true, {{94}, {102}, salad, drink}},       // 500, 750 before the dessert
-      {300, false, {others, bread, salad, drink}},    // no soup at 300; 900 before the dessert
+      {250, false, {others, {102}, bread, drink}},  // 500 before the salad
+      {250, true, {{94}, {102}, salad, drink}},     // 500, 750 before the dessert
+      {300, false, {others, bread, salad, drink}},  // no soup at 300; 900 before the dessert
       {300, true, {{94}, salad, dessert, drink}},
   };
   for (const Case& c : cases) {
@@ -574,7 +578,8 @@ TEST(MenuGenerator, LunchStepsAtTheirShareOfTheBudget) {
 TEST(MenuGenerator, DinnerStepsAtTheirShareOfTheBudget) {
   // Level 3000: the budget is 1200; soup needs under 480, rolls under 600, egg
   // noodles (the day lacks bread) under 720, fruit or dessert under 960.
-  const std::vector<int> mains = {5, 36, 57, 60, 20, 6, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59},
+  const std::vector<int> mains = {5,   36, 57, 60, 20, 6,  120, 56,  85, 100,
+                                  112, 84, 19, 32, 99, 98, 113, 110, 59},
                          starch = {90, 77, 104, 91}, veg = {114, 109}, fruit = {7, 88, 81, 70, 13, 52},
                          drink = {108, 24, 101};
   const MidBudgetCase cases[] = {
@@ -602,8 +607,8 @@ TEST(MenuGenerator, DinnerChoicesByBand) {
   // band-dependent lists; over enough seeds every offered list is drawn.
   struct Band {
     std::int16_t level;
-    bool steaks;               // list 6 (with steaks 55 and 56) from band 2 on, else list 4
-    std::vector<int> fruit;    // the fruit step's lists
+    bool steaks;             // list 6 (with steaks 55 and 56) from band 2 on, else list 4
+    std::vector<int> fruit;  // the fruit step's lists
   };
   const Band bands[] = {
       {1000, false, {7, 88, 41, 45}},
@@ -704,7 +709,8 @@ TestMenuFoods variedFoods() {
   TestMenuFoods foods;
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
     TestFood f;
-    for (int b = 0; b < 4; ++b) f.portion[static_cast<std::size_t>(b)] = static_cast<std::uint16_t>(20 + (id * 37 + b * 61) % 250);
+    for (int b = 0; b < 4; ++b)
+      f.portion[static_cast<std::size_t>(b)] = static_cast<std::uint16_t>(20 + (id * 37 + b * 61) % 250);
     f.energyPer100g = 5 + (id * 53) % 885;
     f.fatPer100g = f.energyPer100g / 25;
     f.gramsPerServing[static_cast<std::size_t>(id % 6)] = static_cast<float>(30 + id % 50);
@@ -745,7 +751,8 @@ TEST(MenuGenerator, TopUpEndsWhenItsFoodsAddNoCalories) {
   // Only the top-up's salad greens lack Calories, while every other food brings
   // bread servings alone, so the day keeps lacking vegetables: the top-up stops
   // after its idle picks, below the target.
-  TestMenuFoods bread({.portion = {10, 10, 10, 10}, .energyPer100g = 10, .gramsPerServing = {0, 0, 0, 0, 0, 30}});
+  TestMenuFoods bread(
+      {.portion = {10, 10, 10, 10}, .energyPer100g = 10, .gramsPerServing = {0, 0, 0, 0, 0, 30}});
   bread.set(256, {.energyPer100g = 0});  // list 116
   CDay other;
   PlainDayEditor otherEditor(other, bread);
@@ -769,7 +776,9 @@ class RecordingEditor : public PlainDayEditor {
     calls.push_back("meal " + std::to_string(meal));
     PlainDayEditor::selectMeal(meal);
   }
-  void runStarted(std::string_view text) override { calls.push_back("start " + std::string(text)); }
+  void runStarted(std::int16_t requested, std::string_view text) override {
+    calls.push_back("start " + std::to_string(requested) + " " + std::string(text));
+  }
   void runFinished() override { calls.push_back("finish"); }
   std::vector<std::string> calls;
 };
@@ -790,7 +799,7 @@ TEST(MenuGenerator, RunReplacesTheDayAndEndsOnBreakfast) {
   EXPECT_EQ(day, fresh);
 
   ASSERT_GE(editor.calls.size(), 6u);
-  EXPECT_EQ(editor.calls[0], "start Generating a 2000-calorie menu...");
+  EXPECT_EQ(editor.calls[0], "start 2000 Generating a 2000-calorie menu...");
   EXPECT_EQ(editor.calls[1], "clear");
   EXPECT_EQ(editor.calls[2], "meal 0");
   EXPECT_EQ(editor.calls[editor.calls.size() - 2], "meal 0");
@@ -816,8 +825,9 @@ TEST(MenuGenerator, MealsAreBuiltInOrderAndSnacksOnlyWithRoom) {
   CDay full;
   RecordingEditor fullEditor(full, big);
   const MenuRunResult r = GenerateMenu(fullEditor, 1000, rng, big);
-  EXPECT_EQ(fullEditor.calls, (std::vector<std::string>{"start Generating a 1000-calorie menu...", "clear", "meal 0",
-                                                        "meal 2", "meal 4", "meal 0", "finish"}));
+  EXPECT_EQ(fullEditor.calls,
+            (std::vector<std::string>{"start 1000 Generating a 1000-calorie menu...", "clear", "meal 0",
+                                      "meal 2", "meal 4", "meal 0", "finish"}));
   EXPECT_EQ(r.topUpSteps, 0);
   EXPECT_EQ(full.meal(2).count() + full.meal(4).count(), 0);
 }

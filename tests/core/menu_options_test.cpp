@@ -38,8 +38,9 @@ TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
     const char* file;
     const char* field;
   };
-  for (Case c : {Case{"", "800"}, Case{"[Options]\nZorbel calories=5000\n", "3000"},
-                 Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
+  for (Case c :
+       {Case{"", "800"}, Case{"[Options]\nZorbel calories=5000\n", "3000"},
+        Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
     seed(c.file);
     SettingsStore settings(path());
     EXPECT_EQ(MenuOptionsModel(settings).fieldText(), c.field) << c.file;
@@ -79,7 +80,8 @@ TEST_F(MenuOptionsTest, OkRefusesAnythingButAWholeNumberFrom800To3000) {
 }
 
 TEST_F(MenuOptionsTest, OkStoresTheLevelAndMakesItTheRequestedOne) {
-  for (auto [field, value] : {std::pair<const char*, int>{"800", 800}, {"3000", 3000}, {" 2000 ", 2000}, {"+1500", 1500}}) {
+  for (auto [field, value] :
+       {std::pair<const char*, int>{"800", 800}, {"3000", 3000}, {" 2000 ", 2000}, {"+1500", 1500}}) {
     seed("[Options]\nFat Warning Percent=30\n");
     setRequestedMenuCalories(0);
     SettingsStore settings(path());
@@ -91,7 +93,8 @@ TEST_F(MenuOptionsTest, OkStoresTheLevelAndMakesItTheRequestedOne) {
     EXPECT_TRUE(outcome.saved.ok());
     EXPECT_TRUE(messenger.shown.empty());
     EXPECT_EQ(requestedMenuCalories(), value);
-    EXPECT_EQ(fileText(), "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
+    EXPECT_EQ(fileText(),
+              "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
   }
 }
 
