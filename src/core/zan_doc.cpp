@@ -1,6 +1,7 @@
 #include "core/zan_doc.h"
 
 #include "core/document_file.h"
+#include "resources/string_table.h"
 
 namespace px {
 
@@ -8,16 +9,31 @@ namespace {
 
 int gLastUntitledNumber = 0;
 
-constexpr const char* kDocumentName = "PX";
-
 std::string fileNameOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The document name, the second of the newline-separated document type fields.
+std::string_view documentName() {
+  std::string_view fields = str(sid::kDocumentType);
+  const std::size_t start = fields.find('\n');
+  if (start == std::string_view::npos) return {};
+  fields.remove_prefix(start + 1);
+  return fields.substr(0, fields.find('\n'));
+}
+
+// "PX1", "PX2", ... in turn; "Untitled" if the document type had no name.
+std::string nextUntitledTitle() {
+  const std::string_view name = documentName();
+  ++gLastUntitledNumber;
+  if (name.empty()) return std::string(str(sid::kUntitled));
+  return std::string(name) + std::to_string(gLastUntitledNumber);
+}
+
 }  // namespace
 
-CZanDoc::CZanDoc() : title_(kDocumentName + std::to_string(++gLastUntitledNumber)) {}
+CZanDoc::CZanDoc() : title_(nextUntitledTitle()) {}
 
 CZanDoc::CZanDoc(FromFileTag) {}
 
