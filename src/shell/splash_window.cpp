@@ -43,6 +43,7 @@ SplashWindow::SplashWindow(const QElapsedTimer& sinceStart, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // never closes before its time
   connect(&timer_, &QTimer::timeout, this, &QWidget::close);
   timer_.start(static_cast<int>(std::max<qint64>(0, kShowMs - sinceStart.elapsed())));
   qApp->installEventFilter(this);

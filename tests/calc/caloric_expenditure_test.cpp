@@ -293,5 +293,16 @@ TEST_F(CalExpSettings, ViewForcesTheDialogUntilAWeightIsStored) {
   EXPECT_TRUE(again.ids.empty());
 }
 
+// A dialog confirmed while its settings cannot be written must not come back for ever.
+TEST_F(CalExpSettings, ConfirmedDialogWhoseWriteFailedIsNotForcedAgain) {
+  struct ConfirmWithoutWriting : DialogLauncher {
+    int calls = 0;
+    bool runDialog(int) override { return ++calls < 100; }
+  } launcher;
+  SettingsStore settings(file_.path());
+  forceCaloricExpenditure(settings, launcher);
+  EXPECT_EQ(launcher.calls, 1);
+}
+
 }  // namespace
 }  // namespace px

@@ -281,8 +281,8 @@ void ViewTest::firstWindowForcesTheProfileDialogs() {
   dialogs_->add(260, [&](QWidget*) {
     opened.push_back(260);
     // The first time the user cancels: the dialog comes again.
-    if (std::count(opened.begin(), opened.end(), 260) > 1)
-      settings_->writeInt("CalExp", "Current Weight", 150);
+    if (std::count(opened.begin(), opened.end(), 260) == 1) return false;
+    settings_->writeInt("CalExp", "Current Weight", 150);
     return true;
   });
   CZanView* view = newView();
