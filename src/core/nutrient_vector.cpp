@@ -1,5 +1,7 @@
 #include "core/nutrient_vector.h"
 
+#include "resources/string_table.h"
+
 namespace px {
 
 NutrientVector& NutrientVector::add(const NutrientVector& source) {
@@ -30,7 +32,7 @@ NutrientVector NutrientVector::dividedBy(std::uint16_t n) const {
 }
 
 std::string wholeNumberText(std::int32_t value) {
-  if (value < 0) return "NA ";
+  if (value < 0) return std::string(str(89000));  // "NA "
   return std::to_string(value);
 }
 
