@@ -1,10 +1,13 @@
 // Start-up of the desktop program: the time from starting the process to the
 // first painting of the main window's document view (target: under 500 ms), and
 // the process's peak memory (target: under 80 MB). Each run starts the real
-// program offscreen with a fresh working folder and settings folder; the program
+// program offscreen with a fresh working folder and a settings file holding a
+// stored profile; the program
 // prints "painted" at its first paint and ends.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,7 +37,13 @@ struct Run {
 Run startOnce(const std::string& scratch) {
   Run run;
   std::filesystem::create_directories(scratch + "/work");
-  std::filesystem::create_directories(scratch + "/config");
+  std::filesystem::create_directories(scratch + "/config/palatix");
+  // A returning user: a stored profile, so that no first-start dialog is forced open.
+  {
+    std::ofstream ini(scratch + "/config/palatix/palatix.ini");
+    ini << "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
+           "[NIP]\nF1=1\n[CalExp]\nCurrent Weight=180\n";
+  }
   int out[2];
   if (pipe(out) != 0) return run;
   posix_spawn_file_actions_t actions;
@@ -67,8 +77,18 @@ Run startOnce(const std::string& scratch) {
   std::string seen;
   char buf[256];
   ssize_t n;
-  while (seen.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
+  // A program that has not painted within 30 s is stuck: end it rather than wait for ever.
+  const auto deadline = start + std::chrono::seconds(30);
+  while (seen.find("painted\n") == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd pfd{out[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&pfd, 1, static_cast<int>(left.count())) <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    if ((n = read(out[0], buf, sizeof buf)) <= 0) break;
     seen.append(buf, static_cast<std::size_t>(n));
+  }
   const auto painted = std::chrono::steady_clock::now();
   close(out[0]);
   int status = 0;
