@@ -217,7 +217,9 @@ void CMainFrame::buildToolbar() {
   toolbar_->setObjectName(QStringLiteral("toolbar"));
   QScreen* screen = QGuiApplication::primaryScreen();
   const bool large = screen && screen->geometry().height() > 600;
-  if (large) toolbar_->setIconSize(QSize(16, 15));
+  // The pictures are 16 x 15 on every screen; only the buttons around them are
+  // sized to 27 x 26 on a large screen and left at the style's size otherwise.
+  toolbar_->setIconSize(QSize(16, 15));
   for (const ToolbarButton& button : toolbarButtons()) {
     if (button.command == 0) {
       auto* gap = new QWidget(toolbar_);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -242,6 +244,7 @@ void CZanView::createControls() {
                       reverseOrder_,  globalSearch_,   localSearch_,   foodList_,    eatButton_,
                       sortAscending_, sortDescending_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  for (QWidget* w : order) w->installEventFilter(this);
   browserControlsChanged();
 }
 
@@ -581,6 +584,33 @@ void CZanView::mousePressEvent(QMouseEvent* event) {
   if (command == 0) return;
   editor_->quickAmount(command);
   flush();
+}
+
+QPushButton* CZanView::mnemonicButton(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::AltModifier) return nullptr;
+  for (QPushButton* b : {eatButton_, deleteButton_, amountOkButton_, searchButton_}) {
+    if (!b->isVisible() || !b->isEnabled()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+    if (!mnemonic.isEmpty() && mnemonic[0] == key.keyCombination()) return b;
+  }
+  return nullptr;
+}
+
+bool CZanView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+    if (QPushButton* b = mnemonicButton(*static_cast<QKeyEvent*>(event))) {
+      // Taking the override keeps the key from the shortcut map; the press itself
+      // then comes here.
+      event->accept();
+      if (type == QEvent::KeyPress) {
+        b->setFocus(Qt::ShortcutFocusReason);
+        b->click();
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CZanView::focusInEvent(QFocusEvent* event) {

@@ -45,6 +45,7 @@
 #include "shell/command_target.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -108,6 +109,10 @@ class CZanView : public QWidget,
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // Alt + the underlined letter of a visible button of the view presses that
+  // button from whichever control of the view has the focus, before the menu bar
+  // sees the key ("I &Eat" and the "&Edit" menu share Alt+E).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // FoodBrowserObserver
@@ -130,6 +135,7 @@ class CZanView : public QWidget,
   void startUp();
   void finishStartUp();
   bool canForce(int dialog) const;
+  QPushButton* mnemonicButton(const QKeyEvent& key) const;
 
   // Actions of the controls.
   void addSelectedFood();

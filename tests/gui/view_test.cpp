@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,6 +52,7 @@ class ViewTest : public QObject {
   void screenColorIsStoredAndPainted();
   void resizingLaysOutInTheSameProportions();
   void tabMovesThroughTheControls();
+  void buttonMnemonicsWinOverTheMenuBar();
   void caloricAnalysisOfTheDay();
   void nutrientGraphOfTheMeals();
   void generatedMenuFillsTheDay();
@@ -482,6 +484,38 @@ void ViewTest::tabMovesThroughTheControls() {
   QTest::keyClick(foods, Qt::Key_Return);
   QCOMPARE(view->document().meal(0).count(), 1);
   QCOMPARE(view->document().meal(0).entry(0).food(), FoodId{1});
+}
+
+// "I &Eat" shares Alt+E with the "&Edit" menu: inside the view the button wins,
+// from whichever control has the focus, and at the first press.
+void ViewTest::buttonMnemonicsWinOverTheMenuBar() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+  control<QListWidget>(view, "5")->setCurrentRow(2);
+  for (const char* focus : {"56", "2", "4", "5", "110"}) {
+    view->findChild<QWidget*>(QString::fromLatin1(focus))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY2(!QApplication::activePopupWidget(), focus);
+  }
+  QCOMPARE(view->document().meal(0).count(), 5);
+  QCOMPARE(view->document().meal(0).entry(4).food(), FoodId{2});
+  // Alt+D deletes the entry shown; Alt+K applies the typed amount.
+  auto* entries = control<QListWidget>(view, "4");
+  entries->setCurrentRow(0);
+  QTest::keyClick(entries, Qt::Key_D, Qt::AltModifier);
+  QCOMPARE(view->document().meal(0).count(), 4);
+  entries->setCurrentRow(-1);
+  entries->setCurrentRow(0);
+  auto* amount = control<QLineEdit>(view, "110");
+  amount->setText(QStringLiteral("60"));
+  QTest::keyClick(amount, Qt::Key_K, Qt::AltModifier);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{60});
+  // Letters without a button of the view still reach the menu bar.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 }
 
 void ViewTest::caloricAnalysisOfTheDay() {
