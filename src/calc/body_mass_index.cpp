@@ -70,9 +70,9 @@ std::string BmiText(float index) {
 
 BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(settings) {
   weight_ = static_cast<std::uint16_t>(
-      std::clamp<int>(settings_.readInt(kSection, kWeightKey, kDefaultWeight), kWeightMin, kWeightMax));
+      settings_.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
   height_ = static_cast<std::uint16_t>(
-      std::clamp<int>(settings_.readInt(kSection, kHeightKey, kDefaultHeight), kHeightMin, kHeightMax));
+      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kHeightMin, kHeightMax));
   sex_ = settings_.readInt(kSection, kSexKey, kBmiMale) != 0 ? kBmiMale : kBmiFemale;
   // A stored cause beyond the six has no meaning; it reads as the default.
   cause_ = settings_.readInt(kSection, kMortalityKey, 0);

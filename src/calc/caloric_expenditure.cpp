@@ -163,12 +163,6 @@ constexpr int kSpinDelay = 50;
 
 bool isActivity(int index) { return index >= 0 && index < kActivityCount; }
 
-std::uint16_t clampTo(int value, std::uint16_t low, std::uint16_t high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return static_cast<std::uint16_t>(value);
-}
-
 FileStatus firstFailure(FileStatus a, FileStatus b) { return a.ok() ? b : a; }
 
 }  // namespace
@@ -245,9 +239,10 @@ void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& laun
 
 CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
   const int fallbackWeight = settings.readInt(kCaloricNeedSection, kIdealWeightKey, kDefaultWeight);
-  weight_ = clampTo(settings.readInt(kSection, kCurrentWeightKey, fallbackWeight), kWeightMin, kWeightMax);
-  duration_ =
-      clampTo(settings.readInt(kSection, kDurationKey, kDefaultDuration), kDurationMin, kDurationMax);
+  weight_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kCurrentWeightKey, fallbackWeight, kWeightMin, kWeightMax));
+  duration_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kDurationKey, kDefaultDuration, kDurationMin, kDurationMax));
   const int activity = settings.readInt(kSection, kActivityKey, 0);
   activity_ = activity > kActivityCount - 1 ? kActivityCount - 1 : activity;
 }

@@ -66,8 +66,8 @@ std::string WeightRangeText(WeightRange range) {
 }
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
-  height_ = static_cast<std::uint16_t>(std::clamp<int>(settings_.readInt(kSection, kHeightKey, kDefaultHeight),
-                                                       kDesirableHeightMin, kDesirableHeightMax));
+  height_ = static_cast<std::uint16_t>(
+      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kDesirableHeightMin, kDesirableHeightMax));
   young_ = settings_.readInt(kSection, kAgeKey, 0) != 0;
   sex_ = static_cast<std::uint16_t>(settings_.readInt(kCaloricNeedSection, kSexKey, 0));
   recompute({});

@@ -77,8 +77,7 @@ constexpr int kDefaultWeight = 180;
 constexpr int kDefaultActivity = 5;
 
 std::uint16_t readClamped(const SettingsStore& settings, const char* key, int defaultValue, int low, int high) {
-  return static_cast<std::uint16_t>(
-      std::clamp(settings.readInt(CaloricNeedModel::kSection, key, defaultValue), low, high));
+  return static_cast<std::uint16_t>(settings.readIntClamped(CaloricNeedModel::kSection, key, defaultValue, low, high));
 }
 
 }  // namespace

@@ -58,10 +58,10 @@ std::uint32_t HeartRateGaugeColor(std::uint16_t percent) {
 
 TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(settings) {
   age_ = static_cast<std::uint16_t>(
-      std::clamp<int>(settings_.readInt(kSection, kAgeKey, kDefaultAge), kAgeMin, kAgeMax));
+      settings_.readIntClamped(kSection, kAgeKey, kDefaultAge, kAgeMin, kAgeMax));
   maxRate_ = MaxHeartRate(age_);
   pulse_ = static_cast<std::uint16_t>(
-      std::clamp<int>(settings_.readInt(kSection, kPulseKey, kDefaultPulse), kPulseMin, kPulseMax));
+      settings_.readIntClamped(kSection, kPulseKey, kDefaultPulse, kPulseMin, kPulseMax));
   setGauge();
 }
 

@@ -1,11 +1,11 @@
 #include "core/food_browser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <new>
 #include <utility>
 
+#include "core/ascii_text.h"
 #include "core/day.h"
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kGroupNameBase = 706;
 
-std::string lowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // Every character up to and including the first semicolon becomes a blank.
 std::string blankedPrefix(std::string_view text) {
   std::string out(text);
@@ -36,11 +30,11 @@ std::string blankedPrefix(std::string_view text) {
 // What the global search looks at in a built-in food's name text: the text before
 // the portion's "[", with the identifier blanked out, in lower case.
 std::string globalSearchKey(std::string_view nameText) {
-  return lowerCase(blankedPrefix(nameText.substr(0, nameText.find('['))));
+  return asciiLowerCase(blankedPrefix(nameText.substr(0, nameText.find('['))));
 }
 
 // What the local search looks at: the whole item, portion included.
-std::string localSearchKey(std::string_view item) { return lowerCase(blankedPrefix(item)); }
+std::string localSearchKey(std::string_view item) { return asciiLowerCase(blankedPrefix(item)); }
 
 std::string personalItem(int line, std::string_view name) {
   return std::to_string(kBuiltInFoodCount + line) + ";" + std::string(name);
@@ -54,7 +48,7 @@ SearchText SearchText::parse(std::string_view text) {
     s.negated = true;
     text.remove_prefix(1);
   }
-  s.needle = lowerCase(text);
+  s.needle = asciiLowerCase(text);
   return s;
 }
 
@@ -63,14 +57,7 @@ bool SearchText::passes(std::string_view haystack) const {
   return contains != negated;
 }
 
-FoodId foodIdOfItem(std::string_view item) {
-  std::uint32_t id = 0;
-  for (char c : item) {
-    if (c < '0' || c > '9') break;
-    id = (id * 10 + static_cast<std::uint32_t>(c - '0')) & 0xFFFFu;
-  }
-  return static_cast<FoodId>(id);
-}
+FoodId foodIdOfItem(std::string_view item) { return leadingDigits16(item); }
 
 std::string itemDisplayText(std::string_view item) {
   const std::size_t semicolon = item.find(';');
@@ -204,7 +191,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
   if (!refused && db) {
     for (int k = 0; k < db->count() && !refused; ++k) {
       std::string name = db->name(static_cast<FoodId>(kBuiltInFoodCount + k));
-      if (!search.passes(lowerCase(name))) continue;
+      if (!search.passes(asciiLowerCase(name))) continue;
       ++count;
       refused = !addItem(personalItem(k, name));
     }

@@ -1,5 +1,7 @@
 #include "core/ini_text.h"
 
+#include "core/ascii_text.h"
+
 namespace px {
 
 namespace {
@@ -10,16 +12,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // The section name of a "[name]" line.
@@ -120,13 +112,6 @@ std::string IniText::render() const {
   return out;
 }
 
-int iniIntegerValue(std::string_view text) {
-  std::uint32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    value = (value * 10 + static_cast<std::uint32_t>(c - '0')) & 0xFFFFu;
-  }
-  return static_cast<int>(value);
-}
+int iniIntegerValue(std::string_view text) { return leadingDigits16(text); }
 
 }  // namespace px

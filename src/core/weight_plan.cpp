@@ -12,6 +12,7 @@
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
+#include "core/ascii_text.h"
 #include "core/day_analysis.h"
 #include "resources/string_table.h"
 
@@ -34,14 +35,6 @@ constexpr double kPoundsPerCalorie = 0.0003125;  // 1 / 3200
 constexpr int kFastSpinDelay = 100;
 constexpr int kSlowSpinDelay = 150;
 
-std::uint16_t clampTo(int value, std::uint16_t low, std::uint16_t high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return static_cast<std::uint16_t>(value);
-}
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 void mark(RefreshedControls& shown, int control) {
   if (std::find(shown.begin(), shown.end(), control) == shown.end()) shown.push_back(control);
 }
@@ -59,7 +52,7 @@ bool fileNameMatches(std::string_view name, std::string_view pattern) {
   // Greedy matching with one remembered star: linear, no recursion.
   std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -93,9 +86,11 @@ std::vector<std::string> matchingFiles(const std::string& folder, std::string_vi
 
 WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
     : settings_(settings), folder_(std::move(folder)), messenger_(messenger) {
-  weight_ = clampTo(settings.readInt(kSection, kWeightKey, kDefaultWeight), kWeightMin, kWeightMax);
-  activity_ = clampTo(settings.readInt(kSection, kActivityKey, kDefaultActivity), kActivityMin, kActivityMax);
-  days_ = clampTo(settings.readInt(kSection, kDaysKey, kDefaultDays), kDaysMin, kDaysMax);
+  weight_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
+  activity_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kActivityKey, kDefaultActivity, kActivityMin, kActivityMax));
+  days_ = static_cast<std::uint16_t>(settings.readIntClamped(kSection, kDaysKey, kDefaultDays, kDaysMin, kDaysMax));
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
