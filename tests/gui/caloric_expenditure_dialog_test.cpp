@@ -110,7 +110,7 @@ class CaloricExpenditureDialogTest : public QObject {
     QCOMPARE(s.store.readInt(kSection, "Current Weight", -1), 199);
     QCOMPARE(s.store.readInt(kSection, "Duration", -1), 45);
     QCOMPARE(s.store.readInt(kSection, "Activity", -1), 5);
-    QVERIFY(m.messages.empty());
+    QVERIFY(m.shown.empty());
   }
 
   void closingOtherwiseStoresNothingButTheFavourite() {
@@ -149,15 +149,15 @@ class CaloricExpenditureDialogTest : public QObject {
     CCaloricExpDlg dlg(s.store, m, [&] { raised = true; });
     dlg.show();
     QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
-    QCOMPARE(m.messages.size(), std::size_t{1});
-    QVERIFY(m.messages[0].find(s.store.path()) != std::string::npos);
+    QCOMPARE(m.shown.size(), std::size_t{1});
+    QVERIFY(m.texts()[0].find(s.store.path()) != std::string::npos);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(raised);
 
     // A favourite that cannot be stored is reported at once.
     CCaloricExpDlg again(s.store, m);
     QTest::mouseClick(control<QPushButton>(again, 253), Qt::LeftButton);
-    QCOMPARE(m.messages.size(), std::size_t{2});
+    QCOMPARE(m.shown.size(), std::size_t{2});
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog tests share: a settings file in a fresh temporary folder, a
-// messenger that records instead of showing, and lookups of controls by number.
+// messenger that records instead of showing (the shell tests' one), and lookups of controls by number.
 
 #include <memory>
 #include <string>
@@ -15,17 +15,11 @@
 #include "calc/model_dialog.h"
 #include "core/messenger.h"
 #include "core/settings_store.h"
+#include "shell_fakes.h"
 
 namespace px::testing {
 
-class RecordingMessenger : public Messenger {
- public:
-  Answer show(std::string_view text, MessageIcon, AnswerSet) override {
-    messages.emplace_back(text);
-    return Answer::kOk;
-  }
-  std::vector<std::string> messages;
-};
+using px::RecordingMessenger;
 
 // A settings file "palatix.ini" in a temporary folder of its own.
 struct TempSettings {

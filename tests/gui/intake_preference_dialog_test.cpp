@@ -83,7 +83,7 @@ class IntakePreferenceDialogTest : public QObject {
     QTest::keyClick(control<QLineEdit>(dlg, 1305), Qt::Key_Return);  // Enter in a box presses OK
 
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QVERIFY(f.m.messages.empty());
+    QVERIFY(f.m.shown.empty());
     QCOMPARE(f.s.store.readText(kNip, "F2"), std::string("50"));
     QCOMPARE(f.s.store.readText(kNip, "T2"), std::string("100"));
     QCOMPARE(f.s.store.readText(kNip, "F5"), std::string("30"));
@@ -115,7 +115,7 @@ class IntakePreferenceDialogTest : public QObject {
     control<QLineEdit>(dlg, 1201)->setFocus();
     QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
 
-    QCOMPARE(f.m.messages, std::vector<std::string>{message.toStdString()});
+    QCOMPARE(f.m.texts(), std::vector<std::string>{message.toStdString()});
     QVERIFY(dlg.isVisible());
     QCOMPARE(QApplication::focusWidget(), bad);
     QCOMPARE(bad->selectedText(), entry);

@@ -94,7 +94,7 @@ class OptionDialogsTest : public QObject {
     QTest::keyClicks(field, QStringLiteral("500"));
     QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
 
-    QCOMPARE(m.messages.size(), std::size_t{1});
+    QCOMPARE(m.shown.size(), std::size_t{1});
     QVERIFY(dlg.isVisible());
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText(), QStringLiteral("500"));
