@@ -18,16 +18,16 @@
 #include <memory>
 
 #include "core/food.h"
-#include "core/food_browser.h"
+#include "models/food_browser.h"
 #include "core/messenger.h"
 #include "core/personal_food_db.h"
 #include "core/settings_store.h"
 #include "core/zan_doc.h"
-#include "shell/command_ids.h"
-#include "shell/dialog_registry.h"
-#include "shell/main_frame.h"
-#include "shell/path_chooser.h"
-#include "view/zan_view.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/path_chooser.h"
+#include "ui/view/zan_view.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calc/calc_strings.h"
-#include "calc/dialog_model.h"
-#include "core/chart_state.h"
+#include "models/dialog_model.h"
+#include "models/chart_state.h"
 #include "core/file_status.h"
 
 namespace px {

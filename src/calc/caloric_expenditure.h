@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/dialog_model.h"
+#include "models/dialog_model.h"
 #include "core/file_status.h"
 
 namespace px {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/dialog_model.h"
-#include "core/chart_state.h"
+#include "models/dialog_model.h"
+#include "models/chart_state.h"
 #include "core/file_status.h"
 
 namespace px {

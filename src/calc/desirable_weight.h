@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/dialog_model.h"
+#include "models/dialog_model.h"
 #include "core/file_status.h"
 
 namespace px {

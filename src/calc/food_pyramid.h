@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/dialog_model.h"
-#include "core/chart_state.h"
+#include "models/dialog_model.h"
+#include "models/chart_state.h"
 #include "core/food.h"
 #include "core/nutrient_vector.h"
 

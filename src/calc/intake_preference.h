@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/dialog_model.h"
+#include "models/dialog_model.h"
 #include "core/file_status.h"
 #include "core/nutrient_vector.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/dialog_model.h"
+#include "models/dialog_model.h"
 #include "calc/weight_units.h"
 #include "core/file_status.h"
 #include "core/nutrient_vector.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/dialog_model.h"
-#include "core/chart_state.h"
+#include "models/dialog_model.h"
+#include "models/chart_state.h"
 #include "core/file_status.h"
 
 namespace px {

@@ -5,7 +5,7 @@
 #include "../calc/settings_file.h"
 #include "calc/requirements.h"
 #include "core/analysis_strings.h"
-#include "core/fat_warning_level.h"
+#include "models/fat_warning_level.h"
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/caloric_expenditure_dialog.h"
-#include "controls/spin_button.h"
+#include "ui/dialogs/caloric_expenditure_dialog.h"
+#include "ui/controls/spin_button.h"
 #include "dialog_test_support.h"
 
 using namespace px;

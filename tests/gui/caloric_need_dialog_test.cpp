@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/caloric_need_dialog.h"
-#include "controls/spin_button.h"
+#include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/controls/spin_button.h"
 #include "core/analysis_state.h"
 #include "dialog_test_support.h"
 

@@ -15,11 +15,11 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "controls/button_3d.h"
-#include "controls/chart_control.h"
-#include "controls/control_colors.h"
-#include "controls/panel_3d.h"
-#include "controls/spin_button.h"
+#include "ui/controls/button_3d.h"
+#include "ui/controls/chart_control.h"
+#include "ui/controls/control_colors.h"
+#include "ui/controls/panel_3d.h"
+#include "ui/controls/spin_button.h"
 
 using namespace px;
 

@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "dialog_test_support.h"
-#include "shell/command_ids.h"
-#include "shell/dialog_registry.h"
-#include "shell/main_frame.h"
-#include "shell/program_parts.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/program_parts.h"
 
 using namespace px;
 using namespace px::testing;

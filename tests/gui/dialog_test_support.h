@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "calc/model_dialog.h"
+#include "ui/dialogs/model_dialog.h"
 #include "core/messenger.h"
 #include "core/settings_store.h"
 #include "shell_fakes.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/intake_preference_dialog.h"
+#include "ui/dialogs/intake_preference_dialog.h"
 #include "core/analysis_state.h"
 #include "dialog_test_support.h"
 

@@ -15,9 +15,9 @@
 
 #include "core/settings_store.h"
 #include "core/zan_doc.h"
-#include "shell/command_ids.h"
-#include "shell/dialog_registry.h"
-#include "shell/main_frame.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
 #include "shell_fakes.h"
 
 using namespace px;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/meal_editor.h"
+#include "models/meal_editor.h"
 #include "dialog_test_support.h"
-#include "view/mouse_option_dialog.h"
+#include "ui/view/mouse_option_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -16,8 +16,8 @@
 #include <QString>
 
 #include "core/messenger.h"
-#include "shell/command_target.h"
-#include "shell/path_chooser.h"
+#include "ui/shell/command_target.h"
+#include "ui/shell/path_chooser.h"
 
 namespace px {
 

@@ -24,12 +24,12 @@
 
 #include "core/settings_store.h"
 #include "core/zan_doc.h"
-#include "shell/about_dialog.h"
-#include "shell/instance_link.h"
-#include "shell/main_frame.h"
-#include "shell/message_box_messenger.h"
-#include "shell/program.h"
-#include "shell/system_info.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/instance_link.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/message_box_messenger.h"
+#include "ui/shell/program.h"
+#include "ui/shell/system_info.h"
 #include "shell_fakes.h"
 
 using namespace px;

@@ -17,21 +17,21 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "controls/chart_control.h"
+#include "ui/controls/chart_control.h"
 #include "core/analysis_state.h"
-#include "core/meal_editor.h"
+#include "models/meal_editor.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
 #include "core/zan_doc.h"
-#include "shell/command_ids.h"
-#include "shell/dialog_registry.h"
-#include "shell/main_frame.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
 #include "shell_fakes.h"
-#include "view/caloric_analysis_dialog.h"
-#include "view/mouse_option_dialog.h"
-#include "view/nutrient_graph_dialog.h"
-#include "view/view_dialogs.h"
-#include "view/zan_view.h"
+#include "ui/view/caloric_analysis_dialog.h"
+#include "ui/view/mouse_option_dialog.h"
+#include "ui/view/nutrient_graph_dialog.h"
+#include "ui/view/view_dialogs.h"
+#include "ui/view/zan_view.h"
 
 using namespace px;
 

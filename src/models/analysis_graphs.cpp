@@ -1,0 +1,120 @@
+#include "models/analysis_graphs.h"
+
+#include "core/day_analysis.h"
+#include "core/nutrient_catalog.h"
+#include "core/settings_store.h"
+#include "models/view_strings.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr const char* kSection = "Vexilo";
+constexpr const char* kNutrientKey = "Nutrient";
+constexpr int kDefaultNutrient = 1;
+
+ChartCall number(std::string_view property, double value) {
+  return {std::string(property), value, {}, false};
+}
+ChartCall text(std::string_view property, std::string_view value) {
+  return {std::string(property), 0, std::string(value), true};
+}
+
+}  // namespace
+
+void playChartScript(const ChartScript& script, ChartState& chart) {
+  for (const ChartCall& call : script) {
+    if (call.isText) {
+      chart.setText(call.property, call.text);
+    } else {
+      chart.set(call.property, call.number);
+    }
+  }
+}
+
+// ---- The nutrient graph ------------------------------------------------------
+
+NutrientGraphModel::NutrientGraphModel(SettingsStore& settings,
+                                       const std::array<NutrientVector, kMealCount>& mealTotals)
+    : settings_(settings), meals_(mealTotals) {
+  const int k = settings_.readInt(kSection, kNutrientKey, kDefaultNutrient);
+  nutrient_ = k < 0 || k >= kNutrientCount ? kDefaultNutrient : k;
+}
+
+std::vector<std::string> NutrientGraphModel::listEntries() {
+  std::vector<std::string> names;
+  for (int i = 0; i < kNutrientCount; ++i) names.emplace_back(nutrientLongName(i));
+  return names;
+}
+
+std::string NutrientGraphModel::title() const {
+  return std::string(nutrientLongName(nutrient_)) + std::string(str(vsid::kPercentageFromEachMeal));
+}
+
+void NutrientGraphModel::appendData(ChartScript& script) const {
+  for (const NutrientVector& meal : meals_) script.push_back(number("GraphData", meal[nutrient_]));
+}
+
+ChartScript NutrientGraphModel::opening() const {
+  ChartScript s;
+  s.push_back(number("GraphType", 2));
+  s.push_back(number("NumPoints", kMealCount));
+  s.push_back(text("GraphTitle", title()));
+  s.push_back(number("DataReset", 1));
+  for (int m = 0; m < kMealCount; ++m) s.push_back(text("LegendText", mealName(m)));
+  appendData(s);
+  // A chart draws nothing before its first "DrawMode": without one the graph
+  // would stay blank until another nutrient is chosen.
+  s.push_back(number("DrawMode", 3));
+  return s;
+}
+
+ChartScript NutrientGraphModel::select(int k) {
+  if (k < 0 || k >= kNutrientCount) return {};
+  nutrient_ = k;
+  ChartScript s;
+  s.push_back(number("DataReset", 1));
+  s.push_back(text("GraphTitle", title()));
+  appendData(s);
+  s.push_back(number("DrawMode", 3));
+  return s;
+}
+
+ChartScript NutrientGraphModel::print() { return {number("PrintStyle", 1), number("DrawMode", 5)}; }
+
+FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, kNutrientKey, nutrient_); }
+
+// ---- The caloric analysis ------------------------------------------------------
+
+ChartScript CaloricAnalysisModel::rightChart() const {
+  ChartScript s;
+  s.push_back(text("GraphTitle", wholeNumberText(v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
+  s.push_back(number("GraphData", proteinPercent(v_)));
+  s.push_back(number("GraphData", carbohydratePercent(v_)));
+  s.push_back(number("GraphData", fatPercent(v_)));
+  s.push_back(number("DrawMode", 3));
+  s.push_back(number("GraphType", 2));
+  s.push_back(number("GraphStyle", 4));
+  s.push_back(number("NumPoints", 3));
+  return s;
+}
+
+ChartScript CaloricAnalysisModel::leftChart() const {
+  ChartScript s;
+  s.push_back(text("GraphTitle", std::string(str(vsid::kNutrientsFrom)) + label_));
+  s.push_back(number("GraphType", 3));
+  s.push_back(number("NumPoints", 3));
+  s.push_back(number("FontUse", 2));
+  s.push_back(number("FontSize", 200));
+  s.push_back(text("LabelText", str(vsid::kProteinLabel)));
+  s.push_back(text("LabelText", str(vsid::kCarboLabel)));
+  s.push_back(text("LabelText", str(vsid::kFatLabel)));
+  s.push_back(number("GraphData", v_[kProtein]));
+  s.push_back(number("GraphData", v_[kCarbohydrate]));
+  s.push_back(number("GraphData", v_[kTotalFat]));
+  s.push_back(number("DrawMode", 3));  // drawn at all only once asked to
+  return s;
+}
+
+}  // namespace px

@@ -1,0 +1,200 @@
+#include "models/analysis_layout.h"
+
+#include <algorithm>
+
+#include "core/settings_store.h"
+
+namespace px {
+
+namespace {
+
+constexpr const char* kColorSection = "Color";
+constexpr const char* kLowKey = "View LW";
+constexpr const char* kHighKey = "View HW";
+
+Rect rectOf(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+
+}  // namespace
+
+// ---- Controls -----------------------------------------------------------
+
+ViewLayout computeViewLayout(const ViewMetrics& m) {
+  const int W = m.width;
+  const int lh = m.lineHeight;
+  const int h = lh / 2;
+  const int bw = 9 * m.averageCharWidth;
+  const int p = m.picture;
+  const int fieldHeight = lh * 3 / 2;
+  ViewLayout l;
+
+  const int selectorWidth = W / 2 - 2 * h - bw - h;
+  l.mealSelector = rectOf(h, h, selectorWidth, fieldHeight);
+  l.mealDropHeight = 9 * lh;
+  l.groupSelector = rectOf(W / 2 + h, h, selectorWidth, fieldHeight);
+  l.groupDropHeight = 32 * lh;
+  l.searchField = l.groupSelector;
+
+  const int listTop = 2 * h + fieldHeight;
+  const int listBottom = m.height - 16 * lh - h * 5 / 2;
+  l.mealList = {l.mealSelector.left, listTop, l.mealSelector.right, listBottom};
+  l.foodList = {l.groupSelector.left, listTop, l.groupSelector.right, listBottom};
+
+  // The column between the lists.
+  const int middle = l.mealList.right + h;
+  l.deleteButton = rectOf(middle, listTop, bw, 2 * lh);
+  l.amountOkButton = {middle, listBottom - 2 * lh, middle + bw, listBottom};
+  const int gap = m.screenHeight < 480 ? h / 2 : h;
+  l.amountField = {middle, l.amountOkButton.top - gap - fieldHeight, middle + bw, l.amountOkButton.top - gap};
+  int indicatorTop = l.deleteButton.bottom + h;
+  if (indicatorTop + p > l.amountField.top) indicatorTop = l.amountField.top - p;
+  l.fatIndicator = rectOf(middle, indicatorTop, p, p);
+  l.chartButton = rectOf(middle + p, indicatorTop, p, p);
+
+  // The column right of the food list.
+  const int right = l.foodList.right + h;
+  l.normalOrderButton = rectOf(right, h, p, p);
+  l.reverseOrderButton = rectOf(right + p, h, p, p);
+  l.globalSearchButton = l.normalOrderButton;
+  l.localSearchButton = l.reverseOrderButton;
+  l.eatButton = rectOf(right, listTop, bw, 2 * lh);
+  l.sortAscendingButton = {right, listBottom - p, right + p, listBottom};
+  l.sortDescendingButton = {right + p, listBottom - p, right + 2 * p, listBottom};
+  return l;
+}
+
+// ---- Analysis tables ----------------------------------------------------
+
+AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
+    : h_(m.lineHeight / 2),
+      lh_(m.lineHeight),
+      c_((m.width - 11 * (m.lineHeight / 2)) / 10),
+      height_(m.height) {
+  const int T = height_ - 16 * lh_ - h_;
+  panel_ = {0, T - h_ / 2, m.width, m.height};
+}
+
+Rect AnalysisGeometry::titleBand(int box) const {
+  const int left = h_ + box * (c_ + h_);
+  const int T = height_ - 16 * lh_ - h_;
+  return {left, T, left + c_, T + lh_};
+}
+
+Rect AnalysisGeometry::bodyFrame(int box) const {
+  const Rect title = titleBand(box);
+  return {title.left, title.bottom + h_ / 2, title.right, height_ - h_};
+}
+
+Rect AnalysisGeometry::cell(int column, int nutrient) const {
+  const Rect box = titleBand(boxOf(column, nutrient));
+  const int r = nutrient % kAnalysisRows;
+  const int top = height_ - 15 * lh_ + r * lh_;
+  const int right = column == kNameColumn ? box.right : box.right - h_;
+  return {box.left + h_, top, right, top + lh_};
+}
+
+Rect AnalysisGeometry::barCell(int nutrient) const {
+  Rect c = cell(kPercentColumn, nutrient);
+  c.top += 1;
+  c.bottom -= 1;
+  return c;
+}
+
+std::vector<Rect> AnalysisGeometry::columnFill(int column) const {
+  Rect left = cell(column, 0);
+  left.bottom = cell(column, kAnalysisRows - 1).bottom;
+  left.right += 2;
+  Rect right = cell(column, kAnalysisRows);
+  right.bottom = cell(column, 2 * kAnalysisRows - 1).bottom;
+  return {left, right};
+}
+
+// ---- Bars ---------------------------------------------------------------
+
+std::int32_t requirementBarWidth(int cellWidth, std::int32_t percent) {
+  const std::int32_t capped = std::min<std::int32_t>(percent, 200);
+  // The product stays within 32 bits for any cell narrower than 10 million pixels.
+  return static_cast<std::int32_t>(cellWidth) * capped / 300;
+}
+
+std::string requirementPercentText(std::int32_t percent) { return std::to_string(percent) + "%"; }
+
+int calorieSplitBarLength(int cellWidth, int percent) {
+  return static_cast<int>(percent * 0.01 * 0.66 * cellWidth);
+}
+
+std::vector<int> calorieSplitGridLines(int cellWidth) {
+  const int full = static_cast<int>(cellWidth * 0.66);
+  const int spacing = static_cast<int>(cellWidth * 0.66 / 10);
+  std::vector<int> lines;
+  if (spacing <= 0) return lines;
+  for (int k = 1; k <= 10; ++k) lines.push_back(k * spacing - 1);
+  for (int x = 10 * spacing; x < full; ++x) lines.push_back(x);
+  return lines;
+}
+
+// ---- What the tables show -----------------------------------------------
+
+CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel) {
+  return {proteinPercent(v), carbohydratePercent(v), fatPercent(v), fatWarning(v, fatWarningLevel)};
+}
+
+AnalysisContent analysisContent(const AnalysisInputs& in) {
+  AnalysisContent c;
+  if (in.foodShown) {
+    for (int i = 1; i < kNutrientCount; ++i)
+      c.values[0][static_cast<std::size_t>(i)] = wholeNumberText(in.food[i]);
+    c.hasSplit[0] = true;
+    c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
+  }
+  c.values[0][0] = in.unitText;
+  for (int i = 0; i < kNutrientCount; ++i) {
+    c.values[1][static_cast<std::size_t>(i)] = wholeNumberText(in.meal[i]);
+    c.values[2][static_cast<std::size_t>(i)] = wholeNumberText(in.day[i]);
+  }
+  c.hasSplit[1] = c.hasSplit[2] = true;
+  c.split[1] = calorieSplit(in.meal, in.fatWarningLevel);
+  c.split[2] = calorieSplit(in.day, in.fatWarningLevel);
+  for (int i = 1; i < kNutrientCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    c.percent[k] = percentOfRequirement(in.day, in.requirements, i);
+    c.percentText[k] = i == kNutrientCount - 1 ? std::string() : requirementPercentText(c.percent[k]);
+    c.intake[k] = intakeClass(in.day, in.preferredFrom, in.preferredTo, i);
+  }
+  return c;
+}
+
+Rgb intakeColor(IntakeClass intake) { return kIntakeClassColors[static_cast<std::size_t>(intake)]; }
+
+// ---- Colours ------------------------------------------------------------
+
+Rgb rowTextColor(int nutrient) { return nutrient % 2 == 1 ? kBlue : kBlack; }
+
+Rgb valueTextColor(int nutrient) { return nutrient == 1 ? kRed : rowTextColor(nutrient); }
+
+Rgb screenColorFromWords(int low, int high) {
+  const std::uint32_t value =
+      (static_cast<std::uint32_t>(high & 0xFFFF) << 16) | static_cast<std::uint32_t>(low & 0xFFFF);
+  return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
+          static_cast<std::uint8_t>((value >> 16) & 0xFF)};
+}
+
+ColorWords wordsFromScreenColor(Rgb color) {
+  const std::uint32_t value = static_cast<std::uint32_t>(color.red) |
+                              (static_cast<std::uint32_t>(color.green) << 8) |
+                              (static_cast<std::uint32_t>(color.blue) << 16);
+  return {static_cast<int>(value & 0xFFFF), static_cast<int>(value >> 16)};
+}
+
+Rgb readScreenColor(const SettingsStore& settings) {
+  return screenColorFromWords(settings.readInt(kColorSection, kLowKey, kDefaultViewLow),
+                              settings.readInt(kColorSection, kHighKey, kDefaultViewHigh));
+}
+
+FileStatus storeScreenColor(SettingsStore& settings, Rgb color) {
+  const ColorWords words = wordsFromScreenColor(color);
+  FileStatus status = settings.writeInt(kColorSection, kHighKey, words.high);
+  if (!status.ok()) return status;
+  return settings.writeInt(kColorSection, kLowKey, words.low);
+}
+
+}  // namespace px

@@ -1,0 +1,43 @@
+#include "models/fat_warning_level.h"
+
+#include <algorithm>
+
+#include "core/analysis_state.h"
+#include "core/nutrient_vector.h"
+#include "core/settings_store.h"
+
+namespace px {
+
+FatWarningLevelModel::FatWarningLevelModel(SettingsStore& settings, AnalysisState& state)
+    : settings_(settings), state_(state) {
+  const int stored =
+      settings_.readInt(AnalysisState::kOptionsSection, AnalysisState::kFatWarningKey, kDefaultFatWarningLevel);
+  value_ = static_cast<std::uint16_t>(std::min<int>(stored, kMax));
+}
+
+std::string FatWarningLevelModel::controlText(int control) const {
+  return control == kValueText ? wholeNumberText(value_) : std::string();
+}
+
+std::vector<SpinSetup> FatWarningLevelModel::spinSetups() const {
+  SpinSetup spin;
+  spin.control = kSpin;
+  spin.delay = kSpinDelay;
+  return {spin};
+}
+
+RefreshedControls FatWarningLevelModel::down() {
+  if (value_ == kMin) return {};
+  --value_;
+  return {kValueText};
+}
+
+RefreshedControls FatWarningLevelModel::up() {
+  if (value_ == kMax) return {};
+  ++value_;
+  return {kValueText};
+}
+
+FileStatus FatWarningLevelModel::confirm() { return state_.setFatWarningLevel(value_, settings_); }
+
+}  // namespace px

@@ -1,0 +1,329 @@
+#include "models/food_browser.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <utility>
+
+#include "core/ascii_text.h"
+#include "core/day.h"
+#include "core/messenger.h"
+#include "core/nutrient_catalog.h"
+#include "core/personal_food_db.h"
+#include "models/view_strings.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kGroupNameBase = 706;
+
+// Every character up to and including the first semicolon becomes a blank.
+std::string blankedPrefix(std::string_view text) {
+  std::string out(text);
+  const std::size_t semicolon = out.find(';');
+  if (semicolon != std::string::npos) std::fill(out.begin(), out.begin() + semicolon + 1, ' ');
+  return out;
+}
+
+// What the global search looks at in a built-in food's name text: the text before
+// the portion's "[", with the identifier blanked out, in lower case.
+std::string globalSearchKey(std::string_view nameText) {
+  return asciiLowerCase(blankedPrefix(nameText.substr(0, nameText.find('['))));
+}
+
+// What the local search looks at: the whole item, portion included.
+std::string localSearchKey(std::string_view item) { return asciiLowerCase(blankedPrefix(item)); }
+
+std::string personalItem(int line, std::string_view name) {
+  return std::to_string(kBuiltInFoodCount + line) + ";" + std::string(name);
+}
+
+}  // namespace
+
+SearchText SearchText::parse(std::string_view text) {
+  SearchText s;
+  if (!text.empty() && text.front() == '!') {
+    s.negated = true;
+    text.remove_prefix(1);
+  }
+  s.needle = asciiLowerCase(text);
+  return s;
+}
+
+bool SearchText::passes(std::string_view haystack) const {
+  const bool contains = haystack.find(needle) != std::string_view::npos;
+  return contains != negated;
+}
+
+FoodId foodIdOfItem(std::string_view item) { return leadingDigits16(item); }
+
+std::string itemDisplayText(std::string_view item) {
+  const std::size_t semicolon = item.find(';');
+  if (semicolon == std::string_view::npos) return std::string(item);
+  return "- " + std::string(item.substr(semicolon + 1));
+}
+
+FoodBrowser::FoodBrowser(Messenger* messenger, FoodBrowserObserver* observer)
+    : messenger_(messenger), observer_(observer) {}
+
+std::optional<FoodId> FoodBrowser::selectedFood() const {
+  if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return std::nullopt;
+  return foodIdOfItem(items_[static_cast<std::size_t>(selected_)]);
+}
+
+std::optional<PopupMenu> FoodBrowser::userSelected(int index) {
+  selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  if (!sorted_ || selected_ < 0) return std::nullopt;
+  const FoodId id = *selectedFood();
+  const std::int32_t value = foodNutrients(id, 100)[sortNutrient_];
+  PopupMenu menu;
+  menu.push_back({std::string(nutrientLongName(sortNutrient_)) + ":", 0});
+  menu.push_back({wholeNumberText(value) + " " + std::string(nutrientShortUnit(sortNutrient_)), 0});
+  return menu;
+}
+
+// ---- Group selector -----------------------------------------------------
+
+std::vector<std::string> FoodBrowser::groupSelectorNames() const {
+  std::vector<std::string> names;
+  for (int s = 0; s < kFoodGroupCount; ++s) {
+    const int group = order_ == GroupOrder::kNormal ? s : kFoodGroupCount - 1 - s;
+    names.emplace_back(str(kGroupNameBase + group));
+  }
+  return names;
+}
+
+void FoodBrowser::chooseGroup(int index) {
+  if (index < 0 || index >= kFoodGroupCount) return;
+  groupSelection_ = index;
+  fillFromGroup();
+}
+
+void FoodBrowser::fillFromGroup() {
+  const int s = groupSelection_;
+  if (s < 0 || s >= kFoodGroupCount) return;
+  const int group = order_ == GroupOrder::kNormal ? s : kFoodGroupCount - 1 - s;
+  const FoodGroupRange range = foodGroupRange(group);
+  std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(range.count));
+  for (int id = range.first; id < range.first + range.count; ++id) {
+    items.push_back(foodNameText(static_cast<FoodId>(id)));
+  }
+  replaceItems(std::move(items));
+  selected_ = items_.empty() ? -1 : 0;
+  sorted_ = false;
+  listChanged();
+  controlsChanged();
+}
+
+void FoodBrowser::setGroupOrder(GroupOrder order) {
+  if (order == order_) return;
+  order_ = order;
+  groupSelection_ = 0;
+  controlsChanged();
+  fillFromGroup();
+}
+
+void FoodBrowser::toggleGroupOrder() {
+  setGroupOrder(order_ == GroupOrder::kNormal ? GroupOrder::kReverse : GroupOrder::kNormal);
+}
+
+// ---- Modes and personal foods -------------------------------------------
+
+void FoodBrowser::enterSearchMode() {
+  mode_ = BrowserMode::kSearch;
+  controlsChanged();
+  if (observer_) {
+    observer_->setSearchText(str(vsid::kSearchPrompt));
+    observer_->focusSearchField();
+  }
+}
+
+void FoodBrowser::enterGroupMode() {
+  mode_ = BrowserMode::kGroup;
+  controlsChanged();
+  fillFromGroup();
+}
+
+void FoodBrowser::listPersonalFoods() {
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  if (!db) {
+    if (messenger_) messenger_->show(str(vsid::kNoPersonalDatabase));
+    return;
+  }
+  std::vector<std::string> items;
+  for (int k = 0; k < db->count(); ++k) {
+    const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
+    items.push_back(personalItem(k, db->name(id)));
+  }
+  replaceItems(std::move(items));
+  selected_ = items_.empty() ? -1 : 0;
+  sorted_ = false;
+  listChanged();
+  controlsChanged();
+}
+
+// ---- Searches -----------------------------------------------------------
+
+bool FoodBrowser::addItem(std::string text) {
+  if (items_.size() >= itemLimit_) return false;
+  items_.push_back(std::move(text));
+  return true;
+}
+
+void FoodBrowser::globalSearch(std::string_view text) {
+  const SearchText search = SearchText::parse(text);
+  if (!search.usable()) return;
+
+  items_.clear();
+  selected_ = -1;
+  int count = 0;
+  bool refused = false;
+  for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
+    std::string name = foodNameText(static_cast<FoodId>(id));
+    if (!search.passes(globalSearchKey(name))) continue;
+    ++count;
+    refused = !addItem(std::move(name));
+  }
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  if (!refused && db) {
+    for (int k = 0; k < db->count() && !refused; ++k) {
+      std::string name = db->name(static_cast<FoodId>(kBuiltInFoodCount + k));
+      if (!search.passes(asciiLowerCase(name))) continue;
+      ++count;
+      refused = !addItem(personalItem(k, name));
+    }
+  }
+  // The refused item was counted but is not in the list.
+  if (refused && messenger_) messenger_->show(str(vsid::kNotEnoughMemoryToDisplay));
+  if (!items_.empty()) selected_ = 0;
+  sorted_ = false;
+  listChanged();
+  if (count == 0 && messenger_) messenger_->show(str(vsid::kNoEntryFound));
+  controlsChanged();
+  if (observer_) observer_->focusSearchField();
+}
+
+void FoodBrowser::localSearch(std::string_view text) {
+  const SearchText search = SearchText::parse(text);
+  if (items_.empty() || !search.usable()) return;
+  std::vector<std::string> kept;
+  for (std::string& item : items_) {
+    if (search.passes(localSearchKey(item))) kept.push_back(std::move(item));
+  }
+  replaceItems(std::move(kept));
+  selected_ = items_.empty() ? -1 : 0;
+  listChanged();
+  if (observer_) observer_->focusSearchField();
+}
+
+// ---- Sorting ------------------------------------------------------------
+
+PopupMenu FoodBrowser::openSortMenu(SortDirection direction) {
+  direction_ = direction;
+  PopupMenu menu;
+  menu.push_back({std::string(str(direction == SortDirection::kAscending ? vsid::kSortAscendingTitle
+                                                                         : vsid::kSortDescendingTitle)),
+                  0});
+  menu.push_back({std::string(str(vsid::kPer100g)), 0});
+  for (int k = 1; k < kNutrientCount; ++k) {
+    menu.push_back({std::string(nutrientLongName(k)), kSortCommandBase + k});
+  }
+  return menu;
+}
+
+void FoodBrowser::sortBy(int nutrient) {
+  if (nutrient < 1 || nutrient >= kNutrientCount) return;
+  const std::size_t n = items_.size();
+  if (n <= 1) return;
+
+  struct Pair {
+    FoodId id;
+    std::int32_t value;
+  };
+  std::vector<Pair> pairs;
+  try {
+    pairs.reserve(n);
+  } catch (const std::bad_alloc&) {
+    if (messenger_) messenger_->show(formatText(str(vsid::kNotEnoughMemoryToSort), {std::to_string(n)}));
+    return;
+  }
+  for (const std::string& item : items_) {
+    const FoodId id = foodIdOfItem(item);
+    pairs.push_back({id, foodNutrients(id, 100)[nutrient]});
+  }
+  if (direction_ == SortDirection::kAscending) {
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.value < b.value; });
+  } else {
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.value > b.value; });
+  }
+  std::vector<std::string> items;
+  items.reserve(n);
+  for (const Pair& p : pairs) items.push_back(foodNameText(p.id));
+  replaceItems(std::move(items));
+  selected_ = -1;
+  sortNutrient_ = nutrient;
+  sorted_ = true;
+  listChanged();
+  controlsChanged();
+}
+
+// ---- Find lowest / highest ----------------------------------------------
+
+PopupMenu FoodBrowser::openFindMenu(FindMode mode) {
+  if (mode != findMode_) lastFoundMeal_ = -1;
+  findMode_ = mode;
+  PopupMenu menu;
+  menu.push_back(
+      {std::string(str(mode == FindMode::kLowest ? vsid::kFindLowestTitle : vsid::kFindHighestTitle)), 0});
+  for (int k = 1; k < kNutrientCount; ++k) {
+    menu.push_back({std::string(nutrientLongName(k)), kFindCommandBase + k});
+  }
+  return menu;
+}
+
+std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) {
+  if (nutrient < 1 || nutrient >= kNutrientCount) return std::nullopt;
+  const bool lowest = findMode_ == FindMode::kLowest;
+  std::int32_t best = lowest ? INT_MAX : -INT_MAX;
+  std::optional<FoundEntry> found;
+  for (int i = 0; i < kMealCount; ++i) {
+    const int m = (lastFoundMeal_ + 1 + i) % kMealCount;
+    const CMeal& meal = day.meal(m);
+    for (int j = 0; j < meal.count(); ++j) {
+      const CFood& entry = meal.entry(j);
+      const std::int32_t v = foodNutrients(entry.food(), entry.amount())[nutrient];
+      if (lowest ? v < best : v > best) {
+        best = v;
+        found = FoundEntry{m, j};
+      }
+    }
+  }
+  if (!found) {
+    if (messenger_) messenger_->show(str(vsid::kNoFoodInFile));
+    return std::nullopt;
+  }
+  lastFoundMeal_ = found->meal;
+  return found;
+}
+
+// ---- Notifications ------------------------------------------------------
+
+void FoodBrowser::replaceItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  selected_ = -1;
+}
+
+void FoodBrowser::listChanged() {
+  if (observer_) observer_->foodListChanged();
+}
+
+void FoodBrowser::controlsChanged() {
+  if (observer_) observer_->browserControlsChanged();
+}
+
+}  // namespace px

@@ -1,0 +1,162 @@
+#pragma once
+// FoodBrowser: the food list of one main view and everything that decides what
+// it holds: filling from a food group in either group order, the global and
+// local name searches, the personal foods, sorting by a nutrient per 100 g with
+// the value look-up of the sorted nutrient, and finding the day's entry lowest or
+// highest in a nutrient.
+//
+// The window mirrors the state read here (items, selection, mode, the group
+// selector's names, the sort and order marks) and is told through the observer
+// when to do so. Messages go through the Messenger. Items keep the order they
+// were added in; each is a food name text whose number before the semicolon is
+// the food's identifier.
+//
+// The group order and the sort state belong to each browser: a window's group
+// selector is filled in the order the window itself chose, and its selection is
+// read with that same order, so every list shows the group its selector names.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/food.h"
+#include "models/popup_menu.h"
+
+namespace px {
+
+class CDay;
+class Messenger;
+
+enum class GroupOrder { kNormal, kReverse };
+enum class SortDirection { kAscending, kDescending };
+enum class FindMode { kLowest, kHighest };
+enum class BrowserMode { kGroup, kSearch };
+
+// Command numbers of the sort and find menus: nutrient k is command base + k.
+inline constexpr int kSortCommandBase = 32835;  // 32836..32862
+inline constexpr int kFindCommandBase = 32938;  // 32939..32965
+
+// The items a food list takes before it refuses more (the list's 16-bit index).
+inline constexpr std::size_t kFoodListItemLimit = 32767;
+
+// A search text as both searches read it: lower case, with a leading "!" taken
+// off as negation. Not usable when the text is empty or "!" alone.
+struct SearchText {
+  std::string needle;
+  bool negated = false;
+  bool usable() const { return !needle.empty(); }
+  static SearchText parse(std::string_view text);
+  // Whether `haystack` (already lower case) passes the search.
+  bool passes(std::string_view haystack) const;
+};
+
+// The identifier at the start of an item text (the decimal number before the
+// semicolon); 0 when the text starts with no digit. Wraps like the 16-bit id it is.
+FoodId foodIdOfItem(std::string_view item);
+// What a list draws for an item: the character before the semicolon becomes "-",
+// the semicolon a blank ("335;Bread" shows "- Bread"); text without one as it is.
+std::string itemDisplayText(std::string_view item);
+
+class FoodBrowserObserver {
+ public:
+  virtual ~FoodBrowserObserver() = default;
+  // The items or the selected item changed.
+  virtual void foodListChanged() {}
+  // The mode, the group selector's names or selection, or a button picture changed.
+  virtual void browserControlsChanged() {}
+  // Put `text` into the search field (search mode starting).
+  virtual void setSearchText(std::string_view text) {}
+  // Select all of the search field and move the focus there.
+  virtual void focusSearchField() {}
+};
+
+// Where find lowest/highest found its food.
+struct FoundEntry {
+  int meal = 0;
+  int entry = 0;
+};
+
+class FoodBrowser {
+ public:
+  explicit FoodBrowser(Messenger* messenger, FoodBrowserObserver* observer = nullptr);
+
+  void setObserver(FoodBrowserObserver* observer) { observer_ = observer; }
+  // How many items the list takes (kFoodListItemLimit unless a test lowers it).
+  void setItemLimit(std::size_t limit) { itemLimit_ = limit; }
+
+  // ---- The food list
+  const std::vector<std::string>& items() const { return items_; }
+  // The selected item, -1 when none.
+  int selected() const { return selected_; }
+  std::optional<FoodId> selectedFood() const;
+  // The user selected item `index` (-1 for none). While the list is sorted this
+  // gives the value look-up menu of the selected food.
+  std::optional<PopupMenu> userSelected(int index);
+
+  // ---- Group selector and group order
+  GroupOrder groupOrder() const { return order_; }
+  // The 30 group names in the selector's order.
+  std::vector<std::string> groupSelectorNames() const;
+  int groupSelection() const { return groupSelection_; }
+  // The user chose selector entry `index`: fill from that group.
+  void chooseGroup(int index);
+  // Fills the list with the foods of the group the selector names.
+  void fillFromGroup();
+  // Buttons 116 and 117; nothing when that order is already in force.
+  void setGroupOrder(GroupOrder order);
+  // Command 32941.
+  void toggleGroupOrder();
+
+  // ---- Modes (commands 32772, 32773) and the personal foods (32777)
+  BrowserMode mode() const { return mode_; }
+  void enterSearchMode();
+  void enterGroupMode();
+  void listPersonalFoods();
+
+  // ---- Searches (buttons 118 / 59 and 119)
+  void globalSearch(std::string_view text);
+  void localSearch(std::string_view text);
+
+  // ---- Sorting (buttons 114, 115 and commands 32836..32862)
+  bool sorted() const { return sorted_; }
+  SortDirection sortDirection() const { return direction_; }
+  int sortNutrient() const { return sortNutrient_; }
+  // Opens the sort menu of a direction: sets the direction, gives the menu lines.
+  PopupMenu openSortMenu(SortDirection direction);
+  // Sorts by nutrient 1..27 per 100 g in the current direction.
+  void sortBy(int nutrient);
+
+  // ---- Find lowest / highest (commands 32936, 32937 and 32939..32965)
+  FindMode findMode() const { return findMode_; }
+  int lastFoundMeal() const { return lastFoundMeal_; }
+  PopupMenu openFindMenu(FindMode mode);
+  // The entry of `day` lowest or highest in nutrient 1..27, starting with the meal
+  // after the last winner; nothing (and the message) when the day has no entries.
+  std::optional<FoundEntry> findInDay(const CDay& day, int nutrient);
+
+ private:
+  void replaceItems(std::vector<std::string> items);
+  void listChanged();
+  void controlsChanged();
+  bool addItem(std::string text);  // false when the list refuses it
+
+  Messenger* messenger_;
+  FoodBrowserObserver* observer_;
+  std::size_t itemLimit_ = kFoodListItemLimit;
+
+  std::vector<std::string> items_;
+  int selected_ = -1;
+  GroupOrder order_ = GroupOrder::kNormal;
+  int groupSelection_ = 0;
+  BrowserMode mode_ = BrowserMode::kGroup;
+  SortDirection direction_ = SortDirection::kDescending;
+  bool sorted_ = false;
+  int sortNutrient_ = 0;
+  FindMode findMode_ = FindMode::kLowest;
+  int lastFoundMeal_ = -1;
+};
+
+}  // namespace px

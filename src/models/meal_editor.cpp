@@ -1,0 +1,414 @@
+#include "models/meal_editor.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/analysis_state.h"
+#include "core/day_analysis.h"
+#include "core/food.h"
+#include "models/food_browser.h"
+#include "core/messenger.h"
+#include "core/settings_store.h"
+#include "models/view_strings.h"
+#include "core/zan_doc.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr const char* kMouseSection = "Mouse Option";
+constexpr const char* kLeftKey = "Left";
+constexpr const char* kRightKey = "Right";
+
+// The serving-portion menu: factors of the serving weight, then " units".
+struct ServingItem {
+  const char* text;
+  float factor;
+};
+constexpr ServingItem kServingItems[] = {
+    {".1", 0.1f}, {".2", 0.2f},  {".25", 0.25f}, {".33", 0.33f}, {".5", 0.5f}, {".75", 0.75f},
+    {"1", 1.0f},  {"1.5", 1.5f}, {"2", 2.0f},    {"3", 3.0f},    {"4", 4.0f},  {"5", 5.0f},
+};
+constexpr int kServingFirst = 32795;  // .. 32806
+constexpr int kOunceFirst = 32815;    // .. 32822, n = 1..8
+constexpr int kOunceCount = 8;
+constexpr double kGramsPerOunce = 28.35;
+constexpr int kGramFirst = 32825;  // .. 32834
+constexpr int kGramItems[] = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
+
+constexpr int kServingCount = static_cast<int>(std::size(kServingItems));
+constexpr int kGramCount = static_cast<int>(std::size(kGramItems));
+constexpr std::uint16_t kDefaultAmount = 100;
+constexpr int kAmountCharacters = 4;
+
+int validOption(int value) { return value >= 0 && value < kMouseOptionCount ? value : kMouseOff; }
+
+}  // namespace
+
+// ---- Amounts ---------------------------------------------------------------
+
+std::uint16_t amountFromText(std::string_view text) {
+  text = text.substr(0, std::min<std::size_t>(text.size(), kAmountCharacters));
+  unsigned value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value == 0 ? kDefaultAmount : static_cast<std::uint16_t>(value);
+}
+
+std::string amountFieldText(std::uint16_t grams) {
+  return std::to_string(grams) + std::string(str(vsid::kAmountSuffix));
+}
+
+std::string unitCellText(double portions) {
+  return quantityText(portions) + std::string(str(vsid::kPortionSuffix));
+}
+
+std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
+
+MouseOptions& mouseOptions() {
+  static MouseOptions options;
+  return options;
+}
+
+MouseOptions readMouseOptions(const SettingsStore& settings) {
+  return {validOption(settings.readInt(kMouseSection, kLeftKey, kMouseServing)),
+          validOption(settings.readInt(kMouseSection, kRightKey, kMouseOunce))};
+}
+
+FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options) {
+  FileStatus status = settings.writeInt(kMouseSection, kLeftKey, options.left);
+  if (!status.ok()) return status;
+  return settings.writeInt(kMouseSection, kRightKey, options.right);
+}
+
+PopupMenu quickAmountMenu(int option) {
+  PopupMenu menu;
+  switch (option) {
+    case kMouseServing:
+      for (int i = 0; i < kServingCount; ++i) menu.push_back({kServingItems[i].text, kServingFirst + i});
+      menu.push_back({std::string(str(vsid::kUnitsItem)), 0});
+      break;
+    case kMouseOunce:
+      for (int n = 1; n <= kOunceCount; ++n)
+        menu.push_back({std::to_string(n) + std::string(str(vsid::kOunceSuffix)), kOunceFirst + n - 1});
+      break;
+    case kMouseGram:
+      for (int i = 0; i < kGramCount; ++i)
+        menu.push_back({std::to_string(kGramItems[i]) + std::string(str(vsid::kGramSuffix)), kGramFirst + i});
+      break;
+    default:
+      break;
+  }
+  return menu;
+}
+
+bool isQuickAmountCommand(int command) {
+  return (command >= kServingFirst && command < kServingFirst + kServingCount) ||
+         (command >= kOunceFirst && command < kOunceFirst + kOunceCount) ||
+         (command >= kGramFirst && command < kGramFirst + kGramCount);
+}
+
+std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t servingWeight) {
+  if (command >= kServingFirst && command < kServingFirst + kServingCount) {
+    const float grams = kServingItems[command - kServingFirst].factor * static_cast<float>(servingWeight);
+    const auto whole = static_cast<std::uint32_t>(grams);
+    return static_cast<std::uint16_t>(whole == 0 ? 1 : whole);
+  }
+  if (command >= kOunceFirst && command < kOunceFirst + kOunceCount) {
+    return static_cast<std::uint16_t>((command - kOunceFirst + 1) * kGramsPerOunce);
+  }
+  if (command >= kGramFirst && command < kGramFirst + kGramCount) {
+    return static_cast<std::uint16_t>(kGramItems[command - kGramFirst]);
+  }
+  return std::nullopt;
+}
+
+CMeal& mealClipboard() {
+  static CMeal clipboard;
+  return clipboard;
+}
+
+// ---- The meal editor ----------------------------------------------------------
+
+MealEditor::MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* messenger,
+                       MealEditorObserver* observer)
+    : document_(document),
+      analysis_(analysis),
+      messenger_(messenger),
+      observer_(observer),
+      totals_(&document) {}
+
+void MealEditor::start() {
+  totals_.rebuild(document_);
+  showMeal(0);
+}
+
+const CDay& MealEditor::day() const { return document_; }
+
+CMeal& MealEditor::meal() { return document_.meal(totals_.currentMeal()); }
+
+bool MealEditor::mealHasEntries() const { return document_.meal(totals_.currentMeal()).count() > 0; }
+
+void MealEditor::markModified() { document_.setModified(true); }
+
+void MealEditor::clearEntry() {
+  showsFood_ = false;
+  amountText_.clear();
+  unitText_.clear();
+  fatIndicator_ = FatIndicator::kHidden;
+}
+
+void MealEditor::setFatIndicator(const NutrientVector& food) {
+  fatIndicator_ =
+      fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
+}
+
+void MealEditor::listMeal() {
+  items_.clear();
+  const CMeal& m = meal();
+  for (int k = 0; k < m.count(); ++k) items_.push_back(foodNameText(m.entry(k).food()));
+  selected_ = -1;
+}
+
+void MealEditor::drawMealAndDay() {
+  notifyColumn(1);
+  notifyColumn(2);
+}
+
+void MealEditor::showMeal(int m) {
+  if (m < 0 || m >= kMealCount) return;
+  totals_.setCurrentMeal(m);
+  listMeal();
+  clearEntry();
+  notifyList();
+  notifyEntry();
+  notifyColumn(1);
+  notifyCalories(-1);
+  notifyCommands();
+}
+
+void MealEditor::showEntry(int j) {
+  if (j < 0 || j >= meal().count()) return;
+  selected_ = j;
+  const CFood& entry = meal().entry(j);
+  totals_.selectEntry(entry.food(), entry.amount());
+  amountText_ = amountFieldText(entry.amount());
+  showsFood_ = true;
+  unitText_ = unitCellText(foodPortions(entry.food(), entry.amount()));
+  setFatIndicator(totals_.food());
+  notifyList();
+  notifyEntry();
+  notifyCalories(totals_.food()[1]);
+}
+
+void MealEditor::addFood(std::string_view itemText) {
+  const FoodId f = foodIdOfItem(itemText);
+  markModified();
+  items_.emplace_back(itemText);
+  selected_ = static_cast<int>(items_.size()) - 1;
+  const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(f, 0)[0]);
+  meal().add(f, a);
+  totals_.addEntry(totals_.currentMeal(), f, a);
+  setFatIndicator(totals_.food());
+  amountText_ = amountFieldText(a);
+  showsFood_ = true;
+  unitText_ = addedUnitCellText();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyCalories(totals_.food()[1]);
+  notifyBars();
+  notifyCommands();
+}
+
+void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
+  markModified();
+  items_.push_back(foodNameText(food));
+  selected_ = static_cast<int>(items_.size()) - 1;
+  meal().add(food, grams);
+  totals_.addEntry(totals_.currentMeal(), food, grams);
+  notifyList();
+  drawMealAndDay();
+  notifyCalories(totals_.food()[1]);
+  notifyBars();
+  notifyCommands();
+}
+
+void MealEditor::deleteEntry() {
+  const int j = selected_;
+  if (j < 0 || j >= meal().count()) return;
+  markModified();
+  const CFood entry = meal().entry(j);
+  meal().remove(j);
+  items_.erase(items_.begin() + j);
+  selected_ = -1;
+  totals_.removeEntry(totals_.currentMeal(), entry.food(), entry.amount());
+  clearEntry();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyBars();
+  notifyCalories(-1);
+  notifyFocus(EditorFocus::kDeleteButton);
+  notifyCommands();
+}
+
+void MealEditor::applyAmount(std::string_view fieldText) {
+  const int j = selected_;
+  if (j < 0 || j >= meal().count()) return;
+  markModified();
+  const std::uint16_t a = amountFromText(fieldText);
+  CFood& entry = meal().entry(j);
+  entry.setAmount(a);
+  amountText_ = amountFieldText(a);
+  totals_.changeAmount(totals_.currentMeal(), entry.food(), a);
+  showsFood_ = true;
+  unitText_ = unitCellText(foodPortions(entry.food(), a));
+  notifyEntry();
+  drawMealAndDay();
+  notifyCalories(totals_.food()[1]);
+  notifyBars();
+}
+
+void MealEditor::quickAmount(int command) {
+  if (selected_ < 0 || selected_ >= meal().count()) return;
+  const FoodId food = meal().entry(selected_).food();
+  const auto grams = quickAmountGrams(command, static_cast<std::uint16_t>(foodNutrients(food, 0)[0]));
+  if (!grams) return;
+  amountText_ = std::to_string(*grams);
+  notifyEntry();
+  applyAmount(amountText_);
+}
+
+void MealEditor::copyMeal() {
+  if (!mealHasEntries()) {
+    if (messenger_) messenger_->show(str(vsid::kMealIsEmpty));
+    return;
+  }
+  CMeal& clipboard = mealClipboard();
+  clipboard.removeAll();
+  const CMeal& m = meal();
+  for (int k = 0; k < m.count(); ++k) clipboard.add(m.entry(k).food(), m.entry(k).amount());
+  notifyCommands();
+}
+
+void MealEditor::cutMeal() {
+  // An empty meal gets the message once, from the copy.
+  if (!mealHasEntries()) {
+    copyMeal();
+    return;
+  }
+  copyMeal();
+  clearMeal();
+}
+
+void MealEditor::clearMeal() {
+  if (!mealHasEntries()) {
+    if (messenger_) messenger_->show(str(vsid::kMealIsEmpty));
+    return;
+  }
+  markModified();
+  totals_.clearMeal(totals_.currentMeal());
+  meal().removeAll();
+  items_.clear();
+  selected_ = -1;
+  clearEntry();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyBars();
+  notifyCommands();
+}
+
+void MealEditor::pasteMeal() {
+  const CMeal& clipboard = mealClipboard();
+  if (clipboard.count() == 0) {
+    if (messenger_) messenger_->show(str(vsid::kClipboardIsEmpty));
+    notifyFocus(EditorFocus::kEatButton);
+    return;
+  }
+  markModified();
+  totals_.addList(totals_.currentMeal(), clipboard);
+
+  // The copies go right after the selected entry, or first when none is selected.
+  CMeal& target = meal();
+  const int insertAt = selected_ >= 0 && selected_ < target.count() ? selected_ + 1 : 0;
+  std::vector<CFood> entries;
+  for (int k = 0; k < target.count(); ++k) entries.push_back(target.entry(k));
+  std::vector<CFood> pasted;
+  for (int k = 0; k < clipboard.count(); ++k) pasted.push_back(clipboard.entry(k));
+  entries.insert(entries.begin() + insertAt, pasted.begin(), pasted.end());
+  target.removeAll();
+  for (const CFood& e : entries) target.add(e.food(), e.amount());
+
+  clearEntry();
+  listMeal();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyCalories(-1);
+  notifyBars();
+  notifyFocus(EditorFocus::kEatButton);
+  notifyCommands();
+}
+
+void MealEditor::clearDay() {
+  markModified();
+  document_.clear();
+  totals_.clearDay();
+  listMeal();
+  clearEntry();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyBars();
+  notifyCommands();
+}
+
+// ---- Notifications ------------------------------------------------------------
+
+void MealEditor::notifyList() {
+  if (observer_) observer_->mealListChanged();
+}
+void MealEditor::notifyEntry() {
+  if (observer_) observer_->entryChanged();
+}
+void MealEditor::notifyColumn(int column) {
+  if (observer_) observer_->columnChanged(column);
+}
+void MealEditor::notifyBars() {
+  if (observer_) observer_->requirementBarsChanged();
+}
+void MealEditor::notifyCalories(std::int32_t calories) {
+  if (observer_) observer_->caloricEquivalence(calories);
+}
+void MealEditor::notifyFocus(EditorFocus focus) {
+  if (observer_) observer_->focusRequested(focus);
+}
+void MealEditor::notifyCommands() {
+  if (observer_) observer_->commandStatesChanged();
+}
+
+// ---- The mouse button option dialog --------------------------------------------
+
+MouseOptionModel::MouseOptionModel(SettingsStore& settings)
+    : settings_(settings), options_(readMouseOptions(settings)) {}
+
+std::vector<std::string> MouseOptionModel::choices() {
+  std::vector<std::string> out;
+  for (int i = 0; i < kMouseOptionCount; ++i) out.emplace_back(str(vsid::kMouseOptionNameBase + i));
+  return out;
+}
+
+void MouseOptionModel::chooseLeft(int option) { options_.left = validOption(option); }
+void MouseOptionModel::chooseRight(int option) { options_.right = validOption(option); }
+
+FileStatus MouseOptionModel::confirm() {
+  mouseOptions() = options_;
+  return storeMouseOptions(settings_, options_);
+}
+
+}  // namespace px

@@ -1,0 +1,209 @@
+#pragma once
+// MealEditor: the left half of a main view without its widgets. It edits the
+// document's day (show a meal or an entry, add the selected food, add quietly for
+// the menu generator, delete, apply an amount, quick amounts, copy, cut, paste and
+// clear a meal), keeps the window's running totals in step with every edit, marks
+// the document modified, and holds what the window shows of the meal: the meal
+// entries list, the amount field, the unit cell, the food column and the fat
+// indicator. After each step it tells its observer what to redraw.
+//
+// Also here: the amount rules (the amount field's text, the quick-amount tables
+// and their grams), the program-wide meal clipboard and mouse-button options,
+// and the model of the mouse button option dialog (145).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/day.h"
+#include "core/file_status.h"
+#include "core/menu_generator.h"
+#include "core/nutrient_vector.h"
+#include "models/popup_menu.h"
+#include "core/running_totals.h"
+
+namespace px {
+
+class AnalysisState;
+class CZanDoc;
+class Messenger;
+class SettingsStore;
+
+// ---- Amounts ---------------------------------------------------------------
+// The amount a typed text gives: the leading digits of its first four characters
+// ("250g" gives 250, "12345" gives 1234); 0, empty or no number gives 100.
+std::uint16_t amountFromText(std::string_view text);
+// "244g".
+std::string amountFieldText(std::uint16_t grams);
+// The unit cell of an entry: its portions as quantity text followed by " u.".
+std::string unitCellText(double portions);
+// The unit cell right after a food was added: "1 unit" followed by a blank.
+std::string addedUnitCellText();
+
+// Mouse-button options: 0 off, 1 serving portion, 2 ounce, 3 gram.
+enum MouseOption : int { kMouseOff = 0, kMouseServing, kMouseOunce, kMouseGram };
+inline constexpr int kMouseOptionCount = 4;
+struct MouseOptions {
+  int left = kMouseServing;
+  int right = kMouseOunce;
+};
+// The program-wide options.
+MouseOptions& mouseOptions();
+// Settings "Left" (default 1) and "Right" (default 2) of section "Mouse Option";
+// a stored value outside 0..3 reads as off.
+MouseOptions readMouseOptions(const SettingsStore& settings);
+FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options);
+
+// The quick-amount menu of an option (empty for off): the items with their command
+// numbers; " units" has command 0.
+PopupMenu quickAmountMenu(int option);
+// Whether `command` is one of the quick-amount items 32795..32806, 32815..32822,
+// 32825..32834.
+bool isQuickAmountCommand(int command);
+// The grams of a quick-amount item for a food whose serving weighs `servingWeight`.
+// Serving portions: factor × weight in single precision, fraction dropped, 0 gives 1;
+// ounces: n × 28.35, fraction dropped; grams: the number shown.
+std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t servingWeight);
+
+// ---- The meal clipboard -------------------------------------------------------
+// One ordered list of entries for the whole program run, shared by all windows;
+// it holds copies, never the entries of a meal.
+CMeal& mealClipboard();
+
+// ---- The meal editor ----------------------------------------------------------
+enum class FatIndicator { kHidden, kNoWarning, kWarning };
+enum class EditorFocus { kEatButton, kDeleteButton, kAmountField };
+
+class MealEditorObserver {
+ public:
+  virtual ~MealEditorObserver() = default;
+  // The meal entries list: its items or its selection.
+  virtual void mealListChanged() {}
+  // The food column, the unit cell, the amount field, the fat indicator, button 113.
+  virtual void entryChanged() {}
+  // Column 1 (meal) or 2 (day) of the analysis tables.
+  virtual void columnChanged(int column) {}
+  virtual void requirementBarsChanged() {}
+  // The day's Calories for the status bar's caloric equivalence; -1 clears it.
+  virtual void caloricEquivalence(std::int32_t calories) {}
+  virtual void focusRequested(EditorFocus focus) {}
+  // Something that enables or disables a command changed (entries, clipboard).
+  virtual void commandStatesChanged() {}
+};
+
+class MealEditor : public MenuDayEditor {
+ public:
+  MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* messenger,
+             MealEditorObserver* observer = nullptr);
+
+  void setObserver(MealEditorObserver* observer) { observer_ = observer; }
+
+  // The window is first shown: the running totals are rebuilt from the document
+  // and meal 0 is shown.
+  void start();
+
+  // ---- What the window shows
+  CZanDoc& document() const { return document_; }
+  const RunningTotals& totals() const { return totals_; }
+  int currentMeal() const { return totals_.currentMeal(); }
+  const std::vector<std::string>& items() const { return items_; }
+  int selectedEntry() const { return selected_; }
+  // Whether the food column shows the current entry (else it is empty).
+  bool showsFood() const { return showsFood_; }
+  const std::string& amountText() const { return amountText_; }
+  const std::string& unitText() const { return unitText_; }
+  FatIndicator fatIndicator() const { return fatIndicator_; }
+  bool chartButtonShown() const { return fatIndicator_ != FatIndicator::kHidden; }
+
+  // ---- Command states
+  bool mealHasEntries() const;
+  bool dayHasEntries() const { return totals_.day()[0] != 0; }
+  static bool clipboardHasEntries() { return mealClipboard().count() > 0; }
+
+  // ---- Editing
+  // Meal selector changed (also the menu generator and find lowest/highest).
+  void showMeal(int meal);
+  // Meal entries list selection changed; -1 selects nothing.
+  void showEntry(int entry);
+  // "I Eat" or a double click: the food list item `itemText` goes into the meal.
+  void addFood(std::string_view itemText);
+  // Adds (food, grams) without showing the food's details.
+  void addQuietly(FoodId food, std::uint16_t grams);
+  void deleteEntry();
+  // "Amt. OK" with `fieldText` in the amount field.
+  void applyAmount(std::string_view fieldText);
+  // A quick-amount command: its grams go into the amount field, then apply.
+  void quickAmount(int command);
+  void copyMeal();
+  void cutMeal();
+  void pasteMeal();
+  void clearMeal();
+
+  // ---- MenuDayEditor: what the menu generator drives
+  void clearDay() override;
+  void selectMeal(int meal) override { showMeal(meal); }
+  void quietAdd(FoodId food, std::uint16_t grams) override { addQuietly(food, grams); }
+  const NutrientVector& dayTotals() const override { return totals_.day(); }
+  const NutrientVector& currentMealTotals() const override { return totals_.meal(totals_.currentMeal()); }
+  const CDay& day() const override;
+
+ private:
+  CMeal& meal();
+  void markModified();
+  void clearEntry();
+  void setFatIndicator(const NutrientVector& food);
+  void listMeal();
+  void drawMealAndDay();
+
+  void notifyList();
+  void notifyEntry();
+  void notifyColumn(int column);
+  void notifyBars();
+  void notifyCalories(std::int32_t calories);
+  void notifyFocus(EditorFocus focus);
+  void notifyCommands();
+
+  CZanDoc& document_;
+  AnalysisState& analysis_;
+  Messenger* messenger_;
+  MealEditorObserver* observer_;
+  RunningTotals totals_;
+
+  std::vector<std::string> items_;
+  int selected_ = -1;
+  bool showsFood_ = false;
+  std::string amountText_;
+  std::string unitText_;
+  FatIndicator fatIndicator_ = FatIndicator::kHidden;
+};
+
+// ---- The mouse button option dialog (145) ---------------------------------------
+class MouseOptionModel {
+ public:
+  static constexpr int kDialog = 145;
+  static constexpr int kCommand = 32947;
+  static constexpr int kLeftList = 1012;
+  static constexpr int kRightList = 1013;
+  static constexpr int kOkButton = 1;
+
+  // Reads both options from the settings.
+  explicit MouseOptionModel(SettingsStore& settings);
+
+  // "Off", "Serving portion", "Ounce", "Gram".
+  static std::vector<std::string> choices();
+  int left() const { return options_.left; }
+  int right() const { return options_.right; }
+  void chooseLeft(int option);
+  void chooseRight(int option);
+  // OK: stores both and makes them the program-wide options at once.
+  FileStatus confirm();
+
+ private:
+  SettingsStore& settings_;
+  MouseOptions options_;
+};
+
+}  // namespace px

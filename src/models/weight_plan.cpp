@@ -1,0 +1,282 @@
+#include "models/weight_plan.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/day.h"
+#include "core/document_file.h"
+#include "core/food.h"
+#include "core/messenger.h"
+#include "core/nutrient_catalog.h"
+#include "core/settings_store.h"
+#include "core/ascii_text.h"
+#include "core/day_analysis.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr std::string_view kSection = "Weight Control Plan";
+constexpr std::string_view kWeightKey = "Current Weight";
+constexpr std::string_view kActivityKey = "Activity Level";
+constexpr std::string_view kDaysKey = "Days";
+
+constexpr int kDefaultWeight = 180;
+constexpr int kDefaultActivity = 5;
+constexpr int kDefaultDays = 60;
+constexpr int kPoundCalories = 3200;
+constexpr double kPoundsPerCalorie = 0.0003125;  // 1 / 3200
+
+// Repeat delays of the spins: weight and days 100 ms, activity 150 ms.
+constexpr int kFastSpinDelay = 100;
+constexpr int kSlowSpinDelay = 150;
+
+void mark(RefreshedControls& shown, int control) {
+  if (std::find(shown.begin(), shown.end(), control) == shown.end()) shown.push_back(control);
+}
+
+}  // namespace
+
+std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity) {
+  const double ninth = 1.0 / 9;
+  const double calories = ((activity - 1) * 6 * ninth + 9) * weight * 12.0f * 0.1f;
+  return static_cast<std::int16_t>(static_cast<std::int32_t>(calories));
+}
+
+bool fileNameMatches(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*") return true;
+  // Greedy matching with one remembered star: linear, no recursion.
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::string> matchingFiles(const std::string& folder, std::string_view pattern) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (fileNameMatches(name, pattern)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
+    : settings_(settings), folder_(std::move(folder)), messenger_(messenger) {
+  weight_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
+  activity_ = static_cast<std::uint16_t>(
+      settings.readIntClamped(kSection, kActivityKey, kDefaultActivity, kActivityMin, kActivityMax));
+  days_ = static_cast<std::uint16_t>(settings.readIntClamped(kSection, kDaysKey, kDefaultDays, kDaysMin, kDaysMax));
+  const int patternId = expenditure_sid::kDocumentPattern;
+  const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
+  files_ = matchingFiles(folder_, pattern);
+
+  RefreshedControls shown;
+  setText(kWeightText, wholeNumberText(weight_), shown);
+  setText(kActivityText, wholeNumberText(activity_), shown);
+  setText(kDaysText, wholeNumberText(days_), shown);
+  showMaintenance(shown);
+  project(shown);
+}
+
+std::string WeightPlanModel::entryPath(int k) const {
+  return (std::filesystem::path(folder_) / plan_.at(static_cast<std::size_t>(k)).name).string();
+}
+
+std::string WeightPlanModel::controlText(int control) const {
+  auto it = texts_.find(control);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+std::vector<SpinSetup> WeightPlanModel::spinSetups() const {
+  std::vector<SpinSetup> spins;
+  const std::pair<int, int> delays[] = {
+      {kWeightSpin, kFastSpinDelay}, {kActivitySpin, kSlowSpinDelay}, {kDaysSpin, kFastSpinDelay}};
+  for (auto [control, delay] : delays) {
+    SpinSetup spin;
+    spin.control = control;
+    spin.delay = delay;
+    spin.spinOrientation = 1;
+    spin.borderThickness = 1;
+    spin.tdThickness = 2;
+    spins.push_back(spin);
+  }
+  return spins;
+}
+
+void WeightPlanModel::selectFile(int index) {
+  selectedFile_ = (index >= 0 && index < static_cast<int>(files_.size())) ? index : -1;
+}
+
+void WeightPlanModel::selectEntry(int index) {
+  selectedEntry_ = (index >= 0 && index < static_cast<int>(plan_.size())) ? index : -1;
+}
+
+RefreshedControls WeightPlanModel::addToPlan() {
+  if (selectedFile_ < 0) return {};
+  const std::string& name = files_[static_cast<std::size_t>(selectedFile_)];
+  const std::string path = (std::filesystem::path(folder_) / name).string();
+  FileStatus status;
+  NutrientVector totals = savedDayTotals(path, &status);
+  if (!status.ok()) {
+    messenger_.show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
+    return {};
+  }
+  plan_.push_back(Entry{name, totals});
+  planSum_.add(totals);
+  ++planCount_;
+  RefreshedControls shown{kPlanList};
+  if (planCount_ == 1) shown.push_back(kPrintButton);
+  showPlanChange(shown);
+  return shown;
+}
+
+RefreshedControls WeightPlanModel::doubleClickFile(int index) {
+  selectFile(index);
+  return addToPlan();
+}
+
+RefreshedControls WeightPlanModel::removeFromPlan() {
+  if (selectedEntry_ < 0) return {};
+  const auto at = plan_.begin() + selectedEntry_;
+  planSum_.subtract(at->totals);
+  --planCount_;
+  plan_.erase(at);
+  selectedEntry_ = -1;
+  RefreshedControls shown{kPlanList};
+  if (planCount_ == 0) shown.push_back(kPrintButton);
+  showPlanChange(shown);
+  return shown;
+}
+
+RefreshedControls WeightPlanModel::stepWeight(int delta) {
+  const int next = weight_ + delta;
+  if (next < kWeightMin || next > kWeightMax) return {};
+  weight_ = static_cast<std::uint16_t>(next);
+  RefreshedControls shown;
+  setText(kWeightText, wholeNumberText(weight_), shown);
+  showMaintenance(shown);
+  project(shown);
+  return shown;
+}
+
+RefreshedControls WeightPlanModel::stepActivity(int delta) {
+  const int next = activity_ + delta;
+  if (next < kActivityMin || next > kActivityMax) return {};
+  activity_ = static_cast<std::uint16_t>(next);
+  RefreshedControls shown;
+  setText(kActivityText, wholeNumberText(activity_), shown);
+  showMaintenance(shown);
+  project(shown);
+  return shown;
+}
+
+RefreshedControls WeightPlanModel::stepDays(int delta) {
+  const int next = days_ + delta;
+  if (next < kDaysMin || next > kDaysMax) return {};
+  days_ = static_cast<std::uint16_t>(next);
+  RefreshedControls shown;
+  setText(kDaysText, wholeNumberText(days_), shown);
+  if (planCount_ != 0) projectWeight(shown);
+  return shown;
+}
+
+RefreshedControls WeightPlanModel::weightUp() { return stepWeight(1); }
+RefreshedControls WeightPlanModel::weightDown() { return stepWeight(-1); }
+RefreshedControls WeightPlanModel::activityUp() { return stepActivity(1); }
+RefreshedControls WeightPlanModel::activityDown() { return stepActivity(-1); }
+RefreshedControls WeightPlanModel::daysUp() { return stepDays(1); }
+RefreshedControls WeightPlanModel::daysDown() { return stepDays(-1); }
+
+std::optional<std::string> WeightPlanModel::graphDayPath() {
+  if (selectedEntry_ < 0) {
+    messenger_.show(str(expenditure_sid::kSelectPlanItem), MessageIcon::kWarning);
+    return std::nullopt;
+  }
+  return entryPath(selectedEntry_);
+}
+
+FileStatus WeightPlanModel::done() {
+  FileStatus status = settings_.writeInt(kSection, kWeightKey, weight_);
+  const FileStatus activity = settings_.writeInt(kSection, kActivityKey, activity_);
+  const FileStatus days = settings_.writeInt(kSection, kDaysKey, days_);
+  if (status.ok()) status = activity;
+  if (status.ok()) status = days;
+  return status;
+}
+
+void WeightPlanModel::showMaintenance(RefreshedControls& shown) {
+  maintenance_ = MaintenanceCalories(weight_, activity_);
+  setText(kMaintenanceText, wholeNumberText(maintenance_), shown);
+}
+
+void WeightPlanModel::showPlanChange(RefreshedControls& shown) {
+  setText(kPlanLengthText, wholeNumberText(planCount_), shown);
+  if (planCount_ != 0) {
+    planAverage_ = planSum_.dividedBy(static_cast<std::uint16_t>(planCount_));
+    averageFat_ = fatPercent(planAverage_);
+    setText(kAverageIntakeText, wholeNumberText(planAverage_[kEnergy]), shown);
+    setText(kAverageFatText, wholeNumberText(averageFat_), shown);
+  }
+  project(shown);
+}
+
+void WeightPlanModel::project(RefreshedControls& shown) {
+  if (planCount_ == 0) {
+    setText(kPlanLengthText, "0", shown);
+    for (int control : {kAverageIntakeText, kAverageFatText, kPerWeekText, kPerMonthText, kPerQuarterText,
+                        kProjectedWeightText})
+      setText(control, {}, shown);
+    return;
+  }
+  const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy]);  // its low 16 bits
+  difference_ = static_cast<std::int16_t>(maintenance_ - intake);
+  gaining_ = difference_ < 0;
+  const int word = gaining_ ? expenditure_sid::kGain : expenditure_sid::kLose;
+  setText(kGainLoseText, std::string(str(word)), shown);
+  const int d = std::abs(static_cast<int>(difference_));
+  perWeek_ = d * 7 * kPoundsPerCalorie;
+  perMonth_ = d * 30 * kPoundsPerCalorie;
+  perQuarter_ = d * 90 * kPoundsPerCalorie;
+  setText(kPerWeekText, quantityText(perWeek_), shown);
+  setText(kPerMonthText, quantityText(perMonth_), shown);
+  setText(kPerQuarterText, quantityText(perQuarter_), shown);
+  projectWeight(shown);
+}
+
+void WeightPlanModel::projectWeight(RefreshedControls& shown) {
+  const std::int32_t change = std::int32_t{difference_} * std::int32_t{days_} / kPoundCalories;
+  projectedWeight_ = weight_ - change;
+  setText(kProjectedWeightText, quantityText(projectedWeight_), shown);
+}
+
+void WeightPlanModel::setText(int control, std::string text, RefreshedControls& shown) {
+  texts_[control] = std::move(text);
+  mark(shown, control);
+}
+
+}  // namespace px

@@ -1,0 +1,50 @@
+#include "ui/shell/program_parts.h"
+
+#include <memory>
+
+#include "calc/caloric_expenditure.h"
+#include "ui/dialogs/caloric_expenditure_dialog.h"
+#include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/dialogs/intake_preference_dialog.h"
+#include "core/analysis_state.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/view/fat_warning_dialog.h"
+#include "ui/view/menu_options_dialog.h"
+#include "ui/view/view_dialogs.h"
+
+namespace px {
+
+void registerProgramDialogs(ProgramParts& parts) {
+  // The About box (dialog 100) registers itself with the main frame; the view brings
+  // its own dialogs (the mouse button option, 145).
+  registerViewDialogs(parts.dialogs, parts.settings);
+  SettingsStore& settings = parts.settings;
+  Messenger& messenger = parts.messenger;
+  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
+  });
+  DialogRegistry& dialogs = parts.dialogs;
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* p) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), p);
+  });
+  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<MenuOptionsDialog>(settings, messenger, parent);
+  });
+  parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricExpDlg>(
+        settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+  });
+}
+
+void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
+  // The day's Calories as minutes of the favourite activity.
+  SettingsStore& settings = parts.settings;
+  frame.setCaloricEquivalenceText(
+      [&settings](std::int32_t dayCalories) { return caloricEquivalenceText(settings, dayCalories); });
+}
+
+}  // namespace px

@@ -1,0 +1,66 @@
+#include "ui/shell/screenshot_tour.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/splash_window.h"
+
+namespace px {
+
+ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash,
+                               QString folder, QObject* parent)
+    : QObject(parent), frame_(frame), dialogs_(dialogs), splash_(splash), folder_(std::move(folder)) {}
+
+void ScreenshotTour::save(QWidget* widget, const QString& name) {
+  QApplication::processEvents();
+  const QString path = QDir(folder_).filePath(name);
+  if (!widget->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void ScreenshotTour::run() {
+  QDir().mkpath(folder_);
+  if (splash_) {
+    save(splash_, QStringLiteral("splash.png"));
+    splash_->close();
+  }
+  save(&frame_, QStringLiteral("main.png"));
+
+  for (int m = 0; QMenu* menu = frame_.menu(m); ++m) {
+    if (!menu->menuAction()->isVisible()) continue;
+    menu->popup(frame_.mapToGlobal(QPoint(10, 30)));
+    save(menu, QStringLiteral("menu-%1.png").arg(m));
+    menu->hide();
+  }
+
+  frame_.showHelp();
+  if (HelpWindow* help = frame_.helpWindow()) {
+    save(help, QStringLiteral("help.png"));
+    help->close();
+  }
+
+  for (int id : dialogs_.ids()) {
+    // The dialog runs modally: a timer inside its loop takes the picture and closes it.
+    QTimer::singleShot(400, this, [this, id] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        save(modal, QStringLiteral("dialog-%1.png").arg(id));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->reject();
+        else
+          modal->close();
+      }
+    });
+    dialogs_.runDialog(id);
+  }
+  QCoreApplication::quit();
+}
+
+}  // namespace px

@@ -1,0 +1,47 @@
+#pragma once
+// AnalysisPainter: paints the analysis tables of the main view with QPainter,
+// exactly where AnalysisGeometry puts each piece and as AnalysisContent says:
+// the grey panel, the ten etched column boxes with their raised title bands, the
+// value columns with the calorie split bars and their grid, the nutrient names
+// that fit their cells, and the requirement bars coloured by intake class.
+// Pieces outside the clip rectangle are skipped.
+
+#include <QFont>
+#include <QRect>
+
+#include "models/analysis_layout.h"
+
+class QPainter;
+
+namespace px {
+
+class AnalysisPainter {
+ public:
+  AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content);
+
+  // Everything that intersects `clip`.
+  void paint(const QRect& clip);
+
+  void paintPanel();
+  void paintBoxes();
+  // Column 0 food, 1 meal, 2 day.
+  void paintColumn(int column);
+  void paintNames();
+  void paintRequirementBars();
+
+  // The area a column, the food column with its unit cell, or the bars cover.
+  static QRect columnArea(const AnalysisGeometry& g, int column);
+  static QRect barsArea(const AnalysisGeometry& g);
+
+ private:
+  void paintSplitBars(int column);
+  void drawText(const Rect& cell, const std::string& text, int flags, Rgb color);
+
+  QPainter& p_;
+  const AnalysisGeometry& g_;
+  const AnalysisContent& c_;
+};
+
+QRect toQRect(const Rect& r);
+
+}  // namespace px

@@ -1,0 +1,31 @@
+#pragma once
+// MouseOptionDialog: dialog 145, "Set Mouse Button Option", over MouseOptionModel.
+// Two drop-down lists (1012 left, 1013 right button) of "Off", "Serving portion",
+// "Ounce" and "Gram"; "OK" (1) stores both and puts them in force at once.
+
+#include <QDialog>
+
+#include "models/meal_editor.h"
+
+class QComboBox;
+
+namespace px {
+
+class SettingsStore;
+
+class MouseOptionDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  MouseOptionDialog(SettingsStore& settings, QWidget* parent = nullptr);
+  const MouseOptionModel& model() const { return model_; }
+
+  void accept() override;
+
+ private:
+  MouseOptionModel model_;
+  QComboBox* left_ = nullptr;
+  QComboBox* right_ = nullptr;
+};
+
+}  // namespace px

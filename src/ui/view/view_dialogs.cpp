@@ -1,0 +1,27 @@
+#include "ui/view/view_dialogs.h"
+
+#include <memory>
+
+#include "models/meal_editor.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/view/mouse_option_dialog.h"
+
+namespace px {
+
+namespace {
+PyramidDialogOpener& opener() {
+  static PyramidDialogOpener instance;
+  return instance;
+}
+}  // namespace
+
+void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings) {
+  dialogs.addFactory(MouseOptionModel::kDialog, [&settings](QWidget* parent) {
+    return std::make_unique<MouseOptionDialog>(settings, parent);
+  });
+}
+
+const PyramidDialogOpener& pyramidDialogOpener() { return opener(); }
+void setPyramidDialogOpener(PyramidDialogOpener o) { opener() = std::move(o); }
+
+}  // namespace px

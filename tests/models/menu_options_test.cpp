@@ -1,0 +1,117 @@
+#include "models/menu_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/messenger.h"
+#include "core/settings_store.h"
+#include "core/scratch_folder.h"
+
+namespace px {
+namespace {
+
+class RecordingMessenger : public Messenger {
+ public:
+  Answer show(std::string_view text, MessageIcon, AnswerSet) override {
+    shown.emplace_back(text);
+    return Answer::kOk;
+  }
+  std::vector<std::string> shown;
+};
+
+class MenuOptionsTest : public ::testing::Test {
+ protected:
+  void seed(const std::string& text) { testing::putFile(path(), Bytes(text.begin(), text.end())); }
+  std::string path() const { return folder.file("palatix.ini"); }
+  std::string fileText() const {
+    const Bytes b = testing::fileBytes(path());
+    return std::string(b.begin(), b.end());
+  }
+  testing::ScratchFolder folder;
+  RecordingMessenger messenger;
+};
+
+TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
+  struct Case {
+    const char* file;
+    const char* field;
+  };
+  for (Case c :
+       {Case{"", "800"}, Case{"[Options]\nZorbel calories=5000\n", "3000"},
+        Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
+    seed(c.file);
+    SettingsStore settings(path());
+    EXPECT_EQ(MenuOptionsModel(settings).fieldText(), c.field) << c.file;
+  }
+}
+
+TEST_F(MenuOptionsTest, OkRefusesAnythingButAWholeNumberFrom800To3000) {
+  const std::string stored = "[Options]\nZorbel calories=1800\n";
+  struct Case {
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"500", "Please enter an integer between 800 and 3000."},
+      {"799", "Please enter an integer between 800 and 3000."},
+      {"3001", "Please enter an integer between 800 and 3000."},
+      {"-1000", "Please enter an integer between 800 and 3000."},
+      {"99999999999999999999", "Please enter an integer between 800 and 3000."},
+      {"", "Please enter an integer."},
+      {"abc", "Please enter an integer."},
+      {"12x", "Please enter an integer."},
+      {"1 800", "Please enter an integer."},
+      {"-", "Please enter an integer."},
+  };
+  for (const Case& c : cases) {
+    seed(stored);
+    setRequestedMenuCalories(1800);
+    SettingsStore settings(path());
+    MenuOptionsModel model(settings);
+    model.setFieldText(c.field);
+    messenger.shown.clear();
+    EXPECT_FALSE(model.confirm(messenger).accepted) << c.field;
+    EXPECT_EQ(messenger.shown, std::vector<std::string>{c.message}) << c.field;
+    EXPECT_EQ(fileText(), stored) << "nothing is stored for " << c.field;
+    EXPECT_EQ(requestedMenuCalories(), 1800);
+  }
+}
+
+TEST_F(MenuOptionsTest, OkStoresTheLevelAndMakesItTheRequestedOne) {
+  for (auto [field, value] :
+       {std::pair<const char*, int>{"800", 800}, {"3000", 3000}, {" 2000 ", 2000}, {"+1500", 1500}}) {
+    seed("[Options]\nFat Warning Percent=30\n");
+    setRequestedMenuCalories(0);
+    SettingsStore settings(path());
+    MenuOptionsModel model(settings);
+    model.setFieldText(field);
+    messenger.shown.clear();
+    const auto outcome = model.confirm(messenger);
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_TRUE(outcome.saved.ok());
+    EXPECT_TRUE(messenger.shown.empty());
+    EXPECT_EQ(requestedMenuCalories(), value);
+    EXPECT_EQ(fileText(),
+              "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
+  }
+}
+
+TEST_F(MenuOptionsTest, RequestedLevelIsReadWithoutRangeCheck) {
+  struct Case {
+    const char* file;
+    std::int16_t requested;
+  };
+  for (Case c : {Case{"", 0}, Case{"[Options]\nZorbel calories=500\n", 500},
+                 Case{"[Options]\nZorbel calories=5000\n", 5000},
+                 Case{"[Options]\nZorbel calories=40000\n", -25536}}) {
+    seed(c.file);
+    setRequestedMenuCalories(1234);
+    loadRequestedMenuCalories(SettingsStore(path()));
+    EXPECT_EQ(requestedMenuCalories(), c.requested) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace px
