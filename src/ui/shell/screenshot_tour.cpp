@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "ui/shell/command_ids.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_frame.h"
@@ -32,7 +33,16 @@ void ScreenshotTour::run() {
     save(splash_, QStringLiteral("splash.png"));
     splash_->close();
   }
+  if (tiled_) {
+    frame_.newDocument();
+    QApplication::processEvents();
+    frame_.runCommand(cmd::kWindowTile);
+  }
   save(&frame_, QStringLiteral("main.png"));
+  if (mainOnly_) {
+    QCoreApplication::quit();
+    return;
+  }
 
   for (int m = 0; QMenu* menu = frame_.menu(m); ++m) {
     if (!menu->menuAction()->isVisible()) continue;
