@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/atomic_file.h"
+
 namespace px {
 
 namespace {
@@ -69,17 +71,6 @@ struct FileStamp {
   bool sameFile(const struct stat& st) const { return device == st.st_dev && inode == st.st_ino; }
   bool operator==(const FileStamp&) const = default;
 };
-
-int openRegularFile(const std::string& path, struct stat& st) {
-  // Non-blocking so that a FIFO standing in the file's place cannot hang the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return -1;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
   for (;;) {
