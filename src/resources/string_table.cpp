@@ -28,6 +28,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_dialogs.inc"
 #include "resources/strings_readable.inc"
 #include "resources/strings_print.inc"
+#include "resources/strings_edit_history.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {
