@@ -58,8 +58,13 @@ px::SuggestionDay measuredDay(bool halfEaten) {
   return {px::dayTotals(day), ranges.from, ranges.to};
 }
 
-void rank(benchmark::State& state, bool halfEaten, bool withPersonalFile) {
+const PersonalFoodFile& personalFile() {
   static const PersonalFoodFile file;
+  return file;
+}
+
+void rank(benchmark::State& state, bool halfEaten, bool withPersonalFile) {
+  const PersonalFoodFile& file = personalFile();
   std::unique_ptr<px::PersonalFoodDatabase> db;
   if (withPersonalFile) db = px::PersonalFoodDatabase::open(file.path());
   px::setPersonalFoodDatabase(db.get());
@@ -83,6 +88,26 @@ BENCHMARK(BM_RankEmptyDay)->Unit(benchmark::kMillisecond);
 
 void BM_RankHalfEatenDay(benchmark::State& state) { rank(state, true, true); }
 BENCHMARK(BM_RankHalfEatenDay)->Unit(benchmark::kMillisecond);
+
+// The first ranking after the file was opened (or changed): the foods are read in
+// one pass over the file as part of it.
+void BM_RankHalfEatenDayFirstRead(benchmark::State& state) {
+  const PersonalFoodFile& file = personalFile();
+  const px::SuggestionDay day = measuredDay(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = px::PersonalFoodDatabase::open(file.path());
+    px::setPersonalFoodDatabase(db.get());
+    state.ResumeTiming();
+    const px::SuggestionList list = px::rankFoodSuggestions(day, px::TableAndPersonalFoods(), px::kSuggestionListSize);
+    benchmark::DoNotOptimize(list.suggestions.size());
+    state.PauseTiming();
+    px::setPersonalFoodDatabase(nullptr);
+    db.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RankHalfEatenDayFirstRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,6 +73,11 @@ NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t gra
   const std::int32_t stated = food.numbers[0];
   const std::int32_t weight = grams != 0 ? grams : stated;
   v[0] = weight;
+  if (weight == stated && stated > 0) {
+    // One stated weight: the numbers as they stand (what the division gives).
+    for (int i = 1; i < kNutrientCount; ++i) v[i] = food.numbers[static_cast<std::size_t>(i)];
+    return v;
+  }
   for (int i = 1; i < kNutrientCount; ++i) {
     v[i] = stated > 0 ? food.numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
   }

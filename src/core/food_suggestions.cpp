@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "core/day_analysis.h"
 #include "core/nutrient_catalog.h"
@@ -20,21 +21,26 @@ constexpr int kFirstGapNutrient = kProtein;
 constexpr int kLastGapNutrient = kPotassium;
 
 // What is left to fill of each nutrient: the distance from the day total up to the
-// lower end of the range, 0 where the total has reached it.
-using Gaps = std::array<std::int32_t, kNutrientCount>;
+// lower end of the range (0 where the total has reached it), and what one unit of
+// it is worth: 100 / the lower end, in percent.
+struct Gaps {
+  std::array<std::int32_t, kNutrientCount> left{};
+  std::array<double, kNutrientCount> percentPerUnit{};
+  bool any = false;
+};
 
 Gaps gapsOf(const SuggestionDay& day) {
-  Gaps gaps{};
+  Gaps gaps;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
     const std::int32_t total = std::max<std::int32_t>(day.totals[i], 0);
     const std::int32_t from = day.preferredFrom[i];
-    if (total < from) gaps[static_cast<std::size_t>(i)] = from - total;
+    if (total >= from) continue;
+    const auto k = static_cast<std::size_t>(i);
+    gaps.left[k] = from - total;
+    gaps.percentPerUnit[k] = 100.0 / from;
+    gaps.any = true;
   }
   return gaps;
-}
-
-bool anyGap(const Gaps& gaps) {
-  return std::any_of(gaps.begin(), gaps.end(), [](std::int32_t g) { return g > 0; });
 }
 
 bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
@@ -57,19 +63,19 @@ bool servingFits(const SuggestionDay& day, const NutrientVector& serving) {
 
 // The part of gap i that the serving fills, in its nutrient's unit.
 std::int32_t filledAmount(const Gaps& gaps, const NutrientVector& serving, int i) {
-  return std::min(std::max<std::int32_t>(serving[i], 0), gaps[static_cast<std::size_t>(i)]);
+  return std::min(std::max<std::int32_t>(serving[i], 0), gaps.left[static_cast<std::size_t>(i)]);
 }
 
-double filledPercent(std::int32_t amount, const SuggestionDay& day, int i) {
-  return 100.0 * amount / day.preferredFrom[i];
+double filledPercent(const Gaps& gaps, std::int32_t amount, int i) {
+  return amount * gaps.percentPerUnit[static_cast<std::size_t>(i)];
 }
 
 // Percent of gaps filled per 100 Calories; 0 when the serving fills no gap.
-double scoreOf(const Gaps& gaps, const SuggestionDay& day, const NutrientVector& serving) {
+double scoreOf(const Gaps& gaps, const NutrientVector& serving) {
   double percent = 0.0;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
     const std::int32_t amount = filledAmount(gaps, serving, i);
-    if (amount > 0) percent += filledPercent(amount, day, i);
+    if (amount > 0) percent += filledPercent(gaps, amount, i);
   }
   if (percent <= 0.0) return 0.0;
   const std::int32_t calories = std::max(serving[kEnergy], kSuggestionCalorieFloor);
@@ -88,7 +94,7 @@ bool ranksBefore(const Candidate& a, const Candidate& b) {
   return a.id < b.id;
 }
 
-FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps, const SuggestionDay& day) {
+FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
   FoodSuggestion s;
   s.id = c.id;
   s.grams = static_cast<std::uint16_t>(c.serving[kWeight]);
@@ -96,7 +102,7 @@ FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps, const Suggesti
   s.score = c.score;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
     const std::int32_t amount = filledAmount(gaps, c.serving, i);
-    if (amount > 0) s.gaps.push_back({i, amount, filledPercent(amount, day, i)});
+    if (amount > 0) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
   }
   std::stable_sort(s.gaps.begin(), s.gaps.end(),
                    [](const FilledGap& a, const FilledGap& b) { return a.percent > b.percent; });
@@ -111,9 +117,10 @@ void TableAndPersonalFoods::forEach(const Visitor& visit) const {
   }
   const PersonalFoodDatabase* db = personalFoodDatabase();
   if (!db) return;
-  for (int k = 0; k < db->count(); ++k) {
-    const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
-    if (const auto food = db->record(id)) visit(id, personalFoodNutrients(*food, 0));
+  // One pass over the file as it reads now; food k of the list is 643 + k.
+  const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
+  for (std::size_t k = 0; k < all->size(); ++k) {
+    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodNutrients((*all)[k], 0));
   }
 }
 
@@ -126,7 +133,7 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
     list.empty = EmptySuggestions::kEnergyAtUpperBound;
     return list;
   }
-  if (!anyGap(gaps)) {
+  if (!gaps.any) {
     list.empty = EmptySuggestions::kNoGaps;
     return list;
   }
@@ -136,7 +143,7 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
   best.reserve(top + 1);
   foods.forEach([&](FoodId id, const NutrientVector& serving) {
     if (top == 0) return;
-    const double score = scoreOf(gaps, day, serving);
+    const double score = scoreOf(gaps, serving);
     if (score <= 0.0) return;
     Candidate c{score, id, serving};
     if (best.size() == top && !ranksBefore(c, best.front())) return;
@@ -151,7 +158,7 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
 
   std::sort_heap(best.begin(), best.end(), ranksBefore);
   list.suggestions.reserve(best.size());
-  for (const Candidate& c : best) list.suggestions.push_back(suggestionOf(c, gaps, day));
+  for (const Candidate& c : best) list.suggestions.push_back(suggestionOf(c, gaps));
   if (list.suggestions.empty() && top > 0) list.empty = EmptySuggestions::kNothingFits;
   return list;
 }
