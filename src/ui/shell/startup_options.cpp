@@ -55,8 +55,11 @@ QString startupHelpText() {
 
 CommandLineAction commandLineAction(const QString& commandLine) {
   if (commandLine.isEmpty()) return CommandLineAction::kNewDocument;
-  if (commandLine.size() >= 2 && (commandLine[0] == QLatin1Char('-') || commandLine[0] == QLatin1Char('/')) &&
-      (commandLine[1] == QLatin1Char('e') || commandLine[1] == QLatin1Char('E')))
+  // The switch is a word of its own: a path that merely begins with "/e" or "-e"
+  // ("/etc/day.vx4", "/export/...") is a document to open.
+  const QString first = commandLine.section(QLatin1Char(' '), 0, 0);
+  if (first.compare(QLatin1String("-e"), Qt::CaseInsensitive) == 0 ||
+      first.compare(QLatin1String("/e"), Qt::CaseInsensitive) == 0)
     return CommandLineAction::kNothing;
   return CommandLineAction::kOpenPath;
 }

@@ -11,8 +11,8 @@
 //   --version              print the program's name and version and end
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
-// document, text starting with "-e", "-E", "/e" or "/E" opens nothing, anything
-// else is the path of a document to open.
+// document, text whose first word is "-e", "-E", "/e" or "/E" opens nothing,
+// anything else (a path beginning with "/e" too) is the path of a document to open.
 
 #include <QString>
 #include <QStringList>
