@@ -16,10 +16,12 @@
 #include "calc/requirements.h"
 #include "core/day.h"
 #include "core/day_analysis.h"
+#include "core/day_csv.h"
 #include "core/document_file.h"
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -125,6 +127,27 @@ TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
   EXPECT_NE(run.out.find("SNACK - Morning,125,90,"), std::string::npos);
 }
 
+TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
+  std::ofstream(dir.file("userfood.txt")) << "\"Porridge, oat\",250,180,6,30,3\n";
+  CDay day = sampleDay();
+  day.meal(1).add(643, 125);
+  day.meal(5).add(650, 10);  // removed from the file
+  saveDay(day);
+  const CliRun run = cli("day day.vx4 --entries");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
+  ASSERT_TRUE(db);
+  setPersonalFoodDatabase(db.get());
+  const std::string expected = dayEntriesCsv(day);
+  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90,"), std::string::npos);
+
+  EXPECT_EQ(cli("day day.vx4 --csv --entries").status, 2);
+}
+
 TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   storeSettings("[Caloric Need]\nAge=30\nIdeal Weight=150\nActivity=3\nSex=0\n[NIP]\nF1=100\nT1=200\nF22=0\nT22=1\n");
   const CDay day = sampleDay();
@@ -198,14 +221,22 @@ TEST_F(CliTest, TableUsesTheDefaultsWhenNothingIsStoredAndWritesNoSettings) {
 TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
   std::ofstream(dir.file("junk.vx4"), std::ios::binary) << "not a day at all";
   const std::string missing = dir.file("none.vx4");
-  std::string notFound = documentOpenErrorText(FileError::kNotFound, missing);
-  std::replace(notFound.begin(), notFound.end(), '\n', ' ');
+  auto notFoundText = [](const std::string& path) {
+    std::string text = documentOpenErrorText(FileError::kNotFound, path);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  const std::string notFound = notFoundText(missing);
+  // A FIFO is refused at once instead of waited on.
+  const std::string fifo = dir.file("fifo.vx4");
+  ASSERT_TRUE(testing::makeFifo(fifo));
   struct Case {
     std::string args;
     std::string err;  // exact text, or empty to check only that it is one line
   } cases[] = {
       {"day '" + missing + "'", "palatix-cli: " + notFound + "\n"},
       {"day junk.vx4", "palatix-cli: Unexpected file format.\n"},
+      {"day '" + fifo + "'", "palatix-cli: " + notFoundText(fifo) + "\n"},
       {"day", ""},
       {"day --bogus day.vx4", ""},
       {"day a.vx4 b.vx4", ""},

@@ -137,6 +137,24 @@ TEST(AtomicFile, WritableFileInAFolderThatTakesNoNewFiles) {
   EXPECT_EQ(dir.names().size(), 2u) << "nothing was left behind";
 }
 
+// In a shared folder (sticky, like /tmp) a writable file of another user cannot
+// be renamed over; it is rewritten in place as well.
+TEST(AtomicFile, WritableFileOfAnotherUserInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  ScratchFolder dir;
+  const std::string path = dir.file("shared.ini");
+  putFile(path, kOld);
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.path().c_str(), 01777);
+  EXPECT_EQ(testing::asOrdinaryUser([&] { return static_cast<int>(writeFileAtomically(path, Bytes(3, 'n')).error); }),
+            0);
+  EXPECT_EQ(fileBytes(path), Bytes(3, 'n'));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u) << "the file stays its owner's";
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"shared.ini"});
+}
+
 TEST(AtomicFile, Reading) {
   ScratchFolder dir;
   const std::string path = dir.file("a.dat");

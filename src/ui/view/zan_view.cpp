@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
@@ -33,6 +36,7 @@
 #include "ui/shell/frame_link.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
+#include "models/analysis_labels.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
 #include "ui/view/nutrient_graph_dialog.h"
@@ -54,7 +58,8 @@ constexpr int kViewCommands[] = {
     cmd::kPyramidAnalysis,   cmd::kEditClear,        cmd::kEditCopy,
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
-    cmd::kCaloricNeed,       cmd::kIntakePreference,
+    cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
+    cmd::kEditRedo,          cmd::kExportDayCsv,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -188,6 +193,12 @@ void CZanView::createControls() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     browser_->chooseGroup(s);
     QApplication::restoreOverrideCursor();
+  });
+  // The Delete key on the meal entries list deletes the selected entry, as "Delete" does.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), mealList_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(deleteKey, &QShortcut::activated, this, [this] {
+    editor_->deleteEntry();
+    flush();
   });
   connect(mealList_, &QListWidget::currentRowChanged, this, [this](int row) {
     editor_->showEntry(row);
@@ -350,7 +361,9 @@ void CZanView::refreshRequirements() {
 
 // ---- Painting -------------------------------------------------------------------
 
-AnalysisContent CZanView::analysisContent() const {
+AnalysisContent CZanView::analysisContent() const { return px::analysisContent(analysisInputs()); }
+
+AnalysisInputs CZanView::analysisInputs() const {
   const AnalysisState& analysis = analysisState();
   const RunningTotals& totals = editor_->totals();
   AnalysisInputs in;
@@ -363,7 +376,37 @@ AnalysisContent CZanView::analysisContent() const {
   in.preferredFrom = analysis.preferredFrom();
   in.preferredTo = analysis.preferredTo();
   in.fatWarningLevel = analysis.fatWarningLevel();
-  return px::analysisContent(in);
+  return in;
+}
+
+QString CZanView::analysisTipAt(const QPoint& pos) const {
+  if (!geometry_) return {};
+  const AnalysisHit hit = analysisHitAt(*geometry_, pos.x(), pos.y());
+  switch (hit.kind) {
+    case AnalysisHit::Kind::kTitle: return toQString(analysisColumnTitle(hit.box));
+    case AnalysisHit::Kind::kRow: return toQString(nutrientRowTip(hit.nutrient, analysisInputs()));
+    case AnalysisHit::Kind::kBar: {
+      const AnalysisInputs in = analysisInputs();
+      return toQString(requirementBarTip(hit.nutrient, in) + "\n\n" + nutrientRowTip(hit.nutrient, in));
+    }
+    case AnalysisHit::Kind::kNone: break;
+  }
+  return {};
+}
+
+bool CZanView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = analysisTipAt(help->pos());
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void CZanView::paintEvent(QPaintEvent* event) {
@@ -438,6 +481,11 @@ void CZanView::focusSearchField() {
 }
 
 void CZanView::mealListChanged() {
+  // The meal listed may have changed under the selector (undo, redo).
+  if (mealSelector_->currentIndex() != editor_->currentMeal()) {
+    const QSignalBlocker block(mealSelector_);
+    mealSelector_->setCurrentIndex(editor_->currentMeal());
+  }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
   if (menuRunning_) mealList_->repaint();
 }
@@ -700,6 +748,10 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kEditUndo:
+      return editor_->canUndo();
+    case cmd::kEditRedo:
+      return editor_->canRedo();
     case cmd::kCaloricNeed:
       return canForce(kCaloricNeedDialog);
     case cmd::kIntakePreference:
@@ -747,6 +799,15 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditPaste:
       editor_->pasteMeal();
+      break;
+    case cmd::kEditUndo:
+      editor_->undo();
+      break;
+    case cmd::kExportDayCsv:
+      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
+      break;
+    case cmd::kEditRedo:
+      editor_->redo();
       break;
     case cmd::kCaloricAnalysis:
       openCaloricAnalysis(editor_->totals().day(), vsid::kCurrentDay);
