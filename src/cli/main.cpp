@@ -28,6 +28,7 @@ const Command kCommands[] = {
     {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
     {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
     {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
+    {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},
 };
 
 void usage(std::ostream& out) {
