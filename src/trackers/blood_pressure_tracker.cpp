@@ -51,6 +51,8 @@ BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
   putText(kSystolicEdit, "0");
   putText(kDiastolicEdit, "0");
   ChartState& c = chartState();
+  // The program sets no graph type here; the chart's preset is a line of each series.
+  c.set("GraphType", 6);
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);
   c.set("ThisSet", 1);

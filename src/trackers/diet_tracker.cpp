@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::uint32_t kBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kPaleBlue = 0xE6C8A0;  // a fill that both caption colours read on
 
 std::int64_t storable(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, 0xFFFF); }
 
@@ -100,7 +101,12 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& fold
 
   // The panels show their share as a percentage; the texts show the empty tracker
   // until a user is selected rather than placeholder numbers.
-  for (PanelState& p : panels_) p.floodShowPct = true;
+  for (PanelState& p : panels_) {
+    p.floodShowPct = true;
+    p.floodColor = kPaleBlue;
+    p.bevelWidth = 1;
+    p.borderWidth = 1;
+  }
   panels_[0].foreColor = kBlue;
   panels_[1].foreColor = kRed;
   panels_[2].foreColor = kBlue;

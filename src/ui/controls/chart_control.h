@@ -46,6 +46,10 @@ class ChartControl : public QWidget {
   void setText(std::string_view property, std::string_view text);
   double get(std::string_view property) const { return state_.get(property); }
   const ChartState& state() const { return state_; }
+  // Takes over everything a model has set on its own ChartState. When the model
+  // asked to draw or print since the state shown now ("DrawMode" set again), the
+  // chart does so; otherwise the new state is shown if the chart is drawn already.
+  void showState(const ChartState& state);
 
   // The printer that "DrawMode" 5 prints on (not owned); null asks with a print dialog.
   void setPrinter(QPrinter* printer) { printer_ = printer; }
