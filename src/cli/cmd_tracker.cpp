@@ -17,6 +17,9 @@ namespace px::cli {
 
 namespace {
 
+// The largest CSV read: room for a hundred users with a full history each.
+constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
+
 void trackerUsage(std::ostream& out) {
   out << "usage: palatix-cli tracker export FILE [--kind weight|diet|pressure|sugar]\n"
          "       palatix-cli tracker import CSV FILE [--kind weight|diet|pressure|sugar]\n\n"
@@ -109,7 +112,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
     csv.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
     Bytes bytes;
-    const FileStatus read = readWholeFile(csvPath, bytes);
+    const FileStatus read = readWholeFile(csvPath, bytes, kMaxCsvBytes);
     if (!read.ok()) return bad("cannot read " + csvPath + ": " + errorText(read.error));
     csv.assign(bytes.begin(), bytes.end());
   }

@@ -1,6 +1,7 @@
 // palatix-cli: the program's model without windows.
 //
 //   palatix-cli [--workdir DIR] COMMAND [ARGS...]
+//   palatix-cli --help | --version
 
 #include <unistd.h>
 
@@ -32,9 +33,17 @@ const Command kCommands[] = {
 };
 
 void usage(std::ostream& out) {
-  out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n\ncommands:\n";
+  out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n"
+         "       palatix-cli --help | --version\n\n"
+         "Palatix without windows: the food table, saved days, menus and requirements.\n\n"
+         "commands:\n";
   for (const auto& c : kCommands) out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
-  out << "\n'palatix-cli COMMAND --help' describes a command.\n";
+  out << "\noptions:\n"
+         "  --workdir DIR  the working folder (personal food file userfood.txt); default:\n"
+         "                 the current folder\n"
+         "  -h, --help     print this help\n"
+         "  --version      print the version\n"
+         "\n'palatix-cli COMMAND --help' describes a command.\n";
 }
 
 }  // namespace
@@ -64,6 +73,10 @@ int main(int argc, char** argv) {
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);
     return at >= args.size() ? 2 : 0;
+  }
+  if (args[at] == "--version") {
+    std::cout << "palatix-cli " << PALATIX_VERSION << "\n";
+    return 0;
   }
   for (const auto& c : kCommands) {
     if (args[at] == c.name) return c.run(px::cli::Args(args.begin() + static_cast<long>(at) + 1, args.end()));

@@ -2,8 +2,10 @@
 // generator draws from, its reproduction from the USDA files, the generator's
 // refusal of faulty rows, and `palatix-cli foods`.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -143,6 +145,24 @@ long shiftedRounded(const std::string& text, int places) {
   return frac[static_cast<std::size_t>(places)] >= '5' ? v + 1 : v;
 }
 
+// Vitamin A in mcg of retinol equivalents per 100 g of a USDA row, rounded half up,
+// worked out in thousandths of a microgram (SR26 gives at most three decimals).
+long retinolEquivalents(const std::vector<std::string>& f) {
+  const std::string &iu = f[32], &rae = f[33], &retinol = f[34], &alpha = f[35], &beta = f[36], &crypto = f[37];
+  const long r = shiftedRounded(retinol, 3);
+  if (!alpha.empty() || !beta.empty() || !crypto.empty()) {
+    const long twelveTimes = 12 * r + 2 * shiftedRounded(beta, 3) + shiftedRounded(alpha, 3) + shiftedRounded(crypto, 3);
+    return (2 * twelveTimes + 12000) / 24000;
+  }
+  if (!iu.empty()) {
+    // 3.33 IU per mcg of retinol; the rest of the IU at 10 IU per mcg RE.
+    const long provitaminHundredths = std::max(0L, 100 * shiftedRounded(iu, 3) - 333 * r);
+    const long tenTimesHundredths = 1000 * r + provitaminHundredths;
+    return (2 * tenTimesHundredths + 1000000) / 2000000;
+  }
+  return shiftedRounded(rae, 0);
+}
+
 bool haveUsda() { return std::filesystem::exists(std::string(PALATIX_USDA_DIR) + "/ABBREV.txt"); }
 
 // --- The committed table --------------------------------------------------------
@@ -192,6 +212,16 @@ TEST(FoodTable, EveryMenuListFoodHasPortionsInAllBands) {
   }
 }
 
+TEST(FoodTable, PlantVitaminAIsCountedInRetinolEquivalents) {
+  // Carotenoid-rich vegetables, per 100 g; activity equivalents would give about half.
+  const struct {
+    int id;
+    int mcgRe;
+  } cases[] = {{545, 1922}, {519, 1671}, {540, 1048}};
+  for (const auto& c : cases)
+    EXPECT_EQ(kBuiltInFoods[c.id].nutrients[10], c.mcgRe) << kBuiltInFoods[c.id].name;
+}
+
 // --- Reproduction from the USDA files ---------------------------------------------
 
 TEST(FoodTableGeneration, ReproducesTheCommittedTable) {
@@ -229,8 +259,9 @@ TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
 
   // Catalogue index 1..26: ABBREV.txt field (1-based) and decimal places of the
   // stored scale (divisor, times 1000 for the nutrients counted in mcg here).
+  // Vitamin A (10) is derived from several fields, see retinolEquivalents.
   const std::array<std::array<int, 2>, 26> source = {{
-      {4, 1}, {5, 2}, {8, 2}, {6, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 1}, {9, 2}, {34, 0}, {41, 2}, {21, 1}, {22, 3},
+      {4, 1}, {5, 2}, {8, 2}, {6, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 1}, {9, 2}, {0, 0}, {41, 2}, {21, 1}, {22, 3},
       {23, 3}, {24, 2}, {26, 3}, {27, 1}, {32, 2}, {11, 1}, {14, 1}, {13, 1}, {12, 3}, {17, 2}, {18, 3}, {16, 0},
       {15, 0},
   }};
@@ -246,7 +277,8 @@ TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
     EXPECT_TRUE(weights.count(food.nutrients[0])) << "food " << id << ": " << food.nutrients[0]
                                                   << " g is none of the USDA household measures";
     for (int i = 1; i <= 26; ++i) {
-      const long expected = shiftedRounded(f[static_cast<std::size_t>(source[i - 1][0] - 1)], source[i - 1][1]);
+      const long expected = i == 10 ? retinolEquivalents(f)
+                                    : shiftedRounded(f[static_cast<std::size_t>(source[i - 1][0] - 1)], source[i - 1][1]);
       EXPECT_EQ(food.nutrients[i], expected) << "food " << id << " (" << food.name << "), " << nutrientLongName(i);
     }
     long alcohol = 0;

@@ -48,7 +48,7 @@ constexpr std::array<Source, 26> kSources = {{
     {47, 1},    // FA_Poly_g
     {48, 1},    // Cholestrl_mg
     {9, 1},     // Fiber_TD_g
-    {34, 1},    // Vitamin A: Vit_A_RAE (mcg)
+    {34, 1},    // Vitamin A: retinol equivalents, see vitaminARetinolEquivalents
     {41, 1},    // Vit_E_mg
     {21, 1},    // Vit_C_mg
     {22, 1000}, // Thiamin_mg -> mcg
@@ -67,6 +67,9 @@ constexpr std::array<Source, 26> kSources = {{
     {15, 1},    // Potassium_mg
 }};
 constexpr int kEnergyField = 4, kProteinField = 5, kFatField = 6, kCarbohydrateField = 8;
+constexpr int kVitaminA = 10;  // catalogue index of vitamin A (mcg RE)
+constexpr int kVitAIuField = 33, kVitARaeField = 34, kRetinolField = 35, kAlphaCaroteneField = 36,
+              kBetaCaroteneField = 37, kBetaCryptoxanthinField = 38;
 
 // The program's reference rows: their figures are fixed, not taken from USDA.
 struct ReferenceRow {
@@ -303,6 +306,43 @@ std::int64_t derivedAlcohol(const std::vector<std::string>& f) {
   return (2 * rest + 7) / 14;  // rest / 7, rounded half up
 }
 
+// Vitamin A in micrograms of retinol equivalents per 100 g, rounded half up. SR26
+// gives retinol activity equivalents, which count provitamin A carotenoids at half
+// the weight retinol equivalents do, so the equivalents are rebuilt from the parts:
+//   - with any carotenoid given: retinol + beta-carotene / 6
+//     + (alpha-carotene + beta-cryptoxanthin) / 12;
+//   - else with the IU figure given: retinol + max(0, IU - 3.33 x retinol) / 10
+//     (3.33 IU per mcg of retinol, 10 IU of provitamin A per mcg RE);
+//   - else the RAE figure.
+// An empty field counts 0. False when a field used is not a number.
+bool vitaminARetinolEquivalents(const std::vector<std::string>& f, std::int64_t& out) {
+  auto field = [&](int n) -> const std::string& { return f[static_cast<std::size_t>(n - 1)]; };
+  constexpr std::int64_t kMicro = 1000000;  // exact for up to six decimal places
+  const std::int64_t d = nutrientDivisor(kVitaminA);
+  std::int64_t retinol = 0, alpha = 0, beta = 0, crypto = 0;
+  if (!scaleDecimal(field(kRetinolField), kMicro, retinol)) return false;
+  if (!field(kAlphaCaroteneField).empty() || !field(kBetaCaroteneField).empty() ||
+      !field(kBetaCryptoxanthinField).empty()) {
+    if (!scaleDecimal(field(kAlphaCaroteneField), kMicro, alpha) ||
+        !scaleDecimal(field(kBetaCaroteneField), kMicro, beta) ||
+        !scaleDecimal(field(kBetaCryptoxanthinField), kMicro, crypto))
+      return false;
+    const std::int64_t twelfths = 12 * retinol + 2 * beta + alpha + crypto;  // 12 x value, in millionths
+    out = (2 * twelfths * d + 12 * kMicro) / (24 * kMicro);
+    return true;
+  }
+  if (!field(kVitAIuField).empty()) {
+    std::int64_t iu = 0;
+    if (!scaleDecimal(field(kVitAIuField), kMicro, iu)) return false;
+    // In hundred-millionths, where 3.33 x retinol is a whole number.
+    const std::int64_t provitamin = std::max<std::int64_t>(0, 100 * iu - 333 * retinol);
+    const std::int64_t tenfold = 1000 * retinol + provitamin;  // 10 x value, in hundred-millionths
+    out = (2 * tenfold * d + 1000 * kMicro) / (2000 * kMicro);
+    return true;
+  }
+  return scaleDecimal(field(kVitARaeField), d, out);
+}
+
 Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   auto it = usda.abbrev.find(row.ndb);
   if (it == usda.abbrev.end())
@@ -320,6 +360,9 @@ Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
     std::int64_t v = 0;
     if (i == kAlcohol) {
       v = row.group == kAlcoholicBeverages ? derivedAlcohol(f) : 0;
+    } else if (i == kVitaminA) {
+      if (!vitaminARetinolEquivalents(f, v))
+        return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has a vitamin A field that is not a number");
     } else {
       const Source& s = kSources[static_cast<std::size_t>(i - 1)];
       const std::string& text = f[static_cast<std::size_t>(s.field - 1)];

@@ -20,19 +20,21 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QPrintDialog>
+#include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QStackedBarSeries>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "resources/string_table.h"
 #include "ui/controls/control_colors.h"
 
 namespace px {
 
 namespace {
 
+constexpr int kCouldNotStartPrintJob = 61702;
 constexpr int kPie = 2;
 constexpr int kLine = 6;
 constexpr int kArea = 8;
@@ -144,18 +146,9 @@ void ChartControl::set(std::string_view property, double value) {
   }
 }
 
-void ChartControl::showState(const ChartState& state) {
-  const int before = state_.drawCount();
+void ChartControl::adopt(const ChartState& state) {
   state_ = state;
-  if (state.drawCount() == before) {
-    scheduleRedraw();
-    return;
-  }
-  const int mode = state.drawMode();
-  if (mode == 2 || mode == 3)
-    redraw();
-  else if (mode == 5)
-    printRequested();
+  if (const int mode = state.drawMode()) set("DrawMode", mode);
 }
 
 void ChartControl::setText(std::string_view property, std::string_view text) {
@@ -387,23 +380,25 @@ void ChartControl::render(QPainter& painter, const QRectF& target) const {
   painter.restore();
 }
 
-bool ChartControl::print(QPrinter& printer) const {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  page.moveTo(0, 0);
-  render(painter, page);
-  return painter.end();
+PagePainter ChartControl::printout() const {
+  // One page: the chart as shown, as large as the page allows, an inch from the
+  // page's edges where the page has room for that.
+  return [this](QPainter& painter, QPagedPaintDevice& device) {
+    QRectF page(0, 0, device.width(), device.height());
+    const double inchX = device.logicalDpiX(), inchY = device.logicalDpiY();
+    if (page.width() > 4 * inchX && page.height() > 4 * inchY) page.adjust(inchX, inchY, -inchX, -inchY);
+    render(painter, page);
+  };
 }
+
+bool ChartControl::print(QPrinter& printer) const { return paintPages(printer, printout()); }
 
 void ChartControl::printRequested() {
   if (printer_) {
-    print(*printer_);
+    if (!print(*printer_)) printPrompts().error(this, qs(std::string(str(kCouldNotStartPrintJob))));
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) print(printer);
+  printWithDialog(this, printout(), QStringLiteral("chart.pdf"));
 }
 
 bool ChartControl::eventFilter(QObject* watched, QEvent* event) {

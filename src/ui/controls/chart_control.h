@@ -7,8 +7,9 @@
 // is kept in a ChartState, so a test can read back what a dialog asked for.
 //
 // Drawing: nothing is drawn before the first "DrawMode"; "DrawMode" 2 or 3 redraws
-// from the current data and settings, 5 prints the chart (on the printer given with
-// setPrinter(), otherwise on one chosen in a print dialog). Once drawn, later
+// from the current data and settings, 5 prints the chart as shown, one page (on the
+// printer given with setPrinter(), otherwise through print_output: the print dialog,
+// or without a default printer the offer of a PDF file or the print preview). Once drawn, later
 // changes are shown too, on the next turn of the event loop, so a property set
 // after "DrawMode" is not lost. A click on the chart emits clicked() ("CLICK").
 //
@@ -27,6 +28,7 @@
 #include <QWidget>
 
 #include "models/chart_state.h"
+#include "ui/controls/print_output.h"
 
 class QChart;
 class QChartView;
@@ -46,10 +48,10 @@ class ChartControl : public QWidget {
   void setText(std::string_view property, std::string_view text);
   double get(std::string_view property) const { return state_.get(property); }
   const ChartState& state() const { return state_; }
-  // Takes over everything a model has set on its own ChartState. When the model
-  // asked to draw or print since the state shown now ("DrawMode" set again), the
-  // chart does so; otherwise the new state is shown if the chart is drawn already.
-  void showState(const ChartState& state);
+  // Takes over a whole state that a model has set property by property, then acts
+  // on its last "DrawMode" as set() does (redraw, or print for 5). Font sizes given
+  // with "FontUse"/"FontSize" stay as they were.
+  void adopt(const ChartState& state);
 
   // The printer that "DrawMode" 5 prints on (not owned); null asks with a print dialog.
   void setPrinter(QPrinter* printer) { printer_ = printer; }
@@ -57,6 +59,8 @@ class ChartControl : public QWidget {
   void render(QPainter& painter, const QRectF& target) const;
   // Prints the chart on one page of `printer`; false when the printer cannot be used.
   bool print(QPrinter& printer) const;
+  // The chart's printout (one page), for the printer, the preview or a PDF file.
+  PagePainter printout() const;
 
   // The chart shown now (null before the first "DrawMode").
   QChart* shownChart() const;

@@ -155,7 +155,11 @@ void TrackerDialog::sync() {
   }
   for (const auto& [control, text] : texts_) text->setText(toQString(model_.text(control)));
   for (const auto& [control, button] : buttons_) button->setEnabled(model_.enabled(control));
-  if (model_.chart().drawCount() != chart_->state().drawCount()) chart_->showState(model_.chart());
+  // The chart draws (or prints) again only when the model asked it to since the last time.
+  if (model_.chart().drawCount() != shownDraws_) {
+    shownDraws_ = model_.chart().drawCount();
+    chart_->adopt(model_.chart());
+  }
   bool selectAll = false;
   if (const int focus = model_.takeFocus(&selectAll)) {
     if (QLineEdit* e = edits_.count(focus) ? edits_[focus] : nullptr) {

@@ -101,6 +101,7 @@ class TrackerDialog : public QDialog {
   std::map<int, QLineEdit*> edits_;
   std::map<int, QLabel*> texts_;
   int namesRevision_ = -1;
+  int shownDraws_ = 0;  // the model's "DrawMode" count the chart last took
   bool syncing_ = false;
   PathAsker askPath_;
   MenuRunner runMenu_;

@@ -8,6 +8,7 @@
 #include "ui/dialogs/blood_pressure_tracker_dialog.h"
 #include "ui/dialogs/diet_tracker_dialog.h"
 #include "ui/dialogs/single_value_tracker_dialog.h"
+#include "ui/dialogs/calc_dialogs.h"
 #include "ui/dialogs/intake_preference_dialog.h"
 #include "core/analysis_state.h"
 #include "ui/shell/dialog_registry.h"
@@ -54,6 +55,7 @@ void registerProgramDialogs(ProgramParts& parts) {
   parts.dialogs.addFactory(BloodSugarTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
     return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
+  registerCalculatorDialogs(parts.dialogs, settings, messenger);
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
