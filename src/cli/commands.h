@@ -14,5 +14,6 @@ int runDay(const Args& args);
 int runMenu(const Args& args);
 int runRequirements(const Args& args);
 int runTracker(const Args& args);
+int runSuggest(const Args& args);
 
 }  // namespace px::cli

@@ -29,6 +29,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_readable.inc"
 #include "resources/strings_print.inc"
 #include "resources/strings_edit_history.inc"
+#include "resources/strings_suggest.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

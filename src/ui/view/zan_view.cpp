@@ -56,7 +56,7 @@ constexpr int kViewCommands[] = {
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
-    cmd::kEditRedo,
+    cmd::kEditRedo,          cmd::kExportDayCsv,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -767,6 +767,9 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditUndo:
       editor_->undo();
+      break;
+    case cmd::kExportDayCsv:
+      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
       break;
     case cmd::kEditRedo:
       editor_->redo();

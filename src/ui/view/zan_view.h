@@ -43,6 +43,7 @@
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
 #include "ui/shell/command_target.h"
+#include "ui/view/day_export.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -102,6 +103,8 @@ class CZanView : public QWidget,
   // The colour chooser of command 32793; nothing when cancelled.
   using ColorChooser = std::function<std::optional<QColor>(QWidget* owner)>;
   void setColorChooser(ColorChooser chooser) { colorChooser_ = std::move(chooser); }
+  // Where command 33140 (Export Day as CSV) writes; by default a Save dialog.
+  void setCsvPathChooser(CsvPathChooser chooser) { csvPathChooser_ = std::move(chooser); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -163,6 +166,7 @@ class CZanView : public QWidget,
   std::unique_ptr<MealEditor> editor_;
   MenuRunner menuRunner_;
   ColorChooser colorChooser_;
+  CsvPathChooser csvPathChooser_;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
   bool shownOnce_ = false;
