@@ -53,6 +53,33 @@ class AnalysisLayout {
     normal_ = {f, 400, false};
     bold_ = {f, 700, false};
     title_ = {f * 5 / 4, 900, false};
+    fitHeading();
+  }
+
+  // The nutrient columns' texts are set in the printer font, made smaller where
+  // needed so that they leave a gap of half a character to their neighbour (with
+  // many nutrients the columns are narrow): the names and units of the heading
+  // all alike, each number on its own, down to half the height.
+  int columnRoom() const { return std::max(1, cols_.width - std::max(1, w_ / 2)); }
+
+  PrintFont fitted(PrintFont font, const std::string& s) {
+    const int width = measure_.textWidth(font, s);
+    if (width > columnRoom()) {
+      const double scale = std::max(0.5, static_cast<double>(columnRoom()) / width);
+      font.height = std::max(1, static_cast<int>(font.height * scale));
+    }
+    return font;
+  }
+
+  void fitHeading() {
+    headBold_ = bold_;
+    headNormal_ = normal_;
+    double scale = 1.0;
+    for (int n : selected_) {
+      scale = std::min(scale, static_cast<double>(fitted(bold_, std::string(nutrientShortName(n))).height) / bold_.height);
+      scale = std::min(scale, static_cast<double>(fitted(normal_, std::string(nutrientShortUnit(n))).height) / normal_.height);
+    }
+    if (scale < 1.0) headBold_.height = headNormal_.height = std::max(1, static_cast<int>(normal_.height * scale));
   }
 
   std::vector<PrintedPage> run() {
@@ -85,22 +112,28 @@ class AnalysisLayout {
     for (int j = 0; j < count(); ++j) {
       const int n = selected_[static_cast<std::size_t>(j)];
       std::string name(nutrientLongName(n));
-      if (measure_.textWidth(bold_, name) > cols_.width) name = std::string(nutrientShortName(n));
-      pg.text(bold_, cols_.edge(j), c.y, std::move(name), Align::kRight);
+      if (measure_.textWidth(headBold_, name) > cols_.width - w_ / 2) name = std::string(nutrientShortName(n));
+      pg.text(headBold_, cols_.edge(j), c.y, std::move(name), Align::kRight);
     }
     c.y += h_;
     pg.text(normal_, L + 3 * w_, c.y, text(kFoodName));
     for (int j = 0; j < count(); ++j)
-      pg.text(normal_, cols_.edge(j), c.y, std::string(nutrientShortUnit(selected_[static_cast<std::size_t>(j)])),
+      pg.text(headNormal_, cols_.edge(j), c.y, std::string(nutrientShortUnit(selected_[static_cast<std::size_t>(j)])),
               Align::kRight);
     c.y += 4 * h_ / 3;
     pg.line(L - w_, R + w_, c.y);
     c.y += h_;
   }
 
+  // The numbers of `v` in their columns, on the line of `font` at `y` (a number
+  // set smaller keeps to the foot of that line).
   void numbers(PrintedPage& pg, const PrintFont& font, int y, const NutrientVector& v) {
-    for (int j = 0; j < count(); ++j)
-      pg.text(font, cols_.edge(j), y, wholeNumberText(v[selected_[static_cast<std::size_t>(j)]]), Align::kRight);
+    const int line = measure_.lineHeight(font);
+    for (int j = 0; j < count(); ++j) {
+      std::string s = wholeNumberText(v[selected_[static_cast<std::size_t>(j)]]);
+      const PrintFont f = fitted(font, s);
+      pg.text(f, cols_.edge(j), y + line - measure_.lineHeight(f), std::move(s), Align::kRight);
+    }
   }
 
   int entryHeight(const std::string& s) {
@@ -220,6 +253,7 @@ class AnalysisLayout {
   AnalysisColumns cols_;
   int h_ = 1, w_ = 0, g_ = 0, bottom_ = 0, x0_ = 0;
   PrintFont normal_, bold_, title_;
+  PrintFont headBold_, headNormal_;  // the nutrient columns' names and units
   // The printing state, carried from page to page.
   int meal_ = 0;
   int entry_ = 0;

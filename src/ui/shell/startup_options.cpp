@@ -18,6 +18,8 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       o.screenshotDir = arguments[++i];
     } else if (a == QLatin1String("--startup-probe")) {
       o.startupProbe = true;
+    } else if (a == QLatin1String("--print-pdf")) {
+      o.printPdf = hasValue ? arguments[++i] : QLatin1String("");
     } else {
       rest << a;
     }

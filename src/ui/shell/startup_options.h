@@ -7,6 +7,8 @@
 //   --instance-name NAME   the local socket the running program listens on
 //   --screenshot DIR       write pictures of the main windows to DIR, then quit
 //   --startup-probe        print "painted" once the first document is drawn, then quit
+//   --print-pdf OUT        write the printed analysis of the named document to the
+//                          PDF file OUT and quit, showing no window
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
 // document, text starting with "-e", "-E", "/e" or "/E" opens nothing, anything
@@ -23,6 +25,7 @@ struct StartupOptions {
   QString instanceName;
   QString screenshotDir;
   bool startupProbe = false;
+  QString printPdf;  // --print-pdf OUT; null when not given
   QString commandLine;
 };
 

@@ -33,6 +33,7 @@
 #include "ui/shell/frame_link.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
+#include "ui/view/analysis_printing.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
 #include "ui/view/nutrient_graph_dialog.h"
@@ -55,6 +56,8 @@ constexpr int kViewCommands[] = {
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
     cmd::kCaloricNeed,       cmd::kIntakePreference,
+    cmd::kFilePrint,         cmd::kFilePrintPreview, cmd::kFileExportPdf,
+    cmd::kPrinterFont,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -765,6 +768,19 @@ void CZanView::run(int id) {
       break;
     case cmd::kIntakePreference:
       runRequirementDialog(kIntakePreferenceDialog);
+      break;
+    case cmd::kFilePrint:
+    case cmd::kFilePrintPreview:
+    case cmd::kFileExportPdf:
+      if (context_.settings)
+        printAnalysis(this, document_, *context_.settings,
+                      id == cmd::kFilePrint          ? PrintRoute::kPrinter
+                      : id == cmd::kFilePrintPreview ? PrintRoute::kPreview
+                                                     : PrintRoute::kPdf);
+      break;
+    case cmd::kPrinterFont:
+      if (context_.settings && context_.messenger)
+        choosePrinterFont(this, *context_.settings, *context_.messenger, systemPrinterFontServices());
       break;
     default:
       break;
