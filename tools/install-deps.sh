@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 case "${1:-}" in
   --fuzz) packages+=(clang) ;;
-  --look) packages+=(xvfb xauth poppler-utils) ;;
+  --look) packages+=(xvfb xauth) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
