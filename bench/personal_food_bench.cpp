@@ -1,8 +1,12 @@
-// Requests to a personal food file of 100,000 lines: opening and counting it, and
-// the name and nutrients of foods spread over the whole file.
+// Requests to a personal food file of 100,000 lines (of which the first 64,893
+// get an identifier): opening and counting it, the name and nutrients of foods
+// spread over the whole file, and all foods at once, from the list kept while the
+// file is unchanged and from a fresh pass after it changed.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +95,29 @@ void BM_NutrientRequest(benchmark::State& state) {
   runRequests(state, [](px::FoodId id) { benchmark::DoNotOptimize(px::foodNutrients(id, 150)); });
 }
 BENCHMARK(BM_NutrientRequest)->Unit(benchmark::kMicrosecond);
+
+void BM_AllFoodsUnchanged(benchmark::State& state) {
+  auto db = px::PersonalFoodDatabase::open(largeFile().path());
+  std::size_t foods = db->allFoods()->size();
+  for (auto _ : state) benchmark::DoNotOptimize(foods = db->allFoods()->size());
+  state.counters["foods"] = static_cast<double>(foods);
+}
+BENCHMARK(BM_AllFoodsUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_AllFoodsAfterChange(benchmark::State& state) {
+  auto db = px::PersonalFoodDatabase::open(largeFile().path());
+  std::size_t foods = 0;
+  long tick = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1000000 + ++tick, 0}};  // the file "changed"
+    ::utimensat(AT_FDCWD, largeFile().path().c_str(), times, 0);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(foods = db->allFoods()->size());
+  }
+  state.counters["foods"] = static_cast<double>(foods);
+}
+BENCHMARK(BM_AllFoodsAfterChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

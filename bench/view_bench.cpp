@@ -1,7 +1,9 @@
-// The main view at work, drawing included: one editing action (add a food, change
-// an amount) with the redraw of the columns and bars it changed, a global search
-// over the built-in foods and a 10,000-line personal food file with the list
-// filled, and a generated menu with the redraws of every added food.
+// The main view at work, drawing included, with the largest personal food file
+// (64,893 lines, every identifier up to 65535 taken): one editing action (add a
+// food, change an amount) with the redraw of the columns and bars it changed, a
+// global search over the built-in and personal foods with the list filled and
+// painted, the personal food list filled and painted, and a generated menu with
+// the redraws of every added food.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -33,7 +35,7 @@ namespace {
 
 using namespace px;
 
-constexpr int kPersonalLines = 10000;
+constexpr int kPersonalLines = 65536 - kBuiltInFoodCount;
 
 class QuietMessenger : public Messenger {
  public:
@@ -165,6 +167,30 @@ void BM_GlobalSearchModelOnly(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(browser.items().size());
 }
 BENCHMARK(BM_GlobalSearchModelOnly)->Unit(benchmark::kMillisecond);
+
+void BM_PersonalFoodListWithList(benchmark::State& state) {
+  Desk& d = desk();
+  int items = 0;
+  for (auto _ : state) {
+    d.frame().runCommand(cmd::kPersonalFoodDatabase);
+    QApplication::processEvents();  // the list lays out and paints its items
+    items = d.control<QListWidget>("5")->count();
+  }
+  state.counters["items"] = items;
+  d.frame().runCommand(cmd::kShowFoodGroups);
+}
+BENCHMARK(BM_PersonalFoodListWithList)->Unit(benchmark::kMillisecond);
+
+void BM_PersonalFoodListModelOnly(benchmark::State& state) {
+  desk();
+  FoodBrowser browser(nullptr);
+  for (auto _ : state) {
+    browser.listPersonalFoods();
+    benchmark::DoNotOptimize(browser.items().size());
+  }
+  state.counters["items"] = static_cast<double>(browser.items().size());
+}
+BENCHMARK(BM_PersonalFoodListModelOnly)->Unit(benchmark::kMillisecond);
 
 void BM_MenuGenerationWithRedraws(benchmark::State& state) {
   Desk& d = desk();

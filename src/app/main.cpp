@@ -1,13 +1,29 @@
 // palatix: the desktop program.
 
+#include <cstdio>
+
 #include <QApplication>
 
 #include "ui/shell/program.h"
 #include "ui/shell/startup_options.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer before Qt is started, so they need no display.
+  QStringList given;
+  for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  const px::StartupOptions early = px::parseStartupOptions(given);
+  if (early.help) {
+    std::fputs(px::startupHelpText().toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (early.version) {
+    std::printf("palatix %s\n", PALATIX_VERSION);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("palatix"));
+  QApplication::setApplicationVersion(QStringLiteral(PALATIX_VERSION));
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   px::Program program(px::parseStartupOptions(arguments));

@@ -142,6 +142,20 @@ RefreshedControls BodyMassIndexModel::stepHeight(int delta) {
 RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
 RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 
+std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax},
+          {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
+}
+
+RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {
+  if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
+    weight_ = static_cast<std::uint16_t>(value);
+    return compute({kWeightText, kKilogramText});
+  }
+  if (spin == kHeightSpin) return stepHeight(value - height_);
+  return {};
+}
+
 RefreshedControls BodyMassIndexModel::chooseMale() {
   sex_ = kBmiMale;
   return compute({});

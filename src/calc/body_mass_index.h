@@ -130,6 +130,10 @@ class BodyMassIndexModel {
   // at a bound nothing changes and nothing is refreshed.
   RefreshedControls heightUp();
   RefreshedControls heightDown();
+  // The numbers behind the spins with their ranges, and a typed number for a spin
+  // (the same texts refresh as for its steps; outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
   // Radios 162 and 163 and combo 225: each runs the computation. A cause outside the
   // combo's items is ignored.
   RefreshedControls chooseMale();

@@ -54,6 +54,16 @@ inline constexpr int kNormBottom = 93080;     // "Bot"
 inline constexpr int kNormMiddle = 93081;     // "Mid"
 inline constexpr int kNormTop = 93082;        // "Top"
 
+// Labels of the calculator windows beside the values they name.
+inline constexpr int kYourWeightLabel = 93100;   // "Your &weight:"
+inline constexpr int kLbsUnit = 93101;           // "lbs."
+inline constexpr int kKgUnit = 93102;            // "kg"
+inline constexpr int kYourHeightShort = 93103;   // "Your &height:"
+inline constexpr int kYourBmiLabel = 93104;      // "Your Body Mass Index:"
+inline constexpr int kLipidLabelFirst = 93105;   // 93105..93108: TC, LDL, HDL, TRI
+inline constexpr int kAgeGroupLabel = 93109;     // "&Age group:"
+inline constexpr int kPyramidRowFirst = 93110;   // 93110..93115: the six groups, short
+
 // Lipid classes and heart-disease risk levels.
 inline constexpr int kLow = 20074;
 inline constexpr int kBorderlineLow = 20075;

@@ -286,6 +286,17 @@ RefreshedControls CaloricExpenditureModel::weightDown() { return stepWeight(-1);
 RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1); }
 RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
+std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
+  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax},
+          {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
+}
+
+RefreshedControls CaloricExpenditureModel::typeNumber(int spin, int value) {
+  if (spin == kWeightSpin) return stepWeight(value - weight_);
+  if (spin == kDurationSpin) return stepDuration(value - duration_);
+  return {};
+}
+
 RefreshedControls CaloricExpenditureModel::selectActivity(int index) {
   if (!isActivity(index)) return {};
   activity_ = index;

@@ -113,6 +113,12 @@ class CaloricExpenditureModel {
   RefreshedControls durationUp();
   RefreshedControls durationDown();
 
+  // The numbers of spins 154 and 155 with their ranges, for typing them.
+  std::vector<SpinNumber> spinNumbers() const;
+  // A typed number for a spin: as that many steps at once; outside the range, or
+  // for another spin, nothing.
+  RefreshedControls typeNumber(int spin, int value);
+
   // A row of list 261 selected: 255 and 147; nothing for an index outside the table.
   RefreshedControls selectActivity(int index);
   // A row double-clicked: selected as above, and stored at once as the favourite.

@@ -158,6 +158,26 @@ RefreshedControls CholesterolProfileModel::spinUp(Lipid m) {
   return value(m) != old ? changed(m) : RefreshedControls{};
 }
 
+std::vector<SpinNumber> CholesterolProfileModel::spinNumbers() const {
+  std::vector<SpinNumber> numbers;
+  for (Lipid m : kLipids) {
+    const bool boundByTc = m == Lipid::kLdl || m == Lipid::kHdl;
+    const int high = boundByTc ? std::min(value(Lipid::kTc), kValueMax) : kValueMax;
+    numbers.push_back({spinControl(m), valueTextControl(m), value(m), kValueMin, high});
+  }
+  return numbers;
+}
+
+RefreshedControls CholesterolProfileModel::typeNumber(int spin, int value) {
+  for (const SpinNumber& n : spinNumbers()) {
+    if (n.spin != spin || value < n.low || value > n.high || value == n.value) continue;
+    const Lipid m = kLipids[spin - kFirstSpin];
+    at(m) = static_cast<std::uint16_t>(value);
+    return changed(m);
+  }
+  return {};
+}
+
 RefreshedControls CholesterolProfileModel::spinDown(Lipid m) {
   if (value(m) <= kValueMin) return {};
   at(m) = static_cast<std::uint16_t>(value(m) - 1);

@@ -109,6 +109,11 @@ class CholesterolProfileModel {
   // press that leaves the value as it was refreshes nothing.
   RefreshedControls spinUp(Lipid m);
   RefreshedControls spinDown(Lipid m);
+  // The four measures behind spins 1007..1010 with their ranges (LDL and HDL up to
+  // the lesser of TC and 500), and a typed measure (its texts, chart and the risk;
+  // outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
   // Radios 162 (sex 0) and 163 (sex 1): a change redraws the four charts and the risk.
   RefreshedControls chooseMale();
   RefreshedControls chooseFemale();

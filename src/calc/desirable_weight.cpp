@@ -100,6 +100,16 @@ RefreshedControls DesirableWeightModel::stepHeight(int delta) {
   return recompute(std::move(refreshed));
 }
 
+std::vector<SpinNumber> DesirableWeightModel::spinNumbers() const {
+  return {{kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax,
+           SpinNumber::Shape::kFeetInches}};
+}
+
+RefreshedControls DesirableWeightModel::typeNumber(int spin, int value) {
+  if (spin != kHeightSpin || value < kDesirableHeightMin || value > kDesirableHeightMax) return {};
+  return stepHeight(value - height_);
+}
+
 RefreshedControls DesirableWeightModel::heightUp() { return stepHeight(+1); }
 RefreshedControls DesirableWeightModel::heightDown() { return stepHeight(-1); }
 

@@ -72,6 +72,10 @@ class DesirableWeightModel {
   // recomputed after every press, also at a bound.
   RefreshedControls heightUp();
   RefreshedControls heightDown();
+  // The numbers behind the spins with their ranges, and a typed number for a spin
+  // (the same texts refresh as for its steps; outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
   // Radios 162, 163, 256, 257: each recomputes the range.
   RefreshedControls chooseMale();
   RefreshedControls chooseFemale();

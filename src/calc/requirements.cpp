@@ -244,6 +244,23 @@ RefreshedControls CaloricNeedModel::activityDown() {
   return step(profile_.activity, -1, kActivityMin, kActivityMax, kActivityText, false);
 }
 
+std::vector<SpinNumber> CaloricNeedModel::spinNumbers() const {
+  return {{kAgeSpin, kAgeText, profile_.age, kAgeMin, kAgeMax},
+          {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax},
+          {kActivitySpin, kActivityText, profile_.activity, kActivityMin, kActivityMax}};
+}
+
+RefreshedControls CaloricNeedModel::typeNumber(int spin, int value) {
+  switch (spin) {
+    case kAgeSpin: return step(profile_.age, value - profile_.age, kAgeMin, kAgeMax, kAgeText, true);
+    case kWeightSpin:
+      return step(profile_.idealWeight, value - profile_.idealWeight, kWeightMin, kWeightMax, kPoundsText, false);
+    case kActivitySpin:
+      return step(profile_.activity, value - profile_.activity, kActivityMin, kActivityMax, kActivityText, false);
+    default: return {};
+  }
+}
+
 RefreshedControls CaloricNeedModel::selectCondition(int index) {
   if (index < 0 || index >= kConditionCount) return {};
   profile_.condition = static_cast<std::uint16_t>(index);

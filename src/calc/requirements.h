@@ -152,6 +152,11 @@ class CaloricNeedModel {
   // Spin 155: steps of 1 within 1..10; text 146 and elements 1..7.
   RefreshedControls activityUp();
   RefreshedControls activityDown();
+  // The numbers of spins 169, 154 and 155 with their ranges, for typing them.
+  std::vector<SpinNumber> spinNumbers() const;
+  // A typed number for a spin: as that many steps at once (the same texts are
+  // refreshed); a number outside the spin's range, or another spin, changes nothing.
+  RefreshedControls typeNumber(int spin, int value);
   // Combo 1012: the condition becomes the selected index; all 26 results. An index
   // outside the list changes nothing.
   RefreshedControls selectCondition(int index);

@@ -119,6 +119,16 @@ RefreshedControls TargetHeartRateModel::ageDown() { return stepAge(-1); }
 RefreshedControls TargetHeartRateModel::pulseUp() { return stepPulse(+1); }
 RefreshedControls TargetHeartRateModel::pulseDown() { return stepPulse(-1); }
 
+std::vector<SpinNumber> TargetHeartRateModel::spinNumbers() const {
+  return {{kAgeSpin, kAgeText, age_, kAgeMin, kAgeMax}, {kPulseSpin, kPulseText, pulse_, kPulseMin, kPulseMax}};
+}
+
+RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
+  if (spin == kAgeSpin && value >= kAgeMin && value <= kAgeMax) return stepAge(value - age_);
+  if (spin == kPulseSpin) return stepPulse(value - pulse_);
+  return {};
+}
+
 FileStatus TargetHeartRateModel::confirm() {
   FileStatus first;
   for (FileStatus s :

@@ -90,6 +90,10 @@ class TargetHeartRateModel {
   // at a bound nothing is refreshed.
   RefreshedControls pulseUp();
   RefreshedControls pulseDown();
+  // The numbers behind the spins with their ranges, and a typed number for a spin
+  // (the same texts refresh as for its steps; outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
 
   // OK: writes "Age" and "Pulse" to section "THR". Returns the first write failure, if any.
   FileStatus confirm();

@@ -1,6 +1,7 @@
 // palatix-cli: the program's model without windows.
 //
 //   palatix-cli [--workdir DIR] COMMAND [ARGS...]
+//   palatix-cli --help | --version
 
 #include <unistd.h>
 
@@ -28,12 +29,21 @@ const Command kCommands[] = {
     {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
     {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
     {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
+    {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
 };
 
 void usage(std::ostream& out) {
-  out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n\ncommands:\n";
+  out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n"
+         "       palatix-cli --help | --version\n\n"
+         "Palatix without windows: the food table, saved days, menus and requirements.\n\n"
+         "commands:\n";
   for (const auto& c : kCommands) out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
-  out << "\n'palatix-cli COMMAND --help' describes a command.\n";
+  out << "\noptions:\n"
+         "  --workdir DIR  the working folder (personal food file userfood.txt); default:\n"
+         "                 the current folder\n"
+         "  -h, --help     print this help\n"
+         "  --version      print the version\n"
+         "\n'palatix-cli COMMAND --help' describes a command.\n";
 }
 
 }  // namespace
@@ -63,6 +73,10 @@ int main(int argc, char** argv) {
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);
     return at >= args.size() ? 2 : 0;
+  }
+  if (args[at] == "--version") {
+    std::cout << "palatix-cli " << PALATIX_VERSION << "\n";
+    return 0;
   }
   for (const auto& c : kCommands) {
     if (args[at] == c.name) return c.run(px::cli::Args(args.begin() + static_cast<long>(at) + 1, args.end()));

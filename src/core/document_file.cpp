@@ -27,6 +27,7 @@ enum DocumentTextId : int {
   kInvalidFilename = 90007,
   kFailedToOpen = 90008,
   kFailedToSave = 90009,
+  kFolderNotWritable = 90016,
 };
 
 std::string documentText(int id, const std::string& path) { return formatText(str(id), {path}); }
@@ -125,6 +126,7 @@ std::string documentSaveErrorText(FileError error, const std::string& path) {
     case FileError::kDiskFull: return documentText(kDiskFull, path);
     case FileError::kIoError: return documentText(kWriteError, path);
     case FileError::kInvalidName: return documentText(kInvalidFilename, path);
+    case FileError::kFolderNotWritable: return documentText(kFolderNotWritable, path);
     default: return documentText(kFailedToSave, path);
   }
 }

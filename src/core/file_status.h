@@ -13,7 +13,9 @@ enum class FileError {
   kAccessDenied,   // read-only, permission denied, opened by someone else
   kDiskFull,       // no space left on the device
   kIoError,        // too many open files, hard I/O error, other I/O errors
-  kInvalidName,    // the file cannot be created for another reason
+  kInvalidName,    // the file cannot be created for another reason, or the name stands
+                   // for something that is not a regular file (folder, device, FIFO, socket)
+  kFolderNotWritable, // a new file cannot be made in its folder (no write permission there)
   kTooManyEntries, // the content cannot be represented in the file's layout (too many
                    // entries or values, a count or text too long for its field)
   kNotStorable,    // a settings name or text the settings file cannot hold (a line break)

@@ -43,6 +43,13 @@ bool isCleanName(std::string_view s) { return !s.empty() && trim(s).size() == s.
 
 IniText IniText::parse(std::string_view text) {
   IniText ini;
+  // A byte order mark, as some editors put before UTF-8 text, is no part of the
+  // first line; it is written back as it was.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    ini.byteOrderMark_ = true;
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -104,7 +111,7 @@ bool IniText::set(std::string_view section, std::string_view key, std::string_vi
 }
 
 std::string IniText::render() const {
-  std::string out;
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
   for (const auto& l : lines_) {
     out += l;
     out += '\n';

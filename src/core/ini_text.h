@@ -5,7 +5,8 @@
 // Sections and keys are matched without regard to case (ASCII letters), after
 // trimming blanks; the first matching key counts. Lines that are no section or
 // key line (comments, blank lines, anything else) are kept as they are, and so
-// are the file's line ends. Any bytes parse; nothing is rejected on reading.
+// are the file's line ends and a leading UTF-8 byte order mark. Any bytes parse;
+// nothing is rejected on reading.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,7 @@ class IniText {
 
   std::vector<std::string> lines_;  // without "\n"; a "\r" of a CR LF file stays
   bool crlf_ = false;
+  bool byteOrderMark_ = false;  // the text began with a UTF-8 byte order mark
 };
 
 // An integer value text as the settings store reads it: the leading decimal

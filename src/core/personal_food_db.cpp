@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/atomic_file.h"
+
 namespace px {
 
 namespace {
@@ -70,17 +72,6 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-int openRegularFile(const std::string& path, struct stat& st) {
-  // Non-blocking so that a FIFO standing in the file's place cannot hang the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return -1;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
   for (;;) {
     const ssize_t n = ::pread(fd, buffer, size, offset);
@@ -116,87 +107,117 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   return food;
 }
 
+namespace {
+
+// A line as the parser reads it: its head without the line break's carriage
+// return, cut to the line limit.
+std::string_view lineText(std::string_view head) {
+  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
+  return limitedLine(head);
+}
+
+// Reads the first `limit` lines of the open file in one sequential pass and calls
+// visit(head) for each, in order: the line without its line feed, cut to
+// kLineReadSize bytes. A last line without a line feed counts; an end of file
+// right after a line feed starts no line. False on a read error (the lines before
+// it have been visited).
+template <typename Visit>
+bool scanLines(int fd, std::size_t limit, Visit&& visit) {
+  std::vector<char> chunk(kScanChunk);
+  std::string carry;  // the head of a line that began in an earlier chunk
+  bool carrying = false;
+  std::size_t lines = 0;
+  off_t offset = 0;
+  bool ok = true;
+  while (lines < limit) {
+    const ssize_t n = readAt(fd, chunk.data(), chunk.size(), offset);
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    const char* p = chunk.data();
+    const char* const end = p + n;
+    while (lines < limit) {
+      const char* feed = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const std::size_t length = static_cast<std::size_t>((feed ? feed : end) - p);
+      if (!feed) {
+        if (length > 0) {
+          carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+          carrying = true;
+        }
+        break;
+      }
+      if (carrying) {
+        carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+        visit(std::string_view(carry));
+        carry.clear();
+        carrying = false;
+      } else {
+        visit(std::string_view(p, std::min(length, kLineReadSize)));
+      }
+      ++lines;
+      p = feed + 1;
+    }
+    offset += n;
+  }
+  if (carrying && lines < limit) visit(std::string_view(carry));
+  return ok;
+}
+
+}  // namespace
+
 struct PersonalFoodDatabase::Impl {
   std::string path;
   int fd = -1;
   std::uint16_t count = 0;
+  // The file behind `foods` as it was when they were read; `foods` is null until
+  // the first request.
   FileStamp stamp;
-  // Offsets of the lines the file has now, at most `count` of them.
-  std::vector<off_t> lineStarts;
+  std::shared_ptr<const PersonalFoodList> foods;
 
   ~Impl() {
     if (fd >= 0) ::close(fd);
   }
 
-  // Records where each of the first `limit` lines starts. False on a read error.
-  bool buildIndex(const struct stat& st, std::size_t limit) {
+  // Parses the first `count` lines of the open file, whose state before the pass
+  // is `st`. A change during the pass shows in the next request's stat.
+  void readFoods(const struct stat& st) {
+    auto list = std::make_shared<PersonalFoodList>();
+    list->reserve(count);
+    scanLines(fd, count, [&](std::string_view head) { list->push_back(parsePersonalFoodLine(lineText(head))); });
     stamp = FileStamp::of(st);
-    lineStarts.clear();
-    lineStarts.push_back(0);
-    std::vector<char> chunk(kScanChunk);
-    off_t offset = 0;
-    bool ok = true;
-    while (lineStarts.size() <= limit) {
-      const ssize_t n = readAt(fd, chunk.data(), chunk.size(), offset);
-      if (n <= 0) {
-        ok = n == 0;
-        break;
-      }
-      for (const char* p = chunk.data(); lineStarts.size() <= limit;) {
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(chunk.data() + n - p)));
-        if (!p) break;
-        ++p;
-        lineStarts.push_back(offset + (p - chunk.data()));
-      }
-      offset += n;
-    }
-    // A start at the end of the file is no line; more than `limit` lines are cut off.
-    if (lineStarts.size() > limit) {
-      lineStarts.resize(limit);
-    } else if (lineStarts.back() >= offset) {
-      lineStarts.pop_back();
-    }
-    return ok;
+    foods = std::move(list);
   }
 
-  // Brings the index up to date with the file now at `path`.
-  void refresh() {
+  // The foods of the file now at `path`.
+  const std::shared_ptr<const PersonalFoodList>& current() {
     struct stat st;
-    bool current = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (current && !stamp.sameFile(st)) {
+    bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && !stamp.sameFile(st)) {
       struct stat opened;
       const int replacement = openRegularFile(path, opened);
       if (replacement >= 0) {
         ::close(fd);
         fd = replacement;
-        buildIndex(opened, count);
-        return;
+        readFoods(opened);
+        return foods;
       }
-      current = false;
+      regular = false;
     }
     // Without a regular file at the path, the file already open still answers.
-    if (!current && ::fstat(fd, &st) != 0) return;
-    if (!(FileStamp::of(st) == stamp)) buildIndex(st, count);
-  }
-
-  // Line k as it reads now, without its line break and cut to the line limit.
-  std::optional<std::string> line(std::size_t k) {
-    refresh();
-    if (k >= lineStarts.size()) return std::nullopt;
-    char buffer[kLineReadSize];
-    const ssize_t n = readAt(fd, buffer, sizeof buffer, lineStarts[k]);
-    std::string_view text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    const std::size_t feed = text.find('\n');
-    if (feed != std::string_view::npos) {
-      text = text.substr(0, feed);
-      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!regular && ::fstat(fd, &st) != 0) {
+      if (!foods) foods = std::make_shared<const PersonalFoodList>();
+      return foods;
     }
-    return std::string(limitedLine(text));
+    if (!foods || !(FileStamp::of(st) == stamp)) readFoods(st);
+    return foods;
   }
 
-  std::optional<std::string> lineOf(FoodId id) {
-    if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= count) return std::nullopt;
-    return line(static_cast<std::size_t>(id - kBuiltInFoodCount));
+  // The food of `id` in `list`, null when there is none.
+  static const PersonalFood* find(const PersonalFoodList& list, FoodId id) {
+    if (id < kBuiltInFoodCount) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
+    return k < list.size() ? &list[k] : nullptr;
   }
 };
 
@@ -206,8 +227,10 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   struct stat st;
   impl->fd = openRegularFile(path, st);
   if (impl->fd < 0) return nullptr;
-  if (!impl->buildIndex(st, kPersonalFoodMaxLines)) return nullptr;
-  impl->count = static_cast<std::uint16_t>(impl->lineStarts.size());
+  std::size_t lines = 0;
+  if (!scanLines(impl->fd, kPersonalFoodMaxLines, [&lines](std::string_view) { ++lines; })) return nullptr;
+  impl->count = static_cast<std::uint16_t>(lines);
+  impl->stamp = FileStamp::of(st);
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 
@@ -216,16 +239,20 @@ PersonalFoodDatabase::~PersonalFoodDatabase() = default;
 
 std::uint16_t PersonalFoodDatabase::count() const { return impl_->count; }
 
+std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
+
 std::optional<PersonalFood> PersonalFoodDatabase::record(FoodId id) const {
-  auto text = impl_->lineOf(id);
-  if (!text) return std::nullopt;
-  return parsePersonalFoodLine(*text);
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const PersonalFoodList>& list = impl_->current();
+  if (const PersonalFood* food = Impl::find(*list, id)) return *food;
+  return std::nullopt;
 }
 
 std::optional<std::string> PersonalFoodDatabase::findName(FoodId id) const {
-  auto text = impl_->lineOf(id);
-  if (!text) return std::nullopt;
-  return nameOf(*text);
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const PersonalFoodList>& list = impl_->current();
+  if (const PersonalFood* food = Impl::find(*list, id)) return food->name;
+  return std::nullopt;
 }
 
 std::string PersonalFoodDatabase::name(FoodId id) const { return findName(id).value_or(std::string()); }

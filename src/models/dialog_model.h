@@ -28,6 +28,19 @@ struct SpinSetup {
   std::optional<int> tdThickness;           // "TdThickness"
 };
 
+// A number one spin button sets, as its dialog can take it typed: the spin, the
+// value text that shows the number, the number now and the range the spin keeps it
+// in. A height in inches is shown and typed as feet and inches (5'10").
+struct SpinNumber {
+  enum class Shape { kWhole, kFeetInches };
+  int spin = 0;
+  int text = 0;
+  int value = 0;
+  int low = 0;
+  int high = 0;
+  Shape shape = Shape::kWhole;
+};
+
 // Control numbers an event refreshed, in the order the dialog refreshes them;
 // empty when the event changed nothing on screen.
 using RefreshedControls = std::vector<int>;

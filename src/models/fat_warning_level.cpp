@@ -38,6 +38,16 @@ RefreshedControls FatWarningLevelModel::up() {
   return {kValueText};
 }
 
+std::vector<SpinNumber> FatWarningLevelModel::spinNumbers() const {
+  return {{kSpin, kValueText, value_, kMin, kMax}};
+}
+
+RefreshedControls FatWarningLevelModel::typeNumber(int spin, int value) {
+  if (spin != kSpin || value < kMin || value > kMax || value == value_) return {};
+  value_ = static_cast<std::uint16_t>(value);
+  return {kValueText};
+}
+
 FileStatus FatWarningLevelModel::confirm() { return state_.setFatWarningLevel(value_, settings_); }
 
 }  // namespace px

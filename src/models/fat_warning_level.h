@@ -44,6 +44,11 @@ class FatWarningLevelModel {
   RefreshedControls down();
   RefreshedControls up();
 
+  // The number of spin 175 (0..99), and a typed one for it (text 174 when it
+  // changes; nothing outside the range).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
+
   // OK: stores the value and makes it the program-wide fat warning level at once.
   // Returns the outcome of the write.
   FileStatus confirm();

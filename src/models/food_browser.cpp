@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -36,8 +37,20 @@ std::string globalSearchKey(std::string_view nameText) {
 // What the local search looks at: the whole item, portion included.
 std::string localSearchKey(std::string_view item) { return asciiLowerCase(blankedPrefix(item)); }
 
-std::string personalItem(int line, std::string_view name) {
-  return std::to_string(kBuiltInFoodCount + line) + ";" + std::string(name);
+std::string personalItem(std::size_t line, std::string_view name) {
+  std::string item = std::to_string(kBuiltInFoodCount + line);
+  item.reserve(item.size() + 1 + name.size());
+  item += ';';
+  item += name;
+  return item;
+}
+
+// `text` in lower case, written over `buffer` (which keeps its memory from one
+// food to the next).
+std::string_view lowerInto(std::string& buffer, std::string_view text) {
+  buffer.assign(text);
+  for (char& c : buffer) c = asciiLower(c);
+  return buffer;
 }
 
 }  // namespace
@@ -153,11 +166,10 @@ void FoodBrowser::listPersonalFoods() {
     if (messenger_) messenger_->show(str(vsid::kNoPersonalDatabase));
     return;
   }
+  const std::shared_ptr<const PersonalFoodList> foods = db->allFoods();
   std::vector<std::string> items;
-  for (int k = 0; k < db->count(); ++k) {
-    const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
-    items.push_back(personalItem(k, db->name(id)));
-  }
+  items.reserve(foods->size());
+  for (std::size_t k = 0; k < foods->size(); ++k) items.push_back(personalItem(k, (*foods)[k].name));
   replaceItems(std::move(items));
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
@@ -189,9 +201,12 @@ void FoodBrowser::globalSearch(std::string_view text) {
   }
   const PersonalFoodDatabase* db = personalFoodDatabase();
   if (!refused && db) {
-    for (int k = 0; k < db->count() && !refused; ++k) {
-      std::string name = db->name(static_cast<FoodId>(kBuiltInFoodCount + k));
-      if (!search.passes(asciiLowerCase(name))) continue;
+    // One pass over the file as it reads now.
+    const std::shared_ptr<const PersonalFoodList> foods = db->allFoods();
+    std::string lower;
+    for (std::size_t k = 0; k < foods->size() && !refused; ++k) {
+      const std::string& name = (*foods)[k].name;
+      if (!search.passes(lowerInto(lower, name))) continue;
       ++count;
       refused = !addItem(personalItem(k, name));
     }

@@ -1,12 +1,12 @@
 #include "models/menu_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "core/messenger.h"
 #include "core/nutrient_vector.h"
 #include "core/settings_store.h"
+#include "models/typed_number.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -21,23 +21,6 @@ constexpr int kNotAnInteger = 95015;  // "Please enter an integer."
 constexpr int kOutOfRange = 95016;    // "Please enter an integer between %1 and %2."
 
 std::int16_t gRequested = 0;
-
-// The whole number a field holds: blanks around it, an optional sign, digits.
-// Values beyond the int range saturate (they are out of range either way).
-std::optional<long long> wholeNumberIn(const std::string& text) {
-  std::size_t i = 0, end = text.size();
-  while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  while (end > i && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  bool negative = false;
-  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == end) return std::nullopt;
-  long long value = 0;
-  for (; i < end; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 40);
-  }
-  return negative ? -value : value;
-}
 
 }  // namespace
 
@@ -54,7 +37,7 @@ MenuOptionsModel::MenuOptionsModel(SettingsStore& settings) : settings_(settings
 }
 
 MenuOptionsModel::Outcome MenuOptionsModel::confirm(Messenger& messenger) {
-  const std::optional<long long> value = wholeNumberIn(field_);
+  const std::optional<long long> value = WholeNumberIn(field_);
   if (!value) {
     messenger.show(str(kNotAnInteger), MessageIcon::kWarning);
     return {};

@@ -205,6 +205,19 @@ RefreshedControls WeightPlanModel::stepDays(int delta) {
   return shown;
 }
 
+std::vector<SpinNumber> WeightPlanModel::spinNumbers() const {
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax},
+          {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
+          {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
+}
+
+RefreshedControls WeightPlanModel::typeNumber(int spin, int value) {
+  if (spin == kWeightSpin) return stepWeight(value - weight_);
+  if (spin == kActivitySpin) return stepActivity(value - activity_);
+  if (spin == kDaysSpin) return stepDays(value - days_);
+  return {};
+}
+
 RefreshedControls WeightPlanModel::weightUp() { return stepWeight(1); }
 RefreshedControls WeightPlanModel::weightDown() { return stepWeight(-1); }
 RefreshedControls WeightPlanModel::activityUp() { return stepActivity(1); }

@@ -134,6 +134,10 @@ class WeightPlanModel {
   RefreshedControls activityDown();
   RefreshedControls daysUp();
   RefreshedControls daysDown();
+  // The numbers behind the spins with their ranges, and a typed number for a spin
+  // (the same texts refresh as for its steps; outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
 
   // Button 218: the path of the selected entry, whose day the caloric analysis
   // graphs show; with no entry selected, the request to select one is shown and

@@ -26,7 +26,10 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_shell.inc"
 #include "resources/strings_view.inc"
 #include "resources/strings_dialogs.inc"
+#include "resources/strings_readable.inc"
 #include "resources/strings_print.inc"
+#include "resources/strings_edit_history.inc"
+#include "resources/strings_suggest.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

@@ -20,6 +20,7 @@
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -198,14 +199,22 @@ TEST_F(CliTest, TableUsesTheDefaultsWhenNothingIsStoredAndWritesNoSettings) {
 TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
   std::ofstream(dir.file("junk.vx4"), std::ios::binary) << "not a day at all";
   const std::string missing = dir.file("none.vx4");
-  std::string notFound = documentOpenErrorText(FileError::kNotFound, missing);
-  std::replace(notFound.begin(), notFound.end(), '\n', ' ');
+  auto notFoundText = [](const std::string& path) {
+    std::string text = documentOpenErrorText(FileError::kNotFound, path);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  const std::string notFound = notFoundText(missing);
+  // A FIFO is refused at once instead of waited on.
+  const std::string fifo = dir.file("fifo.vx4");
+  ASSERT_TRUE(testing::makeFifo(fifo));
   struct Case {
     std::string args;
     std::string err;  // exact text, or empty to check only that it is one line
   } cases[] = {
       {"day '" + missing + "'", "palatix-cli: " + notFound + "\n"},
       {"day junk.vx4", "palatix-cli: Unexpected file format.\n"},
+      {"day '" + fifo + "'", "palatix-cli: " + notFoundText(fifo) + "\n"},
       {"day", ""},
       {"day --bogus day.vx4", ""},
       {"day a.vx4 b.vx4", ""},

@@ -13,6 +13,7 @@
 #include "core/menu_generator.h"
 #include "core/nutrient_catalog.h"
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -65,6 +66,14 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
   const Result unwritable = run("--seed 1 -o " + folder.file("no/such/folder/m.vx4"));
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_FALSE(unwritable.err.empty());
+
+  // A FIFO (or device) given as the output is refused and stays what it was.
+  const std::string fifo = folder.file("fifo.vx4");
+  ASSERT_TRUE(testing::makeFifo(fifo));
+  const Result special = run("--seed 1 -o " + fifo);
+  EXPECT_EQ(special.status, 2);
+  EXPECT_EQ(special.err, "palatix-cli menu: Invalid filename.\n");
+  EXPECT_EQ(testing::nodeKind(fifo), testing::NodeKind::kFifo);
 }
 
 TEST_F(CliMenuTest, SavesTheGeneratedDayAndPrintsIt) {

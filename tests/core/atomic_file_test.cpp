@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -93,6 +94,67 @@ TEST(AtomicFile, ReadOnlyFolder) {
   EXPECT_EQ(fileBytes(path), kOld);
 }
 
+// A file the user may write in a folder they may not: no temporary file can be
+// made beside it, so it is rewritten in place, and a failed rewrite puts the
+// old bytes back. A new file there, or a read-only file, says what is wrong.
+TEST(AtomicFile, WritableFileInAFolderThatTakesNoNewFiles) {
+  ScratchFolder dir;
+  const std::string path = dir.file("day.vx4"), readOnly = dir.file("ro.vx4");
+  const Bytes longOld(5000, 'o');
+  putFile(path, longOld);
+  putFile(readOnly, kOld);
+  ::chmod(readOnly.c_str(), 0444);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ::chmod(dir.path().c_str(), 0755);  // the folder is root's; the files are the ordinary user's
+    ::chown(path.c_str(), testing::kOrdinaryUser, testing::kOrdinaryUser);
+    ::chown(readOnly.c_str(), testing::kOrdinaryUser, testing::kOrdinaryUser);
+  } else {
+    ::chmod(dir.path().c_str(), 0555);
+  }
+  auto as = [](auto step) { return testing::asOrdinaryUser([&] { return static_cast<int>(step()); }); };
+
+  // A failed rewrite (shorter and longer content) leaves the old bytes.
+  for (std::size_t size : {10u, 9000u}) {
+    EXPECT_EQ(as([&] {
+                testing::WriteFault full(ENOSPC);
+                return writeFileAtomically(path, Bytes(size, 'n')).error;
+              }),
+              static_cast<int>(FileError::kDiskFull));
+    EXPECT_EQ(fileBytes(path), longOld);
+  }
+  EXPECT_EQ(as([&] { return writeFileAtomically(path, Bytes(9000, 'n')).error; }), 0);
+  EXPECT_EQ(fileBytes(path), Bytes(9000, 'n'));
+  EXPECT_EQ(as([&] { return writeFileAtomically(path, kOld).error; }), 0);
+  EXPECT_EQ(fileBytes(path), kOld);
+
+  EXPECT_EQ(as([&] { return writeFileAtomically(dir.file("new.vx4"), kOld).error; }),
+            static_cast<int>(FileError::kFolderNotWritable));
+  EXPECT_EQ(as([&] { return writeFileAtomically(readOnly, Bytes(3, 'n')).error; }),
+            static_cast<int>(FileError::kAccessDenied));
+  EXPECT_EQ(fileBytes(readOnly), kOld);
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(dir.names().size(), 2u) << "nothing was left behind";
+}
+
+// In a shared folder (sticky, like /tmp) a writable file of another user cannot
+// be renamed over; it is rewritten in place as well.
+TEST(AtomicFile, WritableFileOfAnotherUserInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  ScratchFolder dir;
+  const std::string path = dir.file("shared.ini");
+  putFile(path, kOld);
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.path().c_str(), 01777);
+  EXPECT_EQ(testing::asOrdinaryUser([&] { return static_cast<int>(writeFileAtomically(path, Bytes(3, 'n')).error); }),
+            0);
+  EXPECT_EQ(fileBytes(path), Bytes(3, 'n'));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u) << "the file stays its owner's";
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"shared.ini"});
+}
+
 TEST(AtomicFile, Reading) {
   ScratchFolder dir;
   const std::string path = dir.file("a.dat");
@@ -102,8 +164,13 @@ TEST(AtomicFile, Reading) {
   EXPECT_EQ(out.size(), 70000u);
   ASSERT_TRUE(readFileUpTo(path, 100, out).ok());
   EXPECT_EQ(out, Bytes(100, 3));
-  ASSERT_TRUE(readFileUpTo("/dev/zero", 5, out).ok());  // an endless file ends at the limit
-  EXPECT_EQ(out, Bytes(5, 0));
+  // Only regular files are read: an endless device is refused, not read up to the limit.
+  EXPECT_EQ(readFileUpTo("/dev/zero", 5, out).error, FileError::kNotFound);
+  // A whole-file read refuses a file longer than its limit; one that fits is read.
+  ASSERT_TRUE(readWholeFile(path, out, 70000).ok());
+  EXPECT_EQ(out.size(), 70000u);
+  EXPECT_EQ(readWholeFile(path, out, 69999).error, FileError::kIoError);
+  EXPECT_TRUE(out.empty());
   EXPECT_EQ(readWholeFile(dir.file("missing"), out).error, FileError::kNotFound);
   EXPECT_EQ(readWholeFile(dir.path(), out).error, FileError::kNotFound);
   EXPECT_TRUE(out.empty());

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/nutrient_catalog.h"
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -170,6 +174,77 @@ TEST(DocumentFile, FailedSaveLeavesTheOldFile) {
   ::chmod(path.c_str(), 0444);
   EXPECT_EQ(saveDayFile(path, CDay{}).error, FileError::kAccessDenied);
   EXPECT_EQ(fileBytes(path), kExample);
+}
+
+// Only regular files are read or replaced. Whatever else stands at a document's
+// name is refused at once (a FIFO must not hang the open) and left as it was; a
+// link is followed, and a dangling link gets its target.
+TEST(DocumentFile, SpecialTargetsForOpenAndSave) {
+  using testing::NodeKind;
+  struct Case {
+    const char* what;
+    std::function<bool(const ScratchFolder&, const std::string&)> make;
+    FileError open;
+    FileError save;
+    bool needsDevice = false;  // a device node in the folder
+  };
+  auto linkTo = [](const char* target) {
+    return [target](const ScratchFolder& dir, const std::string& path) {
+      return ::symlink(dir.file(target).c_str(), path.c_str()) == 0;
+    };
+  };
+  const Case cases[] = {
+      {"FIFO", [](const ScratchFolder&, const std::string& p) { return testing::makeFifo(p); },
+       FileError::kNotFound, FileError::kInvalidName},
+      {"character device", [](const ScratchFolder&, const std::string& p) { return testing::makeCharDevice(p); },
+       FileError::kNotFound, FileError::kInvalidName, true},
+      {"socket", [](const ScratchFolder&, const std::string& p) { return testing::makeSocket(p); },
+       FileError::kNotFound, FileError::kInvalidName},
+      {"folder", [](const ScratchFolder&, const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; },
+       FileError::kNotFound, FileError::kInvalidName},
+      {"link to a FIFO", linkTo("fifo"), FileError::kNotFound, FileError::kInvalidName},
+      {"link to a character device", linkTo("null"), FileError::kNotFound, FileError::kInvalidName, true},
+      {"dangling link", linkTo("target.vx4"), FileError::kNotFound, FileError::kNone},
+      {"link to a regular file", linkTo("real.vx4"), FileError::kNone, FileError::kNone},
+  };
+  ::alarm(20);  // an open that blocks ends the test program instead of hanging it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    ASSERT_TRUE(testing::makeFifo(dir.file("fifo")));
+    putFile(dir.file("real.vx4"), kExample);
+    const bool devices = testing::makeCharDevice(dir.file("null"));
+    const std::string path = dir.file("day.vx4");
+    if (c.needsDevice && !devices) continue;  // making device nodes is not permitted here
+    ASSERT_TRUE(c.make(dir, path)) << "could not make the test file";
+    const NodeKind kind = testing::nodeKind(path);
+    const std::string link = testing::linkText(path);
+    auto sortedNames = [&dir] {
+      auto n = dir.names();
+      std::sort(n.begin(), n.end());
+      return n;
+    };
+    const auto names = sortedNames();
+
+    CDay day = exampleDay();
+    EXPECT_EQ(loadDayFile(path, day).error, c.open);
+    EXPECT_TRUE(day == exampleDay()) << "a failed open changes nothing";
+    EXPECT_EQ(saveDayFile(path, CDay{}).error, c.save);
+
+    EXPECT_EQ(testing::nodeKind(path), kind) << "the name still stands for what it did";
+    EXPECT_EQ(testing::linkText(path), link);
+    EXPECT_EQ(testing::nodeKind(dir.file("fifo")), NodeKind::kFifo);
+    if (c.save == FileError::kNone) {
+      CDay back = exampleDay();
+      ASSERT_TRUE(loadDayFile(path, back).ok());
+      EXPECT_TRUE(back == CDay{}) << "the link's target holds the saved day";
+    } else {
+      EXPECT_EQ(sortedNames(), names) << "no file was added or left behind";
+      EXPECT_EQ(fileBytes(dir.file("real.vx4")), kExample);
+    }
+  }
+  ::alarm(0);
+  EXPECT_EQ(documentSaveErrorText(FileError::kInvalidName, "/dev/null"), "Invalid filename.");
 }
 
 TEST(DocumentFile, SavedDayTotals) {

@@ -281,6 +281,52 @@ TEST_F(PersonalFoodFile, SeesAFileSavedByRenaming) {
   EXPECT_EQ(db->name(643), "New");
 }
 
+TEST_F(PersonalFoodFile, AllFoodsInOnePassMatchEachFoodAlone) {
+  // Lines of varied length, long ones and CR LF breaks among them, so that the
+  // pass's read blocks end inside lines of every kind.
+  std::vector<std::string> lines;
+  std::string content;
+  for (int k = 0; k < 3000; ++k) {
+    std::string line = "\"Dish " + std::to_string(k) + std::string(static_cast<std::size_t>(k % 37), 'x') + "\"," +
+                       std::to_string(k % 300) + "," + std::to_string(k) + ",,7";
+    if (k % 250 == 0) line += std::string(400, ',');  // beyond the line limit
+    lines.push_back(line);
+    content += line + (k % 3 == 0 ? "\r\n" : "\n");
+  }
+  content += "\"Unfinished\",5,6";  // the last line has no line break
+  lines.push_back("\"Unfinished\",5,6");
+  auto db = open(content);
+  ASSERT_NE(db, nullptr);
+  ASSERT_EQ(db->count(), lines.size());
+  const auto foods = db->allFoods();
+  ASSERT_EQ(foods->size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const PersonalFood expected = parsePersonalFoodLine(lines[k]);
+    const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
+    ASSERT_EQ((*foods)[k].name, expected.name) << k;
+    ASSERT_EQ((*foods)[k].numbers, expected.numbers) << k;
+    ASSERT_EQ((*foods)[k].pyramidGroup, expected.pyramidGroup) << k;
+    ASSERT_EQ(db->record(id)->numbers, expected.numbers) << k;
+  }
+}
+
+TEST_F(PersonalFoodFile, AllFoodsFollowTheFileAndKeepWhatACallerHolds) {
+  auto db = open("\"Apple\",100,52\n\"Bread\",100,265\n");
+  ASSERT_NE(db, nullptr);
+  const auto before = db->allFoods();
+  EXPECT_EQ(db->allFoods(), before);  // unchanged file: the same list, not read again
+
+  write("\"Egg\",50,75\n");
+  const auto after = db->allFoods();
+  ASSERT_EQ(after->size(), 1u);  // shorter now: the second food is gone
+  EXPECT_EQ((*after)[0].name, "Egg");
+  ASSERT_EQ(before->size(), 2u);  // what the caller held stays as it was read
+  EXPECT_EQ((*before)[1].name, "Bread");
+
+  write("\"A\"\n\"B\"\n\"C\"\n");  // longer than at opening: only the counted lines
+  EXPECT_EQ(db->allFoods()->size(), 2u);
+}
+
 TEST_F(PersonalFoodFile, OnlyLinesWithAnIdentifierAreCounted) {
   std::string content;
   for (int i = 0; i < kPersonalFoodMaxLines - 1; ++i) content += "\n";

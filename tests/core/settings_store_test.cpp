@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -163,6 +164,49 @@ TEST(SettingsStore, UnreadableFileIsNotOverwritten) {
   EXPECT_EQ(s.writeInt("BMI", "Height", 66).error, FileError::kAccessDenied);
   ::chmod(path.c_str(), 0600);
   EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");
+}
+
+// What stands at the settings file's name and is no readable settings file is
+// read at once as "no values" (never waited on, never read without end) and is
+// never replaced.
+TEST(SettingsStore, NoRegularFileOrOneTooLongReadsAsUnreadable) {
+  ScratchFolder dir;
+  ASSERT_TRUE(testing::makeFifo(dir.file("fifo.ini")));
+  ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.ini").c_str()), 0);
+  {
+    const std::string big = dir.file("big.ini");
+    putText(big, "[BMI]\nWeight=190\n");
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(kMaxWholeFileBytes) + 1), 0);
+  }
+  ::alarm(20);  // a read that blocks ends the test program instead of hanging it
+  for (const char* name : {"fifo.ini", "zero.ini", "big.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.file(name);
+    const testing::NodeKind kind = testing::nodeKind(path);
+    SettingsStore s(path);
+    EXPECT_EQ(s.readInt("BMI", "Weight", 225), 225);
+    EXPECT_FALSE(s.writeInt("BMI", "Weight", 180).ok());
+    EXPECT_EQ(testing::nodeKind(path), kind);
+  }
+  ::alarm(0);
+  EXPECT_EQ(testing::linkText(dir.file("zero.ini")), "/dev/zero");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("big.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, static_cast<off_t>(kMaxWholeFileBytes) + 1);
+  EXPECT_EQ(dir.names().size(), 3u);
+}
+
+// A file that an editor saved with a UTF-8 byte order mark keeps its first
+// section, and keeps the mark when a value is written.
+TEST(SettingsStore, ByteOrderMarkBeforeTheFirstSection) {
+  ScratchFolder dir;
+  const std::string path = dir.file("p.ini");
+  putText(path, "\xEF\xBB\xBF[Caloric Need]\nAge=33\n");
+  SettingsStore s(path);
+  EXPECT_EQ(s.readInt("Caloric Need", "Age", 0), 33);
+  ASSERT_TRUE(s.writeInt("Caloric Need", "Sex", 1).ok());
+  EXPECT_EQ(fileText(path), "\xEF\xBB\xBF[Caloric Need]\nAge=33\nSex=1\n");
+  EXPECT_EQ(SettingsStore(path).readInt("Caloric Need", "Sex", 0), 1);
 }
 
 TEST(SettingsStore, PrintFlags) {

@@ -1,6 +1,7 @@
 // The caloric expenditure dialog (260) over a temporary settings file.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -99,8 +100,8 @@ class CaloricExpenditureDialogTest : public QObject {
     CCaloricExpDlg dlg(s.store, m, [&] { raised = true; });
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    QTest::keyClick(&dlg, Qt::Key_W, Qt::AltModifier);  // "&Weight:" leads to spin 154
-    QCOMPARE(QApplication::focusWidget(), control<SpinButton>(dlg, 154));
+    QTest::keyClick(&dlg, Qt::Key_W, Qt::AltModifier);  // "&Weight:" leads to the field of spin 154
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(dlg, 167));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     control<QListWidget>(dlg, 261)->setCurrentRow(5);
     QTest::keyClick(&dlg, Qt::Key_Return);  // Enter presses the default button, OK

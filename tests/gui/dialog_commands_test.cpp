@@ -27,6 +27,10 @@ class DialogCommandsTest : public QObject {
     QTest::newRow("fat warning level") << cmd::kFatWarningLevel << 116;
     QTest::newRow("menu options") << cmd::kPalatixOptions << 148;
     QTest::newRow("mouse button input") << cmd::kMouseButtonInput << 145;
+    QTest::newRow("desirable weight") << cmd::kDesirableWeight << 101;
+    QTest::newRow("body mass index") << cmd::kBodyMassIndex << 113;
+    QTest::newRow("target heart rate") << cmd::kTargetHeartRate << 140;
+    QTest::newRow("cholesterol profiler") << cmd::kCholesterolProfiler << 102;
   }
 
   void eachCommandOpensItsDialog() {

@@ -135,7 +135,9 @@ void MainFrameTest::newDocumentsAreNumberedAndTitleTheFrame() {
   QCOMPARE(second->title(), std::string("PX2"));
   QVERIFY(!second->isModified());
   QCOMPARE(frame_->activeDocument(), second);
-  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - PX2"));
+  // "[*]" is the modified marker: shown as "*" while the document has unsaved changes.
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - PX2[*]"));
+  QVERIFY(!frame_->isWindowModified());
   // An opened document takes no number.
   QVERIFY(writeBytes(file("lunch.vx4"), kExampleDay));
   QVERIFY(frame_->openDocument(file("lunch.vx4").toStdString()));
@@ -155,7 +157,8 @@ void MainFrameTest::saveAsThroughTheChooserAddsTheExtension() {
   QCOMPARE(doc->path(), saved.toStdString());
   QCOMPARE(doc->title(), std::string("monday.vx4"));
   QVERIFY(!doc->isModified());
-  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - monday.vx4"));
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - monday.vx4[*]"));
+  QVERIFY(!frame_->isWindowModified());
   QVERIFY(messenger_.shown.empty());
 
   // A second save goes to the same file without asking.

@@ -3,8 +3,11 @@
 // start, the status-bar equivalence text, dialog colours, message boxes and the
 // About box.
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -48,6 +51,9 @@ class StartupTest : public QObject {
   void splashClosesAtAKeyOrAfterItsTime();
   void secondStartHandsItsDocumentToTheRunningProgram();
   void staleSocketIsReplaced();
+  void fifoHandedOverDoesNotBlockTheRunningProgram();
+  void socketOfAnotherUserIsNeitherToldNorObeyed();
+  void fallbackSocketFolderIsTheUsersOwn();
   void caloricEquivalenceText_data();
   void caloricEquivalenceText();
   void dialogsAreWhiteWithBlueText();
@@ -129,10 +135,20 @@ void StartupTest::commandLineForms_data() {
                       << "" << true << "";
   QTest::newRow("-E") << "-E"
                       << "" << true << "";
+  QTest::newRow("-e and more") << "-e day.vx4"
+                              << "" << true << "";
+  // The switch is a word of its own: a path that begins with "/e" is a path.
+  const QString notFound =
+      "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+  QTest::newRow("absolute path beginning with /e") << "/exdocs/day.vx4"
+                                                   << "" << false << notFound;
   QTest::newRow("/Embedding") << "/Embedding"
-                              << "" << true << "";
+                              << "" << false << notFound;
   QTest::newRow("-embedding") << "-embedding"
-                              << "" << true << "";
+                              << "" << false << notFound;
+  // Something other than a regular file is refused at once, not waited on.
+  QTest::newRow("FIFO") << "fifo.vx4"
+                        << "" << false << notFound;
   QTest::newRow("path relative to the start folder") << "day.vx4"
                                                      << "day.vx4" << false << "";
   QTest::newRow("path with blanks") << "my day.vx4"
@@ -150,6 +166,7 @@ void StartupTest::commandLineForms() {
   QFETCH(QString, message);
   QVERIFY(writeBytes(QDir(startFolder_).filePath("day.vx4"), kExampleDay));
   QVERIFY(writeBytes(QDir(startFolder_).filePath("my day.vx4"), kExampleDay));
+  QCOMPARE(::mkfifo(QFile::encodeName(QDir(startFolder_).filePath("fifo.vx4")).constData(), 0600), 0);
   // The program's own switches are not part of the command line.
   QStringList args = {"--workdir", root_->filePath("work"), "--no-single-instance"};
   if (!commandLine.isEmpty()) args << commandLine.split(' ');
@@ -279,6 +296,149 @@ void StartupTest::staleSocketIsReplaced() {
   QTRY_COMPARE(received, QStringList{"/data/a b.vx4"});
   client.join();
   QVERIFY(taken.load());
+}
+
+void StartupTest::fifoHandedOverDoesNotBlockTheRunningProgram() {
+  answerFirstStartDialogs();
+  const QString name =
+      QStringLiteral("palatix-test-fifo-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+  StartupOptions first = options("/e");
+  first.singleInstance = true;
+  first.instanceName = name;
+  Program running(first, ProgramHooks{&messenger_, &paths_});
+  QVERIFY(running.start());
+
+  const QString fifo = QDir(startFolder_).filePath("fifo.vx4");
+  QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QVERIFY(writeBytes(QDir(startFolder_).filePath("after.vx4"), kExampleDay));
+  for (const QString& path : {fifo, QDir(startFolder_).filePath("after.vx4")}) {
+    StartupOptions second = options(path);
+    second.singleInstance = true;
+    second.instanceName = name;
+    RecordingMessenger secondMessenger;
+    std::atomic<int> result{-1};
+    std::thread other([&] {
+      Program program(second, ProgramHooks{&secondMessenger, &paths_});
+      result = program.start() ? 1 : 0;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, 10000);
+    other.join();
+    QCOMPARE(result.load(), 0);
+  }
+  // The FIFO was refused with the open error, and the document handed over after
+  // it still opened: the running program did not wait on the FIFO.
+  QTRY_COMPARE(running.frame()->documents().size(), std::size_t{1});
+  QCOMPARE(running.frame()->activeDocument()->title(), std::string("after.vx4"));
+  QCOMPARE(messenger_.texts(),
+           std::vector<std::string>{(fifo + "\nCannot find this file.\nPlease verify that the correct path "
+                                            "and file name are given.")
+                                        .toStdString()});
+}
+
+void StartupTest::socketOfAnotherUserIsNeitherToldNorObeyed() {
+  if (::geteuid() != 0) QSKIP("needs root to listen as another user");
+  constexpr uid_t kOtherUser = 65534;
+  // A folder the other user may write, on a path they may pass through.
+  QCOMPARE(::chmod(QFile::encodeName(root_->path()).constData(), 0755), 0);
+  const QString shared = root_->filePath("shared");
+  QVERIFY(QDir().mkpath(shared));
+  QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+  const QString name = QDir(shared).filePath("palatix-instance");
+
+  // The other user's process listens on the name, answers "ok" to everyone and
+  // reports how many bytes it was told.
+  int ready[2], stop[2], told[2];
+  QVERIFY(::pipe(ready) == 0 && ::pipe(stop) == 0 && ::pipe(told) == 0);
+  const QByteArray socketPath = QFile::encodeName(name);
+  const pid_t child = ::fork();
+  QVERIFY(child >= 0);
+  if (child == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof(address.sun_path) - 1);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) ::_exit(2);
+    (void)!::write(ready[1], "r", 1);
+    long bytes = 0;
+    for (;;) {
+      pollfd waits[2] = {{fd, POLLIN, 0}, {stop[0], POLLIN, 0}};
+      if (::poll(waits, 2, 20000) <= 0 || waits[1].revents) break;
+      const int conn = ::accept(fd, nullptr, nullptr);
+      if (conn < 0) continue;
+      (void)!::write(conn, "ok\n", 3);
+      pollfd in{conn, POLLIN, 0};
+      char buf[256];
+      ssize_t n;
+      while (::poll(&in, 1, 300) > 0 && (n = ::read(conn, buf, sizeof buf)) > 0) bytes += n;
+      ::close(conn);
+    }
+    (void)!::write(told[1], &bytes, sizeof bytes);
+    ::_exit(0);
+  }
+  char r = 0;
+  QCOMPARE(::read(ready[0], &r, 1), ssize_t{1});
+
+  QVERIFY(!handToRunningProgram(name, "/home/ann/secret day.vx4", 1000));
+  // A start that names a document stays the first instance and opens it itself.
+  QVERIFY(writeBytes(QDir(startFolder_).filePath("mine.vx4"), kExampleDay));
+  StartupOptions start = options("mine.vx4");
+  start.singleInstance = true;
+  start.instanceName = name;
+  Program program(start, ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  QCOMPARE(program.frame()->documents().size(), std::size_t{1});
+  QVERIFY(messenger_.shown.empty());
+
+  (void)!::write(stop[1], "s", 1);
+  long bytes = -1;
+  QCOMPARE(::read(told[0], &bytes, sizeof bytes), ssize_t(sizeof bytes));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  for (int fd : {ready[0], ready[1], stop[0], stop[1], told[0], told[1]}) ::close(fd);
+  QCOMPARE(bytes, 0L);  // nothing was told to the other user
+}
+
+void StartupTest::fallbackSocketFolderIsTheUsersOwn() {
+  // Puts an environment variable back as it was when the test ends, however it ends.
+  struct SavedVariable {
+    const char* name;
+    QByteArray value = qgetenv(name);
+    ~SavedVariable() {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
+  } savedTmp{"TMPDIR"}, savedRuntime{"XDG_RUNTIME_DIR"}, savedCache{"XDG_CACHE_HOME"};
+  qputenv("TMPDIR", root_->filePath("tmp").toUtf8());
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_CACHE_HOME", root_->filePath("cache").toUtf8());
+  QVERIFY(QDir().mkpath(root_->filePath("tmp")));
+  QVERIFY(QDir().mkpath(root_->filePath("elsewhere")));
+  const QString own = root_->filePath(QStringLiteral("tmp/palatix-%1").arg(::getuid()));
+  const QByteArray ownPath = QFile::encodeName(own);
+
+  const QString first = defaultInstanceName();
+  struct stat st {};
+  QCOMPARE(first, QDir(own).filePath("palatix-instance"));
+  QCOMPARE(::lstat(ownPath.constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, mode_t{0700});
+  QCOMPARE(st.st_uid, ::getuid());
+
+  // Someone else took the folder's name (a link, a folder of theirs): the socket
+  // goes to the user's cache folder instead.
+  QVERIFY(QDir(own).removeRecursively());
+  QCOMPARE(::symlink(QFile::encodeName(root_->filePath("elsewhere")).constData(), ownPath.constData()), 0);
+  QCOMPARE(defaultInstanceName(), root_->filePath("cache/palatix/palatix-instance"));
+  if (::geteuid() == 0) {
+    QCOMPARE(::unlink(ownPath.constData()), 0);
+    QCOMPARE(::mkdir(ownPath.constData(), 0777), 0);
+    QCOMPARE(::chown(ownPath.constData(), 65534, 65534), 0);
+    QCOMPARE(defaultInstanceName(), root_->filePath("cache/palatix/palatix-instance"));
+  }
+  QCOMPARE(::lstat(QFile::encodeName(root_->filePath("cache/palatix")).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, mode_t{0700});
 }
 
 void StartupTest::caloricEquivalenceText_data() {

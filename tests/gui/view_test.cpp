@@ -57,6 +57,7 @@ class ViewTest : public QObject {
   void nutrientGraphOfTheMeals();
   void generatedMenuFillsTheDay();
   void mouseOptionDialogStoresBothButtons();
+  void undoAndRedoFromTheMenuAndTheKeys();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -624,6 +625,58 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
   QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
   QCOMPARE(mouseOptions().left, int(kMouseGram));
   mouseOptions() = before;
+}
+
+void ViewTest::undoAndRedoFromTheMenuAndTheKeys() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+  QAction* undo = frame_->action(cmd::kEditUndo);
+  QAction* redo = frame_->action(cmd::kEditRedo);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+  QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+  QVERIFY(!frame_->isWindowModified());
+  QCOMPARE(undo->statusTip(), QStringLiteral("Undo the last change to the day"));
+
+  eat(view, 0);
+  eat(view, 3);
+  const AnalysisContent twoFoods = view->analysisContent();
+  auto* entries = control<QListWidget>(view, "4");
+  entries->setCurrentRow(0);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo Add Food\tCtrl+Z"));
+  QVERIFY(frame_->isWindowModified());
+
+  // The Delete key on the meal entries list deletes the entry, as one step.
+  entries->setFocus();
+  QTest::keyClick(entries, Qt::Key_Delete);
+  QCOMPARE(view->document().meal(0).count(), 1);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Food\tCtrl+Z"));
+
+  // Ctrl+Z gives the entry back, selected as it was; Ctrl+Y deletes it again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(view->document().meal(0).count(), 2);
+  QCOMPARE(entries->currentRow(), 0);
+  QCOMPARE(redo->text(), QStringLiteral("&Redo Delete Food\tCtrl+Y"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(view->document().meal(0).count(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace, Qt::AltModifier);
+  QCOMPARE(view->document().meal(0).count(), 2);
+
+  // Undone back to the empty new day: unmodified, so closing asks nothing.
+  frame_->runCommand(cmd::kEditUndo);
+  frame_->runCommand(cmd::kEditUndo);
+  QVERIFY(!view->document().isModified());
+  QVERIFY(!frame_->isWindowModified());
+  QVERIFY(!undo->isEnabled());
+  QCOMPARE(view->analysisContent().values[2][kEnergy], std::string("0"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  frame_->runCommand(cmd::kEditRedo);
+  QCOMPARE(view->analysisContent().values, twoFoods.values);
+  frame_->runCommand(cmd::kEditUndo);
+  frame_->runCommand(cmd::kEditUndo);
+  QVERIFY(frame_->closeDocument(view->document()));
+  QVERIFY(messenger_.shown.empty());
 }
 
 QTEST_MAIN(ViewTest)

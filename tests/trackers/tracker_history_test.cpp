@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "core/scratch_folder.h"
+#include "core/special_files.h"
 
 namespace px {
 namespace {
@@ -70,6 +71,27 @@ TEST(TrackerHistory, EmptyAndMissingFiles) {
   EXPECT_FALSE(r.damaged);
   EXPECT_TRUE(r.status.ok());
   EXPECT_EQ(t.count(), 0);
+}
+
+// A FIFO or an endless device in a tracker file's place is not waited on or read
+// without end, and a save does not replace it.
+TEST(TrackerHistory, SpecialFilesAreNeitherReadNorReplaced) {
+  ScratchFolder dir;
+  ASSERT_TRUE(testing::makeFifo(dir.file("wt.dat")));
+  ASSERT_EQ(::symlink("/dev/zero", dir.file("bst.dat").c_str()), 0);
+  ::alarm(20);  // a read that blocks ends the test program instead of hanging it
+  for (const char* name : {"wt.dat", "bst.dat"}) {
+    SCOPED_TRACE(name);
+    CWeightTracker t;
+    t.addUser("stale");
+    EXPECT_FALSE(t.load(dir.file(name)).loaded);
+    EXPECT_EQ(t.count(), 0);
+    t.addUser("Ann");
+    EXPECT_EQ(t.save(dir.file(name)).error, FileError::kInvalidName);
+  }
+  ::alarm(0);
+  EXPECT_EQ(testing::nodeKind(dir.file("wt.dat")), testing::NodeKind::kFifo);
+  EXPECT_EQ(testing::linkText(dir.file("bst.dat")), "/dev/zero");
 }
 
 TEST(TrackerHistory, OneClassDefinitionThenReferences) {

@@ -135,6 +135,11 @@ void ChartControl::set(std::string_view property, double value) {
   }
 }
 
+void ChartControl::adopt(const ChartState& state) {
+  state_ = state;
+  if (const int mode = state.drawMode()) set("DrawMode", mode);
+}
+
 void ChartControl::setText(std::string_view property, std::string_view text) {
   state_.setText(property, text);
   scheduleRedraw();

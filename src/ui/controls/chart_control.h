@@ -48,6 +48,10 @@ class ChartControl : public QWidget {
   void setText(std::string_view property, std::string_view text);
   double get(std::string_view property) const { return state_.get(property); }
   const ChartState& state() const { return state_; }
+  // Takes over a whole state that a model has set property by property, then acts
+  // on its last "DrawMode" as set() does (redraw, or print for 5). Font sizes given
+  // with "FontUse"/"FontSize" stay as they were.
+  void adopt(const ChartState& state);
 
   // The printer that "DrawMode" 5 prints on (not owned); null asks with a print dialog.
   void setPrinter(QPrinter* printer) { printer_ = printer; }

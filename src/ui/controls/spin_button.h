@@ -8,7 +8,8 @@
 // arrows (up above down), 1 sets them side by side (down on the left, up on the
 // right). "ForeColor" (0x00BBGGRR) colours the arrows, "BorderThickness" is the
 // black frame and "TdThickness" the raised edge of each arrow. Every property set
-// is kept and can be read back with get().
+// is kept and can be read back with get(). With the keyboard focus the control
+// wears a solid frame in the highlight colour, plain to see on any background.
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,10 @@ class SpinButton : public QWidget {
   bool horizontal() const { return horizontal_; }
 
   QSize sizeHint() const override;
+
+  // One step, as a press on the up or down arrow (the field beside it uses these).
+  void stepUp() { emit spinUp(); }
+  void stepDown() { emit spinDown(); }
 
   // The first repeat comes this long after the press.
   static constexpr int kFirstRepeatMs = 300;

@@ -123,6 +123,7 @@ CCaloricExpDlg::CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
     checkWrite(model_.doubleClickActivity(activities_->row(item)));
   });
   connect(favorite, &QPushButton::clicked, this, [this] { checkWrite(model_.setFavoriteActivity()); });
+  typeNumbersOf(model_);
 }
 
 void CCaloricExpDlg::confirm() { finishConfirm(model_.confirm(raiseRequirementsChanged_)); }

@@ -51,6 +51,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(SettingsStore& settings, Messenger& messenger, 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   refreshAll();
+  typeNumbersOf(model_);
 }
 
 QLayout* CCaloricNeedDlg::buildProfile(const std::vector<SpinSetup>& spins) {

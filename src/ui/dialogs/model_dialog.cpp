@@ -1,10 +1,14 @@
 #include "ui/dialogs/model_dialog.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include "ui/controls/spin_button.h"
+#include "ui/controls/spin_field.h"
 #include "core/messenger.h"
 #include "core/settings_store.h"
 #include "ui/shell/qt_strings.h"
@@ -44,6 +48,7 @@ SpinButton* ModelDialog::addSpin(const SpinSetup& setup) {
   if (setup.borderThickness) spin->set("BorderThickness", *setup.borderThickness);
   if (setup.tdThickness) spin->set("TdThickness", *setup.tdThickness);
   spin->setFixedSize(spin->sizeHint());
+  spins_[setup.control] = spin;
   return spin;
 }
 
@@ -57,14 +62,80 @@ QPushButton* ModelDialog::addOkButton() {
 
 void ModelDialog::refresh(const RefreshedControls& controls) {
   if (!textSource_) return;
-  for (int control : controls)
-    if (QLabel* text = valueText(control)) text->setText(toQString(textSource_(control)));
+  for (int control : controls) {
+    QLabel* text = valueText(control);
+    if (!text) continue;
+    text->setText(toQString(textSource_(control)));
+    if (SpinField* field = spinField(control)) field->showValue(text->text());
+  }
 }
 
 void ModelDialog::refreshAll() {
   RefreshedControls all;
   for (const auto& [control, text] : valueTexts_) all.push_back(control);
   refresh(all);
+}
+
+SpinField* ModelDialog::spinField(int control) const {
+  auto it = fields_.find(control);
+  return it == fields_.end() ? nullptr : it->second;
+}
+
+void ModelDialog::setNumberAccess(NumberSource source, NumberSink sink) {
+  numberSource_ = std::move(source);
+  numberSink_ = std::move(sink);
+  if (layout()) installSpinFields();
+}
+
+void ModelDialog::showEvent(QShowEvent* event) {
+  installSpinFields();
+  QDialog::showEvent(event);
+}
+
+void ModelDialog::installSpinFields() {
+  if (!numberSource_ || !numberSink_) return;
+  for (const SpinNumber& number : numberSource_()) {
+    QLabel* text = valueText(number.text);
+    auto spin = spins_.find(number.spin);
+    if (!text || spin == spins_.end() || fields_.count(number.text)) continue;
+    fields_[number.text] = makeSpinField(number, text, spin->second);
+  }
+}
+
+SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, SpinButton* spin) {
+  const int spinControl = number.spin;
+  auto read = [this, spinControl] {
+    for (const SpinNumber& n : numberSource_())
+      if (n.spin == spinControl) return n;
+    return SpinNumber{};
+  };
+  auto take = [this, spinControl](int value) { refresh(numberSink_(spinControl, value)); };
+  auto complain = [this](const std::string& message) { messenger_.show(message, MessageIcon::kWarning); };
+  auto* field = new SpinField(spin, read, take, complain, text->parentWidget());
+  field->setObjectName(text->objectName());
+  field->setMinimumWidth(text->minimumWidth() + 8);
+  field->setMaximumWidth(std::max(text->minimumWidth() + 8, field->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+  field->showValue(text->text());
+  field->setToolTip(text->toolTip());
+  // The field takes the value text's place; the text stays, hidden, as the record of
+  // what the model shows.
+  QLayoutItem* replaced = layout() ? layout()->replaceWidget(text, field) : nullptr;
+  if (replaced) {
+    delete replaced;
+  } else {
+    field->setGeometry(text->geometry());
+  }
+  text->hide();
+  field->show();
+  // Labels that led to the spin lead to the field, and the field comes just before
+  // its spin when Tab moves on; the spin still takes a click.
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == spin) label->setBuddy(field);
+  if (QWidget* before = spin->previousInFocusChain(); before && before != field && before != this)
+    setTabOrder(before, field);
+  setTabOrder(field, spin);
+  spin->setFocusPolicy(Qt::ClickFocus);
+  return field;
 }
 
 bool ModelDialog::checkWrite(FileStatus status) {

@@ -7,10 +7,16 @@
 // that the file could not be written. The dialog still closes as confirmed, since its
 // model has put the values into effect for this run (and the loops that force a
 // dialog open until it is confirmed must not ask for ever).
+//
+// Every number a spin button sets can also be typed: a dialog whose model tells the
+// numbers behind its spins (spinNumbers()) and takes a typed one (typeNumber()) calls
+// typeNumbersOf(model) once, and the value text of each such number becomes a
+// SpinField (same control number) that checks what is typed against the spin's range.
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -25,6 +31,7 @@ namespace px {
 class Messenger;
 class SettingsStore;
 class SpinButton;
+class SpinField;
 
 // Texts of the dialogs that their models do not give.
 namespace dialog_sid {
@@ -41,6 +48,13 @@ class ModelDialog : public QDialog {
 
   // The value text `control`, or null when the dialog has none with that number.
   QLabel* valueText(int control) const;
+  // The field where the number of value text `control` is typed, or null.
+  SpinField* spinField(int control) const;
+
+  // The numbers behind the spins as the model has them now, and the model taking a
+  // typed number for a spin (returning what it refreshed).
+  using NumberSource = std::function<std::vector<SpinNumber>()>;
+  using NumberSink = std::function<RefreshedControls(int spin, int value)>;
 
  protected:
   ModelDialog(int dialogId, int captionId, SettingsStore& settings, Messenger& messenger, QWidget* parent);
@@ -58,6 +72,16 @@ class ModelDialog : public QDialog {
   QPushButton* addOkButton();
 
   void setTextSource(TextSource source) { textSource_ = std::move(source); }
+  // Makes the spins' numbers typeable (see the class comment). Call it once the
+  // dialog's layout is set, or any time before the dialog is shown.
+  void setNumberAccess(NumberSource source, NumberSink sink);
+  template <class Model>
+  void typeNumbersOf(Model& model) {
+    setNumberAccess([&model] { return model.spinNumbers(); },
+                    [&model](int spin, int value) { return model.typeNumber(spin, value); });
+  }
+
+  void showEvent(QShowEvent* event) override;
   // Shows the model's text in each of `controls` that is a value text of this dialog.
   void refresh(const RefreshedControls& controls);
   // Shows every value text.
@@ -76,6 +100,13 @@ class ModelDialog : public QDialog {
   Messenger& messenger_;
   TextSource textSource_;
   std::map<int, QLabel*> valueTexts_;
+  std::map<int, SpinButton*> spins_;
+  std::map<int, SpinField*> fields_;  // by value text
+  NumberSource numberSource_;
+  NumberSink numberSink_;
+
+  void installSpinFields();
+  SpinField* makeSpinField(const SpinNumber& number, QLabel* text, SpinButton* spin);
 };
 
 }  // namespace px

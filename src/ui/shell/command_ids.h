@@ -23,6 +23,7 @@ inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
 // View
 inline constexpr int kCaloricAnalysis = 32785;
 inline constexpr int kNutrientAnalysis = 32786;

@@ -28,6 +28,9 @@ constexpr MenuItem kMenuItems[] = {
     {kFile, 0, 0, true},
     {kFile, cmd::kAppExit, 96108, true},
 
+    {kEdit, cmd::kEditUndo, 96400, false},
+    {kEdit, cmd::kEditRedo, 96401, false},
+    {kEdit, 0, 0, false},
     {kEdit, cmd::kEditCut, 96110, false},
     {kEdit, cmd::kEditCopy, 96111, false},
     {kEdit, cmd::kEditPaste, 96112, false},
@@ -135,6 +138,8 @@ constexpr Accelerator kAccelerators[] = {
     {cmd::kEditPaste, "Shift+Ins"},
     {cmd::kEditUndo, "Ctrl+Z"},
     {cmd::kEditUndo, "Alt+Backspace"},
+    {cmd::kEditRedo, "Ctrl+Y"},
+    {cmd::kEditRedo, "Ctrl+Shift+Z"},
     {cmd::kNextPane, "F6"},
     {cmd::kPreviousPane, "Shift+F6"},
     {cmd::kHelp, "F1"},

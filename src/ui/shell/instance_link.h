@@ -3,10 +3,13 @@
 // hands the document named on its command line to the running program, which
 // opens it, and ends.
 //
-// The running program listens on a local socket private to the user (in
-// $XDG_RUNTIME_DIR when there is one, else a per-user name in the temporary
-// folder, readable and writable by the user only). A message is one absolute
-// path in UTF-8 ended by a line break; the program answers "ok" once it took it.
+// The running program listens on a local socket private to the user: in
+// $XDG_RUNTIME_DIR when there is one, else in a folder of the user's own (mode
+// 0700, its owner checked) in the temporary folder, or in the user's cache folder
+// when another user holds that name. Both ends check that the other is the same
+// user, so a socket someone else put in place is neither told a path nor taken
+// for a running program. A message is one absolute path in UTF-8 ended by a line
+// break; the program answers "ok" once it took it.
 
 #include <QObject>
 #include <QString>
@@ -18,7 +21,12 @@ namespace px {
 // The socket name of this user's running program.
 QString defaultInstanceName();
 
-// Hands `path` to the program listening on `name`; true when it took it.
+// True when the process at the other end of the connected local socket
+// `descriptor` runs as this user.
+bool peerIsThisUser(qintptr descriptor);
+
+// Hands `path` to the program listening on `name`; true when it took it. False,
+// with nothing sent, when the listener is not this user's.
 bool handToRunningProgram(const QString& name, const QString& path, int timeoutMs = 3000);
 
 class InstanceServer : public QObject {
@@ -27,7 +35,7 @@ class InstanceServer : public QObject {
  public:
   explicit InstanceServer(QObject* parent = nullptr);
   // Starts listening on `name`. A socket left behind by a program that ended is
-  // replaced; one that a live program answers on is left alone (false).
+  // replaced; one that this user's live program answers on is left alone (false).
   bool listen(const QString& name);
   QString fullName() const;
 

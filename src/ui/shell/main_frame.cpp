@@ -29,6 +29,7 @@
 #include "core/document_file.h"
 #include "core/messenger.h"
 #include "core/zan_doc.h"
+#include "models/meal_editor.h"
 #include "resources/string_table.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/command_ids.h"
@@ -316,6 +317,20 @@ void CMainFrame::updateWindowMenu() {
 
 void CMainFrame::updateCommandStates() {
   for (auto& [id, a] : allActions_) a->setEnabled(isCommandEnabled(id));
+  updateEditHistory();
+}
+
+void CMainFrame::updateEditHistory() {
+  // The Undo and Redo items name their step; the titles mark unsaved changes.
+  const CZanView* view = activeView();
+  const DayHistory* history = view ? &view->document().history() : nullptr;
+  if (QAction* undo = action(cmd::kEditUndo))
+    undo->setText(toQString(undoItemText(history ? history->undoKind() : std::nullopt)));
+  if (QAction* redo = action(cmd::kEditRedo))
+    redo->setText(toQString(redoItemText(history ? history->redoKind() : std::nullopt)));
+  for (DocumentWindow* w : windows_) w->setWindowModified(w->document().isModified());
+  const CZanDoc* doc = activeDocument();
+  setWindowModified(doc && doc->isModified());
 }
 
 void CMainFrame::commandStatesChanged() { updateCommandStates(); }
@@ -329,7 +344,6 @@ bool CMainFrame::frameHandles(int id) const {
     case cmd::kFileSaveAs:
     case cmd::kFilePrintSetup:
     case cmd::kAppExit:
-    case cmd::kEditUndo:
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
     case cmd::kWindowTile:
@@ -403,7 +417,6 @@ void CMainFrame::frameRun(int id) {
       return;
     case cmd::kAppExit: close(); return;
     case cmd::kFilePrintSetup: printSetup(this); return;
-    case cmd::kEditUndo: return;  // nothing carries out undo
     case cmd::kWindowCascade: mdi_->cascadeSubWindows(); return;
     case cmd::kWindowTile: mdi_->tileSubWindows(); return;
     case cmd::kWindowArrange: arrangeIcons(); return;
@@ -598,7 +611,7 @@ bool CMainFrame::closeAllDocuments() {
 
 QString CMainFrame::frameTitle() const {
   CZanDoc* doc = activeDocument();
-  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) : qstr(2);
+  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) + QStringLiteral("[*]") : qstr(2);
 }
 
 void CMainFrame::updateTitle() {

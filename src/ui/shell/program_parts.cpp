@@ -5,6 +5,7 @@
 #include "calc/caloric_expenditure.h"
 #include "ui/dialogs/caloric_expenditure_dialog.h"
 #include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/dialogs/calc_dialogs.h"
 #include "ui/dialogs/intake_preference_dialog.h"
 #include "core/analysis_state.h"
 #include "ui/shell/dialog_registry.h"
@@ -39,6 +40,7 @@ void registerProgramDialogs(ProgramParts& parts) {
     return std::make_unique<CCaloricExpDlg>(
         settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
   });
+  registerCalculatorDialogs(parts.dialogs, settings, messenger);
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {

@@ -18,6 +18,10 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       o.screenshotDir = arguments[++i];
     } else if (a == QLatin1String("--startup-probe")) {
       o.startupProbe = true;
+    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      o.help = true;
+    } else if (a == QLatin1String("--version")) {
+      o.version = true;
     } else if (a == QLatin1String("--print-pdf")) {
       o.printPdf = hasValue ? arguments[++i] : QLatin1String("");
     } else {
@@ -28,10 +32,38 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
   return o;
 }
 
+QString startupHelpText() {
+  return QStringLiteral(
+      "usage: palatix [OPTIONS] [FILE.vx4 | -e]\n"
+      "\n"
+      "Palatix, a nutrition and health workbench. Without FILE it opens a new day;\n"
+      "with FILE it opens that day (or hands it to the Palatix already running);\n"
+      "with -e it opens no document.\n"
+      "\n"
+      "options:\n"
+      "  --workdir DIR          the working folder for the personal food file and the\n"
+      "                         tracker files (default: Palatix in the documents folder)\n"
+      "  --no-single-instance   neither hand the document to a running Palatix nor\n"
+      "                         take documents from later starts\n"
+      "  --instance-name NAME   the name the running Palatix listens under\n"
+      "  --screenshot DIR       write pictures of the main windows to DIR, then quit\n"
+      "  --startup-probe        print \"painted\" once the first document is drawn, then quit\n"
+      "  --print-pdf OUT        write the printed analysis of FILE to the PDF file OUT and\n"
+      "                         quit, showing no window (exit 2 with the error when it fails)\n"
+      "  -h, --help             print this help and quit\n"
+      "  --version              print the version and quit\n"
+      "\n"
+      "Qt's own options (-platform NAME, -style NAME, ...) are accepted as well. The\n"
+      "settings are kept in $XDG_CONFIG_HOME/palatix/palatix.ini (~/.config when unset).\n");
+}
+
 CommandLineAction commandLineAction(const QString& commandLine) {
   if (commandLine.isEmpty()) return CommandLineAction::kNewDocument;
-  if (commandLine.size() >= 2 && (commandLine[0] == QLatin1Char('-') || commandLine[0] == QLatin1Char('/')) &&
-      (commandLine[1] == QLatin1Char('e') || commandLine[1] == QLatin1Char('E')))
+  // The switch is a word of its own: a path that merely begins with "/e" or "-e"
+  // ("/etc/day.vx4", "/export/...") is a document to open.
+  const QString first = commandLine.section(QLatin1Char(' '), 0, 0);
+  if (first.compare(QLatin1String("-e"), Qt::CaseInsensitive) == 0 ||
+      first.compare(QLatin1String("/e"), Qt::CaseInsensitive) == 0)
     return CommandLineAction::kNothing;
   return CommandLineAction::kOpenPath;
 }

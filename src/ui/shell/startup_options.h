@@ -7,12 +7,14 @@
 //   --instance-name NAME   the local socket the running program listens on
 //   --screenshot DIR       write pictures of the main windows to DIR, then quit
 //   --startup-probe        print "painted" once the first document is drawn, then quit
+//   --help, -h             print the options (startupHelpText()) and end
+//   --version              print the program's name and version and end
 //   --print-pdf OUT        write the printed analysis of the named document to the
 //                          PDF file OUT and quit, showing no window
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
-// document, text starting with "-e", "-E", "/e" or "/E" opens nothing, anything
-// else is the path of a document to open.
+// document, text whose first word is "-e", "-E", "/e" or "/E" opens nothing,
+// anything else (a path beginning with "/e" too) is the path of a document to open.
 
 #include <QString>
 #include <QStringList>
@@ -25,12 +27,17 @@ struct StartupOptions {
   QString instanceName;
   QString screenshotDir;
   bool startupProbe = false;
+  bool help = false;
+  bool version = false;
   QString printPdf;  // --print-pdf OUT; null when not given
   QString commandLine;
 };
 
 // `arguments` without the program's own name (and without Qt's own switches).
 StartupOptions parseStartupOptions(const QStringList& arguments);
+
+// What `palatix --help` prints: the usage line and every switch above.
+QString startupHelpText();
 
 enum class CommandLineAction { kNewDocument, kNothing, kOpenPath };
 CommandLineAction commandLineAction(const QString& commandLine);

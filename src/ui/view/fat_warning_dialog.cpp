@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/spin_button.h"
+#include "ui/controls/spin_field.h"
 #include "core/analysis_strings.h"
 
 namespace px {
@@ -38,7 +39,11 @@ FatWarningDialog::FatWarningDialog(SettingsStore& settings, Messenger& messenger
   connect(spin, &SpinButton::spinUp, this, [this] { refresh(model_.up()); });
   connect(spin, &SpinButton::spinDown, this, [this] { refresh(model_.down()); });
   refreshAll();
-  spin->setFocus();
+  typeNumbersOf(model_);
+  if (QWidget* field = spinField(Model::kValueText))
+    field->setFocus();
+  else
+    spin->setFocus();
 }
 
 void FatWarningDialog::confirm() { finishConfirm(model_.confirm()); }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -55,9 +56,9 @@ constexpr int kViewCommands[] = {
     cmd::kPyramidAnalysis,   cmd::kEditClear,        cmd::kEditCopy,
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
-    cmd::kCaloricNeed,       cmd::kIntakePreference,
-    cmd::kFilePrint,         cmd::kFilePrintPreview, cmd::kFileExportPdf,
-    cmd::kPrinterFont,
+    cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
+    cmd::kEditRedo,          cmd::kFilePrint,         cmd::kFilePrintPreview,
+    cmd::kFileExportPdf,     cmd::kPrinterFont,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -191,6 +192,12 @@ void CZanView::createControls() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     browser_->chooseGroup(s);
     QApplication::restoreOverrideCursor();
+  });
+  // The Delete key on the meal entries list deletes the selected entry, as "Delete" does.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), mealList_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(deleteKey, &QShortcut::activated, this, [this] {
+    editor_->deleteEntry();
+    flush();
   });
   connect(mealList_, &QListWidget::currentRowChanged, this, [this](int row) {
     editor_->showEntry(row);
@@ -441,6 +448,11 @@ void CZanView::focusSearchField() {
 }
 
 void CZanView::mealListChanged() {
+  // The meal listed may have changed under the selector (undo, redo).
+  if (mealSelector_->currentIndex() != editor_->currentMeal()) {
+    const QSignalBlocker block(mealSelector_);
+    mealSelector_->setCurrentIndex(editor_->currentMeal());
+  }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
   if (menuRunning_) mealList_->repaint();
 }
@@ -703,6 +715,10 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kEditUndo:
+      return editor_->canUndo();
+    case cmd::kEditRedo:
+      return editor_->canRedo();
     case cmd::kCaloricNeed:
       return canForce(kCaloricNeedDialog);
     case cmd::kIntakePreference:
@@ -750,6 +766,12 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditPaste:
       editor_->pasteMeal();
+      break;
+    case cmd::kEditUndo:
+      editor_->undo();
+      break;
+    case cmd::kEditRedo:
+      editor_->redo();
       break;
     case cmd::kCaloricAnalysis:
       openCaloricAnalysis(editor_->totals().day(), vsid::kCurrentDay);

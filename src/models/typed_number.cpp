@@ -1,0 +1,87 @@
+#include "models/typed_number.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/nutrient_vector.h"
+#include "models/readable_strings.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Feet and inches: "5'10\"", "5'10", "5' 10", "5 10", "5'"; inches alone are read
+// by the caller as a whole number.
+std::optional<long long> feetInchesIn(std::string_view text) {
+  std::size_t split = text.find('\'');
+  std::string_view feet, inches;
+  if (split != std::string_view::npos) {
+    feet = text.substr(0, split);
+    inches = text.substr(split + 1);
+  } else {
+    split = text.find_first_of(" \t");
+    if (split == std::string_view::npos) return std::nullopt;
+    feet = text.substr(0, split);
+    inches = text.substr(split + 1);
+  }
+  inches = trimmed(inches);
+  if (!inches.empty() && inches.back() == '"') inches.remove_suffix(1);
+  const std::optional<long long> f = WholeNumberIn(feet);
+  const std::optional<long long> i = trimmed(inches).empty() ? std::optional<long long>(0) : WholeNumberIn(inches);
+  if (!f || !i || *f < 0 || *i < 0 || *i > 11) return std::nullopt;
+  return *f * 12 + *i;
+}
+
+}  // namespace
+
+std::optional<long long> WholeNumberIn(std::string_view text) {
+  text = trimmed(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = std::min<long long>(value * 10 + (c - '0'), 1LL << 40);
+  }
+  return negative ? -value : value;
+}
+
+std::string SpinNumberText(int value, SpinNumber::Shape shape) {
+  if (shape == SpinNumber::Shape::kFeetInches && value >= 0)
+    return std::to_string(value / 12) + "'" + std::to_string(value % 12) + "\"";
+  return wholeNumberText(value);
+}
+
+TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
+  const bool height = number.shape == SpinNumber::Shape::kFeetInches;
+  std::optional<long long> value = WholeNumberIn(text);
+  if (!value && height) value = feetInchesIn(trimmed(text));
+  TypedNumber typed;
+  if (value && *value >= number.low && *value <= number.high) {
+    typed.value = static_cast<int>(*value);
+    return typed;
+  }
+  typed.message = formatText(str(height ? readable_sid::kEnterHeightBetween : readable_sid::kEnterIntegerBetween),
+                             {SpinNumberText(number.low, number.shape), SpinNumberText(number.high, number.shape)});
+  return typed;
+}
+
+int PagedNumber(const SpinNumber& number, int pages) {
+  const long long next = static_cast<long long>(number.value) + 10LL * pages;
+  return static_cast<int>(std::clamp<long long>(next, number.low, std::max(number.low, number.high)));
+}
+
+}  // namespace px

@@ -1,0 +1,34 @@
+#include "ui/dialogs/calc_dialogs.h"
+
+#include <memory>
+
+#include "ui/dialogs/bmi_dialog.h"
+#include "ui/dialogs/cholesterol_dialog.h"
+#include "ui/dialogs/desirable_weight_dialog.h"
+#include "ui/dialogs/heart_rate_dialog.h"
+#include "ui/dialogs/pyramid_dialog.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/view/view_dialogs.h"
+
+namespace px {
+
+void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
+  dialogs.addFactory(DesirableWeightModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CNormalWeightDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(BodyMassIndexModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CBmiDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(TargetHeartRateModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CHeartRateDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
+  });
+  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
+    CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
+    dialog.exec();
+  });
+}
+
+}  // namespace px

@@ -1,0 +1,91 @@
+// The desirable weight dialog (101) over a temporary settings file.
+
+#include <QRadioButton>
+#include <QPushButton>
+
+#include "calc_dialog_test_support.h"
+#include "ui/controls/spin_button.h"
+#include "ui/dialogs/desirable_weight_dialog.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+constexpr std::string_view kSection = "Recommended Weight";
+}
+
+class DesirableWeightDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithItsControlsAndTexts() {
+    TempSettings s;
+    s.store.writeInt("Caloric Need", "Sex", 2);  // pregnant: the male range
+    RecordingMessenger m;
+    CNormalWeightDlg dlg(s.store, m);
+
+    QCOMPARE(dlg.objectName(), QStringLiteral("101"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("NORMAL WEIGHT"));
+    QCOMPARE(shown(dlg, 160), QStringLiteral("5'8\"   or   172 cm."));
+    QCOMPARE(shown(dlg, 167), QStringLiteral("148 - 180 lbs.    or    67 - 81 kg."));
+    QVERIFY(control<QRadioButton>(dlg, 162)->isChecked());
+    QVERIFY(control<QRadioButton>(dlg, 257)->isChecked());
+    QCOMPARE(control<QRadioButton>(dlg, 163)->text(), QStringLiteral("&Female"));
+    QCOMPARE(control<QRadioButton>(dlg, 256)->text(), QStringLiteral("19 - 34"));
+    QCOMPARE(missingTexts(dlg, {"Your Height ( without shoes ):", "Sex:", "Age:",
+                                "Normal Weight ( without clothes ):"}),
+             QStringList{});
+    auto* spin = control<SpinButton>(dlg, 161);
+    QVERIFY(spin);
+    QCOMPARE(spin->get("Delay"), 150L);
+    QCOMPARE(spin->get("SpinOrientation"), 1L);
+    QCOMPARE(spin->get("ForeColor"), 0xFF00FFL);
+    QCOMPARE(spin->get("BorderThickness"), 1L);
+    QCOMPARE(spin->get("TdThickness"), 2L);
+    QVERIFY(control<QPushButton>(dlg, 1)->isDefault());
+  }
+
+  void okStoresExactlyItsKeys() {
+    TempSettings s;
+    s.store.writeInt(kSection, "Height", 63);
+    RecordingMessenger m;
+    CNormalWeightDlg dlg(s.store, m);
+    dlg.show();
+    QTest::keyClick(control<SpinButton>(dlg, 161), Qt::Key_Up);  // 64 inches
+    QTest::mouseClick(control<QRadioButton>(dlg, 163), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(dlg, 256), Qt::LeftButton);
+    QCOMPARE(shown(dlg, 160), QStringLiteral("5'4\"   or   162 cm."));
+    QCOMPARE(shown(dlg, 167), QStringLiteral("112 - 138 lbs.    or    50 - 62 kg."));
+    QTest::keyClick(&dlg, Qt::Key_Return);
+
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(s.store.content()).remove('\r'),
+             QStringLiteral("[Recommended Weight]\nHeight=64\nAge=1\nSex=1\n"));
+    QVERIFY(m.shown.empty());
+  }
+
+  void closingOtherwiseStoresNothing_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Escape") << int(Dismissal::kEscape);
+    QTest::newRow("close box") << int(Dismissal::kCloseBox);
+  }
+  void closingOtherwiseStoresNothing() {
+    QFETCH(int, how);
+    TempSettings s;
+    s.store.writeInt(kSection, "Height", 80);
+    const QByteArray before = s.bytes();
+    RecordingMessenger m;
+    CNormalWeightDlg dlg(s.store, m);
+    dlg.show();
+    QTest::keyClick(control<SpinButton>(dlg, 161), Qt::Key_Up);  // at the bound: still 80
+    QCOMPARE(shown(dlg, 167), QStringLiteral("199 - 243 lbs.    or    90 - 110 kg."));
+    QTest::keyClick(control<SpinButton>(dlg, 161), Qt::Key_Down);
+    QTest::mouseClick(control<QRadioButton>(dlg, 163), Qt::LeftButton);
+    dismiss(dlg, Dismissal(how));
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(s.bytes(), before);
+  }
+};
+
+QTEST_MAIN(DesirableWeightDialogTest)
+#include "desirable_weight_dialog_test.moc"

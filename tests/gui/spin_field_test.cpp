@@ -1,0 +1,141 @@
+// Typing the numbers that spin buttons set: the field of each spin in the dialogs
+// over their models (caloric need 103, caloric expenditure, fat warning 116).
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/analysis_state.h"
+#include "dialog_test_support.h"
+#include "ui/controls/spin_button.h"
+#include "ui/controls/spin_field.h"
+#include "ui/dialogs/caloric_expenditure_dialog.h"
+#include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/view/fat_warning_dialog.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+
+// Replaces what the field holds by `text`, as the user typing it.
+void typeInto(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class SpinFieldTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typedNumberGoesThroughTheModelLikeSteps() {
+    TempSettings s;
+    RecordingMessenger m;
+    AnalysisState state;
+    CCaloricNeedDlg dlg(s.store, m, state);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* pounds = control<QLineEdit>(dlg, 167);
+    QVERIFY(pounds);
+    QCOMPARE(pounds->text(), QStringLiteral("180"));
+
+    // 180 lb to 150 lb in one go: the kilograms and the results follow, as thirty
+    // presses of the down arrow would have them.
+    typeInto(pounds, QStringLiteral("150"));
+    QTest::keyClick(pounds, Qt::Key_Return);
+    QVERIFY(dlg.isVisible());  // Enter after typing keeps the dialog open
+    QCOMPARE(shown(dlg, 167), QStringLiteral("150"));
+    QCOMPARE(shown(dlg, 256), QStringLiteral("68"));
+    const QString typedEnergy = shown(dlg, 800);
+
+    TempSettings s2;
+    CCaloricNeedDlg stepped(s2.store, m, state);
+    for (int i = 0; i < 30; ++i) control<SpinButton>(stepped, 154)->stepDown();
+    QCOMPARE(typedEnergy, shown(stepped, 800));
+    QVERIFY(m.shown.empty());
+
+    // Leaving the field checks it too.
+    auto* age = control<QLineEdit>(dlg, 168);
+    typeInto(age, QStringLiteral(" 33 "));
+    QTest::keyClick(age, Qt::Key_Tab);
+    QCOMPARE(shown(dlg, 168), QStringLiteral("33"));
+  }
+
+  void outOfRangeOrNotANumberGivesTheRangeAndTheOldValue() {
+    TempSettings s;
+    RecordingMessenger m;
+    AnalysisState state;
+    CCaloricNeedDlg dlg(s.store, m, state);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* pounds = control<QLineEdit>(dlg, 167);
+    for (const QString& bad : {QStringLiteral("301"), QStringLiteral("99"), QStringLiteral("abc"), QString()}) {
+      m.shown.clear();
+      typeInto(pounds, bad);
+      QTest::keyClick(pounds, Qt::Key_Return);
+      QCOMPARE(m.texts(), std::vector<std::string>{"Please enter an integer between 100 and 300."});
+      QCOMPARE(pounds->text(), QStringLiteral("180"));
+      QCOMPARE(shown(dlg, 167), QStringLiteral("180"));
+    }
+    QVERIFY(dlg.isVisible());
+  }
+
+  void keysStepByOneAndPageByTenWithinTheRange() {
+    TempSettings s;
+    s.store.writeInt("CalExp", "Current Weight", 295);
+    RecordingMessenger m;
+    CCaloricExpDlg dlg(s.store, m, {});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* pounds = control<QLineEdit>(dlg, 167);
+    QVERIFY(pounds);
+    pounds->setFocus();
+    QCOMPARE(shown(dlg, 167), QStringLiteral("295"));
+    QTest::keyClick(pounds, Qt::Key_Up);
+    QCOMPARE(shown(dlg, 167), QStringLiteral("296"));
+    QTest::keyClick(pounds, Qt::Key_PageUp);  // held at the top of the range
+    QCOMPARE(shown(dlg, 167), QStringLiteral("300"));
+    QTest::keyClick(pounds, Qt::Key_PageDown);
+    QTest::keyClick(pounds, Qt::Key_PageDown);
+    QCOMPARE(shown(dlg, 167), QStringLiteral("280"));
+    QTest::keyClick(pounds, Qt::Key_Down);
+    QCOMPARE(pounds->text(), QStringLiteral("279"));
+
+    auto* minutes = control<QLineEdit>(dlg, 254);
+    QVERIFY(minutes);
+    typeInto(minutes, QStringLiteral("5"));
+    QTest::keyClick(minutes, Qt::Key_PageUp);  // checked first: 5 is not taken
+    QCOMPARE(m.texts(), std::vector<std::string>{"Please enter an integer between 10 and 180."});
+    QVERIFY(m.shown.front().icon == MessageIcon::kWarning);
+    QVERIFY(m.texts().size() == 1);
+    // The spins still step as before, and the field follows them.
+    control<SpinButton>(dlg, 155)->stepUp();
+    QCOMPARE(minutes->text(), shown(dlg, 254));
+  }
+
+  void enterOnAnUntouchedFieldConfirmsTheDialog() {
+    TempSettings s;
+    RecordingMessenger m;
+    AnalysisState state;
+    FatWarningDialog dlg(s.store, m, state);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* level = control<QLineEdit>(dlg, 174);
+    QVERIFY(level);
+    QCOMPARE(QApplication::focusWidget(), level);
+    typeInto(level, QStringLiteral("45"));
+    QTest::keyClick(level, Qt::Key_Return);
+    QVERIFY(dlg.isVisible());
+    QTest::keyClick(level, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(s.store.readInt("Options", "Fat Warning Percent", 0), 45);
+  }
+};
+
+QTEST_MAIN(SpinFieldTest)
+#include "spin_field_test.moc"
