@@ -95,6 +95,11 @@ class CZanView : public QWidget,
   bool isStarted() const { return started_; }
   // What the analysis tables show now.
   AnalysisContent analysisContent() const;
+  // What the analysis tables are drawn from, now.
+  AnalysisInputs analysisInputs() const;
+  // The tooltip of the analysis area at `pos` (a title, a nutrient row, a bar); empty
+  // elsewhere.
+  QString analysisTipAt(const QPoint& pos) const;
   const ViewLayout& layoutNow() const { return layout_; }
   // Pop-up menus: by default a QMenu at the position; the runner returns the
   // chosen command, 0 for none. Tests put their own runner in place.
@@ -108,6 +113,7 @@ class CZanView : public QWidget,
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
