@@ -25,6 +25,7 @@ void registerProgramDialogs(ProgramParts& parts) {
   registerViewDialogs(parts.dialogs, parts.settings);
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
+  registerPrintDialogs(parts.dialogs, settings, messenger);
   parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
   });
