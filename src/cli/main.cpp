@@ -29,6 +29,7 @@ const Command kCommands[] = {
     {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
     {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
     {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
+    {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},
     {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
     {"calc", px::cli::runCalc, "run a calculator's dialog without its window"},
 };
