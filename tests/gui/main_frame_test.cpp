@@ -113,7 +113,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                        "&Print...\tCtrl+P", "P&rint Setup...", "Recent File", "E&xit"}));
+                        "Export &Day as CSV...", "&Print...\tCtrl+P", "P&rint Setup...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 11);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());

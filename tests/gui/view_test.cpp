@@ -19,6 +19,7 @@
 
 #include "ui/controls/chart_control.h"
 #include "core/analysis_state.h"
+#include "core/day_csv.h"
 #include "models/meal_editor.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
@@ -58,6 +59,7 @@ class ViewTest : public QObject {
   void generatedMenuFillsTheDay();
   void mouseOptionDialogStoresBothButtons();
   void undoAndRedoFromTheMenuAndTheKeys();
+  void dayIsExportedAsCsv();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -677,6 +679,52 @@ void ViewTest::undoAndRedoFromTheMenuAndTheKeys() {
   frame_->runCommand(cmd::kEditUndo);
   QVERIFY(frame_->closeDocument(view->document()));
   QVERIFY(messenger_.shown.empty());
+}
+
+void ViewTest::dayIsExportedAsCsv() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 1);  // "Milk, reduced fat, 2%": a name with commas
+  std::vector<std::string> suggestions;
+  std::optional<std::string> answer = file("monday").toStdString() + ".csv";
+  view->setCsvPathChooser([&](QWidget*, const std::string& suggested) {
+    suggestions.push_back(suggested);
+    return answer;
+  });
+  QVERIFY(frame_->isCommandEnabled(cmd::kExportDayCsv));
+  QCOMPARE(frame_->action(cmd::kExportDayCsv)->text(), QStringLiteral("Export &Day as CSV..."));
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(suggestions, std::vector<std::string>{"PX1.csv"});
+  QFile written(file("monday.csv"));
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll().toStdString(), dayEntriesCsv(view->document()));
+  QVERIFY(view->document().isModified());  // an export is no save
+
+  // A folder in the way: the save error, nothing replaced.
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("taken.csv")));
+  answer = file("taken.csv").toStdString();
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(QFileInfo(file("taken.csv")).isDir());
+  // Cancelled: nothing written, nothing said.
+  answer.reset();
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+
+  // The File and Edit menus keep one mnemonic per item.
+  for (int m : {0, 1}) {
+    QSet<QChar> letters;
+    for (QAction* a : frame_->menu(m)->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+      const int amp = text.indexOf(QLatin1Char('&'));
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar letter = text.at(amp + 1).toLower();
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+    }
+  }
 }
 
 QTEST_MAIN(ViewTest)

@@ -15,6 +15,7 @@ inline constexpr int kFilePrint = 57607;
 inline constexpr int kRecentFile1 = 57616;  // 57616..57619: the four recent documents
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kAppExit = 57665;
+inline constexpr int kExportDayCsv = 33140;
 // Edit
 inline constexpr int kEditClear = 57633;
 inline constexpr int kEditCopy = 57634;

@@ -18,6 +18,7 @@ constexpr MenuItem kMenuItems[] = {
     {kFile, cmd::kFileClose, 96102, false},
     {kFile, cmd::kFileSave, 96103, false},
     {kFile, cmd::kFileSaveAs, 96104, false},
+    {kFile, cmd::kExportDayCsv, 96420, false},
     {kFile, 0, 0, true},
     {kFile, cmd::kFilePrint, 96105, false},
     {kFile, cmd::kFilePrintSetup, 96106, true},

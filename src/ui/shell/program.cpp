@@ -132,7 +132,7 @@ bool Program::start() {
   if (options_.screenshotDir.isEmpty()) {
     frame_->showMaximized();
   } else {
-    frame_->resize(1100, 760);  // a usual size for the pictures, whatever the screen
+    frame_->resize(options_.screenshotSize);  // the pictures' size, whatever the screen
     frame_->show();
   }
 
@@ -158,6 +158,8 @@ bool Program::start() {
 
   if (!options_.screenshotDir.isEmpty()) {
     auto* tour = new ScreenshotTour(*frame_, *dialogs_, splash_, options_.screenshotDir, frame_.get());
+    tour->setTiled(options_.screenshotTiled);
+    tour->setMainOnly(options_.screenshotMainOnly);
     QTimer::singleShot(300, tour, &ScreenshotTour::run);
   }
   return true;

@@ -39,7 +39,16 @@ void ScreenshotTour::run() {
     save(splash_, QStringLiteral("splash.png"));
     splash_->close();
   }
+  if (tiled_) {
+    frame_.newDocument();
+    QApplication::processEvents();
+    frame_.runCommand(cmd::kWindowTile);
+  }
   save(&frame_, QStringLiteral("main.png"));
+  if (mainOnly_) {
+    QCoreApplication::quit();
+    return;
+  }
 
   for (int m = 0; QMenu* menu = frame_.menu(m); ++m) {
     if (!menu->menuAction()->isVisible()) continue;

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
@@ -34,6 +36,7 @@
 #include "ui/shell/frame_link.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
+#include "models/analysis_labels.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
 #include "ui/view/nutrient_graph_dialog.h"
@@ -56,7 +59,7 @@ constexpr int kViewCommands[] = {
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
-    cmd::kEditRedo,
+    cmd::kEditRedo,          cmd::kExportDayCsv,
     cmd::kSuggestFoods,
 };
 
@@ -359,7 +362,9 @@ void CZanView::refreshRequirements() {
 
 // ---- Painting -------------------------------------------------------------------
 
-AnalysisContent CZanView::analysisContent() const {
+AnalysisContent CZanView::analysisContent() const { return px::analysisContent(analysisInputs()); }
+
+AnalysisInputs CZanView::analysisInputs() const {
   const AnalysisState& analysis = analysisState();
   const RunningTotals& totals = editor_->totals();
   AnalysisInputs in;
@@ -372,7 +377,37 @@ AnalysisContent CZanView::analysisContent() const {
   in.preferredFrom = analysis.preferredFrom();
   in.preferredTo = analysis.preferredTo();
   in.fatWarningLevel = analysis.fatWarningLevel();
-  return px::analysisContent(in);
+  return in;
+}
+
+QString CZanView::analysisTipAt(const QPoint& pos) const {
+  if (!geometry_) return {};
+  const AnalysisHit hit = analysisHitAt(*geometry_, pos.x(), pos.y());
+  switch (hit.kind) {
+    case AnalysisHit::Kind::kTitle: return toQString(analysisColumnTitle(hit.box));
+    case AnalysisHit::Kind::kRow: return toQString(nutrientRowTip(hit.nutrient, analysisInputs()));
+    case AnalysisHit::Kind::kBar: {
+      const AnalysisInputs in = analysisInputs();
+      return toQString(requirementBarTip(hit.nutrient, in) + "\n\n" + nutrientRowTip(hit.nutrient, in));
+    }
+    case AnalysisHit::Kind::kNone: break;
+  }
+  return {};
+}
+
+bool CZanView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = analysisTipAt(help->pos());
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void CZanView::paintEvent(QPaintEvent* event) {
@@ -786,6 +821,9 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditUndo:
       editor_->undo();
+      break;
+    case cmd::kExportDayCsv:
+      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
       break;
     case cmd::kEditRedo:
       editor_->redo();
