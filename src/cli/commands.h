@@ -15,5 +15,6 @@ int runMenu(const Args& args);
 int runRequirements(const Args& args);
 int runTracker(const Args& args);
 int runSuggest(const Args& args);
+int runCalc(const Args& args);
 
 }  // namespace px::cli
