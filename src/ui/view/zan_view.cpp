@@ -715,7 +715,15 @@ void CZanView::generateMenu() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requested);
+  try {
+    GenerateMenu(*editor_, requested);
+  } catch (...) {
+    // What a failed run changed is still one step, which undo takes back.
+    editor_->runFinished();
+    menuRunning_ = false;
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
   menuRunning_ = false;
   QApplication::restoreOverrideCursor();
   {
