@@ -113,7 +113,8 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                        "Export &Day as CSV...", "&Print...\tCtrl+P", "P&rint Setup...", "Recent File", "E&xit"}));
+                        "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
+                        "P&rint Setup...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 11);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
@@ -374,7 +375,7 @@ void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
 void MainFrameTest::toolsCommandsWaitForTheirDialogs() {
   for (int id : {cmd::kCaloricNeed, cmd::kWeightTracker, cmd::kBodyMassIndex, cmd::kMouseButtonInput})
     QVERIFY(!frame_->isCommandEnabled(id));
-  QVERIFY(!frame_->isCommandEnabled(cmd::kFilePrintSetup));
+  QVERIFY(frame_->isCommandEnabled(cmd::kFilePrintSetup));
   QVERIFY(frame_->isCommandEnabled(cmd::kAbout));
   int runs = 0;
   dialogs_->add(103, [&runs](QWidget* parent) {

@@ -21,6 +21,8 @@ constexpr MenuItem kMenuItems[] = {
     {kFile, cmd::kExportDayCsv, 96420, false},
     {kFile, 0, 0, true},
     {kFile, cmd::kFilePrint, 96105, false},
+    {kFile, cmd::kFilePrintPreview, 99430, false},
+    {kFile, cmd::kFileExportPdf, 99432, false},
     {kFile, cmd::kFilePrintSetup, 96106, true},
     {kFile, 0, 0, true},
     {kFile, cmd::kRecentFile1, 96107, true},
@@ -160,6 +162,7 @@ constexpr FrameDialog kFrameDialogs[] = {
     // Options of the view's day: the view carries these out itself once it claims them
     // (and redraws its analysis afterwards); until then the frame opens the dialogs.
     {cmd::kFatWarningLevel, 116},     {cmd::kIntakePreference, 137},   {cmd::kPalatixOptions, 148},
+    {cmd::kNutrientsForPrinting, 149},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "ui/shell/dialog_registry.h"
 #include "ui/shell/document_type.h"
 #include "ui/shell/document_window.h"
+#include "ui/controls/print_output.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/path_chooser.h"
 #include "ui/shell/qt_strings.h"
@@ -362,7 +363,6 @@ bool CMainFrame::frameEnabled(int id) const {
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
     case cmd::kWindowTile: return !windows_.empty();
-    case cmd::kFilePrintSetup: return false;  // printing comes with the printed analysis
     default: break;
   }
   if (isRecentFile(id)) return id - cmd::kRecentFile1 < static_cast<int>(recent_.paths().size());
@@ -416,6 +416,7 @@ void CMainFrame::frameRun(int id) {
       if (doc) saveDocumentAs(*doc);
       return;
     case cmd::kAppExit: close(); return;
+    case cmd::kFilePrintSetup: printSetup(this); return;
     case cmd::kWindowCascade: mdi_->cascadeSubWindows(); return;
     case cmd::kWindowTile: mdi_->tileSubWindows(); return;
     case cmd::kWindowArrange: arrangeIcons(); return;

@@ -14,6 +14,7 @@
 #include "core/food.h"
 #include "core/messenger.h"
 #include "core/personal_food_db.h"
+#include "ui/shell/print_pdf_run.h"
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "ui/shell/dialog_colors.h"
@@ -90,6 +91,11 @@ bool Program::start() {
   messenger_ = hooks_.messenger ? hooks_.messenger : ownMessenger_.get();
   if (!hooks_.paths) ownPaths_ = std::make_unique<FileDialogPathChooser>();
   paths_ = hooks_.paths ? hooks_.paths : ownPaths_.get();
+
+  if (!options_.printPdf.isNull()) {
+    exitCode_ = runPrintPdf(options_);
+    return false;
+  }
 
   // A named document is taken relative to the folder the program was started in.
   const CommandLineAction action = commandLineAction(options_.commandLine);

@@ -30,6 +30,8 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       o.help = true;
     } else if (a == QLatin1String("--version")) {
       o.version = true;
+    } else if (a == QLatin1String("--print-pdf")) {
+      o.printPdf = hasValue ? arguments[++i] : QLatin1String("");
     } else {
       rest << a;
     }
@@ -57,6 +59,8 @@ QString startupHelpText() {
       "  --screenshot-tiled     draw them with a second document tiled beside the first\n"
       "  --screenshot-main      draw only the main window\n"
       "  --startup-probe        print \"painted\" once the first document is drawn, then quit\n"
+      "  --print-pdf OUT        write the printed analysis of FILE to the PDF file OUT and\n"
+      "                         quit, showing no window (exit 2 with the error when it fails)\n"
       "  -h, --help             print this help and quit\n"
       "  --version              print the version and quit\n"
       "\n"

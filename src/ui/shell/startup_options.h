@@ -12,6 +12,8 @@
 //   --startup-probe        print "painted" once the first document is drawn, then quit
 //   --help, -h             print the options (startupHelpText()) and end
 //   --version              print the program's name and version and end
+//   --print-pdf OUT        write the printed analysis of the named document to the
+//                          PDF file OUT and quit, showing no window
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
 // document, text whose first word is "-e", "-E", "/e" or "/E" opens nothing,
@@ -34,6 +36,7 @@ struct StartupOptions {
   bool startupProbe = false;
   bool help = false;
   bool version = false;
+  QString printPdf;  // --print-pdf OUT; null when not given
   QString commandLine;
 };
 

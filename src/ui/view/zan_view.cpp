@@ -37,6 +37,7 @@
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
 #include "models/analysis_labels.h"
+#include "ui/view/analysis_printing.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
 #include "ui/view/nutrient_graph_dialog.h"
@@ -59,7 +60,8 @@ constexpr int kViewCommands[] = {
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
-    cmd::kEditRedo,          cmd::kExportDayCsv,
+    cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
+    cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -704,7 +706,15 @@ void CZanView::generateMenu() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requested);
+  try {
+    GenerateMenu(*editor_, requested);
+  } catch (...) {
+    // What a failed run changed is still one step, which undo takes back.
+    editor_->runFinished();
+    menuRunning_ = false;
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
   menuRunning_ = false;
   QApplication::restoreOverrideCursor();
   {
@@ -826,6 +836,19 @@ void CZanView::run(int id) {
       break;
     case cmd::kIntakePreference:
       runRequirementDialog(kIntakePreferenceDialog);
+      break;
+    case cmd::kFilePrint:
+    case cmd::kFilePrintPreview:
+    case cmd::kFileExportPdf:
+      if (context_.settings)
+        printAnalysis(this, document_, *context_.settings,
+                      id == cmd::kFilePrint          ? PrintRoute::kPrinter
+                      : id == cmd::kFilePrintPreview ? PrintRoute::kPreview
+                                                     : PrintRoute::kPdf);
+      break;
+    case cmd::kPrinterFont:
+      if (context_.settings && context_.messenger)
+        choosePrinterFont(this, *context_.settings, *context_.messenger, systemPrinterFontServices());
       break;
     default:
       break;
