@@ -192,6 +192,21 @@ void BM_PersonalFoodListModelOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonalFoodListModelOnly)->Unit(benchmark::kMillisecond);
 
+void BM_SortPersonalListModelOnly(benchmark::State& state) {
+  desk();
+  FoodBrowser browser(nullptr);
+  browser.listPersonalFoods();
+  bool ascending = false;
+  for (auto _ : state) {
+    browser.openSortMenu(ascending ? SortDirection::kAscending : SortDirection::kDescending);
+    ascending = !ascending;
+    browser.sortBy(1);  // Energy
+    benchmark::DoNotOptimize(browser.items().size());
+  }
+  state.counters["items"] = static_cast<double>(browser.items().size());
+}
+BENCHMARK(BM_SortPersonalListModelOnly)->Unit(benchmark::kMillisecond);
+
 void BM_MenuGenerationWithRedraws(benchmark::State& state) {
   Desk& d = desk();
   int entries = 0;

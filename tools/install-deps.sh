@@ -14,13 +14,13 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 packaging=(dpkg-dev file)
 list=false
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang) ;;
-    --look) packages+=(xvfb xauth poppler-utils) ;;
+    --look) packages+=(xvfb xauth) ;;
     --package) packages+=("${packaging[@]}") ;;
     --ci) packages+=("${packaging[@]}" desktop-file-utils appstream python3) ;;
     --list) list=true ;;

@@ -1,6 +1,7 @@
-// palatix-cli day FILE.vx4 [--csv]: the totals of a saved day per meal and for the
-// day, the calorie split, and each nutrient's percent of requirement and intake
-// class against the profile and preferences of the settings file.
+// palatix-cli day FILE.vx4 [--csv | --entries]: the totals of a saved day per meal
+// and for the day, the calorie split, and each nutrient's percent of requirement
+// and intake class against the profile and preferences of the settings file; or
+// the totals as CSV; or every entry as CSV, as File > Export Day as CSV writes it.
 
 #include <algorithm>
 #include <iomanip>
@@ -14,7 +15,9 @@
 #include "cli/commands.h"
 #include "core/analysis_strings.h"
 #include "core/day.h"
+#include "core/csv_text.h"
 #include "core/day_analysis.h"
+#include "core/day_csv.h"
 #include "core/document_file.h"
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr const char* kPersonalFoodFile = "userfood.txt";
 
 void dayUsage(std::ostream& out) {
-  out << "usage: palatix-cli day FILE.vx4 [--csv]\n\n"
+  out << "usage: palatix-cli day FILE.vx4 [--csv | --entries]\n\n"
          "Analyses a saved day: the totals of each meal and of the day, the share of the\n"
          "calories from fat, protein and carbohydrate, and each nutrient's percent of the\n"
          "requirement and intake class against the profile and preferred ranges of the\n"
@@ -45,16 +48,6 @@ std::string oneLine(std::string text) {
 }
 
 std::string dayTotalLabel() { return std::string(str(analysis_sid::kTotalForDay)); }
-
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 void printCsvRow(std::ostream& out, std::string_view label, const NutrientVector& v) {
   out << csvField(label);
@@ -159,6 +152,7 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 
 int runDay(const Args& args) {
   bool csv = false;
+  bool entries = false;
   std::string path;
   bool havePath = false;
   for (const std::string& a : args) {
@@ -168,6 +162,8 @@ int runDay(const Args& args) {
     }
     if (a == "--csv") {
       csv = true;
+    } else if (a == "--entries") {
+      entries = true;
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "palatix-cli day: unknown option '" << a << "'\n";
       return 2;
@@ -178,6 +174,10 @@ int runDay(const Args& args) {
       path = a;
       havePath = true;
     }
+  }
+  if (csv && entries) {
+    std::cerr << "palatix-cli day: --csv and --entries cannot be combined\n";
+    return 2;
   }
   if (!havePath) {
     std::cerr << "palatix-cli day: no FILE.vx4 given (see 'palatix-cli day --help')\n";
@@ -194,6 +194,8 @@ int runDay(const Args& args) {
     exitStatus = 2;
   } else if (csv) {
     printCsv(std::cout, day);
+  } else if (entries) {
+    std::cout << dayEntriesCsv(day);
   } else {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);

@@ -1,5 +1,7 @@
 #include "core/day.h"
 
+#include <algorithm>
+
 #include "resources/string_table.h"
 
 namespace px {
@@ -19,6 +21,11 @@ CMeal& CMeal::operator=(const CMeal& other) {
     entries_ = std::move(copies);
   }
   return *this;
+}
+
+void CMeal::insert(int k, FoodId food, std::uint16_t amount) {
+  k = std::clamp(k, 0, count());
+  entries_.insert(entries_.begin() + k, std::make_unique<CFood>(food, amount));
 }
 
 void CMeal::remove(int k) {

@@ -50,6 +50,8 @@ class CMeal {
   const CFood& entry(int k) const { return *entries_.at(static_cast<std::size_t>(k)); }
   void add(std::unique_ptr<CFood> entry) { entries_.push_back(std::move(entry)); }
   void add(FoodId food, std::uint16_t amount) { entries_.push_back(std::make_unique<CFood>(food, amount)); }
+  // Inserts an entry before entry k (k clamped to 0..count()).
+  void insert(int k, FoodId food, std::uint16_t amount);
   // Removes entry k; an index outside the meal changes nothing.
   void remove(int k);
   void removeAll() { entries_.clear(); }

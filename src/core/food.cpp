@@ -61,18 +61,26 @@ NutrientVector foodNutrients(FoodId id, std::uint16_t grams) {
     }
     return v;
   }
-  if (auto food = personalRecord(id)) {
-    // Personal numbers are 0..32767 and the stated weight at least 1, so the
-    // products fit 32 signed bits.
-    const std::int32_t stated = food->numbers[0];
-    const std::int32_t weight = grams != 0 ? grams : stated;
-    v[0] = weight;
-    for (int i = 1; i < kNutrientCount; ++i) {
-      v[i] = stated > 0 ? food->numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
-    }
+  if (auto food = personalRecord(id)) return personalFoodNutrients(*food, grams);
+  v[0] = 1;
+  return v;
+}
+
+NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams) {
+  // Personal numbers are 0..32767 and the stated weight at least 1, so the
+  // products fit 32 signed bits.
+  NutrientVector v;
+  const std::int32_t stated = food.numbers[0];
+  const std::int32_t weight = grams != 0 ? grams : stated;
+  v[0] = weight;
+  if (weight == stated && stated > 0) {
+    // One stated weight: the numbers as they stand (what the division gives).
+    for (int i = 1; i < kNutrientCount; ++i) v[i] = food.numbers[static_cast<std::size_t>(i)];
     return v;
   }
-  v[0] = 1;
+  for (int i = 1; i < kNutrientCount; ++i) {
+    v[i] = stated > 0 ? food.numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
+  }
   return v;
 }
 

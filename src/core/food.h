@@ -22,6 +22,7 @@ inline constexpr int kPyramidGroupCount = 6;
 inline constexpr int kMenuBandCount = 4;
 
 class PersonalFoodDatabase;
+struct PersonalFood;
 
 struct FoodGroupRange {
   int first;
@@ -39,6 +40,9 @@ bool isPersonalFood(FoodId id);  // against the database in use
 std::uint16_t servingWeight(FoodId id);
 // Nutrients of `grams` of the food; 0 grams means one serving.
 NutrientVector foodNutrients(FoodId id, std::uint16_t grams);
+// Nutrients of `grams` of a personal food as parsed from its line; 0 grams means
+// its stated weight. foodNutrients uses this for identifiers from 643 on.
+NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams);
 // Number of servings that `grams` make.
 double foodPortions(FoodId id, std::uint16_t grams);
 PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams);

@@ -13,6 +13,13 @@ void RunningTotals::markModified() {
   if (document_) document_->setModified(true);
 }
 
+void RunningTotals::restore(const Figures& f) {
+  food_ = f.food;
+  meals_ = f.meals;
+  day_ = f.day;
+  currentMeal_ = f.currentMeal < kMealCount ? f.currentMeal : 0;
+}
+
 void RunningTotals::rebuild(const CDay& day) {
   food_.clear();
   for (NutrientVector& meal : meals_) meal.clear();

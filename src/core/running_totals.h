@@ -30,6 +30,18 @@ class RunningTotals {
   // The meal shown in the meal list; indices outside 0..5 are ignored.
   void setCurrentMeal(int m);
 
+  // Everything the totals hold, to be put back exactly as it was (undo, redo).
+  struct Figures {
+    NutrientVector food;
+    std::array<NutrientVector, kMealCount> meals{};
+    NutrientVector day;
+    std::uint16_t currentMeal = 0;
+    bool operator==(const Figures&) const = default;
+  };
+  Figures figures() const { return {food_, meals_, day_, currentMeal_}; }
+  // Puts back figures taken earlier; no edit, so nothing is marked modified.
+  void restore(const Figures& f);
+
   // Starts from zero and adds every entry of every meal, in meal and entry order.
   // The food totals end up holding the last entry's nutrients.
   void rebuild(const CDay& day);

@@ -47,6 +47,11 @@ std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStat
   return doc;
 }
 
+void CZanDoc::setModified(bool modified) {
+  modified_ = modified;
+  if (!modified) history_.markClean();
+}
+
 void CZanDoc::adoptPath(const std::string& path) {
   path_ = path;
   title_ = fileNameOf(path);
@@ -59,6 +64,7 @@ FileStatus CZanDoc::open(const std::string& path) {
   static_cast<CDay&>(*this) = std::move(day);
   adoptPath(path);
   modified_ = false;
+  history_.clear();
   return st;
 }
 
@@ -67,7 +73,7 @@ FileStatus CZanDoc::saveAs(const std::string& path) {
   FileStatus st = saveDayFile(path, *this);
   if (!st.ok()) return st;
   adoptPath(path);
-  modified_ = false;
+  setModified(false);
   return st;
 }
 

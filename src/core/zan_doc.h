@@ -1,11 +1,17 @@
 #pragma once
 // CZanDoc: the diet document a window shows and edits: a day of six meals with
-// its path, title and modified flag.
+// its path, title, modified flag and the history of its edits.
+//
+// The document is modified while its history stands away from the clean mark
+// (set at open and at every successful save), or after setModified(true) until
+// the next save or setModified(false). Undoing back to the saved state makes the
+// document unmodified again.
 
 #include <memory>
 #include <string>
 
 #include "core/day.h"
+#include "core/day_history.h"
 #include "core/file_status.h"
 
 namespace px {
@@ -23,8 +29,14 @@ class CZanDoc : public CDay {
   const std::string& path() const { return path_; }
   // The file name of the path, or "PX<n>" for a document never saved.
   const std::string& title() const { return title_; }
-  bool isModified() const { return modified_; }
-  void setModified(bool modified) { modified_ = modified; }
+  bool isModified() const { return modified_ || !history_.isClean(); }
+  // True: modified until the next save, whatever the history says. False: the
+  // day as it is now counts as saved (the clean mark moves here).
+  void setModified(bool modified);
+
+  // The undo and redo steps of the day.
+  DayHistory& history() { return history_; }
+  const DayHistory& history() const { return history_; }
 
   // Reads the file at `path` into the document; on failure nothing changes.
   FileStatus open(const std::string& path);
@@ -43,6 +55,7 @@ class CZanDoc : public CDay {
   std::string path_;
   std::string title_;
   bool modified_ = false;
+  DayHistory history_;
 };
 
 }  // namespace px

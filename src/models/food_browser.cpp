@@ -265,9 +265,18 @@ void FoodBrowser::sortBy(int nutrient) {
     if (messenger_) messenger_->show(formatText(str(vsid::kNotEnoughMemoryToSort), {std::to_string(n)}));
     return;
   }
+  // Personal foods come from the file's one pass rather than one look-up each.
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const std::shared_ptr<const PersonalFoodList> personal = db ? db->allFoods() : nullptr;
+  const auto personalFood = [&](FoodId id) -> const PersonalFood* {
+    if (!personal || id < kBuiltInFoodCount || id - kBuiltInFoodCount >= db->count()) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
+    return k < personal->size() ? &(*personal)[k] : nullptr;
+  };
   for (const std::string& item : items_) {
     const FoodId id = foodIdOfItem(item);
-    pairs.push_back({id, foodNutrients(id, 100)[nutrient]});
+    const PersonalFood* food = personalFood(id);
+    pairs.push_back({id, (food ? personalFoodNutrients(*food, 100) : foodNutrients(id, 100))[nutrient]});
   }
   if (direction_ == SortDirection::kAscending) {
     std::stable_sort(pairs.begin(), pairs.end(),
@@ -278,7 +287,10 @@ void FoodBrowser::sortBy(int nutrient) {
   }
   std::vector<std::string> items;
   items.reserve(n);
-  for (const Pair& p : pairs) items.push_back(foodNameText(p.id));
+  for (const Pair& p : pairs) {
+    const PersonalFood* food = personalFood(p.id);
+    items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(p.id));
+  }
   replaceItems(std::move(items));
   selected_ = -1;
   sortNutrient_ = nutrient;

@@ -126,6 +126,24 @@ std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t serving
   return std::nullopt;
 }
 
+namespace {
+
+constexpr int kUndoPlainItem = 96400;
+constexpr int kRedoPlainItem = 96401;
+constexpr int kUndoItem = 96402;
+constexpr int kRedoItem = 96403;
+constexpr int kStepNameBase = 96410;
+
+std::string historyItemText(std::optional<DayStepKind> kind, int plain, int named) {
+  if (!kind) return std::string(str(plain));
+  return formatText(str(named), {str(kStepNameBase + static_cast<int>(*kind))});
+}
+
+}  // namespace
+
+std::string undoItemText(std::optional<DayStepKind> kind) { return historyItemText(kind, kUndoPlainItem, kUndoItem); }
+std::string redoItemText(std::optional<DayStepKind> kind) { return historyItemText(kind, kRedoPlainItem, kRedoItem); }
+
 CMeal& mealClipboard() {
   static CMeal clipboard;
   return clipboard;
@@ -138,8 +156,7 @@ MealEditor::MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* me
     : document_(document),
       analysis_(analysis),
       messenger_(messenger),
-      observer_(observer),
-      totals_(&document) {}
+      observer_(observer) {}
 
 void MealEditor::start() {
   totals_.rebuild(document_);
@@ -152,10 +169,11 @@ CMeal& MealEditor::meal() { return document_.meal(totals_.currentMeal()); }
 
 bool MealEditor::mealHasEntries() const { return document_.meal(totals_.currentMeal()).count() > 0; }
 
-void MealEditor::markModified() { document_.setModified(true); }
+DayHistory& MealEditor::history() { return document_.history(); }
 
 void MealEditor::clearEntry() {
   showsFood_ = false;
+  justAdded_ = false;
   amountText_.clear();
   unitText_.clear();
   fatIndicator_ = FatIndicator::kHidden;
@@ -197,6 +215,7 @@ void MealEditor::showEntry(int j) {
   totals_.selectEntry(entry.food(), entry.amount());
   amountText_ = amountFieldText(entry.amount());
   showsFood_ = true;
+  justAdded_ = false;
   unitText_ = unitCellText(foodPortions(entry.food(), entry.amount()));
   setFatIndicator(totals_.food());
   notifyList();
@@ -206,16 +225,19 @@ void MealEditor::showEntry(int j) {
 
 void MealEditor::addFood(std::string_view itemText) {
   const FoodId f = foodIdOfItem(itemText);
-  markModified();
+  const DayViewState before = viewState();
   items_.emplace_back(itemText);
   selected_ = static_cast<int>(items_.size()) - 1;
   const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(f, 0)[0]);
-  meal().add(f, a);
+  auto command = addEntryCommand(totals_.currentMeal(), CFood(f, a));
+  command->redo(document_);
   totals_.addEntry(totals_.currentMeal(), f, a);
   setFatIndicator(totals_.food());
   amountText_ = amountFieldText(a);
   showsFood_ = true;
+  justAdded_ = true;
   unitText_ = addedUnitCellText();
+  record(std::move(command), before);
   notifyList();
   notifyEntry();
   drawMealAndDay();
@@ -225,11 +247,14 @@ void MealEditor::addFood(std::string_view itemText) {
 }
 
 void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
-  markModified();
+  const DayViewState before = viewState();
   items_.push_back(foodNameText(food));
   selected_ = static_cast<int>(items_.size()) - 1;
-  meal().add(food, grams);
+  auto command = addEntryCommand(totals_.currentMeal(), CFood(food, grams));
+  command->redo(document_);
   totals_.addEntry(totals_.currentMeal(), food, grams);
+  // Within a generated menu the whole run is one step.
+  if (!menuRun_) record(std::move(command), before);
   notifyList();
   drawMealAndDay();
   notifyCalories(totals_.food()[1]);
@@ -240,9 +265,10 @@ void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
 void MealEditor::deleteEntry() {
   const int j = selected_;
   if (j < 0 || j >= meal().count()) return;
-  markModified();
+  const DayViewState before = viewState();
   const CFood entry = meal().entry(j);
-  meal().remove(j);
+  auto command = deleteEntryCommand(totals_.currentMeal(), j, entry);
+  command->redo(document_);
   items_.erase(items_.begin() + j);
   selected_ = -1;
   totals_.removeEntry(totals_.currentMeal(), entry.food(), entry.amount());
@@ -252,25 +278,28 @@ void MealEditor::deleteEntry() {
   drawMealAndDay();
   notifyBars();
   notifyCalories(-1);
+  record(std::move(command), before);
   notifyFocus(EditorFocus::kDeleteButton);
-  notifyCommands();
 }
 
 void MealEditor::applyAmount(std::string_view fieldText) {
   const int j = selected_;
   if (j < 0 || j >= meal().count()) return;
-  markModified();
+  const DayViewState before = viewState();
   const std::uint16_t a = amountFromText(fieldText);
   CFood& entry = meal().entry(j);
-  entry.setAmount(a);
+  auto command = changeAmountCommand(totals_.currentMeal(), j, entry.amount(), a);
+  command->redo(document_);
   amountText_ = amountFieldText(a);
   totals_.changeAmount(totals_.currentMeal(), entry.food(), a);
   showsFood_ = true;
+  justAdded_ = false;
   unitText_ = unitCellText(foodPortions(entry.food(), a));
   notifyEntry();
   drawMealAndDay();
   notifyCalories(totals_.food()[1]);
   notifyBars();
+  record(std::move(command), before);
 }
 
 void MealEditor::quickAmount(int command) {
@@ -302,7 +331,7 @@ void MealEditor::cutMeal() {
     return;
   }
   copyMeal();
-  clearMeal();
+  emptyMeal(DayStepKind::kCutMeal);
 }
 
 void MealEditor::clearMeal() {
@@ -310,9 +339,16 @@ void MealEditor::clearMeal() {
     if (messenger_) messenger_->show(str(vsid::kMealIsEmpty));
     return;
   }
-  markModified();
+  emptyMeal(DayStepKind::kClearMeal);
+}
+
+void MealEditor::emptyMeal(DayStepKind kind) {
+  const DayViewState before = viewState();
+  std::vector<CFood> entries;
+  for (int k = 0; k < meal().count(); ++k) entries.push_back(meal().entry(k));
+  auto command = emptyMealCommand(kind, totals_.currentMeal(), std::move(entries));
   totals_.clearMeal(totals_.currentMeal());
-  meal().removeAll();
+  command->redo(document_);
   items_.clear();
   selected_ = -1;
   clearEntry();
@@ -320,7 +356,7 @@ void MealEditor::clearMeal() {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCommands();
+  record(std::move(command), before);
 }
 
 void MealEditor::pasteMeal() {
@@ -330,19 +366,16 @@ void MealEditor::pasteMeal() {
     notifyFocus(EditorFocus::kEatButton);
     return;
   }
-  markModified();
+  const DayViewState before = viewState();
   totals_.addList(totals_.currentMeal(), clipboard);
 
   // The copies go right after the selected entry, or first when none is selected.
-  CMeal& target = meal();
+  const CMeal& target = meal();
   const int insertAt = selected_ >= 0 && selected_ < target.count() ? selected_ + 1 : 0;
-  std::vector<CFood> entries;
-  for (int k = 0; k < target.count(); ++k) entries.push_back(target.entry(k));
   std::vector<CFood> pasted;
   for (int k = 0; k < clipboard.count(); ++k) pasted.push_back(clipboard.entry(k));
-  entries.insert(entries.begin() + insertAt, pasted.begin(), pasted.end());
-  target.removeAll();
-  for (const CFood& e : entries) target.add(e.food(), e.amount());
+  auto command = pasteEntriesCommand(totals_.currentMeal(), insertAt, std::move(pasted));
+  command->redo(document_);
 
   clearEntry();
   listMeal();
@@ -351,13 +384,16 @@ void MealEditor::pasteMeal() {
   drawMealAndDay();
   notifyCalories(-1);
   notifyBars();
+  record(std::move(command), before);
   notifyFocus(EditorFocus::kEatButton);
-  notifyCommands();
 }
 
 void MealEditor::clearDay() {
-  markModified();
-  document_.clear();
+  // Only a generated menu clears the whole day; its run is the step.
+  const bool inRun = menuRun_.has_value();
+  const DayViewState before = viewState();
+  const CDay old = document_;
+  for (int m = 0; m < kMealCount; ++m) document_.meal(m).removeAll();
   totals_.clearDay();
   listMeal();
   clearEntry();
@@ -365,6 +401,70 @@ void MealEditor::clearDay() {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
+  if (!inRun) record(replaceDayCommand(old, document_), before);
+  notifyCommands();
+}
+
+void MealEditor::runStarted(std::int16_t, std::string_view) { menuRun_ = MenuRunStart{document_, viewState()}; }
+
+void MealEditor::runFinished() {
+  if (!menuRun_) return;
+  MenuRunStart start = std::move(*menuRun_);
+  menuRun_.reset();
+  if (start.day == static_cast<const CDay&>(document_)) return;
+  record(replaceDayCommand(start.day, document_), start.state);
+  notifyCommands();
+}
+
+// ---- Undo and redo ------------------------------------------------------------
+
+DayViewState MealEditor::viewState() const {
+  DayViewState state;
+  state.totals = totals_.figures();
+  state.place.meal = totals_.currentMeal();
+  state.place.entry = selected_;
+  state.place.shown = !showsFood_ ? EntryShown::kHidden : justAdded_ ? EntryShown::kJustAdded : EntryShown::kSelected;
+  return state;
+}
+
+void MealEditor::record(std::unique_ptr<DayCommand> command, const DayViewState& before) {
+  history().record(std::move(command), before, viewState());
+  notifyCommands();
+}
+
+bool MealEditor::canUndo() const { return document_.history().canUndo(); }
+bool MealEditor::canRedo() const { return document_.history().canRedo(); }
+
+void MealEditor::undo() {
+  if (auto state = history().undo(document_)) restoreView(*state);
+}
+
+void MealEditor::redo() {
+  if (auto state = history().redo(document_)) restoreView(*state);
+}
+
+void MealEditor::restoreView(const DayViewState& state) {
+  totals_.restore(state.totals);
+  listMeal();
+  clearEntry();
+  const CMeal& m = meal();
+  const int j = state.place.entry;
+  if (j >= 0 && j < m.count()) {
+    selected_ = j;
+    if (state.place.shown != EntryShown::kHidden) {
+      const CFood& entry = m.entry(j);
+      showsFood_ = true;
+      justAdded_ = state.place.shown == EntryShown::kJustAdded;
+      amountText_ = amountFieldText(entry.amount());
+      unitText_ = justAdded_ ? addedUnitCellText() : unitCellText(foodPortions(entry.food(), entry.amount()));
+      setFatIndicator(totals_.food());
+    }
+  }
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyBars();
+  notifyCalories(showsFood_ ? totals_.food()[1] : -1);
   notifyCommands();
 }
 

@@ -2,8 +2,9 @@
 // MealEditor: the left half of a main view without its widgets. It edits the
 // document's day (show a meal or an entry, add the selected food, add quietly for
 // the menu generator, delete, apply an amount, quick amounts, copy, cut, paste and
-// clear a meal), keeps the window's running totals in step with every edit, marks
-// the document modified, and holds what the window shows of the meal: the meal
+// clear a meal), keeps the window's running totals in step with every edit, makes
+// each edit one step of the document's history (a whole generated menu is one
+// step), undoes and redoes those steps, and holds what the window shows of the meal: the meal
 // entries list, the amount field, the unit cell, the food column and the fat
 // indicator. After each step it tells its observer what to redraw.
 //
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/day.h"
+#include "core/day_history.h"
 #include "core/file_status.h"
 #include "core/menu_generator.h"
 #include "core/nutrient_vector.h"
@@ -67,6 +69,12 @@ bool isQuickAmountCommand(int command);
 // Serving portions: factor × weight in single precision, fraction dropped, 0 gives 1;
 // ounces: n × 28.35, fraction dropped; grams: the number shown.
 std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t servingWeight);
+
+// ---- Undo and redo menu items ---------------------------------------------------
+// "&Undo Add Food\tCtrl+Z" for the step undo would take back, "&Undo\tCtrl+Z"
+// when there is none; the same for redo.
+std::string undoItemText(std::optional<DayStepKind> kind);
+std::string redoItemText(std::optional<DayStepKind> kind);
 
 // ---- The meal clipboard -------------------------------------------------------
 // One ordered list of entries for the whole program run, shared by all windows;
@@ -142,6 +150,16 @@ class MealEditor : public MenuDayEditor {
   void pasteMeal();
   void clearMeal();
 
+  // ---- Undo and redo (the document's history)
+  bool canUndo() const;
+  bool canRedo() const;
+  // Takes the last step back (makes the last undone step again): the day, the
+  // totals, the meal and entry shown come back as they were. Nothing without one.
+  void undo();
+  void redo();
+  // What the window stands at now, as a step records it.
+  DayViewState viewState() const;
+
   // ---- MenuDayEditor: what the menu generator drives
   void clearDay() override;
   void selectMeal(int meal) override { showMeal(meal); }
@@ -149,10 +167,17 @@ class MealEditor : public MenuDayEditor {
   const NutrientVector& dayTotals() const override { return totals_.day(); }
   const NutrientVector& currentMealTotals() const override { return totals_.meal(totals_.currentMeal()); }
   const CDay& day() const override;
+  void runStarted(std::int16_t requested, std::string_view progressText) override;
+  void runFinished() override;
 
  private:
   CMeal& meal();
-  void markModified();
+  DayHistory& history();
+  // Adds the step of an edit just made; `before` is the state it started from.
+  void record(std::unique_ptr<DayCommand> command, const DayViewState& before);
+  void restoreView(const DayViewState& state);
+  // Clear meal and the second half of cut meal: one step of `kind`.
+  void emptyMeal(DayStepKind kind);
   void clearEntry();
   void setFatIndicator(const NutrientVector& food);
   void listMeal();
@@ -175,6 +200,13 @@ class MealEditor : public MenuDayEditor {
   std::vector<std::string> items_;
   int selected_ = -1;
   bool showsFood_ = false;
+  bool justAdded_ = false;  // the food column shows an entry just added
+  // While a menu is generated: the day and the state it started from.
+  struct MenuRunStart {
+    CDay day;
+    DayViewState state;
+  };
+  std::optional<MenuRunStart> menuRun_;
   std::string amountText_;
   std::string unitText_;
   FatIndicator fatIndicator_ = FatIndicator::kHidden;

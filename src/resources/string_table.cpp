@@ -28,6 +28,8 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_dialogs.inc"
 #include "resources/strings_readable.inc"
 #include "resources/strings_print.inc"
+#include "resources/strings_edit_history.inc"
+#include "resources/strings_suggest.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

@@ -3,6 +3,7 @@
 // helpers to seed it and to see whether a dialog model changed it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,10 @@ class SettingsFile {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::path(::testing::TempDir()) / ("palatix_calc_" + name + ".ini");
+    // The process number keeps test runs of other build folders, at the same time on
+    // the same machine, off this file.
+    path_ = std::filesystem::path(::testing::TempDir()) /
+            ("palatix_calc_" + std::to_string(::getpid()) + "_" + name + ".ini");
     std::filesystem::remove(path_);
   }
   ~SettingsFile() { std::filesystem::remove(path_); }

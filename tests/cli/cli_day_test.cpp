@@ -16,6 +16,7 @@
 #include "calc/requirements.h"
 #include "core/day.h"
 #include "core/day_analysis.h"
+#include "core/day_csv.h"
 #include "core/document_file.h"
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
@@ -124,6 +125,27 @@ TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(porridge[kEnergy], 90);  // the personal food counted: 180 Cal per 250 g
   EXPECT_NE(run.out.find("SNACK - Morning,125,90,"), std::string::npos);
+}
+
+TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
+  std::ofstream(dir.file("userfood.txt")) << "\"Porridge, oat\",250,180,6,30,3\n";
+  CDay day = sampleDay();
+  day.meal(1).add(643, 125);
+  day.meal(5).add(650, 10);  // removed from the file
+  saveDay(day);
+  const CliRun run = cli("day day.vx4 --entries");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
+  ASSERT_TRUE(db);
+  setPersonalFoodDatabase(db.get());
+  const std::string expected = dayEntriesCsv(day);
+  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90,"), std::string::npos);
+
+  EXPECT_EQ(cli("day day.vx4 --csv --entries").status, 2);
 }
 
 TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {

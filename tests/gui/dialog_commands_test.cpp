@@ -30,6 +30,7 @@ class DialogCommandsTest : public QObject {
     QTest::newRow("desirable weight") << cmd::kDesirableWeight << 101;
     QTest::newRow("body mass index") << cmd::kBodyMassIndex << 113;
     QTest::newRow("target heart rate") << cmd::kTargetHeartRate << 140;
+    QTest::newRow("cholesterol profiler") << cmd::kCholesterolProfiler << 102;
   }
 
   void eachCommandOpensItsDialog() {

@@ -113,7 +113,8 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                        "&Print...\tCtrl+P", "P&rint Setup...", "Recent File", "E&xit"}));
+                        "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
+                        "P&rint Setup...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 11);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
@@ -134,7 +135,9 @@ void MainFrameTest::newDocumentsAreNumberedAndTitleTheFrame() {
   QCOMPARE(second->title(), std::string("PX2"));
   QVERIFY(!second->isModified());
   QCOMPARE(frame_->activeDocument(), second);
-  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - PX2"));
+  // "[*]" is the modified marker: shown as "*" while the document has unsaved changes.
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - PX2[*]"));
+  QVERIFY(!frame_->isWindowModified());
   // An opened document takes no number.
   QVERIFY(writeBytes(file("lunch.vx4"), kExampleDay));
   QVERIFY(frame_->openDocument(file("lunch.vx4").toStdString()));
@@ -154,7 +157,8 @@ void MainFrameTest::saveAsThroughTheChooserAddsTheExtension() {
   QCOMPARE(doc->path(), saved.toStdString());
   QCOMPARE(doc->title(), std::string("monday.vx4"));
   QVERIFY(!doc->isModified());
-  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - monday.vx4"));
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - monday.vx4[*]"));
+  QVERIFY(!frame_->isWindowModified());
   QVERIFY(messenger_.shown.empty());
 
   // A second save goes to the same file without asking.
@@ -371,7 +375,7 @@ void MainFrameTest::commandsGoToTheViewFirstThenTheFrame() {
 void MainFrameTest::toolsCommandsWaitForTheirDialogs() {
   for (int id : {cmd::kCaloricNeed, cmd::kWeightTracker, cmd::kBodyMassIndex, cmd::kMouseButtonInput})
     QVERIFY(!frame_->isCommandEnabled(id));
-  QVERIFY(!frame_->isCommandEnabled(cmd::kFilePrintSetup));
+  QVERIFY(frame_->isCommandEnabled(cmd::kFilePrintSetup));
   QVERIFY(frame_->isCommandEnabled(cmd::kAbout));
   int runs = 0;
   dialogs_->add(103, [&runs](QWidget* parent) {

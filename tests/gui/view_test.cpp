@@ -19,6 +19,7 @@
 
 #include "ui/controls/chart_control.h"
 #include "core/analysis_state.h"
+#include "core/day_csv.h"
 #include "models/meal_editor.h"
 #include "core/nutrient_catalog.h"
 #include "core/settings_store.h"
@@ -57,6 +58,8 @@ class ViewTest : public QObject {
   void nutrientGraphOfTheMeals();
   void generatedMenuFillsTheDay();
   void mouseOptionDialogStoresBothButtons();
+  void undoAndRedoFromTheMenuAndTheKeys();
+  void dayIsExportedAsCsv();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -624,6 +627,104 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
   QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
   QCOMPARE(mouseOptions().left, int(kMouseGram));
   mouseOptions() = before;
+}
+
+void ViewTest::undoAndRedoFromTheMenuAndTheKeys() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+  QAction* undo = frame_->action(cmd::kEditUndo);
+  QAction* redo = frame_->action(cmd::kEditRedo);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+  QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+  QVERIFY(!frame_->isWindowModified());
+  QCOMPARE(undo->statusTip(), QStringLiteral("Undo the last change to the day"));
+
+  eat(view, 0);
+  eat(view, 3);
+  const AnalysisContent twoFoods = view->analysisContent();
+  auto* entries = control<QListWidget>(view, "4");
+  entries->setCurrentRow(0);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo Add Food\tCtrl+Z"));
+  QVERIFY(frame_->isWindowModified());
+
+  // The Delete key on the meal entries list deletes the entry, as one step.
+  entries->setFocus();
+  QTest::keyClick(entries, Qt::Key_Delete);
+  QCOMPARE(view->document().meal(0).count(), 1);
+  QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Food\tCtrl+Z"));
+
+  // Ctrl+Z gives the entry back, selected as it was; Ctrl+Y deletes it again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(view->document().meal(0).count(), 2);
+  QCOMPARE(entries->currentRow(), 0);
+  QCOMPARE(redo->text(), QStringLiteral("&Redo Delete Food\tCtrl+Y"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(view->document().meal(0).count(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace, Qt::AltModifier);
+  QCOMPARE(view->document().meal(0).count(), 2);
+
+  // Undone back to the empty new day: unmodified, so closing asks nothing.
+  frame_->runCommand(cmd::kEditUndo);
+  frame_->runCommand(cmd::kEditUndo);
+  QVERIFY(!view->document().isModified());
+  QVERIFY(!frame_->isWindowModified());
+  QVERIFY(!undo->isEnabled());
+  QCOMPARE(view->analysisContent().values[2][kEnergy], std::string("0"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  frame_->runCommand(cmd::kEditRedo);
+  QCOMPARE(view->analysisContent().values, twoFoods.values);
+  frame_->runCommand(cmd::kEditUndo);
+  frame_->runCommand(cmd::kEditUndo);
+  QVERIFY(frame_->closeDocument(view->document()));
+  QVERIFY(messenger_.shown.empty());
+}
+
+void ViewTest::dayIsExportedAsCsv() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 1);  // "Milk, reduced fat, 2%": a name with commas
+  std::vector<std::string> suggestions;
+  std::optional<std::string> answer = file("monday").toStdString() + ".csv";
+  view->setCsvPathChooser([&](QWidget*, const std::string& suggested) {
+    suggestions.push_back(suggested);
+    return answer;
+  });
+  QVERIFY(frame_->isCommandEnabled(cmd::kExportDayCsv));
+  QCOMPARE(frame_->action(cmd::kExportDayCsv)->text(), QStringLiteral("Export &Day as CSV..."));
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(suggestions, std::vector<std::string>{"PX1.csv"});
+  QFile written(file("monday.csv"));
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll().toStdString(), dayEntriesCsv(view->document()));
+  QVERIFY(view->document().isModified());  // an export is no save
+
+  // A folder in the way: the save error, nothing replaced.
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("taken.csv")));
+  answer = file("taken.csv").toStdString();
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(QFileInfo(file("taken.csv")).isDir());
+  // Cancelled: nothing written, nothing said.
+  answer.reset();
+  frame_->runCommand(cmd::kExportDayCsv);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+
+  // The File and Edit menus keep one mnemonic per item.
+  for (int m : {0, 1}) {
+    QSet<QChar> letters;
+    for (QAction* a : frame_->menu(m)->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+      const int amp = text.indexOf(QLatin1Char('&'));
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar letter = text.at(amp + 1).toLower();
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+    }
+  }
 }
 
 QTEST_MAIN(ViewTest)

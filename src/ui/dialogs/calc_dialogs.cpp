@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "ui/dialogs/bmi_dialog.h"
+#include "ui/dialogs/cholesterol_dialog.h"
 #include "ui/dialogs/desirable_weight_dialog.h"
 #include "ui/dialogs/heart_rate_dialog.h"
+#include "ui/dialogs/pyramid_dialog.h"
 #include "ui/shell/dialog_registry.h"
+#include "ui/view/view_dialogs.h"
 
 namespace px {
 
@@ -18,6 +21,13 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
   });
   dialogs.addFactory(TargetHeartRateModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CHeartRateDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
+  });
+  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
+    CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
+    dialog.exec();
   });
 }
 

@@ -12,15 +12,19 @@ inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFilePrintSetup = 57606;
 inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintPreview = 32990;
+inline constexpr int kFileExportPdf = 32991;
 inline constexpr int kRecentFile1 = 57616;  // 57616..57619: the four recent documents
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kAppExit = 57665;
+inline constexpr int kExportDayCsv = 33140;
 // Edit
 inline constexpr int kEditClear = 57633;
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
 // View
 inline constexpr int kCaloricAnalysis = 32785;
 inline constexpr int kNutrientAnalysis = 32786;

@@ -18,14 +18,20 @@ constexpr MenuItem kMenuItems[] = {
     {kFile, cmd::kFileClose, 96102, false},
     {kFile, cmd::kFileSave, 96103, false},
     {kFile, cmd::kFileSaveAs, 96104, false},
+    {kFile, cmd::kExportDayCsv, 96420, false},
     {kFile, 0, 0, true},
     {kFile, cmd::kFilePrint, 96105, false},
+    {kFile, cmd::kFilePrintPreview, 99430, false},
+    {kFile, cmd::kFileExportPdf, 99432, false},
     {kFile, cmd::kFilePrintSetup, 96106, true},
     {kFile, 0, 0, true},
     {kFile, cmd::kRecentFile1, 96107, true},
     {kFile, 0, 0, true},
     {kFile, cmd::kAppExit, 96108, true},
 
+    {kEdit, cmd::kEditUndo, 96400, false},
+    {kEdit, cmd::kEditRedo, 96401, false},
+    {kEdit, 0, 0, false},
     {kEdit, cmd::kEditCut, 96110, false},
     {kEdit, cmd::kEditCopy, 96111, false},
     {kEdit, cmd::kEditPaste, 96112, false},
@@ -133,6 +139,8 @@ constexpr Accelerator kAccelerators[] = {
     {cmd::kEditPaste, "Shift+Ins"},
     {cmd::kEditUndo, "Ctrl+Z"},
     {cmd::kEditUndo, "Alt+Backspace"},
+    {cmd::kEditRedo, "Ctrl+Y"},
+    {cmd::kEditRedo, "Ctrl+Shift+Z"},
     {cmd::kNextPane, "F6"},
     {cmd::kPreviousPane, "Shift+F6"},
     {cmd::kHelp, "F1"},
@@ -154,6 +162,7 @@ constexpr FrameDialog kFrameDialogs[] = {
     // Options of the view's day: the view carries these out itself once it claims them
     // (and redraws its analysis afterwards); until then the frame opens the dialogs.
     {cmd::kFatWarningLevel, 116},     {cmd::kIntakePreference, 137},   {cmd::kPalatixOptions, 148},
+    {cmd::kNutrientsForPrinting, 149},
 };
 
 }  // namespace

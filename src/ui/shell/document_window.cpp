@@ -24,7 +24,9 @@ DocumentWindow::~DocumentWindow() {
 }
 
 void DocumentWindow::retitle() {
-  setWindowTitle(toQString(document_->title()));
+  // "[*]" shows as "*" while the document has unsaved changes.
+  setWindowTitle(toQString(document_->title()) + QStringLiteral("[*]"));
+  setWindowModified(document_->isModified());
   view_->documentTitleChanged();
 }
 

@@ -29,6 +29,7 @@
 #include "core/document_file.h"
 #include "core/messenger.h"
 #include "core/zan_doc.h"
+#include "models/meal_editor.h"
 #include "resources/string_table.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/command_ids.h"
@@ -36,6 +37,7 @@
 #include "ui/shell/dialog_registry.h"
 #include "ui/shell/document_type.h"
 #include "ui/shell/document_window.h"
+#include "ui/controls/print_output.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/path_chooser.h"
 #include "ui/shell/qt_strings.h"
@@ -315,6 +317,20 @@ void CMainFrame::updateWindowMenu() {
 
 void CMainFrame::updateCommandStates() {
   for (auto& [id, a] : allActions_) a->setEnabled(isCommandEnabled(id));
+  updateEditHistory();
+}
+
+void CMainFrame::updateEditHistory() {
+  // The Undo and Redo items name their step; the titles mark unsaved changes.
+  const CZanView* view = activeView();
+  const DayHistory* history = view ? &view->document().history() : nullptr;
+  if (QAction* undo = action(cmd::kEditUndo))
+    undo->setText(toQString(undoItemText(history ? history->undoKind() : std::nullopt)));
+  if (QAction* redo = action(cmd::kEditRedo))
+    redo->setText(toQString(redoItemText(history ? history->redoKind() : std::nullopt)));
+  for (DocumentWindow* w : windows_) w->setWindowModified(w->document().isModified());
+  const CZanDoc* doc = activeDocument();
+  setWindowModified(doc && doc->isModified());
 }
 
 void CMainFrame::commandStatesChanged() { updateCommandStates(); }
@@ -328,7 +344,6 @@ bool CMainFrame::frameHandles(int id) const {
     case cmd::kFileSaveAs:
     case cmd::kFilePrintSetup:
     case cmd::kAppExit:
-    case cmd::kEditUndo:
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
     case cmd::kWindowTile:
@@ -348,7 +363,6 @@ bool CMainFrame::frameEnabled(int id) const {
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
     case cmd::kWindowTile: return !windows_.empty();
-    case cmd::kFilePrintSetup: return false;  // printing comes with the printed analysis
     default: break;
   }
   if (isRecentFile(id)) return id - cmd::kRecentFile1 < static_cast<int>(recent_.paths().size());
@@ -402,7 +416,7 @@ void CMainFrame::frameRun(int id) {
       if (doc) saveDocumentAs(*doc);
       return;
     case cmd::kAppExit: close(); return;
-    case cmd::kEditUndo: return;  // nothing carries out undo
+    case cmd::kFilePrintSetup: printSetup(this); return;
     case cmd::kWindowCascade: mdi_->cascadeSubWindows(); return;
     case cmd::kWindowTile: mdi_->tileSubWindows(); return;
     case cmd::kWindowArrange: arrangeIcons(); return;
@@ -597,7 +611,7 @@ bool CMainFrame::closeAllDocuments() {
 
 QString CMainFrame::frameTitle() const {
   CZanDoc* doc = activeDocument();
-  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) : qstr(2);
+  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) + QStringLiteral("[*]") : qstr(2);
 }
 
 void CMainFrame::updateTitle() {

@@ -141,6 +141,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   void updateRecentFileItems();
   void updateWindowMenu();
   void updateTitle();
+  void updateEditHistory();
   QString frameTitle() const;
   void updateIndicators();
   void arrangeIcons();

@@ -14,6 +14,7 @@
 #include "core/food.h"
 #include "core/messenger.h"
 #include "core/personal_food_db.h"
+#include "ui/shell/print_pdf_run.h"
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "ui/shell/dialog_colors.h"
@@ -91,6 +92,11 @@ bool Program::start() {
   if (!hooks_.paths) ownPaths_ = std::make_unique<FileDialogPathChooser>();
   paths_ = hooks_.paths ? hooks_.paths : ownPaths_.get();
 
+  if (!options_.printPdf.isNull()) {
+    exitCode_ = runPrintPdf(options_);
+    return false;
+  }
+
   // A named document is taken relative to the folder the program was started in.
   const CommandLineAction action = commandLineAction(options_.commandLine);
   if (action == CommandLineAction::kOpenPath)
@@ -132,7 +138,7 @@ bool Program::start() {
   if (options_.screenshotDir.isEmpty()) {
     frame_->showMaximized();
   } else {
-    frame_->resize(1100, 760);  // a usual size for the pictures, whatever the screen
+    frame_->resize(options_.screenshotSize);  // the pictures' size, whatever the screen
     frame_->show();
   }
 
@@ -158,6 +164,8 @@ bool Program::start() {
 
   if (!options_.screenshotDir.isEmpty()) {
     auto* tour = new ScreenshotTour(*frame_, *dialogs_, splash_, options_.screenshotDir, frame_.get());
+    tour->setTiled(options_.screenshotTiled);
+    tour->setMainOnly(options_.screenshotMainOnly);
     QTimer::singleShot(300, tour, &ScreenshotTour::run);
   }
   return true;

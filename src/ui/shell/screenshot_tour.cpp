@@ -1,6 +1,7 @@
 #include "ui/shell/screenshot_tour.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QDialog>
@@ -9,12 +10,18 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "ui/shell/command_ids.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/splash_window.h"
 
 namespace px {
+
+namespace {
+// Commands of the document window whose dialogs are pictured, with their numbers.
+constexpr std::pair<int, int> kDayDialogs[] = {{cmd::kPyramidAnalysis, 138}};
+}  // namespace
 
 ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash,
                                QString folder, QObject* parent)
@@ -32,7 +39,16 @@ void ScreenshotTour::run() {
     save(splash_, QStringLiteral("splash.png"));
     splash_->close();
   }
+  if (tiled_) {
+    frame_.newDocument();
+    QApplication::processEvents();
+    frame_.runCommand(cmd::kWindowTile);
+  }
   save(&frame_, QStringLiteral("main.png"));
+  if (mainOnly_) {
+    QCoreApplication::quit();
+    return;
+  }
 
   for (int m = 0; QMenu* menu = frame_.menu(m); ++m) {
     if (!menu->menuAction()->isVisible()) continue;
@@ -59,6 +75,17 @@ void ScreenshotTour::run() {
       }
     });
     dialogs_.runDialog(id);
+  }
+  // Dialogs a document window opens over its day, when the day allows them.
+  for (const auto& [command, dialog] : kDayDialogs) {
+    if (!frame_.isCommandEnabled(command)) continue;
+    QTimer::singleShot(400, this, [this, dialog = dialog] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        save(modal, QStringLiteral("dialog-%1.png").arg(dialog));
+        modal->reject();
+      }
+    });
+    frame_.runCommand(command);
   }
   QCoreApplication::quit();
 }

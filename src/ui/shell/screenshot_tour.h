@@ -24,6 +24,10 @@ class ScreenshotTour : public QObject {
   ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash, QString folder,
                  QObject* parent = nullptr);
   void run();
+  // A second document window beside the first, the two tiled, before the pictures.
+  void setTiled(bool tiled) { tiled_ = tiled; }
+  // Only the main window's picture.
+  void setMainOnly(bool mainOnly) { mainOnly_ = mainOnly; }
 
  private:
   void save(QWidget* widget, const QString& name);
@@ -32,6 +36,8 @@ class ScreenshotTour : public QObject {
   DialogRegistry& dialogs_;
   QPointer<SplashWindow> splash_;
   QString folder_;
+  bool tiled_ = false;
+  bool mainOnly_ = false;
 };
 
 }  // namespace px

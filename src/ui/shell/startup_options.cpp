@@ -16,12 +16,22 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       o.instanceName = arguments[++i];
     } else if (a == QLatin1String("--screenshot") && hasValue) {
       o.screenshotDir = arguments[++i];
+    } else if (a == QLatin1String("--screenshot-size") && hasValue) {
+      const QStringList wh = arguments[++i].split(QLatin1Char('x'));
+      const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
+      if (w >= 320 && h >= 240 && w <= 8192 && h <= 8192) o.screenshotSize = QSize(w, h);
+    } else if (a == QLatin1String("--screenshot-tiled")) {
+      o.screenshotTiled = true;
+    } else if (a == QLatin1String("--screenshot-main")) {
+      o.screenshotMainOnly = true;
     } else if (a == QLatin1String("--startup-probe")) {
       o.startupProbe = true;
     } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       o.help = true;
     } else if (a == QLatin1String("--version")) {
       o.version = true;
+    } else if (a == QLatin1String("--print-pdf")) {
+      o.printPdf = hasValue ? arguments[++i] : QLatin1String("");
     } else {
       rest << a;
     }
@@ -45,7 +55,12 @@ QString startupHelpText() {
       "                         take documents from later starts\n"
       "  --instance-name NAME   the name the running Palatix listens under\n"
       "  --screenshot DIR       write pictures of the main windows to DIR, then quit\n"
+      "  --screenshot-size WxH  the main window's size for those pictures (1100x760)\n"
+      "  --screenshot-tiled     draw them with a second document tiled beside the first\n"
+      "  --screenshot-main      draw only the main window\n"
       "  --startup-probe        print \"painted\" once the first document is drawn, then quit\n"
+      "  --print-pdf OUT        write the printed analysis of FILE to the PDF file OUT and\n"
+      "                         quit, showing no window (exit 2 with the error when it fails)\n"
       "  -h, --help             print this help and quit\n"
       "  --version              print the version and quit\n"
       "\n"

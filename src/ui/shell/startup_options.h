@@ -6,14 +6,20 @@
 //   --no-single-instance   neither hand documents to a running program nor take them
 //   --instance-name NAME   the local socket the running program listens on
 //   --screenshot DIR       write pictures of the main windows to DIR, then quit
+//   --screenshot-size WxH  the main window's size for those pictures (1100x760)
+//   --screenshot-tiled     a second document beside the first, the two tiled
+//   --screenshot-main      only the picture of the main window
 //   --startup-probe        print "painted" once the first document is drawn, then quit
 //   --help, -h             print the options (startupHelpText()) and end
 //   --version              print the program's name and version and end
+//   --print-pdf OUT        write the printed analysis of the named document to the
+//                          PDF file OUT and quit, showing no window
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
 // document, text whose first word is "-e", "-E", "/e" or "/E" opens nothing,
 // anything else (a path beginning with "/e" too) is the path of a document to open.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +30,13 @@ struct StartupOptions {
   bool singleInstance = true;
   QString instanceName;
   QString screenshotDir;
+  QSize screenshotSize{1100, 760};
+  bool screenshotTiled = false;
+  bool screenshotMainOnly = false;
   bool startupProbe = false;
   bool help = false;
   bool version = false;
+  QString printPdf;  // --print-pdf OUT; null when not given
   QString commandLine;
 };
 

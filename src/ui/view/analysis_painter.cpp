@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/nutrient_catalog.h"
+#include "models/analysis_labels.h"
 #include "resources/string_table.h"
 #include "ui/shell/qt_strings.h"
 
@@ -16,6 +17,8 @@ QColor qcolor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 constexpr int kColumnTitleBase = 770;
 
 }  // namespace
+
+std::string analysisColumnTitle(int box) { return str(kColumnTitleBase + box % 5).data(); }
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
@@ -73,10 +76,15 @@ void AnalysisPainter::paintBoxes() {
     p_.setPen(qcolor(kDarkGrey));
     p_.drawLine(title.bottomLeft(), title.bottomRight());
     p_.drawLine(title.topRight(), title.bottomRight());
-    p_.setPen(qcolor(kTitleText));
-    const QString text = QStringLiteral("  ") + qstr(kColumnTitleBase + box % 5);
-    p_.drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const Rect room = labelRoom(g_.titleBand(box));
+    const FittedText text = fitColumnTitle(analysisColumnTitle(box), room.width(), measure());
+    drawText(room, text.text, Qt::AlignLeft | Qt::AlignVCenter, kTitleText);
   }
+}
+
+TextMeasure AnalysisPainter::measure() const {
+  const QFontMetrics metrics = p_.fontMetrics();
+  return [metrics](std::string_view text) { return metrics.horizontalAdvance(toQString(text)); };
 }
 
 void AnalysisPainter::drawText(const Rect& cell, const std::string& text, int flags, Rgb color) {
@@ -92,7 +100,9 @@ void AnalysisPainter::paintColumn(int column) {
   const auto& values = c_.values[static_cast<std::size_t>(column)];
   for (int i = 0; i < kNutrientCount; ++i) {
     const Rgb color = column == 0 && i == 0 ? kBlack : valueTextColor(i);
-    drawText(g_.cell(box, i), values[static_cast<std::size_t>(i)], Qt::AlignRight | Qt::AlignVCenter, color);
+    const Rect cell = g_.cell(box, i);
+    const FittedText text = fitText(values[static_cast<std::size_t>(i)], cell.width(), measure());
+    drawText(cell, text.text, Qt::AlignRight | Qt::AlignVCenter, color);
   }
 }
 
@@ -116,18 +126,24 @@ void AnalysisPainter::paintSplitBars(int column) {
 }
 
 void AnalysisPainter::paintNames() {
-  const QFontMetrics metrics = p_.fontMetrics();
-  const auto measure = [&metrics](std::string_view text) {
-    return static_cast<double>(metrics.horizontalAdvance(toQString(text)));
-  };
+  const TextMeasure m = measure();
   for (int i = 0; i < kNutrientCount; ++i) {
-    const Rect cell = g_.cell(kNameColumn, i);
-    const std::string_view label = nutrientLabelFor(i, cell.width(), measure);
-    drawText(cell, std::string(label), Qt::AlignLeft | Qt::AlignVCenter, rowTextColor(i));
+    const Rect room = labelRoom(g_.cell(kNameColumn, i));
+    drawText(room, fitNutrientName(i, room.width(), m).text, Qt::AlignLeft | Qt::AlignVCenter, rowTextColor(i));
   }
 }
 
+int AnalysisPainter::percentTextWidth(const AnalysisContent& content, const TextMeasure& measure,
+                                      bool withSign) {
+  int widest = 0;
+  for (const std::string& text : content.percentText) widest = std::max(widest, measure(percentLabel(text, withSign)));
+  return widest;
+}
+
 void AnalysisPainter::paintRequirementBars() {
+  const TextMeasure m = measure();
+  const bool withSign = percentSignFits(g_.barCell(1).width(), percentTextWidth(c_, m, true));
+  const int textWidth = percentTextWidth(c_, m, withSign);
   for (int i = 1; i < kNutrientCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const Rect b = g_.barCell(i);
@@ -135,9 +151,9 @@ void AnalysisPainter::paintRequirementBars() {
     p_.setPen(qcolor(kLightGrey));
     p_.setBrush(qcolor(kLightGrey));
     p_.drawRect(cell.adjusted(0, 0, -1, -1));
-    const std::int32_t w = requirementBarWidth(b.width(), c_.percent[k]);
-    if (w > 0) {
-      const QRect bar(b.left, b.top, w, b.height());
+    const RequirementBarPlace place = placeRequirementBar(b, c_.percent[k], textWidth);
+    if (place.bar.width() > 0) {
+      const QRect bar = toQRect(place.bar);
       p_.setPen(qcolor(kDarkGrey));
       p_.setBrush(qcolor(intakeColor(c_.intake[k])));
       p_.drawRect(bar.adjusted(0, 0, -1, -1));
@@ -147,11 +163,8 @@ void AnalysisPainter::paintRequirementBars() {
       p_.drawLine(bar.left() + 1, bottom, right, bottom);
       p_.drawLine(right, bottom, right, bar.top() + 1);
     }
-    Rect text = b;
-    text.top -= 1;
-    text.bottom -= 1;
-    text.right -= 2;
-    drawText(text, c_.percentText[k], Qt::AlignRight | Qt::AlignVCenter, rowTextColor(i));
+    const FittedText text = fitText(percentLabel(c_.percentText[k], withSign), place.text.width(), m);
+    drawText(place.text, text.text, Qt::AlignRight | Qt::AlignVCenter, rowTextColor(i));
   }
 }
 

@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QRect>
 
+#include <string>
+
+#include "models/analysis_labels.h"
 #include "models/analysis_layout.h"
 
 class QPainter;
@@ -32,9 +35,12 @@ class AnalysisPainter {
   // The area a column, the food column with its unit cell, or the bars cover.
   static QRect columnArea(const AnalysisGeometry& g, int column);
   static QRect barsArea(const AnalysisGeometry& g);
+  // The room the percentages of the bars need: the widest of them.
+  static int percentTextWidth(const AnalysisContent& content, const TextMeasure& measure, bool withSign);
 
  private:
   void paintSplitBars(int column);
+  TextMeasure measure() const;
   void drawText(const Rect& cell, const std::string& text, int flags, Rgb color);
 
   QPainter& p_;
@@ -43,5 +49,7 @@ class AnalysisPainter {
 };
 
 QRect toQRect(const Rect& r);
+// The title of column box 0..9 ("Nutrient", "Food", "Meal", "Day", "% RDA").
+std::string analysisColumnTitle(int box);
 
 }  // namespace px

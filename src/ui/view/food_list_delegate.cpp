@@ -41,7 +41,9 @@ void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   painter->save();
   const QString text = displayText(index);
-  QRect r = option.rect.adjusted(kTextInset, 0, 0, 0);
+  // The text wraps to the same width its item's height was measured at, so that an
+  // item never holds an empty line below its text.
+  QRect r(option.rect.left() + kTextInset, option.rect.top(), wrapWidth(option), option.rect.height());
   painter->setFont(option.font);
   painter->setPen(QColor(0, 0, 255));
   painter->drawText(r, kWrapFlags, text);

@@ -5,6 +5,7 @@
 #include "models/meal_editor.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/view/mouse_option_dialog.h"
+#include "ui/view/print_nutrients_dialog.h"
 
 namespace px {
 
@@ -18,6 +19,12 @@ PyramidDialogOpener& opener() {
 void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings) {
   dialogs.addFactory(MouseOptionModel::kDialog, [&settings](QWidget* parent) {
     return std::make_unique<MouseOptionDialog>(settings, parent);
+  });
+}
+
+void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
+  dialogs.addFactory(PrintNutrientsModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<PrintNutrientsDialog>(settings, messenger, parent);
   });
 }
 

@@ -17,9 +17,12 @@ namespace px {
 
 class CDay;
 class DialogRegistry;
+class Messenger;
 class SettingsStore;
 
 void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings);
+// Select Nutrients for Printing (dialog 149), opened by the main frame for 32953.
+void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 
 using PyramidDialogOpener =
     std::function<void(QWidget* parent, const CDay& day, const NutrientVector& dayTotals)>;

@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
@@ -33,6 +36,8 @@
 #include "ui/shell/frame_link.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
+#include "models/analysis_labels.h"
+#include "ui/view/analysis_printing.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
 #include "ui/view/nutrient_graph_dialog.h"
@@ -54,7 +59,9 @@ constexpr int kViewCommands[] = {
     cmd::kPyramidAnalysis,   cmd::kEditClear,        cmd::kEditCopy,
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
-    cmd::kCaloricNeed,       cmd::kIntakePreference,
+    cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
+    cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
+    cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -188,6 +195,12 @@ void CZanView::createControls() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     browser_->chooseGroup(s);
     QApplication::restoreOverrideCursor();
+  });
+  // The Delete key on the meal entries list deletes the selected entry, as "Delete" does.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), mealList_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(deleteKey, &QShortcut::activated, this, [this] {
+    editor_->deleteEntry();
+    flush();
   });
   connect(mealList_, &QListWidget::currentRowChanged, this, [this](int row) {
     editor_->showEntry(row);
@@ -350,7 +363,9 @@ void CZanView::refreshRequirements() {
 
 // ---- Painting -------------------------------------------------------------------
 
-AnalysisContent CZanView::analysisContent() const {
+AnalysisContent CZanView::analysisContent() const { return px::analysisContent(analysisInputs()); }
+
+AnalysisInputs CZanView::analysisInputs() const {
   const AnalysisState& analysis = analysisState();
   const RunningTotals& totals = editor_->totals();
   AnalysisInputs in;
@@ -363,7 +378,37 @@ AnalysisContent CZanView::analysisContent() const {
   in.preferredFrom = analysis.preferredFrom();
   in.preferredTo = analysis.preferredTo();
   in.fatWarningLevel = analysis.fatWarningLevel();
-  return px::analysisContent(in);
+  return in;
+}
+
+QString CZanView::analysisTipAt(const QPoint& pos) const {
+  if (!geometry_) return {};
+  const AnalysisHit hit = analysisHitAt(*geometry_, pos.x(), pos.y());
+  switch (hit.kind) {
+    case AnalysisHit::Kind::kTitle: return toQString(analysisColumnTitle(hit.box));
+    case AnalysisHit::Kind::kRow: return toQString(nutrientRowTip(hit.nutrient, analysisInputs()));
+    case AnalysisHit::Kind::kBar: {
+      const AnalysisInputs in = analysisInputs();
+      return toQString(requirementBarTip(hit.nutrient, in) + "\n\n" + nutrientRowTip(hit.nutrient, in));
+    }
+    case AnalysisHit::Kind::kNone: break;
+  }
+  return {};
+}
+
+bool CZanView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = analysisTipAt(help->pos());
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void CZanView::paintEvent(QPaintEvent* event) {
@@ -438,6 +483,11 @@ void CZanView::focusSearchField() {
 }
 
 void CZanView::mealListChanged() {
+  // The meal listed may have changed under the selector (undo, redo).
+  if (mealSelector_->currentIndex() != editor_->currentMeal()) {
+    const QSignalBlocker block(mealSelector_);
+    mealSelector_->setCurrentIndex(editor_->currentMeal());
+  }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
   if (menuRunning_) mealList_->repaint();
 }
@@ -656,7 +706,15 @@ void CZanView::generateMenu() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requested);
+  try {
+    GenerateMenu(*editor_, requested);
+  } catch (...) {
+    // What a failed run changed is still one step, which undo takes back.
+    editor_->runFinished();
+    menuRunning_ = false;
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
   menuRunning_ = false;
   QApplication::restoreOverrideCursor();
   {
@@ -700,6 +758,10 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kEditUndo:
+      return editor_->canUndo();
+    case cmd::kEditRedo:
+      return editor_->canRedo();
     case cmd::kCaloricNeed:
       return canForce(kCaloricNeedDialog);
     case cmd::kIntakePreference:
@@ -748,6 +810,15 @@ void CZanView::run(int id) {
     case cmd::kEditPaste:
       editor_->pasteMeal();
       break;
+    case cmd::kEditUndo:
+      editor_->undo();
+      break;
+    case cmd::kExportDayCsv:
+      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
+      break;
+    case cmd::kEditRedo:
+      editor_->redo();
+      break;
     case cmd::kCaloricAnalysis:
       openCaloricAnalysis(editor_->totals().day(), vsid::kCurrentDay);
       break;
@@ -765,6 +836,19 @@ void CZanView::run(int id) {
       break;
     case cmd::kIntakePreference:
       runRequirementDialog(kIntakePreferenceDialog);
+      break;
+    case cmd::kFilePrint:
+    case cmd::kFilePrintPreview:
+    case cmd::kFileExportPdf:
+      if (context_.settings)
+        printAnalysis(this, document_, *context_.settings,
+                      id == cmd::kFilePrint          ? PrintRoute::kPrinter
+                      : id == cmd::kFilePrintPreview ? PrintRoute::kPreview
+                                                     : PrintRoute::kPdf);
+      break;
+    case cmd::kPrinterFont:
+      if (context_.settings && context_.messenger)
+        choosePrinterFont(this, *context_.settings, *context_.messenger, systemPrinterFontServices());
       break;
     default:
       break;

@@ -43,6 +43,7 @@
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
 #include "ui/shell/command_target.h"
+#include "ui/view/day_export.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -94,6 +95,11 @@ class CZanView : public QWidget,
   bool isStarted() const { return started_; }
   // What the analysis tables show now.
   AnalysisContent analysisContent() const;
+  // What the analysis tables are drawn from, now.
+  AnalysisInputs analysisInputs() const;
+  // The tooltip of the analysis area at `pos` (a title, a nutrient row, a bar); empty
+  // elsewhere.
+  QString analysisTipAt(const QPoint& pos) const;
   const ViewLayout& layoutNow() const { return layout_; }
   // Pop-up menus: by default a QMenu at the position; the runner returns the
   // chosen command, 0 for none. Tests put their own runner in place.
@@ -102,9 +108,12 @@ class CZanView : public QWidget,
   // The colour chooser of command 32793; nothing when cancelled.
   using ColorChooser = std::function<std::optional<QColor>(QWidget* owner)>;
   void setColorChooser(ColorChooser chooser) { colorChooser_ = std::move(chooser); }
+  // Where command 33140 (Export Day as CSV) writes; by default a Save dialog.
+  void setCsvPathChooser(CsvPathChooser chooser) { csvPathChooser_ = std::move(chooser); }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -163,6 +172,7 @@ class CZanView : public QWidget,
   std::unique_ptr<MealEditor> editor_;
   MenuRunner menuRunner_;
   ColorChooser colorChooser_;
+  CsvPathChooser csvPathChooser_;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
   bool shownOnce_ = false;

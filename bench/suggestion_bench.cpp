@@ -1,0 +1,114 @@
+// Ranking food suggestions over the built-in table and a personal food file of
+// 64,893 lines, for an empty day and for a half-eaten one.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "calc/intake_preference.h"
+#include "calc/requirements.h"
+#include "core/day.h"
+#include "core/food.h"
+#include "core/food_suggestions.h"
+#include "core/nutrient_catalog.h"
+#include "core/personal_food_db.h"
+
+namespace {
+
+constexpr int kPersonalLines = 64893;
+
+// A personal food file whose line k is a variant of built-in food k mod 643: its
+// serving weight and nutrients, a little changed, and a pyramid group.
+class PersonalFoodFile {
+ public:
+  PersonalFoodFile() {
+    char pattern[] = "/tmp/palatix-bench-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    path_ = dir_ + "/userfood.txt";
+    std::ofstream out(path_, std::ios::binary);
+    for (int k = 0; k < kPersonalLines; ++k) {
+      const auto id = static_cast<px::FoodId>(k % px::kBuiltInFoodCount);
+      const px::NutrientVector v = px::foodNutrients(id, 0);
+      out << "\"Home-made variant " << k << " of food " << id << "\"," << v[0];
+      for (int i = 1; i < px::kNutrientCount; ++i) out << ',' << v[i] * (90 + k % 21) / 100;
+      out << ',' << 1 + k % 6 << "\r\n";
+    }
+  }
+  ~PersonalFoodFile() { std::filesystem::remove_all(dir_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string dir_;
+  std::string path_;
+};
+
+px::SuggestionDay measuredDay(bool halfEaten) {
+  const px::IntakeRanges ranges = px::RdaRanges(px::ComputeRequirements(40, 180, 5, px::kConditionMale));
+  px::CDay day;
+  if (halfEaten) {
+    day.meal(0).add(0, 244);    // milk
+    day.meal(0).add(46, 100);   // eggs
+    day.meal(2).add(335, 104);  // bread
+    day.meal(4).add(53, 0);     // beef
+  }
+  return {px::dayTotals(day), ranges.from, ranges.to};
+}
+
+const PersonalFoodFile& personalFile() {
+  static const PersonalFoodFile file;
+  return file;
+}
+
+void rank(benchmark::State& state, bool halfEaten, bool withPersonalFile) {
+  const PersonalFoodFile& file = personalFile();
+  std::unique_ptr<px::PersonalFoodDatabase> db;
+  if (withPersonalFile) db = px::PersonalFoodDatabase::open(file.path());
+  px::setPersonalFoodDatabase(db.get());
+  const px::SuggestionDay day = measuredDay(halfEaten);
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    const px::SuggestionList list = px::rankFoodSuggestions(day, px::TableAndPersonalFoods(), px::kSuggestionListSize);
+    listed = list.suggestions.size();
+    benchmark::DoNotOptimize(listed);
+  }
+  px::setPersonalFoodDatabase(nullptr);
+  state.counters["foods"] = px::kBuiltInFoodCount + (db ? db->count() : 0);
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+void BM_RankBuiltInOnly(benchmark::State& state) { rank(state, true, false); }
+BENCHMARK(BM_RankBuiltInOnly)->Unit(benchmark::kMillisecond);
+
+void BM_RankEmptyDay(benchmark::State& state) { rank(state, false, true); }
+BENCHMARK(BM_RankEmptyDay)->Unit(benchmark::kMillisecond);
+
+void BM_RankHalfEatenDay(benchmark::State& state) { rank(state, true, true); }
+BENCHMARK(BM_RankHalfEatenDay)->Unit(benchmark::kMillisecond);
+
+// The first ranking after the file was opened (or changed): the foods are read in
+// one pass over the file as part of it.
+void BM_RankHalfEatenDayFirstRead(benchmark::State& state) {
+  const PersonalFoodFile& file = personalFile();
+  const px::SuggestionDay day = measuredDay(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = px::PersonalFoodDatabase::open(file.path());
+    px::setPersonalFoodDatabase(db.get());
+    state.ResumeTiming();
+    const px::SuggestionList list = px::rankFoodSuggestions(day, px::TableAndPersonalFoods(), px::kSuggestionListSize);
+    benchmark::DoNotOptimize(list.suggestions.size());
+    state.PauseTiming();
+    px::setPersonalFoodDatabase(nullptr);
+    db.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RankHalfEatenDayFirstRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

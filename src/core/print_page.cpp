@@ -1,0 +1,23 @@
+#include "core/print_page.h"
+
+#include <utility>
+
+namespace px {
+
+void PrintedPage::text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align, int x2) {
+  ops.push_back({DrawOp::Kind::kText, align, font, x, y, x2, 0, std::move(s)});
+}
+
+void PrintedPage::wrapped(const PrintFont& font, int x, int x2, int y, std::string s) {
+  ops.push_back({DrawOp::Kind::kWrappedText, DrawOp::Align::kLeft, font, x, y, x2, 0, std::move(s)});
+}
+
+void PrintedPage::fill(int x, int y, int x2, int y2) {
+  ops.push_back({DrawOp::Kind::kFillRect, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}});
+}
+
+void PrintedPage::line(int x, int x2, int y) {
+  ops.push_back({DrawOp::Kind::kLine, DrawOp::Align::kLeft, {}, x, y, x2, y, {}});
+}
+
+}  // namespace px

@@ -1,0 +1,79 @@
+#pragma once
+// What a printout is made of, apart from any window system: the measures of the
+// page and of its fonts, asked through PrintMeasure, and the draw operations a
+// page layout emits, page by page, for a painter to replay.
+//
+// Every length is in device pixels of the page; y grows downwards and a text's y
+// is the top of its first line. Fonts are variants of the printer font: a
+// height, a weight (400 normal, 700 bold, 900 black) and italics.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace px {
+
+// One variant of the printer font.
+struct PrintFont {
+  int height = 0;   // full height of a line in pixels (ascent + descent)
+  int weight = 400;
+  bool italic = false;
+  bool operator==(const PrintFont&) const = default;
+};
+
+// The page and its standard font, taken from the device when a job begins.
+struct PageMetrics {
+  int width = 0;   // printable width in pixels
+  int height = 0;  // printable height in pixels
+  int dpiX = 0;    // pixels per inch, horizontally and vertically
+  int dpiY = 0;
+  int standardHeight = 0;     // h: the full height of the device's standard font
+  int standardCharWidth = 0;  // w: its average character width
+};
+
+// Text measures of the printer font's variants on the page's device.
+class PrintMeasure {
+ public:
+  virtual ~PrintMeasure() = default;
+  virtual int textWidth(const PrintFont& font, std::string_view text) = 0;
+  // Height of `text` wrapped at word boundaries into `width` pixels.
+  virtual int wrappedHeight(const PrintFont& font, std::string_view text, int width) = 0;
+  // Height of one line of the font (its full height).
+  virtual int lineHeight(const PrintFont& font) = 0;
+  // The font's external leading, the gap it wants between lines.
+  virtual int externalLeading(const PrintFont& font) = 0;
+};
+
+// One draw operation.
+struct DrawOp {
+  enum class Kind {
+    kText,         // `text` on one line, placed by `align` against x (and x2)
+    kWrappedText,  // `text` wrapped at word boundaries between x and x2
+    kFillRect,     // a black rectangle from (x, y) to (x2, y2)
+    kLine,         // a thin horizontal line from (x, y) to (x2, y)
+  };
+  enum class Align {
+    kLeft,    // starts at x
+    kRight,   // ends at x
+    kCenter,  // centred between x and x2
+  };
+  Kind kind = Kind::kText;
+  Align align = Align::kLeft;
+  PrintFont font;
+  int x = 0, y = 0, x2 = 0, y2 = 0;
+  std::string text;
+};
+
+// The draw operations of one printed page, in drawing (and reading) order.
+struct PrintedPage {
+  std::vector<DrawOp> ops;
+
+  void text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align = DrawOp::Align::kLeft,
+            int x2 = 0);
+  void wrapped(const PrintFont& font, int x, int x2, int y, std::string s);
+  void fill(int x, int y, int x2, int y2);
+  void line(int x, int x2, int y);
+};
+
+}  // namespace px

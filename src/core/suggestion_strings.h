@@ -1,0 +1,13 @@
+#pragma once
+// String ids of the food suggestion texts (fragment resources/strings_suggest.inc).
+
+namespace px::suggest_sid {
+
+inline constexpr int kCommandPrompt = 32970;      // the command's status-bar prompt
+inline constexpr int kMenuItem = 99100;           // "S&uggest Foods for Today's Gaps"
+inline constexpr int kSelectedFood = 99101;       // "Score %1: %2" (score, explanation)
+inline constexpr int kEnergyAtUpperBound = 99102; // %1 = the upper end of Energy
+inline constexpr int kNoGaps = 99103;
+inline constexpr int kNothingFits = 99104;        // %1 = the Calories left
+
+}  // namespace px::suggest_sid

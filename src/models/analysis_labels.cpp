@@ -1,0 +1,142 @@
+#include "models/analysis_labels.h"
+
+#include <algorithm>
+
+#include "core/day_analysis.h"
+#include "core/nutrient_catalog.h"
+#include "models/readable_strings.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+// Length of the longest beginning of `text` of at most `bytes` bytes that does not
+// end inside a UTF-8 sequence.
+std::size_t characterBoundary(std::string_view text, std::size_t bytes) {
+  while (bytes > 0 && bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return bytes;
+}
+
+}  // namespace
+
+FittedText fitText(std::string_view text, int width, const TextMeasure& measure) {
+  if (measure(text) <= width) return {std::string(text), false};
+  // Drop trailing blanks with the cut, so that "Total " never becomes "Total …".
+  std::size_t keep = text.size();
+  while (keep > 0) {
+    keep = characterBoundary(text, keep - 1);
+    std::string_view head = text.substr(0, keep);
+    while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+    std::string candidate = std::string(head) + std::string(kEllipsis);
+    if (!head.empty() && measure(candidate) <= width) return {std::move(candidate), true};
+  }
+  return {std::string(kEllipsis), true};
+}
+
+FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& measure) {
+  const std::string padded = "  " + std::string(title);
+  if (measure(padded) <= width) return {padded, false};
+  return fitText(title, width, measure);
+}
+
+FittedText fitNutrientName(int nutrient, int width, const TextMeasure& measure) {
+  const auto measureReal = [&measure](std::string_view t) { return static_cast<double>(measure(t)); };
+  const std::string_view label = nutrientLabelFor(nutrient, width, measureReal);
+  return fitText(label, width, measure);
+}
+
+Rect labelRoom(const Rect& cell) {
+  Rect r = cell;
+  r.right = std::max(r.left, r.right - kLabelRightMargin);
+  return r;
+}
+
+RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, int textWidth) {
+  RequirementBarPlace place;
+  Rect text = cell;
+  text.top -= 1;
+  text.bottom -= 1;
+  text.right -= 2;
+  text.left = std::max(cell.left, text.right - std::max(0, textWidth));
+  place.text = text;
+
+  const int room = text.left - 2 - cell.left;  // what the bar may cover
+  std::int32_t width = requirementBarWidth(cell.width(), percent);
+  if (requirementBarWidth(cell.width(), 200) > room) {
+    const std::int64_t capped = std::min<std::int32_t>(percent, 200);
+    width = room > 0 ? static_cast<std::int32_t>(room * capped / 200) : 0;
+  }
+  place.bar = {cell.left, cell.top, cell.left + std::max<std::int32_t>(0, width), cell.bottom};
+  return place;
+}
+
+namespace {
+bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+}  // namespace
+
+AnalysisHit analysisHitAt(const AnalysisGeometry& g, int x, int y) {
+  AnalysisHit hit;
+  for (int box = 0; box < kAnalysisBoxes; ++box) {
+    if (inside(g.titleBand(box), x, y)) {
+      hit.kind = AnalysisHit::Kind::kTitle;
+      hit.box = box;
+      return hit;
+    }
+    const Rect body = g.bodyFrame(box);
+    if (!inside(body, x, y)) continue;
+    const int column = box % 5;
+    for (int nutrient = box < 5 ? 0 : kAnalysisRows; nutrient < (box < 5 ? kAnalysisRows : kNutrientCount);
+         ++nutrient) {
+      Rect row = g.cell(column, nutrient);
+      row.left = body.left;
+      row.right = body.right;
+      if (!inside(row, x, y)) continue;
+      hit.nutrient = nutrient;
+      hit.kind = column == kPercentColumn && nutrient > 0 ? AnalysisHit::Kind::kBar : AnalysisHit::Kind::kRow;
+      return hit;
+    }
+  }
+  return hit;
+}
+
+bool percentSignFits(int cellWidth, int widestWithSign) {
+  return cellWidth - (widestWithSign + 4) >= cellWidth / 2;
+}
+
+std::string percentLabel(const std::string& text, bool withSign) {
+  if (withSign || text.empty() || text.back() != '%') return text;
+  return text.substr(0, text.size() - 1);
+}
+
+std::string_view intakeClassWords(IntakeClass intake) {
+  return str(readable_sid::kIntakeBelow + static_cast<int>(intake));
+}
+
+std::string nutrientRowTip(int nutrient, const AnalysisInputs& in) {
+  const std::string unit(nutrientUnit(nutrient));
+  std::string tip = formatText(str(readable_sid::kRowTipTitle), {nutrientLongName(nutrient), unit});
+  tip += "\n" + formatText(str(readable_sid::kRowTipToday), {wholeNumberText(in.day[nutrient]), unit});
+  if (nutrient == 0) return tip;
+  if (in.requirements[nutrient] > 0) {
+    tip += "\n" + formatText(str(readable_sid::kRowTipRequirement),
+                             {wholeNumberText(in.requirements[nutrient]), unit,
+                              std::to_string(percentOfRequirement(in.day, in.requirements, nutrient))});
+  } else {
+    tip += "\n" + std::string(str(readable_sid::kRowTipNoRequirement));
+  }
+  if (in.preferredTo[nutrient] > 0 || in.preferredFrom[nutrient] > 0) {
+    tip += "\n" + formatText(str(readable_sid::kRowTipRange), {wholeNumberText(in.preferredFrom[nutrient]),
+                                                               wholeNumberText(in.preferredTo[nutrient]), unit});
+  }
+  return tip;
+}
+
+std::string requirementBarTip(int nutrient, const AnalysisInputs& in) {
+  const IntakeClass intake = intakeClass(in.day, in.preferredFrom, in.preferredTo, nutrient);
+  return formatText(str(readable_sid::kBarTip),
+                    {std::to_string(percentOfRequirement(in.day, in.requirements, nutrient)),
+                     intakeClassWords(intake)});
+}
+
+}  // namespace px

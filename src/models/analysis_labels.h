@@ -1,0 +1,86 @@
+#pragma once
+// What keeps the analysis tables readable at any window size: each label is drawn
+// whole, in the catalogue's shorter form, or visibly cut with an ellipsis (its whole
+// text then goes to the tooltip), never silently clipped; a requirement bar and its
+// percentage each get their own room in the bar cell; and the tooltips that say
+// what a row's numbers and a bar's colour mean.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "models/analysis_layout.h"
+
+namespace px {
+
+// Width of a text in pixels, as the window's font measures it.
+using TextMeasure = std::function<int(std::string_view)>;
+
+// The ellipsis that marks a cut text.
+inline constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+// A label as it is drawn: its text, and whether it had to be cut to fit.
+struct FittedText {
+  std::string text;
+  bool elided = false;
+};
+
+// `text` whole when it fits `width`; otherwise its longest beginning that fits with
+// the ellipsis after it (the ellipsis alone when nothing more fits).
+FittedText fitText(std::string_view text, int width, const TextMeasure& measure);
+
+// A column title: preceded by two blanks when that fits, else the bare title, else
+// the title cut as fitText does.
+FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& measure);
+
+// The name of nutrient `nutrient`: the longest of its long, medium and short names
+// that fits; when not even the short one fits, the short one cut.
+FittedText fitNutrientName(int nutrient, int width, const TextMeasure& measure);
+
+// The room a label gets inside its cell: the frame's line and a pixel of air on the
+// right are not the label's.
+inline constexpr int kLabelRightMargin = 3;
+Rect labelRoom(const Rect& cell);
+
+// Where a requirement bar and its percentage go in bar cell `cell`. The percentage
+// stands right-aligned in the cell narrowed by 2 pixels at the right, `textWidth`
+// wide (the widest percentage of the column, so that every row shares one scale).
+// While that text fits into the cell's right third, the bar is exactly
+// requirementBarWidth long (the cell standing for 300 %, the bar stopping at 200 %);
+// otherwise the room left of the text, less a 2-pixel gap, stands for 200 %. The
+// bar never reaches into the text.
+struct RequirementBarPlace {
+  Rect bar;   // empty (right == left) for no bar
+  Rect text;  // where the percentage is drawn
+};
+RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, int textWidth);
+
+// The percentages of the bar column are drawn with their "%" while the widest of
+// them (`widestWithSign` pixels) leaves the bars at least half of their cell;
+// otherwise as bare numbers (the column's title, "% RDA", says what they count).
+bool percentSignFits(int cellWidth, int widestWithSign);
+// "150%" as drawn: itself, or "150" without the sign.
+std::string percentLabel(const std::string& text, bool withSign);
+
+// ---- Hit test ----------------------------------------------------------------
+// What lies under a point of the analysis area: a column title, a nutrient row
+// (its name or a value cell) or a requirement bar.
+struct AnalysisHit {
+  enum class Kind { kNone, kTitle, kRow, kBar };
+  Kind kind = Kind::kNone;
+  int box = -1;       // kTitle: the box 0..9
+  int nutrient = -1;  // kRow, kBar: 0..27
+};
+AnalysisHit analysisHitAt(const AnalysisGeometry& g, int x, int y);
+
+// ---- Tooltips ----------------------------------------------------------------
+// A nutrient row: its long name and unit, the day's amount, the requirement with the
+// percentage reached, and the preferred range.
+std::string nutrientRowTip(int nutrient, const AnalysisInputs& in);
+// A requirement bar: the percentage and the intake class in words.
+std::string requirementBarTip(int nutrient, const AnalysisInputs& in);
+// The intake class in words ("below the preferred range", ...).
+std::string_view intakeClassWords(IntakeClass intake);
+
+}  // namespace px

@@ -1,0 +1,34 @@
+#include "models/print_nutrients.h"
+
+#include "core/settings_store.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+constexpr const char* kSection = "Options";
+constexpr const char* kKey = "Print nutrients";
+}  // namespace
+
+PrintNutrientsModel::PrintNutrientsModel(SettingsStore& settings)
+    : settings_(settings), boxes_(boxesFromText(settings.readText(kSection, kKey))) {}
+
+std::string_view PrintNutrientsModel::boxText(int nutrient) { return str(kFirstBoxText + nutrient); }
+
+std::array<bool, kNutrientCount> PrintNutrientsModel::boxesFromText(std::string_view text) {
+  std::array<bool, kNutrientCount> boxes{};
+  if (text.empty()) {
+    boxes.fill(true);
+    return boxes;
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = i < text.size() && text[i] == '1';
+  return boxes;
+}
+
+FileStatus PrintNutrientsModel::confirm() {
+  PrintFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = boxes_[i];
+  return settings_.writeText(kSection, kKey, printFlagsText(flags));
+}
+
+}  // namespace px

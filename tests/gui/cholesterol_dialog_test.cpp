@@ -1,0 +1,108 @@
+// The cholesterol profile dialog (102) over a temporary settings file.
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calc_dialog_test_support.h"
+#include "ui/controls/chart_control.h"
+#include "ui/controls/spin_button.h"
+#include "ui/dialogs/cholesterol_dialog.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+
+constexpr std::string_view kSection = "Cholesterol Profile";
+
+std::vector<float> bars(const ChartState& c) {
+  std::vector<float> v;
+  for (int p = 0; p < c.numPoints(); ++p) v.push_back(c.value(0, p));
+  return v;
+}
+std::vector<int> colors(const ChartState& c) {
+  std::vector<int> v;
+  for (int p = 0; p < c.numPoints(); ++p) v.push_back(c.color(p));
+  return v;
+}
+
+}  // namespace
+
+class CholesterolDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheNormsAndFourCharts() {
+    TempSettings s;
+    RecordingMessenger m;
+    CCholesterolDlg dlg(s.store, m);
+    QCOMPARE(dlg.objectName(), QStringLiteral("102"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Cholesterol Profile"));
+    const std::pair<int, const char*> expected[] = {
+        {1015, "207"},  {1011, "BORDERLINE HIGH"}, {1016, "138"}, {1012, "BORDERLINE HIGH"}, {1017, "44"},
+        {1013, "BORDERLINE LOW"}, {1018, "123"}, {1014, "DESIRABLE"}, {1019, "Average"}};
+    for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
+    QVERIFY(control<QRadioButton>(dlg, 162)->isChecked());
+    auto* ages = control<QComboBox>(dlg, 1004);
+    QCOMPARE(ages->count(), 5);
+    QCOMPARE(ages->currentIndex(), 2);
+    QCOMPARE(ages->itemText(4), QStringLiteral("60+"));
+    QCOMPARE(control<QPushButton>(dlg, 1)->text(), QStringLiteral("&Save"));
+    QCOMPARE(control<QPushButton>(dlg, 1005)->text(), QStringLiteral("&Estimate my LDL"));
+    for (int spin = 1007; spin <= 1010; ++spin) QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 5L);
+    QCOMPARE(missingTexts(dlg, {"mg/dl", "Heart Disease Risk (based on ratio of Total Chol. to HDL):"}),
+             QStringList{});
+
+    // TC: the male norms of "40 - 49" and the user's value; HDL's colours reversed.
+    const ChartState& tc = control<ChartControl>(dlg, 1000)->state();
+    QVERIFY(control<ChartControl>(dlg, 1000)->shownChart());
+    QCOMPARE(tc.labels(), (std::vector<std::string>{"Bot", "Mid", "Top", "You"}));
+    QCOMPARE(bars(tc), (std::vector<float>{185, 207, 231, 207}));
+    QCOMPARE(colors(tc), (std::vector<int>{2, 8, 12, 1}));
+    QCOMPARE(colors(control<ChartControl>(dlg, 1002)->state()), (std::vector<int>{12, 8, 2, 1}));
+  }
+
+  void eventsRedrawAndSaveStoresTheSixKeysInOrder() {
+    TempSettings s;
+    RecordingMessenger m;
+    CCholesterolDlg dlg(s.store, m);
+    dlg.show();
+    QTest::mouseClick(control<QPushButton>(dlg, 1005), Qt::LeftButton);  // 207 - 44 - 22
+    QCOMPARE(shown(dlg, 1016), QStringLiteral("141"));
+    QCOMPARE(bars(control<ChartControl>(dlg, 1001)->state()).back(), 141.0f);
+    QTest::keyClick(control<SpinButton>(dlg, 1010), Qt::Key_Up);  // TRI 124
+    QCOMPARE(shown(dlg, 1018), QStringLiteral("124"));
+    QTest::mouseClick(control<QRadioButton>(dlg, 163), Qt::LeftButton);
+    control<QComboBox>(dlg, 1004)->setCurrentIndex(0);  // "20 - 29": TC counts 20 more
+    QCOMPARE(shown(dlg, 1012), QStringLiteral("HIGH"));  // LDL 141 counts as 161
+    QCOMPARE(bars(control<ChartControl>(dlg, 1000)->state()), (std::vector<float>{152, 172, 192, 207}));
+    QCOMPARE(shown(dlg, 1019), QStringLiteral("Moderate (2 times average)"));  // female, r = 47
+
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(s.store.content()).remove('\r'),
+             QStringLiteral("[Cholesterol Profile]\nSex=1\nAge Group=0\nTC=207\nLDL=141\nHDL=44\nTRI=124\n"));
+  }
+
+  void closingOtherwiseStoresNothing_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Escape") << int(Dismissal::kEscape);
+    QTest::newRow("close box") << int(Dismissal::kCloseBox);
+  }
+  void closingOtherwiseStoresNothing() {
+    QFETCH(int, how);
+    TempSettings s;
+    RecordingMessenger m;
+    CCholesterolDlg dlg(s.store, m);
+    dlg.show();
+    QTest::keyClick(control<SpinButton>(dlg, 1007), Qt::Key_Down);
+    QTest::mouseClick(control<QPushButton>(dlg, 1005), Qt::LeftButton);
+    dismiss(dlg, Dismissal(how));
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(s.bytes(), QByteArray());
+  }
+};
+
+QTEST_MAIN(CholesterolDialogTest)
+#include "cholesterol_dialog_test.moc"

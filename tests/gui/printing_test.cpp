@@ -1,0 +1,245 @@
+// Printing a day: dialog 149, Choose Printer Font, the printed analysis written
+// to a PDF file and read back as text, and palatix --print-pdf.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/document_file.h"
+#include "core/printer_font.h"
+#include "core/report_layout.h"
+#include "core/zan_doc.h"
+#include "dialog_test_support.h"
+#include "print_fakes.h"
+#include "ui/view/analysis_printing.h"
+#include "ui/view/print_nutrients_dialog.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+
+// The text of a PDF file as `pdftotext -layout` reads it.
+QString pdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where each of `needles` stands in `text`, searched one after the other; -1 from
+// the first one not found after the one before.
+QList<qsizetype> positionsInOrder(const QString& text, const QStringList& needles) {
+  QList<qsizetype> at;
+  qsizetype from = 0;
+  for (const QString& n : needles) {
+    const qsizetype i = from < 0 ? -1 : text.indexOf(n, from);
+    at << i;
+    from = i < 0 ? -1 : i + n.size();
+  }
+  return at;
+}
+
+// A day from the menu generator, saved in `folder`.
+QString sampleDay(const QTemporaryDir& folder, int seed) {
+  const QString path = folder.filePath(QStringLiteral("day%1.vx4").arg(seed));
+  QProcess cli;
+  cli.start(QStringLiteral(PALATIX_CLI),
+            {QStringLiteral("menu"), QStringLiteral("--seed"), QString::number(seed), QStringLiteral("-o"), path});
+  cli.waitForFinished(30000);
+  return path;
+}
+
+// What the printout of `doc` must show, in reading order: per meal its name, the
+// first word of each entry and the meal's fat calories; then the day total lines.
+QStringList expectedReadingOrder(const CZanDoc& doc) {
+  QStringList order;
+  for (int meal = 0; meal < kMealCount; ++meal) {
+    const CMeal& m = doc.meal(meal);
+    if (m.count() == 0) continue;
+    order << QString::fromUtf8(mealName(meal).data(), static_cast<qsizetype>(mealName(meal).size()));
+    for (int k = 0; k < m.count(); ++k)
+      order << QString::fromStdString(printedEntryText(m.entry(k))).section(QLatin1Char(' '), 0, 0);
+    order << QStringLiteral("Total") << QStringLiteral("Fat calories: ");
+  }
+  order << QStringLiteral("TOTAL FOR DAY") << QStringLiteral("Percentage of calories from fat:")
+        << QStringLiteral("IMPORTANT:");
+  return order;
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { printerFontOfRun().reset(); }
+
+  void selectNutrientsDialogReadsAndWritesTheSelection_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing") << QString() << QString(28, QLatin1Char('1'));
+    QTest::newRow("one character") << "1" << "1" + QString(27, QLatin1Char('0'));
+    QTest::newRow("28 characters") << "0101" + QString(24, QLatin1Char('1')) << "0101" + QString(24, QLatin1Char('1'));
+    QTest::newRow("not 0 or 1") << "x1y" << "010" + QString(25, QLatin1Char('0'));
+  }
+  void selectNutrientsDialogReadsAndWritesTheSelection() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TempSettings s;
+    if (!stored.isNull()) s.store.writeText("Options", "Print nutrients", stored.toStdString());
+    RecordingMessenger m;
+    {
+      PrintNutrientsDialog dlg(s.store, m);
+      QCOMPARE(dlg.objectName(), QStringLiteral("149"));
+      QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Nutrients for Printing"));
+      QString boxes;
+      for (int i = 0; i < 28; ++i) {
+        auto* box = control<QCheckBox>(dlg, 1000 + i);
+        QVERIFY(box);
+        boxes += box->isChecked() ? '1' : '0';
+      }
+      QCOMPARE(boxes, shown);
+      QCOMPARE(control<QCheckBox>(dlg, 1000)->text(), QStringLiteral("Weight"));
+      QCOMPARE(control<QCheckBox>(dlg, 1006)->text(), QStringLiteral("MonoUnsat Fat"));
+      QCOMPARE(control<QCheckBox>(dlg, 1027)->text(), QStringLiteral("Alcohol"));
+      // Changes given up with Escape write nothing.
+      control<QCheckBox>(dlg, 1002)->click();
+      const QByteArray before = s.bytes();
+      dlg.reject();
+      QCOMPARE(s.bytes(), before);
+    }
+    PrintNutrientsDialog dlg(s.store, m);
+    control<QCheckBox>(dlg, 1002)->click();
+    control<QCheckBox>(dlg, 1027)->click();
+    control<QPushButton>(dlg, 1)->click();
+    QString expected = shown;
+    expected[2] = expected[2] == '1' ? '0' : '1';
+    expected[27] = expected[27] == '1' ? '0' : '1';
+    QCOMPARE(QString::fromStdString(s.store.readText("Options", "Print nutrients")), expected);
+    QVERIFY(m.shown.empty());
+  }
+
+  void choosePrinterFontWithoutAPrinterSaysSo() {
+    TempSettings s;
+    RecordingMessenger m;
+    // This machine has no printer at all.
+    choosePrinterFont(nullptr, s.store, m, systemPrinterFontServices());
+    QCOMPARE(m.texts(), std::vector<std::string>{"Cannot get printer device defaults."});
+
+    PrinterFontServices services = systemPrinterFontServices();
+    services.printerDefaults = [] { return true; };
+    services.printerResolution = [] { return std::optional<std::pair<int, int>>(); };
+    bool asked = false;
+    services.chooseFont = [&asked](QWidget*, const QFont&) {
+      asked = true;
+      return std::optional<QFont>();
+    };
+    m.shown.clear();
+    choosePrinterFont(nullptr, s.store, m, services);
+    QCOMPARE(m.texts(), std::vector<std::string>{"Cannot get printer device context."});
+    QVERIFY(!asked);
+    QVERIFY(s.bytes().isEmpty());
+    QVERIFY(!printerFontOfRun().isSet());
+  }
+
+  void chosenPrinterFontIsConvertedAndStored() {
+    TempSettings s;
+    RecordingMessenger m;
+    PrinterFontServices services;
+    services.printerDefaults = [] { return true; };
+    services.printerResolution = [] { return std::optional<std::pair<int, int>>({600, 600}); };
+    services.screenResolution = [] { return std::make_pair(96, 96); };
+    services.chooseFont = [](QWidget*, const QFont&) {
+      QFont f(QStringLiteral("DejaVu Serif"));
+      f.setPixelSize(16);
+      f.setWeight(QFont::Bold);
+      return std::optional<QFont>(f);
+    };
+    choosePrinterFont(nullptr, s.store, m, services);
+    QVERIFY(m.shown.empty());
+    // 16 screen pixels at 96 per inch are 100 printer pixels at 600.
+    QCOMPARE(s.store.readInt("Printer Font", "Height", 0), 100);
+    QCOMPARE(s.store.readInt("Printer Font", "Weight", 0), 700);
+    QCOMPARE(s.store.readText("Printer Font", "FaceName"), std::string("DejaVu Serif"));
+    QVERIFY(printerFontOfRun().isSet());
+    QCOMPARE(printerFontOfRun().forJob(s.store, 10, 600).height, 100);
+  }
+
+  void exportedPdfShowsTheDayInReadingOrder() {
+    QTemporaryDir dir;
+    TempSettings s;
+    const QString path = sampleDay(dir, 7);
+    FileStatus status;
+    std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(path.toStdString(), &status);
+    QVERIFY(doc);
+    FakePrintPrompts prompts;
+    prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
+    prompts.pdfTo = dir.filePath(QStringLiteral("out.pdf"));
+    printAnalysis(nullptr, *doc, s.store, PrintRoute::kPrinter);  // no printer: the PDF offered
+    QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path day7.pdf"}));
+
+    const QString text = pdfText(prompts.pdfTo);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    const QStringList order = expectedReadingOrder(*doc);
+    const QList<qsizetype> at = positionsInOrder(text, order);
+    for (int i = 0; i < order.size(); ++i) QVERIFY2(at[i] >= 0, qPrintable("missing or out of order: " + order[i]));
+    QVERIFY(text.contains(QStringLiteral("Palatix  NUTRITIONAL  ANALYSIS")) ||
+            text.contains(QStringLiteral("Palatix NUTRITIONAL ANALYSIS")));
+    QVERIFY(text.contains(QStringLiteral("File name: ") + path));
+    // The day's Calories, as the day total gives them.
+    QVERIFY(text.contains(QString::number(dayTotals(*doc)[1])));
+  }
+
+  void printPdfFromTheCommandLine() {
+    QTemporaryDir dir;
+    const QString day = sampleDay(dir, 3);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto run = [&](const QStringList& args, QByteArray* err) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(QStringLiteral(PALATIX_APP), QStringList{"--workdir", dir.path()} + args);
+      if (!p.waitForFinished(30000)) return -1;
+      if (err) *err = p.readAllStandardError();
+      return p.exitCode();
+    };
+    // Only Weight and Energy printed.
+    QDir().mkpath(dir.filePath(QStringLiteral("config/palatix")));
+    {
+      QFile ini(dir.filePath(QStringLiteral("config/palatix/palatix.ini")));
+      QVERIFY(ini.open(QIODevice::WriteOnly));
+      ini.write("[Options]\nPrint nutrients=11" + QByteArray(26, '0') + "\n");
+    }
+    const QString out = dir.filePath(QStringLiteral("day.pdf"));
+    QByteArray err;
+    QCOMPARE(run({"--print-pdf", out, day}, &err), 0);
+    const QString text = pdfText(out);
+    QVERIFY(text.contains(QStringLiteral("TOTAL FOR DAY")));
+    QVERIFY(text.contains(QStringLiteral("Energy")));
+    QVERIFY(!text.contains(QStringLiteral("Protein")));
+
+    // A damaged file: its error text, exit 2, no PDF.
+    const QString damaged = dir.filePath(QStringLiteral("damaged.vx4"));
+    {
+      QFile f(damaged);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("\x02\x00\xff\xff\x00\x00\x05\x00", 8);
+    }
+    const QString noOut = dir.filePath(QStringLiteral("damaged.pdf"));
+    QCOMPARE(run({"--print-pdf", noOut, damaged}, &err), 2);
+    const std::string message = documentOpenErrorText(FileError::kBadFormat, damaged.toStdString());
+    QVERIFY2(err.contains(QByteArray::fromStdString(message + "\n")), err.constData());
+    QVERIFY(!QFile::exists(noOut));
+    // No document named.
+    QCOMPARE(run({"--print-pdf", noOut}, &err), 2);
+    QVERIFY(err.contains("Usage: palatix --print-pdf"));
+  }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"

@@ -1,0 +1,115 @@
+// The main view read at a glance: tooltips of the analysis rows and bars, food list
+// items that wrap without leaving an empty line, at a narrow and a wide window.
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "models/analysis_labels.h"
+#include "shell_fakes.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/view/zan_view.h"
+
+using namespace px;
+
+class ReadableViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(dir_->path());
+    CZanDoc::resetTitleCounterForTesting();
+    settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+    settings_->writeInt("Caloric Need", "Age", 40);
+    settings_->writeInt("Caloric Need", "Weight", 180);
+    settings_->writeInt("Caloric Need", "Ideal Weight", 180);
+    settings_->writeInt("Caloric Need", "Activity", 5);
+    settings_->writeText("NIP", "F1", "1");
+    settings_->writeInt("CalExp", "Current Weight", 180);
+    dialogs_ = std::make_unique<DialogRegistry>();
+    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_->resize(1100, 760);
+    frame_->show();
+  }
+  void cleanup() {
+    frame_.reset();
+    dialogs_.reset();
+    settings_.reset();
+    dir_.reset();
+  }
+
+  void rowsAndBarsExplainThemselves() {
+    QVERIFY(frame_->newDocument());
+    CZanView* view = frame_->activeView();
+    QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+    const AnalysisGeometry g = geometryOf(view);
+
+    const Rect name = g.cell(kNameColumn, 21);
+    const QString row = view->analysisTipAt(QPoint(name.left + 2, name.top + 2));
+    QVERIFY2(row.startsWith(QStringLiteral("Magnesium (mg)\nToday: 0 mg\nRequirement: ")), qPrintable(row));
+    QVERIFY2(row.contains(QStringLiteral("Preferred range: ")), qPrintable(row));
+    // A value cell of the same row tells the same.
+    const Rect day = g.cell(kDayColumn, 21);
+    QCOMPARE(view->analysisTipAt(QPoint(day.left + 2, day.top + 2)), row);
+
+    const Rect bar = g.barCell(21);
+    const QString barTip = view->analysisTipAt(QPoint(bar.left + 1, bar.top + 1));
+    QVERIFY2(barTip.startsWith(QStringLiteral("0%: below the preferred range")), qPrintable(barTip));
+    const Rect title = g.titleBand(0);
+    QCOMPARE(view->analysisTipAt(QPoint(title.left + 2, title.top + 2)), QStringLiteral("Nutrient"));
+    QVERIFY(view->analysisTipAt(QPoint(1, 1)).isEmpty());
+  }
+
+  // Every food list item's last line holds text, wherever the list wraps it.
+  void wrappedItemsLeaveNoEmptyLine() {
+    QVERIFY(frame_->newDocument());
+    CZanView* view = frame_->activeView();
+    QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+    auto* list = view->findChild<QListWidget*>(QStringLiteral("5"));
+    QVERIFY(list);
+    for (int width : {1100, 560, 470}) {
+      frame_->resize(width, 760);
+      QTest::qWait(50);
+      QApplication::processEvents();
+      const QImage image = list->viewport()->grab().toImage();
+      const int line = list->fontMetrics().lineSpacing();
+      int wrapped = 0;
+      for (int i = 0; i < list->count(); ++i) {
+        const QRect r = list->visualItemRect(list->item(i));
+        if (r.bottom() >= image.height() || r.top() < 0) continue;
+        if (r.height() > line + line / 2) ++wrapped;
+        bool ink = false;
+        for (int y = r.bottom() - line + 2; y <= r.bottom() && !ink; ++y)
+          for (int x = 0; x < image.width() && !ink; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = (c.blue() > 150 && c.red() < 120) || (c.red() > 150 && c.green() < 120);
+          }
+        QVERIFY2(ink, qPrintable(QStringLiteral("width %1: item %2 ends in an empty line").arg(width).arg(i)));
+      }
+      if (width < 600) QVERIFY2(wrapped > 0, "the narrow list wraps some items");
+    }
+  }
+
+ private:
+  static AnalysisGeometry geometryOf(const CZanView* view) {
+    const QFontMetrics fm = view->fontMetrics();
+    return AnalysisGeometry(ViewMetrics{view->width(), view->height(), fm.lineSpacing(), fm.averageCharWidth(), 24,
+                                        768});
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+  std::unique_ptr<DialogRegistry> dialogs_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+QTEST_MAIN(ReadableViewTest)
+#include "readable_view_test.moc"

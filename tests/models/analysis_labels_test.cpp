@@ -1,0 +1,142 @@
+// Labels, bars and tooltips of the analysis tables at any window size.
+
+#include "models/analysis_labels.h"
+
+#include <gtest/gtest.h>
+
+#include "core/nutrient_catalog.h"
+
+namespace px {
+namespace {
+
+// Every character 7 pixels wide, the ellipsis as well.
+int sevenEach(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return 7 * n;
+}
+
+bool endsWithEllipsis(const std::string& s) {
+  return s.size() >= kEllipsis.size() && s.compare(s.size() - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
+}
+
+TEST(AnalysisLabels, PercentTextAndBarNeverOverlapFromZeroTo999Percent) {
+  const int widest = sevenEach("999%");
+  for (int width = 8; width <= 320; ++width) {
+    const Rect cell{100, 50, 100 + width, 64};
+    for (int percent = 0; percent <= 999; ++percent) {
+      const RequirementBarPlace p = placeRequirementBar(cell, percent, widest);
+      SCOPED_TRACE(::testing::Message() << "width " << width << ", " << percent << "%");
+      ASSERT_GE(p.bar.width(), 0);
+      ASSERT_GE(p.text.left, cell.left);
+      ASSERT_LE(p.text.right, cell.right);
+      if (p.bar.width() > 0) ASSERT_LE(p.bar.right + 2, p.text.left);
+      // While the text fits into the cell's right third, the bar keeps its length
+      // (300 % the cell, 200 % the cap); in any cell it grows with the percentage
+      // up to the cap.
+      if (widest + 4 <= width - requirementBarWidth(width, 200))
+        ASSERT_EQ(p.bar.width(), requirementBarWidth(width, percent));
+      if (percent > 0 && percent <= 200)
+        ASSERT_GE(p.bar.width(), placeRequirementBar(cell, percent - 1, widest).bar.width());
+      if (percent > 200) ASSERT_EQ(p.bar.width(), placeRequirementBar(cell, 200, widest).bar.width());
+    }
+  }
+}
+
+TEST(AnalysisLabels, PercentSignGoesOnlyWhenTheBarsWouldGetLessThanHalfTheCell) {
+  EXPECT_TRUE(percentSignFits(100, sevenEach("999%")));
+  EXPECT_FALSE(percentSignFits(50, sevenEach("999%")));
+  EXPECT_EQ(percentLabel("150%", true), "150%");
+  EXPECT_EQ(percentLabel("150%", false), "150");
+  EXPECT_EQ(percentLabel("", false), "");
+}
+
+TEST(AnalysisLabels, TextIsWholeOrVisiblyCut) {
+  EXPECT_EQ(fitText("Energy", 42, sevenEach).text, "Energy");
+  EXPECT_FALSE(fitText("Energy", 42, sevenEach).elided);
+  const FittedText cut = fitText("Energy", 41, sevenEach);
+  EXPECT_TRUE(cut.elided);
+  EXPECT_EQ(cut.text, "Ener\xE2\x80\xA6");
+  EXPECT_EQ(fitText("Total Fat", 7 * 7, sevenEach).text, "Total\xE2\x80\xA6");  // no blank before the mark
+  EXPECT_EQ(fitText("Energy", 3, sevenEach).text, kEllipsis);
+  EXPECT_EQ(fitColumnTitle("Nutrient", 70, sevenEach).text, "  Nutrient");
+  EXPECT_EQ(fitColumnTitle("Nutrient", 56, sevenEach).text, "Nutrient");
+  EXPECT_EQ(fitColumnTitle("Nutrient", 55, sevenEach).text, "Nutrie\xE2\x80\xA6");
+}
+
+// The narrowest window worth drawing: one of two windows tiled side by side on an
+// 800 x 600 screen. Every title and name is whole (a name in one of its catalogue
+// forms) or cut with the ellipsis, and none is wider than its room.
+TEST(AnalysisLabels, LabelsAreWholeOrElidedAtTheNarrowestWindow) {
+  const std::string titles[] = {"Nutrient", "Food", "Meal", "Day", "% RDA"};
+  for (int width : {400, 300}) {
+    const AnalysisGeometry g(ViewMetrics{width, 520, 16, 7, 24, 600});
+    for (int box = 0; box < kAnalysisBoxes; ++box) {
+      const Rect room = labelRoom(g.titleBand(box));
+      const std::string& title = titles[box % 5];
+      const FittedText t = fitColumnTitle(title, room.width(), sevenEach);
+      EXPECT_LE(sevenEach(t.text), room.width()) << title;
+      if (t.elided)
+        EXPECT_TRUE(endsWithEllipsis(t.text)) << t.text;
+      else
+        EXPECT_NE(t.text.find(title), std::string::npos) << t.text;
+    }
+    for (int i = 0; i < kNutrientCount; ++i) {
+      const Rect room = labelRoom(g.cell(kNameColumn, i));
+      EXPECT_LE(room.right, g.bodyFrame(g.boxOf(kNameColumn, i)).right - 1);
+      const FittedText name = fitNutrientName(i, room.width(), sevenEach);
+      EXPECT_LE(sevenEach(name.text), room.width()) << i;
+      if (name.elided) {
+        EXPECT_TRUE(endsWithEllipsis(name.text)) << name.text;
+        EXPECT_EQ(std::string(nutrientShortName(i)).rfind(name.text.substr(0, name.text.size() - 3), 0), 0u);
+      } else {
+        EXPECT_TRUE(name.text == nutrientLongName(i) || name.text == nutrientMediumName(i) ||
+                    name.text == nutrientShortName(i))
+            << name.text;
+      }
+    }
+  }
+}
+
+TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
+  AnalysisInputs in;
+  in.day[0] = 2266;  // weight
+  in.day[21] = 277;  // magnesium, mg
+  in.requirements[21] = 350;
+  in.preferredFrom[21] = 280;
+  in.preferredTo[21] = 420;
+  EXPECT_EQ(nutrientRowTip(21, in),
+            "Magnesium (mg)\nToday: 277 mg\nRequirement: 350 mg, reached 79%\nPreferred range: 280 to 420 mg");
+  EXPECT_EQ(requirementBarTip(21, in), "79%: below the preferred range");
+  EXPECT_EQ(nutrientRowTip(0, in), "Weight (g)\nToday: 2266 g");
+  EXPECT_EQ(nutrientRowTip(27, in), "Alcohol (g)\nToday: 0 g\nNo requirement");
+
+  const std::pair<int, const char*> classes[] = {{300, "in the preferred range"},
+                                                 {500, "above the preferred range"},
+                                                 {700, "far above the preferred range"}};
+  for (const auto& [amount, words] : classes) {
+    in.day[21] = amount;
+    EXPECT_NE(requirementBarTip(21, in).find(words), std::string::npos) << amount;
+  }
+}
+
+TEST(AnalysisLabels, HitTestFindsTitlesRowsAndBars) {
+  const AnalysisGeometry g(ViewMetrics{1000, 700, 16, 7, 24, 768});
+  const Rect title = g.titleBand(7);
+  AnalysisHit hit = analysisHitAt(g, title.left + 2, title.top + 2);
+  EXPECT_EQ(hit.kind, AnalysisHit::Kind::kTitle);
+  EXPECT_EQ(hit.box, 7);
+  const Rect name = g.cell(kNameColumn, 3);
+  hit = analysisHitAt(g, name.left + 1, name.top + 1);
+  EXPECT_EQ(hit.kind, AnalysisHit::Kind::kRow);
+  EXPECT_EQ(hit.nutrient, 3);
+  const Rect bar = g.barCell(20);
+  hit = analysisHitAt(g, bar.left + 1, bar.top + 1);
+  EXPECT_EQ(hit.kind, AnalysisHit::Kind::kBar);
+  EXPECT_EQ(hit.nutrient, 20);
+  EXPECT_EQ(analysisHitAt(g, 5, 5).kind, AnalysisHit::Kind::kNone);
+}
+
+}  // namespace
+}  // namespace px
