@@ -79,6 +79,7 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
   count_ = addValueText(TrackerModel::kCountText, QStringLiteral("00000 entries"));
   save_ = addButton(TrackerModel::kSaveButton, tracker_sid::kSave, [this] { model_.save(); });
   export_ = new QPushButton(qstr(tracker_sid::kExportCsv), this);
+  export_->setObjectName(QStringLiteral("export"));  // no number of its own
   export_->setAutoDefault(false);
   connect(export_, &QPushButton::clicked, this, &TrackerDialog::exportCsv);
   ok_ = new QPushButton(qstr(okTextId), this);
