@@ -4,7 +4,7 @@ BUILD ?= build
 TYPE  ?= RelWithDebInfo
 ARGS  ?=
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test package bench fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -20,6 +20,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The Debian package, $(BUILD)/palatix_<version>_amd64.deb.
+package: build
+	@bash tools/install-deps.sh --package
+	@cmake --build $(BUILD) --target package
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPALATIX_BENCH=ON > /dev/null

@@ -13,6 +13,8 @@ int runFoods(const Args& args);
 int runDay(const Args& args);
 int runMenu(const Args& args);
 int runRequirements(const Args& args);
+int runTracker(const Args& args);
 int runSuggest(const Args& args);
+int runCalc(const Args& args);
 
 }  // namespace px::cli

@@ -29,13 +29,16 @@ const Command kCommands[] = {
     {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
     {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
     {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
+    {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},
     {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
+    {"calc", px::cli::runCalc, "run a calculator's dialog without its window"},
 };
 
 void usage(std::ostream& out) {
   out << "usage: palatix-cli [--workdir DIR] COMMAND [ARGS...]\n"
          "       palatix-cli --help | --version\n\n"
-         "Palatix without windows: the food table, saved days, menus and requirements.\n\n"
+         "Palatix without windows: the food table, saved days, menus, requirements and the\n"
+         "calculators.\n\n"
          "commands:\n";
   for (const auto& c : kCommands) out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
   out << "\noptions:\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -163,13 +164,17 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
   return list;
 }
 
-std::string suggestionExplanation(const FoodSuggestion& suggestion) {
+std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t maxGaps) {
   std::string text;
-  for (const FilledGap& g : suggestion.gaps) {
+  const std::size_t shown = std::min(maxGaps, suggestion.gaps.size());
+  for (std::size_t k = 0; k < shown; ++k) {
+    const FilledGap& g = suggestion.gaps[k];
     if (!text.empty()) text += ", ";
     text += std::string(nutrientLongName(g.nutrient)) + " +" + wholeNumberText(g.amount) + " " +
             std::string(nutrientShortUnit(g.nutrient));
   }
+  if (shown < suggestion.gaps.size())
+    text = formatText(str(suggest_sid::kMoreGaps), {text, std::to_string(suggestion.gaps.size() - shown)});
   return text;
 }
 

@@ -90,8 +90,9 @@ struct SuggestionList {
 // The `top` best suggestions for the day among `foods`.
 SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoods& foods, std::size_t top);
 
-// "Vit C +62 mg, Folate +40 mcg": every gap the suggestion fills, in its order.
-std::string suggestionExplanation(const FoodSuggestion& suggestion);
+// "Vit C +62 mg, Folate +40 mcg": the gaps the suggestion fills, in its order;
+// beyond `maxGaps` of them the rest are counted ("... and 9 more").
+std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t maxGaps = SIZE_MAX);
 // The score as shown: one decimal ("247.3").
 std::string suggestionScoreText(double score);
 // Why a list is empty; empty text for a list that is not.

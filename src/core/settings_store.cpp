@@ -19,7 +19,15 @@ constexpr std::string_view kPrintNutrientsKey = "Print nutrients";
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
+SettingsStore SettingsStore::inMemory() {
+  SettingsStore store{std::string()};
+  store.inMemory_ = true;
+  store.loaded_ = true;
+  return store;
+}
+
 void SettingsStore::refresh() const {
+  if (inMemory_) return;
   struct stat st {};
   std::int64_t stamp = -1, size = -1;
   if (::stat(path_.c_str(), &st) == 0) {
@@ -74,6 +82,10 @@ FileStatus SettingsStore::writeText(std::string_view section, std::string_view k
   if (!readStatus_.ok()) return readStatus_;
   IniText edited = text_;
   if (!edited.set(section, key, value)) return FileStatus::failure(FileError::kNotStorable);
+  if (inMemory_) {
+    text_ = std::move(edited);
+    return FileStatus::success();
+  }
 
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) {

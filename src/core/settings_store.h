@@ -22,6 +22,9 @@ class SettingsStore {
  public:
   // A store over the file at `path`; the file (and its folder) need not exist yet.
   explicit SettingsStore(std::string path);
+  // A store with no file behind it: it starts empty, and writes change only what
+  // later reads see (palatix-cli runs the dialogs' models over one).
+  static SettingsStore inMemory();
 
   const std::string& path() const { return path_; }
 
@@ -51,6 +54,7 @@ class SettingsStore {
   void refresh() const;
 
   std::string path_;
+  bool inMemory_ = false;
   mutable IniText text_;
   mutable FileStatus readStatus_;
   mutable bool loaded_ = false;

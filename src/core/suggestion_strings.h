@@ -9,5 +9,6 @@ inline constexpr int kSelectedFood = 99101;       // "Score %1: %2" (score, expl
 inline constexpr int kEnergyAtUpperBound = 99102; // %1 = the upper end of Energy
 inline constexpr int kNoGaps = 99103;
 inline constexpr int kNothingFits = 99104;        // %1 = the Calories left
+inline constexpr int kMoreGaps = 99105;           // "%1 and %2 more" (the gaps named, how many more)
 
 }  // namespace px::suggest_sid

@@ -3,9 +3,11 @@
 namespace px {
 
 namespace {
+// Most sets or points a chart keeps: a tracker user's whole history of 16-bit count.
+constexpr int kMaxCount = 65535;
 int clampCount(double v) {
   if (v < 0) return 0;
-  if (v > 10000) return 10000;
+  if (v > kMaxCount) return kMaxCount;
   return static_cast<int>(v);
 }
 }  // namespace
@@ -22,7 +24,7 @@ void ChartState::resetData() {
 void ChartState::store(float v) {
   if (thisSet_ < 1 || thisPoint_ < 1) return;
   auto s = static_cast<std::size_t>(thisSet_ - 1), p = static_cast<std::size_t>(thisPoint_ - 1);
-  if (s >= 10000 || p >= 10000) return;
+  if (s >= kMaxCount || p >= kMaxCount) return;
   if (data_.size() <= s) data_.resize(s + 1);
   if (data_[s].size() <= p) data_[s].resize(p + 1, 0.0f);
   data_[s][p] = v;
@@ -49,7 +51,7 @@ void ChartState::set(std::string_view property, double value) {
     store(static_cast<float>(value));
   } else if (property == "ColorData") {
     int at = colorCursor_ < 0 ? 0 : colorCursor_;
-    if (at < 10000) {
+    if (at < kMaxCount) {
       if (colors_.size() <= static_cast<std::size_t>(at)) colors_.resize(static_cast<std::size_t>(at) + 1, -1);
       colors_[static_cast<std::size_t>(at)] = static_cast<int>(value) & 15;
       colorCursor_ = at + 1;

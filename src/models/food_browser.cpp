@@ -11,6 +11,7 @@
 #include "core/messenger.h"
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
+#include "core/suggestion_strings.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 
@@ -127,6 +128,7 @@ void FoodBrowser::fillFromGroup() {
   replaceItems(std::move(items));
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
+  showsSuggestions_ = false;
   listChanged();
   controlsChanged();
 }
@@ -173,6 +175,7 @@ void FoodBrowser::listPersonalFoods() {
   replaceItems(std::move(items));
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
+  showsSuggestions_ = false;
   listChanged();
   controlsChanged();
 }
@@ -191,6 +194,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
 
   items_.clear();
   selected_ = -1;
+  showsSuggestions_ = false;
   int count = 0;
   bool refused = false;
   for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
@@ -297,6 +301,48 @@ void FoodBrowser::sortBy(int nutrient) {
   sorted_ = true;
   listChanged();
   controlsChanged();
+}
+
+// ---- Suggestions --------------------------------------------------------
+
+void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods) {
+  const SuggestionList list = rankFoodSuggestions(day, foods, kSuggestionListSize);
+  std::vector<std::string> items;
+  items.reserve(list.suggestions.size());
+  for (const FoodSuggestion& s : list.suggestions) items.push_back(foodNameText(s.id));
+  replaceItems(std::move(items));
+  suggestions_ = list.suggestions;
+  emptySuggestions_ = emptySuggestionsText(list);
+  showsSuggestions_ = true;
+  selected_ = items_.empty() ? -1 : 0;
+  sorted_ = false;
+  listChanged();
+  controlsChanged();
+  if (items_.empty() && messenger_) messenger_->show(emptySuggestions_);
+}
+
+const FoodSuggestion* FoodBrowser::suggestionAt(int index) const {
+  if (!showsSuggestions_ || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+  const FoodId id = foodIdOfItem(items_[static_cast<std::size_t>(index)]);
+  for (const FoodSuggestion& s : suggestions_)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+std::string FoodBrowser::suggestionStatusText() const {
+  // Three gaps fit the status bar of a small window.
+  constexpr std::size_t kGapsInStatus = 3;
+  if (showsSuggestions_ && suggestions_.empty()) return emptySuggestions_;
+  const FoodSuggestion* s = suggestionAt(selected_);
+  if (!s) return {};
+  return formatText(str(suggest_sid::kSelectedFood),
+                    {suggestionScoreText(s->score), suggestionExplanation(*s, kGapsInStatus)});
+}
+
+std::string FoodBrowser::suggestionDetailText(int index) const {
+  const FoodSuggestion* s = suggestionAt(index);
+  if (!s) return {};
+  return formatText(str(suggest_sid::kSelectedFood), {suggestionScoreText(s->score), suggestionExplanation(*s)});
 }
 
 // ---- Find lowest / highest ----------------------------------------------

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/food.h"
+#include "core/food_suggestions.h"
 #include "models/popup_menu.h"
 
 namespace px {
@@ -129,6 +130,21 @@ class FoodBrowser {
   // Sorts by nutrient 1..27 per 100 g in the current direction.
   void sortBy(int nutrient);
 
+  // ---- Suggestions (the suggest-foods command)
+  // Fills the list with the kSuggestionListSize foods that best fill the day's
+  // gaps, best first, and selects the first. An empty list shows why through the
+  // messenger. The list stays as it is until the command is given again.
+  void listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods = TableAndPersonalFoods());
+  // Whether the list holds suggestions (also after sorting or a local search).
+  bool showsSuggestions() const { return showsSuggestions_; }
+  // What the status bar shows for the list of suggestions: "Score 200.0: Vit C
+  // +60 mg" for the selected food with its three largest gaps ("... and 9 more"),
+  // why the list is empty, or empty text.
+  std::string suggestionStatusText() const;
+  // The score and every gap of the suggestion at item `index` (its tooltip);
+  // empty when the list shows no suggestions or the index none.
+  std::string suggestionDetailText(int index) const;
+
   // ---- Find lowest / highest (commands 32936, 32937 and 32939..32965)
   FindMode findMode() const { return findMode_; }
   int lastFoundMeal() const { return lastFoundMeal_; }
@@ -155,6 +171,10 @@ class FoodBrowser {
   SortDirection direction_ = SortDirection::kDescending;
   bool sorted_ = false;
   int sortNutrient_ = 0;
+  bool showsSuggestions_ = false;
+  std::vector<FoodSuggestion> suggestions_;  // of the list, while it shows them
+  std::string emptySuggestions_;             // why no food was suggested
+  const FoodSuggestion* suggestionAt(int index) const;
   FindMode findMode_ = FindMode::kLowest;
   int lastFoundMeal_ = -1;
 };

@@ -225,6 +225,8 @@ TEST(FoodSuggestions, ExplanationListsTheLargestShareFirstAndTiesGoByIdentifier)
   const SuggestionList list = rankFoodSuggestions(day, foods, 3);
   EXPECT_EQ(idsOf(list), (std::vector<FoodId>{10, 650, 800}));
   EXPECT_EQ(suggestionExplanation(list.suggestions[0]), "Vit C +60 mg, Folate +40 mcg");
+  EXPECT_EQ(suggestionExplanation(list.suggestions[0], 1), "Vit C +60 mg and 1 more");
+  EXPECT_EQ(suggestionExplanation(list.suggestions[0], 2), "Vit C +60 mg, Folate +40 mcg");
   EXPECT_EQ(suggestionExplanation(list.suggestions[1]), "Vit C +30 mg, Folate +40 mcg");
   EXPECT_EQ(suggestionScoreText(list.suggestions[1].score), "70.0");  // 50 % + 20 % per 100 Cal
 }

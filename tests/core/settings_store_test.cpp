@@ -233,3 +233,21 @@ TEST(SettingsStore, PrintFlags) {
 
 }  // namespace
 }  // namespace px
+
+namespace px {
+namespace {
+
+TEST(SettingsStore, InMemoryStoreKeepsItsWritesAndHasNoFile) {
+  SettingsStore store = SettingsStore::inMemory();
+  EXPECT_EQ(store.path(), "");
+  EXPECT_EQ(store.readInt("BMI", "Weight", 225), 225);
+  EXPECT_TRUE(store.writeInt("BMI", "Weight", 150).ok());
+  EXPECT_TRUE(store.writeText("bmi", "sex", "0").ok());
+  EXPECT_EQ(store.readInt("bmi", "WEIGHT", 225), 150);
+  EXPECT_TRUE(store.hasKey("BMI", "Sex"));
+  EXPECT_FALSE(store.writeText("BMI", "Bad\nKey", "1").ok());
+  EXPECT_EQ(store.content(), "[BMI]\nWeight=150\nsex=0\n");
+}
+
+}  // namespace
+}  // namespace px

@@ -1,5 +1,6 @@
 // The target heart rate dialog (140) over a temporary settings file.
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "calc_dialog_test_support.h"
@@ -67,6 +68,22 @@ class HeartRateDialogTest : public QObject {
 
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(s.store.content()).remove('\r'), QStringLiteral("[THR]\nPulse=26\nAge=39\n"));
+  }
+
+  // A typed pulse moves the gauge as the spin does.
+  void aTypedPulseMovesTheGauge() {
+    TempSettings s;
+    RecordingMessenger m;
+    CHeartRateDlg dlg(s.store, m);
+    dlg.show();
+    auto* field = control<QLineEdit>(dlg, 228);
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("26"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(dlg.model().pulse(), std::uint16_t{26});
+    QCOMPARE(control<Panel3D>(dlg, 226)->get("FloodColor"), kRed);
+    QCOMPARE(shown(dlg, 227), QStringLiteral("156"));
   }
 
   void closingOtherwiseStoresNothing_data() {

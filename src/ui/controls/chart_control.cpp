@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cas
 // What the chart shows, read once from the state.
 struct Plot {
   int sets = 1;
-  int points = 0;
+  int points = 0;                           // points drawn
+  int total = 0;                            // points in the data
+  std::vector<int> at;                      // the data point each drawn point shows
   std::vector<std::vector<double>> values;  // [set][point]
   QStringList labels;                       // one per point
   QStringList legends;                      // as given
@@ -62,15 +65,23 @@ struct Plot {
 Plot readPlot(const ChartState& s) {
   Plot p;
   p.sets = std::max(1, s.numSets());
-  p.points = std::min(s.numPoints(), kMaxDrawnPoints);
+  // A long history is drawn from evenly spread points, the first and last among them.
+  p.total = s.numPoints();
+  p.points = std::min(p.total, kMaxDrawnPoints);
+  p.at.resize(static_cast<std::size_t>(p.points));
+  for (int pt = 0; pt < p.points; ++pt)
+    p.at[static_cast<std::size_t>(pt)] =
+        p.total <= kMaxDrawnPoints ? pt
+                                   : static_cast<int>(static_cast<std::int64_t>(pt) * (p.total - 1) / (p.points - 1));
   p.values.assign(static_cast<std::size_t>(p.sets), std::vector<double>(static_cast<std::size_t>(p.points)));
   for (int set = 0; set < p.sets; ++set)
     for (int pt = 0; pt < p.points; ++pt)
-      p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)] = s.value(set, pt);
+      p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)] =
+          s.value(set, p.at[static_cast<std::size_t>(pt)]);
   for (int pt = 0; pt < p.points; ++pt) {
     const auto& given = s.labels();
-    p.labels << (static_cast<std::size_t>(pt) < given.size() ? qs(given[static_cast<std::size_t>(pt)])
-                                                             : QString::number(pt + 1));
+    const auto k = static_cast<std::size_t>(p.at[static_cast<std::size_t>(pt)]);
+    p.labels << (k < given.size() ? qs(given[k]) : QString::number(k + 1));
   }
   for (const auto& l : s.legends()) p.legends << qs(l);
   p.pointColors = p.sets == 1 && s.color(1) >= 0;
@@ -218,7 +229,9 @@ QChart* ChartControl::buildChart() const {
           sums[static_cast<std::size_t>(pt)] +=
               std::max(0.0, p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)]);
       const bool categories = !state_.labels().empty();
-      auto x = [&](int pt) { return categories ? static_cast<double>(pt) : static_cast<double>(pt + 1); };
+      auto x = [&](int pt) {
+        return categories ? static_cast<double>(pt) : static_cast<double>(p.at[static_cast<std::size_t>(pt)] + 1);
+      };
       for (int set = 0; set < p.sets; ++set) {
         auto* upper = new QLineSeries;
         QLineSeries* lower = nullptr;
@@ -261,9 +274,17 @@ QChart* ChartControl::buildChart() const {
         axisX = cat;
       } else {
         auto* val = new QValueAxis;
-        val->setRange(1, std::max(2, p.points));
+        val->setRange(1, std::max(2, p.total));
         val->setLabelFormat("%d");
-        val->setTickCount(std::clamp(p.points, 2, 11));
+        // Ticks on whole point numbers only: 1, then every step of 1, 2 or 5 times a power of ten.
+        const double span = std::max(1, p.total - 1);
+        double step = 1;
+        for (double scale = 1; span / step > 10; scale *= 10)
+          for (double base : {1.0, 2.0, 5.0})
+            if (span / (step = base * scale) <= 10) break;
+        val->setTickType(QValueAxis::TicksDynamic);
+        val->setTickAnchor(1);
+        val->setTickInterval(step);
         axisX = val;
       }
     } else {
@@ -305,6 +326,18 @@ QChart* ChartControl::buildChart() const {
       axisX = cat;
     }
 
+    // "YAxisStyle" 1 on a line chart: the value axis fits the data rather than starting at 0.
+    if (type == kLine && static_cast<int>(state_.get("YAxisStyle")) == 1 && p.points > 0) {
+      low = high = p.values[0][0];
+      for (const auto& row : p.values)
+        for (double v : row) {
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+      const double margin = std::max(1.0, (high - low) * 0.1);
+      low = std::max(0.0, low - margin);
+      high += margin;
+    }
     if (high <= low) high = low + 1;
     axisY->setRange(low, high);
     if (!(type == kArea && state_.graphStyle() == kPercentStyle && p.sets > 1)) axisY->applyNiceNumbers();

@@ -138,6 +138,13 @@ CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
   });
   refreshAll();
   chart_->adopt(model_.chart());
+  // A typed number refreshes what a spin press would, the chart included.
+  setNumberAccess([this] { return model_.spinNumbers(); },
+                  [this](int spin, int value) {
+                    RefreshedControls shown = model_.typeNumber(spin, value);
+                    showRefreshed(shown);
+                    return shown;
+                  });
 }
 
 void CBmiDlg::showRefreshed(const RefreshedControls& controls) {

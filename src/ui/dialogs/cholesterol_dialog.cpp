@@ -144,6 +144,13 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
 
   refreshAll();
   for (Lipid m : kLipids) charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m));
+  // A typed number refreshes what a spin press would, the charts included.
+  setNumberAccess([this] { return model_.spinNumbers(); },
+                  [this](int spin, int value) {
+                    RefreshedControls shown = model_.typeNumber(spin, value);
+                    showRefreshed(shown);
+                    return shown;
+                  });
 }
 
 void CCholesterolDlg::showRefreshed(const RefreshedControls& controls) {

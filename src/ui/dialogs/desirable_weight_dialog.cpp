@@ -89,6 +89,7 @@ CNormalWeightDlg::CNormalWeightDlg(SettingsStore& settings, Messenger& messenger
   onRadio(young, &Model::chooseYoung);
   onRadio(older, &Model::chooseOlder);
   refreshAll();
+  typeNumbersOf(model_);
 }
 
 void CNormalWeightDlg::confirm() { finishConfirm(model_.confirm()); }

@@ -108,6 +108,13 @@ CHeartRateDlg::CHeartRateDlg(SettingsStore& settings, Messenger& messenger, QWid
   connect(pulseSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.pulseDown()); });
   refreshAll();
   showGauge();
+  // A typed number refreshes what a spin press would, the gauge included.
+  setNumberAccess([this] { return model_.spinNumbers(); },
+                  [this](int spin, int value) {
+                    RefreshedControls shown = model_.typeNumber(spin, value);
+                    showRefreshed(shown);
+                    return shown;
+                  });
 }
 
 void CHeartRateDlg::showGauge() {

@@ -5,6 +5,9 @@
 #include "calc/caloric_expenditure.h"
 #include "ui/dialogs/caloric_expenditure_dialog.h"
 #include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/dialogs/blood_pressure_tracker_dialog.h"
+#include "ui/dialogs/diet_tracker_dialog.h"
+#include "ui/dialogs/single_value_tracker_dialog.h"
 #include "ui/dialogs/calc_dialogs.h"
 #include "ui/dialogs/intake_preference_dialog.h"
 #include "core/analysis_state.h"
@@ -39,6 +42,19 @@ void registerProgramDialogs(ProgramParts& parts) {
   parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCaloricExpDlg>(
         settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+  });
+  // The four trackers read and write their files in the current folder.
+  parts.dialogs.addFactory(WeightTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
+    return SingleValueTrackerDialog::weight(messenger, parent);
+  });
+  parts.dialogs.addFactory(DietTrackerModel::kDialog, [&messenger](QWidget* parent) {
+    return std::make_unique<DietTrackerDialog>(messenger, parent);
+  });
+  parts.dialogs.addFactory(BloodPressureTrackerModel::kDialog, [&messenger](QWidget* parent) {
+    return std::make_unique<BloodPressureTrackerDialog>(messenger, parent);
+  });
+  parts.dialogs.addFactory(BloodSugarTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
+    return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
   registerCalculatorDialogs(parts.dialogs, settings, messenger);
 }

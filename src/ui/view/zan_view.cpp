@@ -62,6 +62,7 @@ constexpr int kViewCommands[] = {
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
+    cmd::kSuggestFoods,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -435,7 +436,14 @@ void CZanView::redraw(const QRect& area) {
 
 // ---- What the models report -------------------------------------------------------
 
-void CZanView::foodListChanged() { fillList(foodList_, browser_->items(), browser_->selected()); }
+void CZanView::foodListChanged() {
+  fillList(foodList_, browser_->items(), browser_->selected());
+  // A suggestion's every gap, on the mouse.
+  if (browser_->showsSuggestions()) {
+    for (int row = 0; row < foodList_->count(); ++row)
+      foodList_->item(row)->setToolTip(toQString(browser_->suggestionDetailText(row)));
+  }
+}
 
 void CZanView::browserControlsChanged() {
   const bool group = browser_->mode() == BrowserMode::kGroup;
@@ -555,6 +563,7 @@ void CZanView::addSelectedFood() {
 
 void CZanView::foodSelectionChanged(int row) {
   const std::optional<PopupMenu> lookup = browser_->userSelected(row);
+  if (browser_->showsSuggestions() && context_.frame) context_.frame->showStatusText(browser_->suggestionStatusText());
   if (!lookup) return;
   // At the left edge of the food list (the menu's right edge there), centred on it.
   const QRect list = foodList_->geometry();
@@ -706,7 +715,15 @@ void CZanView::generateMenu() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
-  GenerateMenu(*editor_, requested);
+  try {
+    GenerateMenu(*editor_, requested);
+  } catch (...) {
+    // What a failed run changed is still one step, which undo takes back.
+    editor_->runFinished();
+    menuRunning_ = false;
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
   menuRunning_ = false;
   QApplication::restoreOverrideCursor();
   {
@@ -714,6 +731,16 @@ void CZanView::generateMenu() {
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
   flush();
+}
+
+void CZanView::suggestFoods() {
+  // Ranked once, on request, against the day as it stands and the preferred ranges.
+  const AnalysisState& analysis = analysisState();
+  const SuggestionDay day{editor_->totals().day(), analysis.preferredFrom(), analysis.preferredTo()};
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  browser_->listSuggestions(day);
+  QApplication::restoreOverrideCursor();
+  if (context_.frame) context_.frame->showStatusText(browser_->suggestionStatusText());
 }
 
 void CZanView::openPyramidAnalysis() {
@@ -822,6 +849,9 @@ void CZanView::run(int id) {
       break;
     case cmd::kSuggestMenu:
       generateMenu();
+      break;
+    case cmd::kSuggestFoods:
+      suggestFoods();
       break;
     case cmd::kCaloricNeed:
       runRequirementDialog(kCaloricNeedDialog);

@@ -155,6 +155,7 @@ class CZanView : public QWidget,
   void openNutrientGraph();
   void chooseScreenColor();
   void generateMenu();
+  void suggestFoods();
   void openPyramidAnalysis();
   void runRequirementDialog(int dialog);
   // Opens a pop-up menu vertically centred on `globalPos`, its left (or right)

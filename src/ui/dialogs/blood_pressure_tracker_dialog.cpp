@@ -1,0 +1,86 @@
+#include "ui/dialogs/blood_pressure_tracker_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "trackers/tracker_strings.h"
+#include "ui/controls/chart_control.h"
+#include "ui/controls/panel_3d.h"
+#include "ui/shell/qt_strings.h"
+
+namespace px {
+
+namespace {
+using Model = BloodPressureTrackerModel;
+}  // namespace
+
+BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWidget* parent)
+    : TrackerDialog(model_, Model::kDialog, tracker_sid::kPressureCaption, tracker_sid::kSaveAndExit, messenger,
+                    parent),
+      model_(messenger) {
+  Model& m = model_;
+  auto* userGroup = new QGroupBox(qstr(tracker_sid::kUserGroup), this);
+  auto* userGrid = new QGridLayout(userGroup);
+  userGrid->addWidget(userList(), 0, 0, 1, 2);
+  userGrid->addWidget(deleteUserButton(), 1, 0, 1, 2);
+  userGrid->addWidget(nameEdit(), 2, 0);
+  userGrid->addWidget(addUserButton(), 2, 1);
+
+  auto* readingGroup = new QGroupBox(qstr(tracker_sid::kPressureGroup), this);
+  auto* grid = new QGridLayout(readingGroup);
+  const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
+  QLineEdit* systolic = addEdit(Model::kSystolicEdit);
+  QLineEdit* diastolic = addEdit(Model::kDiastolicEdit);
+  systolic->setMaximumWidth(boxWidth);
+  diastolic->setMaximumWidth(boxWidth);
+  QLabel* sysLabel = label(tracker_sid::kSystolicLabel);
+  QLabel* diaLabel = label(tracker_sid::kDiastolicLabel);
+  sysLabel->setBuddy(systolic);
+  diaLabel->setBuddy(diastolic);
+  grid->addWidget(sysLabel, 0, 0);
+  grid->addWidget(systolic, 0, 1);
+  grid->addWidget(diaLabel, 1, 0);
+  grid->addWidget(diastolic, 1, 1);
+  grid->addWidget(addButton(Model::kAddReadingButton, tracker_sid::kAddValue, [&m] { m.addReading(); }), 0, 2);
+  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }),
+                  1, 2);
+  grid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 2);
+
+  panel_ = addPanel(Model::kClassPanel);
+  panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Stage 4 hypertension")) + 24);
+  auto* right = new QVBoxLayout;
+  right->addWidget(panel_);
+  right->addWidget(addButton(Model::kPrintButton, tracker_sid::kPrintGraph, [&m] { m.printGraph(); }));
+  right->addWidget(countText());
+  right->addStretch(1);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(userGroup, 3);
+  controls->addWidget(readingGroup, 3);
+  controls->addLayout(right, 2);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(exportButton());
+  buttons->addWidget(saveButton());
+  buttons->addWidget(okButton());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(&chart(), 1);
+  layout->addLayout(controls);
+  layout->addLayout(buttons);
+  sync();
+}
+
+void BloodPressureTrackerDialog::sync() {
+  TrackerDialog::sync();
+  showPanel(*panel_, model_.classPanel());
+}
+
+}  // namespace px

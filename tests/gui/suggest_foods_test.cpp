@@ -1,0 +1,149 @@
+// The suggest-foods command in the main window: from the Options menu and the
+// toolbar it fills the food list with the day's suggestions, the status bar
+// explains the selected one, and "I Eat" adds it like any other food.
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "calc/intake_preference.h"
+#include "calc/requirements.h"
+#include "core/analysis_state.h"
+#include "core/food_suggestions.h"
+#include "core/nutrient_catalog.h"
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "shell_fakes.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/command_table.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/view/zan_view.h"
+
+using namespace px;
+
+class SuggestFoodsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void commandFillsTheFoodListWithTheDaysSuggestions();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+  std::unique_ptr<DialogRegistry> dialogs_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+void SuggestFoodsTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QDir::setCurrent(dir_->path());
+  settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+  // A profile, the ranges the intake preference dialog proposes for it, and a
+  // weight, so no dialog is forced.
+  settings_->writeInt("Caloric Need", "Age", 40);
+  settings_->writeInt("Caloric Need", "Weight", 180);
+  settings_->writeInt("Caloric Need", "Ideal Weight", 180);
+  settings_->writeInt("Caloric Need", "Activity", 5);
+  settings_->writeInt("Caloric Need", "Sex", 0);
+  const IntakeRanges ranges = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
+  for (int i = 1; i < kNutrientCount; ++i) {
+    settings_->writeInt("NIP", "F" + std::to_string(i), ranges.from[i]);
+    settings_->writeInt("NIP", "T" + std::to_string(i), ranges.to[i]);
+  }
+  settings_->writeInt("CalExp", "Current Weight", 180);
+  messenger_ = RecordingMessenger();
+  dialogs_ = std::make_unique<DialogRegistry>();
+  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(1100, 760);
+  frame_->show();
+}
+
+void SuggestFoodsTest::cleanup() {
+  frame_.reset();
+  dialogs_.reset();
+  settings_.reset();
+  dir_.reset();
+}
+
+void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
+  QVERIFY(frame_->newDocument());
+  CZanView* view = frame_->activeView();
+  QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+  auto* list = view->findChild<QListWidget*>(QStringLiteral("5"));
+  auto* eat = view->findChild<QPushButton*>(QStringLiteral("56"));
+  QVERIFY(list && eat);
+
+  // A glass of milk for breakfast (the first food of the first group).
+  list->setCurrentRow(0);
+  QTest::mouseClick(eat, Qt::LeftButton);
+  QCOMPARE(view->editor().totals().day()[kWeight], 244);
+
+  // The command is in the Options menu and on the toolbar, with a picture.
+  QAction* item = frame_->action(cmd::kSuggestFoods);
+  QVERIFY(item);
+  QCOMPARE(item->text(), QStringLiteral("S&uggest Foods for Today's Gaps"));
+  QVERIFY(frame_->menu(static_cast<int>(Menu::kOptions))->actions().contains(item));
+  auto* toolbar = frame_->findChild<QToolBar*>(QStringLiteral("toolbar"));
+  QAction* button = frame_->findChild<QAction*>(QStringLiteral("toolbar:%1").arg(cmd::kSuggestFoods));
+  QVERIFY(toolbar && button && toolbar->actions().contains(button));
+  QVERIFY(!button->icon().isNull());
+  QVERIFY(button->isEnabled());
+
+  button->trigger();
+  const AnalysisState& analysis = analysisState();
+  const SuggestionList expected = rankFoodSuggestions(
+      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(),
+      kSuggestionListSize);
+  QCOMPARE(list->count(), 50);
+  for (int k = 0; k < list->count(); ++k)
+    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(expected.suggestions[static_cast<std::size_t>(k)].id));
+  QCOMPARE(list->currentRow(), 0);
+  const FoodSuggestion& first = expected.suggestions[0];
+  // The status bar names the three largest gaps; the item's tooltip all of them.
+  QVERIFY(first.gaps.size() > 3);
+  QCOMPARE(frame_->messageText().toStdString(),
+           "Score " + suggestionScoreText(first.score) + ": " + suggestionExplanation(first, 3));
+  QCOMPARE(list->item(0)->toolTip().toStdString(),
+           "Score " + suggestionScoreText(first.score) + ": " + suggestionExplanation(first));
+  QVERIFY(messenger_.shown.empty());
+
+  // Selecting another suggestion explains that one.
+  list->setCurrentRow(4);
+  const FoodSuggestion& fifth = expected.suggestions[4];
+  QCOMPARE(frame_->messageText().toStdString(),
+           "Score " + suggestionScoreText(fifth.score) + ": " + suggestionExplanation(fifth, 3));
+
+  // "I Eat" adds one serving of it; the list stays until the command comes again.
+  QTest::mouseClick(eat, Qt::LeftButton);
+  QCOMPARE(view->document().meal(0).count(), 2);
+  QCOMPARE(view->document().meal(0).entry(1).food(), fifth.id);
+  QCOMPARE(view->editor().totals().day()[kWeight], 244 + fifth.grams);
+  QCOMPARE(list->count(), 50);
+  QCOMPARE(list->item(4)->text().toStdString(), foodNameText(fifth.id));
+  frame_->runCommand(cmd::kSuggestFoods);
+  const SuggestionList after = rankFoodSuggestions(
+      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(),
+      kSuggestionListSize);
+  bool changed = false;
+  QCOMPARE(list->count(), static_cast<int>(after.suggestions.size()));
+  for (int k = 0; k < list->count(); ++k) {
+    const FoodId id = after.suggestions[static_cast<std::size_t>(k)].id;
+    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(id));
+    changed = changed || id != expected.suggestions[static_cast<std::size_t>(k)].id;
+  }
+  QVERIFY(changed);
+}
+
+QTEST_MAIN(SuggestFoodsTest)
+#include "suggest_foods_test.moc"

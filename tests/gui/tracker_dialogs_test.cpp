@@ -1,0 +1,309 @@
+// The four tracker dialogs (141, 142, 146, 147), driven by their controls in a
+// temporary folder that is the current folder while each test runs.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+#include "core/atomic_file.h"
+#include "core/day.h"
+#include "core/document_file.h"
+#include "trackers/tracker_csv.h"
+#include "trackers/tracker_history.h"
+#include "ui/controls/chart_control.h"
+#include "ui/controls/panel_3d.h"
+#include "ui/dialogs/blood_pressure_tracker_dialog.h"
+#include "ui/dialogs/diet_tracker_dialog.h"
+#include "ui/dialogs/single_value_tracker_dialog.h"
+#include "dialog_test_support.h"
+
+using namespace px;
+using namespace px::testing;
+
+namespace {
+
+// A temporary folder made the current folder for one test.
+struct InTempFolder {
+  QTemporaryDir dir;
+  QString old = QDir::currentPath();
+  InTempFolder() { QDir::setCurrent(dir.path()); }
+  ~InTempFolder() { QDir::setCurrent(old); }
+  QByteArray bytes(const QString& name) const {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+};
+
+void type(QWidget& dlg, int number, const QString& text) {
+  auto* e = control<QLineEdit>(dlg, number);
+  QVERIFY(e);
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+void press(QWidget& dlg, int number) {
+  auto* b = control<QPushButton>(dlg, number);
+  QVERIFY2(b, qPrintable(QStringLiteral("no button %1").arg(number)));
+  QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("button %1 disabled").arg(number)));
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString textOf(QWidget& dlg, int number) {
+  auto* l = control<QLabel>(dlg, number);
+  return l ? l->text() : QStringLiteral("<no text %1>").arg(number);
+}
+
+QLabel* labelWithText(QWidget& dlg, const QString& text) {
+  for (QLabel* l : dlg.findChildren<QLabel*>())
+    if (l->text() == text) return l;
+  return nullptr;
+}
+
+// Writes a tracker file with one user and `values`.
+void putTracker(TrackerCollection&& t, const std::string& file, const std::string& name,
+                std::initializer_list<std::uint16_t> values) {
+  t.addUser(name);
+  for (std::uint16_t v : values) t.record(0).append(v);
+  QVERIFY(t.save(file).ok());
+}
+
+}  // namespace
+
+class TrackerDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void weightTrackerMainPath() {
+    InTempFolder here;
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::weight(m);
+    QCOMPARE(dlg->objectName(), QStringLiteral("141"));
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Weight Tracker"));
+    QCOMPARE(textOf(*dlg, 1011), QString());
+    for (int c : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 136, 1})
+      QVERIFY2(dlg->findChild<QWidget*>(QString::number(c)), qPrintable(QString::number(c)));
+
+    type(*dlg, 1010, QStringLiteral("Ann"));
+    press(*dlg, 1008);
+    QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QStringLiteral("NA "));
+    QVERIFY(!control<QPushButton>(*dlg, 1006)->isEnabled());
+    type(*dlg, 1003, QStringLiteral("150"));
+    press(*dlg, 1004);
+    type(*dlg, 1003, QStringLiteral("152"));
+    press(*dlg, 1004);
+    QCOMPARE(textOf(*dlg, 1011), QStringLiteral("2 entries"));
+    QCOMPARE(dlg->chart().state().title(), "Ann's weight trend over 2 weeks");
+    QVERIFY(dlg->chart().shownChart());
+
+    // QuickAdd from a click on a label of the dialog: the highest item, 152 + 3.
+    PopupMenu offered;
+    dlg->setMenuRunner([&offered](QWidget*, const PopupMenu& menu, QPoint) {
+      offered = menu;
+      return static_cast<int>(menu.size()) - 1;
+    });
+    QLabel* hint = labelWithText(*dlg, QStringLiteral("Click for QuickAdd"));
+    QVERIFY(hint);
+    QTest::mouseClick(hint, Qt::LeftButton);
+    QCOMPARE(offered.size(), std::size_t{7});
+    QCOMPARE(offered.front().text, std::string("149"));
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QStringLiteral("155"));
+    QCOMPARE(textOf(*dlg, 1011), QStringLiteral("3 entries"));
+
+    auto* types = control<QComboBox>(*dlg, 1002);
+    types->setCurrentIndex(1);
+    QCOMPARE(dlg->chart().state().graphType(), 3);
+    QCOMPARE(dlg->chart().state().gridStyle(), 0);
+
+    // Print Graph prints the chart on the printer it is given.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(here.dir.filePath(QStringLiteral("graph.pdf")));
+    dlg->chart().setPrinter(&printer);
+    press(*dlg, 136);
+    QVERIFY(QFile(here.dir.filePath(QStringLiteral("graph.pdf"))).size() > 0);
+
+    press(*dlg, 1);
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QVERIFY(m.shown.empty());
+    CWeightTracker back;
+    QVERIFY(back.load("wt.dat").loaded);
+    QCOMPARE(back.record(0).values(), (std::vector<std::uint16_t>{150, 152, 155}));
+  }
+
+  void cancelLeavesEveryTrackerFileUnchanged() {
+    InTempFolder here;
+    putTracker(CWeightTracker(), "wt.dat", "Ann", {150});
+    putTracker(CDietTracker(), "dt.dat", "Ann", {204, 1024, 651, 2000});
+    putTracker(CTracker(), "bpt.dat", "Ann", {120, 80});
+    putTracker(CTracker(), "bst.dat", "Fasting", {95});
+    const QByteArray before[4] = {here.bytes("wt.dat"), here.bytes("dt.dat"), here.bytes("bpt.dat"),
+                                  here.bytes("bst.dat")};
+    RecordingMessenger m;
+    std::vector<std::unique_ptr<TrackerDialog>> dialogs;
+    dialogs.push_back(SingleValueTrackerDialog::weight(m));
+    dialogs.push_back(std::make_unique<DietTrackerDialog>(m));
+    dialogs.push_back(std::make_unique<BloodPressureTrackerDialog>(m));
+    dialogs.push_back(SingleValueTrackerDialog::bloodSugar(m));
+    for (auto& dlg : dialogs) {
+      QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), dlg->objectName() == "147" ? "Fasting" : "Ann");
+      type(*dlg, 1010, QStringLiteral("Zoe"));
+      press(*dlg, 1008);
+      press(*dlg, 1007);
+      press(*dlg, 1007);
+      QCOMPARE(control<QComboBox>(*dlg, 1001)->count(), 0);
+      dlg->reject();
+    }
+    QCOMPARE(here.bytes("wt.dat"), before[0]);
+    QCOMPARE(here.bytes("dt.dat"), before[1]);
+    QCOMPARE(here.bytes("bpt.dat"), before[2]);
+    QCOMPARE(here.bytes("bst.dat"), before[3]);
+    QVERIFY(m.shown.empty());
+  }
+
+  void bloodPressureTrackerMainPath() {
+    InTempFolder here;
+    RecordingMessenger m;
+    BloodPressureTrackerDialog dlg(m);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Blood Pressure Tracker"));
+    QCOMPARE(control<QLineEdit>(dlg, 1002)->text(), QStringLiteral("0"));
+    QCOMPARE(control<QPushButton>(dlg, 1)->text(), QStringLiteral("Save and E&xit"));
+    type(dlg, 1010, QStringLiteral("Bob"));
+    press(dlg, 1008);
+    type(dlg, 1002, QStringLiteral("80"));
+    type(dlg, 1004, QStringLiteral("120"));
+    press(dlg, 1005);
+    QCOMPARE(control<Panel3D>(dlg, 1003)->state().caption, std::string("Normal"));
+    QCOMPARE(textOf(dlg, 1011), QStringLiteral("1 entry"));
+    QCOMPARE(dlg.chart().state().numSets(), 2);
+    QCOMPARE(dlg.chart().state().value(0, 0), 120.0f);
+
+    // Save and Exit saves first, then refuses to close over a box that is not a number.
+    type(dlg, 1002, QStringLiteral("12a"));
+    press(dlg, 1);
+    QVERIFY(dlg.result() != QDialog::Accepted);
+    QCOMPARE(m.texts(), std::vector<std::string>{"Please enter an integer."});
+    QVERIFY(QFile::exists(QStringLiteral("bpt.dat")));
+    type(dlg, 1002, QStringLiteral("125"));
+    press(dlg, 1);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  }
+
+  void dietTrackerRecordsADayAndShowsTheShares() {
+    InTempFolder here;
+    CDay day;
+    day.meal(0).add(FoodId{0}, 300);
+    QVERIFY(saveDayFile("monday.vx4", day).ok());
+    RecordingMessenger m;
+    DietTrackerDialog dlg(m);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Diet Tracker"));
+    auto* files = control<QComboBox>(dlg, 1013);
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->currentText(), QStringLiteral("monday.vx4"));
+    type(dlg, 1010, QStringLiteral("Ann"));
+    press(dlg, 1008);
+    press(dlg, 1004);
+    QCOMPARE(textOf(dlg, 1011), QStringLiteral("1 day"));
+    const DietShares s = AverageDietShares(dlg.model().days());
+    QCOMPARE(control<Panel3D>(dlg, 1016)->state().floodPercent, s.fat);
+    QCOMPARE(control<Panel3D>(dlg, 1017)->state().floodPercent, s.carbohydrate);
+    QCOMPARE(control<Panel3D>(dlg, 1018)->state().floodPercent, s.protein);
+    QCOMPARE(textOf(dlg, 1019), QStringLiteral("%1 kcal/day").arg(s.averageEnergy));
+    QVERIFY(s.averageEnergy > 0);
+    QCOMPARE(dlg.chart().state().numSets(), 3);
+    QCOMPARE(dlg.chart().state().graphType(), 8);
+    control<QComboBox>(dlg, 1014)->setCurrentIndex(1);
+    QCOMPARE(dlg.chart().state().graphStyle(), 0);
+    QVERIFY(m.shown.empty());
+  }
+
+  void bloodSugarTrackerQuickAddWithoutATime() {
+    InTempFolder here;
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::bloodSugar(m);
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Blood Sugar Tracker"));
+    QCOMPARE(control<QPushButton>(*dlg, 1007)->text(), QStringLiteral("De&lete Above Time"));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(4, dlg->height() - 4));
+    QCOMPARE(m.texts(), std::vector<std::string>{"Please add a time."});
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*dlg, 1010));
+  }
+
+  void failedSaveKeepsTheDialogOpenAndTheOldFile() {
+    InTempFolder here;
+    putTracker(CTracker(), "bst.dat", "Fasting", {95});
+    const QByteArray before = here.bytes("bst.dat");
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::bloodSugar(m);
+    type(*dlg, 1003, QStringLiteral("101"));
+    press(*dlg, 1004);
+    setWriteFaultHookForTesting([](std::size_t) { return ENOSPC; });
+    press(*dlg, 1);
+    setWriteFaultHookForTesting(nullptr);
+    QVERIFY(dlg->result() != QDialog::Accepted);
+    QCOMPARE(m.shown.size(), std::size_t{1});
+    QCOMPARE(m.shown[0].text, std::string("Internal application error."));
+    QVERIFY(m.shown[0].icon == MessageIcon::kStop);
+    QCOMPARE(here.bytes("bst.dat"), before);
+    QCOMPARE(textOf(*dlg, 1011), QStringLiteral("2 entries"));
+  }
+
+  void damagedFileIsKeptBeforeItIsReplaced() {
+    InTempFolder here;
+    CWeightTracker t;
+    t.addUser("Ann");
+    t.record(0).append(150);
+    t.addUser("Bob");
+    t.record(1).append(200);
+    Bytes b;
+    QVERIFY(t.encode(b).ok());
+    b.pop_back();
+    QVERIFY(writeFileAtomically("wt.dat", b).ok());
+    const QByteArray damaged = here.bytes("wt.dat");
+
+    RecordingMessenger m;
+    m.answersToGive = {Answer::kOk, Answer::kYes, Answer::kOk};  // notice, question, where it was kept
+    auto dlg = SingleValueTrackerDialog::weight(m);
+    QCOMPARE(m.texts(), std::vector<std::string>{trackerDamagedText("wt.dat", 1)});
+    QCOMPARE(control<QComboBox>(*dlg, 1001)->count(), 1);
+    press(*dlg, 1012);
+    QCOMPARE(m.shown.size(), std::size_t{3});
+    QVERIFY(m.shown[1].answers == AnswerSet::kYesNo);
+    QVERIFY(QString::fromStdString(m.shown[2].text).contains(here.dir.filePath(QStringLiteral("wt.dat.damaged"))));
+    QCOMPARE(here.bytes("wt.dat.damaged"), damaged);
+    CWeightTracker back;
+    QVERIFY(!back.load("wt.dat").damaged);
+    QCOMPARE(back.count(), 1);
+  }
+
+  void exportWritesTheCsvOfTheFile() {
+    InTempFolder here;
+    putTracker(CTracker(), "bpt.dat", "Bob", {120, 80, 130, 85});
+    RecordingMessenger m;
+    BloodPressureTrackerDialog dlg(m);
+    std::string suggested;
+    const std::string target = here.dir.filePath(QStringLiteral("bob.csv")).toStdString();
+    dlg.setExportPathAsker([&](QWidget*, const std::string& s) -> std::optional<std::string> {
+      suggested = s;
+      return target;
+    });
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
+    QCOMPARE(suggested, std::string("bpt.csv"));
+    QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
+             QByteArray("name,entry,systolic,diastolic\r\nBob,1,120,80\r\nBob,2,130,85\r\n"));
+    QVERIFY(m.shown.empty());
+  }
+};
+
+QTEST_MAIN(TrackerDialogsTest)
+#include "tracker_dialogs_test.moc"
