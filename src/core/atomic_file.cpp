@@ -163,7 +163,7 @@ FileStatus missingTarget(const std::string& path, std::string& target) {
     if (n < 0) return fail(errno, true);
     if (static_cast<std::size_t>(n) >= dest.size()) return fail(ENAMETOOLONG, true);
     dest.resize(static_cast<std::size_t>(n));
-    at = dest.front() == '/' ? dest : folderOf(at) + "/" + dest;
+    at = !dest.empty() && dest.front() == '/' ? dest : folderOf(at) + "/" + dest;
   }
   return fail(ELOOP, true);
 }

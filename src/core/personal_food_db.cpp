@@ -110,15 +110,16 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
 namespace {
 
 // A line as the parser reads it: its head without the line break's carriage
-// return, cut to the line limit.
-std::string_view lineText(std::string_view head) {
-  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
+// return, cut to the line limit. A last line without a line feed has no line
+// break, so a carriage return at its end is one of its characters.
+std::string_view lineText(std::string_view head, bool endsWithFeed) {
+  if (endsWithFeed && !head.empty() && head.back() == '\r') head.remove_suffix(1);
   return limitedLine(head);
 }
 
 // Reads the first `limit` lines of the open file in one sequential pass and calls
-// visit(head) for each, in order: the line without its line feed, cut to
-// kLineReadSize bytes. A last line without a line feed counts; an end of file
+// visit(head, endsWithFeed) for each, in order: the line without its line feed,
+// cut to kLineReadSize bytes, and whether a line feed ended it. A last line without a line feed counts; an end of file
 // right after a line feed starts no line. False on a read error (the lines before
 // it have been visited).
 template <typename Visit>
@@ -149,18 +150,18 @@ bool scanLines(int fd, std::size_t limit, Visit&& visit) {
       }
       if (carrying) {
         carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
-        visit(std::string_view(carry));
+        visit(std::string_view(carry), true);
         carry.clear();
         carrying = false;
       } else {
-        visit(std::string_view(p, std::min(length, kLineReadSize)));
+        visit(std::string_view(p, std::min(length, kLineReadSize)), true);
       }
       ++lines;
       p = feed + 1;
     }
     offset += n;
   }
-  if (carrying && lines < limit) visit(std::string_view(carry));
+  if (carrying && lines < limit) visit(std::string_view(carry), false);
   return ok;
 }
 
@@ -184,7 +185,9 @@ struct PersonalFoodDatabase::Impl {
   void readFoods(const struct stat& st) {
     auto list = std::make_shared<PersonalFoodList>();
     list->reserve(count);
-    scanLines(fd, count, [&](std::string_view head) { list->push_back(parsePersonalFoodLine(lineText(head))); });
+    scanLines(fd, count, [&](std::string_view head, bool endsWithFeed) {
+      list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
+    });
     stamp = FileStamp::of(st);
     foods = std::move(list);
   }
@@ -228,7 +231,7 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   impl->fd = openRegularFile(path, st);
   if (impl->fd < 0) return nullptr;
   std::size_t lines = 0;
-  if (!scanLines(impl->fd, kPersonalFoodMaxLines, [&lines](std::string_view) { ++lines; })) return nullptr;
+  if (!scanLines(impl->fd, kPersonalFoodMaxLines, [&lines](std::string_view, bool) { ++lines; })) return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
   impl->stamp = FileStamp::of(st);
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));

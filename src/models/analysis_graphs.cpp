@@ -97,6 +97,10 @@ ChartScript CaloricAnalysisModel::rightChart() const {
   s.push_back(number("GraphType", 2));
   s.push_back(number("GraphStyle", 4));
   s.push_back(number("NumPoints", 3));
+  // Each slice carries its name beside its share ("Protein 24%").
+  s.push_back(text("LabelText", nutrientLongName(kProtein)));
+  s.push_back(text("LabelText", nutrientLongName(kCarbohydrate)));
+  s.push_back(text("LabelText", str(vsid::kFatLabel)));
   return s;
 }
 

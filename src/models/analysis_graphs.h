@@ -83,7 +83,8 @@ class CaloricAnalysisModel {
   // `v` is copied: later changes of the day do not reach an open dialog.
   CaloricAnalysisModel(const NutrientVector& v, std::string label) : v_(v), label_(std::move(label)) {}
 
-  // The split of the calories: protein, carbohydrate and fat percent, as a pie.
+  // The split of the calories: protein, carbohydrate and fat percent, as a pie whose
+  // slices are named after them.
   ChartScript rightChart() const;
   // The grams of protein, carbohydrate and fat, as bars.
   ChartScript leftChart() const;

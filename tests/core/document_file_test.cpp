@@ -244,7 +244,6 @@ TEST(DocumentFile, SpecialTargetsForOpenAndSave) {
     }
   }
   ::alarm(0);
-  EXPECT_EQ(documentSaveErrorText(FileError::kInvalidName, "/dev/null"), "Invalid filename.");
 }
 
 TEST(DocumentFile, SavedDayTotals) {
@@ -284,6 +283,7 @@ TEST(DocumentFile, ErrorTextsNameThePath) {
       {FileError::kDiskFull, "Destination disk drive is full."},
       {FileError::kIoError, "An unexpected error occurred while writing /home/ann/day.vx4."},
       {FileError::kInvalidName, "Invalid filename."},
+      {FileError::kFolderNotWritable, "Unable to save /home/ann/day.vx4, its folder cannot be written to."},
       {FileError::kOther, "Failed to save document."},
   };
   for (const auto& [e, text] : save) EXPECT_EQ(documentSaveErrorText(e, p), text);

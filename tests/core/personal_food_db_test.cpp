@@ -192,6 +192,10 @@ TEST_F(PersonalFoodFile, CarriageReturnBelongsToTheLineBreakOnly) {
   EXPECT_EQ(db->name(643), "Unclosed");
   EXPECT_EQ(db->name(644), std::string(196, 'c'));
   EXPECT_EQ(db->name(645), "A");
+  // A last line without a line feed has no line break: its carriage return is its own.
+  db = open("\"A\"\n\"Last\r");
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(db->name(644), "Last\r");
 }
 
 TEST_F(PersonalFoodFile, ThreeLinesGiveThreeIdentifiers) {

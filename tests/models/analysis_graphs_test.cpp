@@ -87,9 +87,11 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   ChartState right, left;
   const ChartScript r = model.rightChart();
   EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData",
-                                                       "DrawMode", "GraphType", "GraphStyle", "NumPoints"}));
+                                                       "DrawMode", "GraphType", "GraphStyle", "NumPoints",
+                                                       "LabelText", "LabelText", "LabelText"}));
   playChartScript(r, right);
   EXPECT_EQ(right.title(), "149 calories");
+  EXPECT_EQ(right.labels(), (std::vector<std::string>{"Protein", "Carbohydrate", "Fat"}));
   EXPECT_EQ(right.value(0, 0), 21.0f);
   EXPECT_EQ(right.value(0, 1), 30.0f);
   EXPECT_EQ(right.value(0, 2), 49.0f);

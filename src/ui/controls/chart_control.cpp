@@ -10,6 +10,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QFontMetricsF>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsScene>
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "models/chart_text.h"
 #include "resources/string_table.h"
 #include "ui/controls/control_colors.h"
 
@@ -171,14 +173,15 @@ void ChartControl::scheduleRedraw() {
 void ChartControl::redraw() {
   redrawPending_ = false;
   QChart* old = view_->chart();
-  view_->setChart(buildChart());
+  const QSize shown = view_->isVisible() ? view_->size() : size();
+  view_->setChart(buildChart(QSizeF(std::max(shown.width(), minimumWidth()), std::max(shown.height(), minimumHeight()))));
   delete old;
   view_->setVisible(true);
   drawn_ = true;
   ++redraws_;
 }
 
-QChart* ChartControl::buildChart() const {
+QChart* ChartControl::buildChart(QSizeF size) const {
   const Plot p = readPlot(state_);
   auto* chart = new QChart;
   chart->setTitle(qs(state_.title()));
@@ -208,9 +211,14 @@ QChart* ChartControl::buildChart() const {
         slice->setLabelFont(labelFont);
       }
     }
-    series->setPieSize(0.6);
+    // Long slice names need more room around the pie to stand whole.
+    int longest = 0;
+    for (int pt = 0; pt < p.points; ++pt) longest = std::max(longest, static_cast<int>(pointName(p, pt).size()));
+    series->setPieSize(longest > 10 ? 0.45 : 0.6);
     chart->addSeries(series);
     chart->legend()->setVisible(!p.legends.isEmpty());
+    // Beside the pie, one name a line, the legend has room for whole names.
+    chart->legend()->setAlignment(Qt::AlignRight);
     // The legend names the slices, not the percentages of the labels.
     const auto markers = chart->legend()->markers(series);
     for (int pt = 0; pt < markers.size() && pt < p.points; ++pt) markers[pt]->setLabel(pointName(p, pt));
@@ -319,6 +327,13 @@ QChart* ChartControl::buildChart() const {
           low = std::min(low, v);
           high = std::max(high, v);
         }
+      // A single set of a few bars carries its values on the bars.
+      if (!p.pointColors && p.sets == 1 && p.points <= 12) {
+        for (QBarSet* set : series->barSets()) set->setLabelColor(Qt::black);
+        series->setLabelsVisible(true);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(4);
+      }
       chart->addSeries(series);
       added.push_back(series);
       auto* cat = new QBarCategoryAxis;
@@ -339,11 +354,29 @@ QChart* ChartControl::buildChart() const {
       high += margin;
     }
     if (high <= low) high = low + 1;
+    // Room above the tallest bar for its value.
+    if (high > 0 && type != kLine && type != kArea && !p.pointColors && p.sets == 1) high *= 1.12;
     axisY->setRange(low, high);
     if (!(type == kArea && state_.graphStyle() == kPercentStyle && p.sets > 1)) axisY->applyNiceNumbers();
+    // Whole numbers where the scale's steps are whole.
+    const double step = (axisY->max() - axisY->min()) / std::max(1, axisY->tickCount() - 1);
+    if (std::abs(step - std::round(step)) < 1e-9 && step >= 1) axisY->setLabelFormat("%d");
+    // The point labels take the enlarged font while they still stand whole under
+    // their points; the value scale keeps the chart's own size.
+    QFont pointFont = labelFont;
+    if (auto* cat = qobject_cast<QBarCategoryAxis*>(axisX); cat && p.points > 0 && pointFont.pointSizeF() > 0) {
+      double widest = 0;
+      const QFontMetricsF metrics(pointFont);
+      for (const QString& label : p.labels) widest = std::max(widest, metrics.horizontalAdvance(label) + 8);
+      // The plot takes about two thirds of the chart's width, the value scale and
+      // the margins the rest.
+      const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
+      pointFont.setPointSizeF(
+          fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
+    }
     for (QAbstractAxis* axis : {axisX, static_cast<QAbstractAxis*>(axisY)}) {
       axis->setGridLineVisible(grid);
-      axis->setLabelsFont(labelFont);
+      axis->setLabelsFont(axis == axisX ? pointFont : chart->font());
       QFont t = axis->titleFont();
       scaleFont(t, fontScale(1));
       axis->setTitleFont(t);
@@ -359,7 +392,7 @@ QChart* ChartControl::buildChart() const {
   QFont legendFont = chart->legend()->font();
   scaleFont(legendFont, fontScale(3));
   chart->legend()->setFont(legendFont);
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  if (type != kPie) chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
 }
 
@@ -369,7 +402,7 @@ void ChartControl::render(QPainter& painter, const QRectF& target) const {
   QSizeF size = view_->isVisible() && view_->width() >= 200 && view_->height() >= 150 ? QSizeF(view_->size())
                                                                                       : QSizeF(640, 480);
   QGraphicsScene scene;
-  QChart* chart = buildChart();
+  QChart* chart = buildChart(size);
   scene.addItem(chart);  // the scene owns and deletes it
   chart->resize(size);
   chart->setBackgroundVisible(false);

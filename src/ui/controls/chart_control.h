@@ -75,8 +75,9 @@ class ChartControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // A new chart built from the state; the caller owns it.
-  QChart* buildChart() const;
+  // A new chart built from the state for a chart of `size` pixels (its texts fit that
+  // size); the caller owns it.
+  QChart* buildChart(QSizeF size) const;
   void redraw();
   void scheduleRedraw();
   void printRequested();

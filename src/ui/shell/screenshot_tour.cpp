@@ -20,7 +20,8 @@ namespace px {
 
 namespace {
 // Commands of the document window whose dialogs are pictured, with their numbers.
-constexpr std::pair<int, int> kDayDialogs[] = {{cmd::kPyramidAnalysis, 138}};
+constexpr std::pair<int, int> kDayDialogs[] = {
+    {cmd::kPyramidAnalysis, 138}, {cmd::kCaloricAnalysis, 120}, {cmd::kNutrientAnalysis, 118}};
 }  // namespace
 
 ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash,
@@ -80,7 +81,9 @@ void ScreenshotTour::run() {
   for (const auto& [command, dialog] : kDayDialogs) {
     if (!frame_.isCommandEnabled(command)) continue;
     QTimer::singleShot(400, this, [this, dialog = dialog] {
-      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      QWidget* shown = QApplication::activePopupWidget();  // the caloric analysis pops up
+      if (!shown) shown = QApplication::activeModalWidget();
+      if (auto* modal = qobject_cast<QDialog*>(shown)) {
         save(modal, QStringLiteral("dialog-%1.png").arg(dialog));
         modal->reject();
       }

@@ -20,7 +20,7 @@ NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
   auto* layout = new QVBoxLayout(this);
   chart_ = new ChartControl(this);
   chart_->setObjectName(QString::number(NutrientGraphModel::kChart));
-  chart_->setMinimumSize(480, 340);
+  chart_->setMinimumSize(600, 380);  // room for whole meal names beside the pie
   layout->addWidget(chart_, 1);
 
   auto* row = new QHBoxLayout;

@@ -1,0 +1,97 @@
+// The chart's texts stand whole: pie slices carry their names and shares, a pie's
+// legend stands beside it, bars carry their values, and enlarged point labels shrink
+// back to fit while the value scale keeps the chart's own font.
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "models/analysis_graphs.h"
+#include "core/food.h"
+#include "core/settings_store.h"
+#include "ui/controls/chart_control.h"
+
+using namespace px;
+
+class ChartLabelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void caloricSplitSlicesCarryTheirNames() {
+    ChartControl chart;
+    chart.resize(320, 280);
+    playChartScript(CaloricAnalysisModel(foodNutrients(0, 244), "food item").rightChart(), chart);
+    QApplication::processEvents();
+    QChart* shown = chart.shownChart();
+    QVERIFY(shown);
+    auto* pie = qobject_cast<QPieSeries*>(shown->series().value(0));
+    QVERIFY(pie);
+    QStringList labels;
+    for (QPieSlice* slice : pie->slices()) labels << slice->label();
+    QCOMPARE(labels, (QStringList{"Protein 21%", "Carbohydrate 30%", "Fat 49%"}));
+  }
+
+  void mealLegendStandsBesideThePie() {
+    ChartControl chart;
+    chart.resize(600, 380);
+    std::array<NutrientVector, 6> meals{};
+    meals[0][1] = 500;
+    meals[3][1] = 100;
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath("palatix.ini").toStdString());
+    NutrientGraphModel model(settings, meals);
+    playChartScript(model.opening(), chart);
+    QChart* shown = chart.shownChart();
+    QVERIFY(shown);
+    QCOMPARE(shown->legend()->alignment(), Qt::AlignRight);
+    auto* pie = qobject_cast<QPieSeries*>(shown->series().value(0));
+    QCOMPARE(pie->slices().value(3)->label(), QStringLiteral("SNACK - Afternoon 17%"));
+  }
+
+  void barsCarryValuesAndLabelsFit() {
+    ChartControl chart;
+    chart.resize(320, 280);
+    playChartScript(CaloricAnalysisModel(foodNutrients(0, 244), "food item").leftChart(), chart);
+    QChart* shown = chart.shownChart();
+    QVERIFY(shown);
+    auto* bars = qobject_cast<QBarSeries*>(shown->series().value(0));
+    QVERIFY(bars);
+    QVERIFY(bars->isLabelsVisible());
+    const auto horizontal = shown->axes(Qt::Horizontal);
+    const auto vertical = shown->axes(Qt::Vertical);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(horizontal.value(0));
+    auto* values = qobject_cast<QValueAxis*>(vertical.value(0));
+    QVERIFY(categories && values);
+    QCOMPARE(values->labelsFont().pointSizeF(), shown->font().pointSizeF());
+    // Asked at 200 %, the labels would not stand whole under three bars of a chart
+    // this narrow: they shrink, to the chart's own size at the least.
+    const double base = shown->font().pointSizeF();
+    const double size = categories->labelsFont().pointSizeF();
+    QVERIFY2(size < 2 * base, qPrintable(QString::number(size)));
+    QVERIFY(size >= base);
+    const QFontMetricsF metrics(categories->labelsFont());
+    for (const QString& label : categories->categories())
+      QVERIFY2(size == base || metrics.horizontalAdvance(label) + 8 <= 0.4 * 320 / 3 + 0.5, qPrintable(label));
+    QCOMPARE(values->labelFormat(), QStringLiteral("%d"));
+  }
+
+ private:
+  static void playChartScript(const ChartScript& script, ChartControl& chart) {
+    for (const ChartCall& call : script) {
+      if (call.isText)
+        chart.setText(call.property, call.text);
+      else
+        chart.set(call.property, call.number);
+    }
+  }
+};
+
+QTEST_MAIN(ChartLabelsTest)
+#include "chart_labels_test.moc"
