@@ -109,6 +109,21 @@ void BM_RankHalfEatenDayFirstRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RankHalfEatenDayFirstRead)->Unit(benchmark::kMillisecond);
 
+// The one pass over the file alone, for comparison with the line above.
+void BM_FirstReadAlone(benchmark::State& state) {
+  const PersonalFoodFile& file = personalFile();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = px::PersonalFoodDatabase::open(file.path());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(db->allFoods()->size());
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstReadAlone)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
