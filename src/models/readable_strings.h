@@ -16,4 +16,13 @@ inline constexpr int kRowTipNoRequirement = 99314;
 inline constexpr int kBarTip = 99315;             // %1 percent, %2 the class in words
 inline constexpr int kIntakeBelow = 99316;        // .. 99319, in IntakeClass order
 
+// The first start.
+inline constexpr int kFirstStartMany = 99330;  // %1 the number of steps
+inline constexpr int kFirstStartOne = 99331;
+inline constexpr int kStepProfile = 99332;
+inline constexpr int kStepPreference = 99333;
+inline constexpr int kStepExpenditure = 99334;
+inline constexpr int kFirstStartEnd = 99335;
+inline constexpr int kStepCaption = 99336;     // %1 step, %2 steps
+
 }  // namespace px::readable_sid

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/settings_store.h"
@@ -26,16 +28,63 @@ class ReadableViewTest : public QObject {
     QDir::setCurrent(dir_->path());
     CZanDoc::resetTitleCounterForTesting();
     settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+    if (QByteArray(QTest::currentTestFunction()) == "firstStartExplainsItsSteps") {
+      makeFrame();
+      return;
+    }
     settings_->writeInt("Caloric Need", "Age", 40);
     settings_->writeInt("Caloric Need", "Weight", 180);
     settings_->writeInt("Caloric Need", "Ideal Weight", 180);
     settings_->writeInt("Caloric Need", "Activity", 5);
     settings_->writeText("NIP", "F1", "1");
     settings_->writeInt("CalExp", "Current Weight", 180);
-    dialogs_ = std::make_unique<DialogRegistry>();
-    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
-    frame_->resize(1100, 760);
-    frame_->show();
+    makeFrame();
+  }
+
+  // Empty settings: one message says what the three forced dialogs are for, then
+  // each dialog's caption says its step. A dialog here stores what the real one
+  // stores and is confirmed.
+  void firstStartExplainsItsSteps() {
+    std::vector<QString> captions;
+    std::vector<std::size_t> messagesBefore;
+    auto factory = [&](const char* caption, std::function<void()> store) {
+      return [&, caption, store](QWidget* parent) {
+        auto dialog = std::make_unique<QDialog>(parent);
+        dialog->setWindowTitle(QString::fromLatin1(caption));
+        QDialog* d = dialog.get();
+        QTimer::singleShot(0, d, [&, d, store] {
+          captions.push_back(d->windowTitle());
+          messagesBefore.push_back(messenger_.shown.size());
+          store();
+          d->accept();
+        });
+        return dialog;
+      };
+    };
+    dialogs_->addFactory(103, factory("PROFILE", [&] {
+      settings_->writeInt("Caloric Need", "Age", 35);
+      settings_->writeInt("Caloric Need", "Ideal Weight", 150);
+    }));
+    dialogs_->addFactory(137, factory("PREFERENCE", [&] { settings_->writeText("NIP", "F1", "1"); }));
+    dialogs_->addFactory(260, factory("EXPENDITURE", [&] { settings_->writeInt("CalExp", "Current Weight", 150); }));
+    QVERIFY(frame_->newDocument());
+    CZanView* view = frame_->activeView();
+    QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+
+    QCOMPARE(captions, (std::vector<QString>{"Set-up, step 1 of 3: PROFILE", "Set-up, step 2 of 3: PREFERENCE",
+                                              "Set-up, step 3 of 3: EXPENDITURE"}));
+    QCOMPARE(messagesBefore, (std::vector<std::size_t>{1, 1, 1}));
+    const QString message = QString::fromStdString(messenger_.shown.at(0).text);
+    QVERIFY2(message.contains("3 short steps") && message.contains("\n\n1. Your profile") &&
+                 message.contains("\n\n3. Your weight and favourite activity"),
+             qPrintable(message));
+    // Opened later by their commands, the dialogs wear their own captions again.
+    captions.clear();
+    dialogs_->runDialog(137);
+    QCOMPARE(captions, (std::vector<QString>{"PREFERENCE"}));
+    // A second window asks nothing and says nothing.
+    QVERIFY(frame_->newDocument());
+    QCOMPARE(messenger_.shown.size(), std::size_t{1});
   }
   void cleanup() {
     frame_.reset();
@@ -97,6 +146,13 @@ class ReadableViewTest : public QObject {
   }
 
  private:
+  void makeFrame() {
+    messenger_ = RecordingMessenger();
+    dialogs_ = std::make_unique<DialogRegistry>();
+    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_->resize(1100, 760);
+    frame_->show();
+  }
   static AnalysisGeometry geometryOf(const CZanView* view) {
     const QFontMetrics fm = view->fontMetrics();
     return AnalysisGeometry(ViewMetrics{view->width(), view->height(), fm.lineSpacing(), fm.averageCharWidth(), 24,

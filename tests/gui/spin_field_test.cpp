@@ -2,6 +2,8 @@
 // over their models (caloric need 103, caloric expenditure, fat warning 116).
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "core/analysis_state.h"
 #include "dialog_test_support.h"
 #include "ui/controls/spin_button.h"
+#include "ui/controls/focus_mark_style.h"
 #include "ui/controls/spin_field.h"
 #include "ui/dialogs/caloric_expenditure_dialog.h"
 #include "ui/dialogs/caloric_need_dialog.h"
@@ -137,5 +140,45 @@ class SpinFieldTest : public QObject {
   }
 };
 
-QTEST_MAIN(SpinFieldTest)
+// The focus marks: the spin's own frame and the program style's focus frame are
+// solid lines in the highlight colour, not faint dots.
+class FocusMarkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void spinAndStyleDrawASolidHighlightFrame() {
+    QWidget window;
+    auto* spin = new SpinButton(&window);
+    spin->setGeometry(10, 10, 34, 24);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(60, 10, 50, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    spin->setFocus();
+    QVERIFY(spin->hasFocus());
+    const QColor highlight = spin->palette().color(QPalette::Highlight);
+    const QImage image = spin->grab().toImage();
+    for (int x = 2; x < image.width() - 2; ++x) QCOMPARE(image.pixelColor(x, 1).rgb(), highlight.rgb());
+
+    FocusMarkStyle style;
+    QImage canvas(40, 20, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QStyleOptionFocusRect option;
+    option.rect = canvas.rect();
+    option.palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 90, 200));
+    {
+      QPainter painter(&canvas);
+      style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+    }
+    for (int x = 1; x < 39; ++x) QCOMPARE(canvas.pixelColor(x, 1), QColor(0, 90, 200));
+    QCOMPARE(canvas.pixelColor(20, 10), QColor(Qt::white));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  SpinFieldTest fields;
+  FocusMarkTest marks;
+  return QTest::qExec(&fields, argc, argv) | QTest::qExec(&marks, argc, argv);
+}
 #include "spin_field_test.moc"

@@ -7,10 +7,20 @@ namespace px {
 void DialogRegistry::add(int dialogId, Runner runner) { runners_[dialogId] = std::move(runner); }
 
 void DialogRegistry::addFactory(int dialogId, Factory factory) {
-  add(dialogId, [factory = std::move(factory)](QWidget* parent) {
+  add(dialogId, [this, dialogId, factory = std::move(factory)](QWidget* parent) {
     std::unique_ptr<QDialog> dialog = factory(parent);
-    return dialog && dialog->exec() == QDialog::Accepted;
+    if (!dialog) return false;
+    if (auto lead = captionLeads_.find(dialogId); lead != captionLeads_.end())
+      dialog->setWindowTitle(lead->second + dialog->windowTitle());
+    return dialog->exec() == QDialog::Accepted;
   });
+}
+
+void DialogRegistry::setCaptionLead(int dialogId, const QString& lead) {
+  if (lead.isEmpty())
+    captionLeads_.erase(dialogId);
+  else
+    captionLeads_[dialogId] = lead;
 }
 
 bool DialogRegistry::has(int dialogId) const { return runners_.count(dialogId) != 0; }

@@ -37,8 +37,13 @@ class DialogRegistry : public DialogLauncher {
   // Runs dialog `dialogId`; false when it was not confirmed or is not registered.
   bool runDialog(int dialogId) override;
 
+  // A text put before the caption of dialog `dialogId` (made by a factory) while it is
+  // set; empty removes it. The first start numbers the dialogs it forces with it.
+  void setCaptionLead(int dialogId, const QString& lead);
+
  private:
   std::map<int, Runner> runners_;
+  std::map<int, QString> captionLeads_;
   QPointer<QWidget> parent_;
 };
 

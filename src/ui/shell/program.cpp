@@ -26,6 +26,7 @@
 #include "ui/shell/program_parts.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/shell/screenshot_tour.h"
+#include "ui/controls/focus_mark_style.h"
 #include "ui/shell/splash_window.h"
 #include "ui/shell/working_folder.h"
 
@@ -116,6 +117,7 @@ bool Program::start() {
   setPersonalFoodDatabase(personalFoods_.get());
 
   DialogColors::install();
+  FocusMarkStyle::install();
   const std::string settingsPath = defaultSettingsPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);

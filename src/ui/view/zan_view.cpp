@@ -37,6 +37,7 @@
 #include "ui/shell/qt_strings.h"
 #include "ui/view/analysis_painter.h"
 #include "models/analysis_labels.h"
+#include "models/first_start.h"
 #include "ui/view/analysis_printing.h"
 #include "ui/view/caloric_analysis_dialog.h"
 #include "ui/view/food_list_delegate.h"
@@ -70,15 +71,21 @@ constexpr int kViewCommands[] = {
 // the dialog would open with instead of asking for ever.
 class ForcingLauncher : public DialogLauncher {
  public:
-  explicit ForcingLauncher(DialogLauncher& launcher) : launcher_(launcher) {}
+  // `steps`: the dialogs of the first start, whose captions say their step.
+  explicit ForcingLauncher(DialogLauncher& launcher, std::vector<int> steps = {})
+      : launcher_(launcher), steps_(std::move(steps)) {}
   bool runDialog(int dialogId) override {
     auto* registry = dynamic_cast<DialogRegistry*>(&launcher_);
     if (registry && !registry->has(dialogId)) return true;
-    return launcher_.runDialog(dialogId);
+    if (registry) registry->setCaptionLead(dialogId, toQString(firstStartCaptionLead(steps_, dialogId)));
+    const bool confirmed = launcher_.runDialog(dialogId);
+    if (registry) registry->setCaptionLead(dialogId, QString());
+    return confirmed;
   }
 
  private:
   DialogLauncher& launcher_;
+  std::vector<int> steps_;
 };
 
 QToolButton* pictureButton(QWidget* parent, const char* name) {
@@ -344,11 +351,15 @@ bool CZanView::canForce(int dialog) const {
 
 void CZanView::finishStartUp() {
   if (context_.settings && context_.dialogs) {
-    ForcingLauncher launcher(*context_.dialogs);
+    // Before the first dialog the first start forces, one message says why.
+    std::vector<int> steps = firstStartSteps(*context_.settings);
+    std::erase_if(steps, [this](int dialog) { return !canForce(dialog); });
+    if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
+    ForcingLauncher launcher(*context_.dialogs, steps);
     AnalysisState& analysis = analysisState();
     analysis.loadPreferredRanges(*context_.settings, launcher);
     analysis.computeRequirements(*context_.settings, launcher);
-    if (canForce(kCaloricExpenditureDialogId)) forceCaloricExpenditure(*context_.settings, *context_.dialogs);
+    if (canForce(kCaloricExpenditureDialogId)) forceCaloricExpenditure(*context_.settings, launcher);
   }
   started_ = true;
   requirementBarsChanged();
