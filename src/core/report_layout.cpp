@@ -112,7 +112,7 @@ class AnalysisLayout {
     for (int j = 0; j < count(); ++j) {
       const int n = selected_[static_cast<std::size_t>(j)];
       std::string name(nutrientLongName(n));
-      if (measure_.textWidth(headBold_, name) > cols_.width - w_ / 2) name = std::string(nutrientShortName(n));
+      if (measure_.textWidth(headBold_, name) > columnRoom()) name = std::string(nutrientShortName(n));
       pg.text(headBold_, cols_.edge(j), c.y, std::move(name), Align::kRight);
     }
     c.y += h_;
