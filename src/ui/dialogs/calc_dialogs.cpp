@@ -1,5 +1,6 @@
 #include "ui/dialogs/calc_dialogs.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "ui/dialogs/bmi_dialog.h"
@@ -7,6 +8,7 @@
 #include "ui/dialogs/desirable_weight_dialog.h"
 #include "ui/dialogs/heart_rate_dialog.h"
 #include "ui/dialogs/pyramid_dialog.h"
+#include "ui/dialogs/weight_plan_dialog.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/view/view_dialogs.h"
 
@@ -24,6 +26,13 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
   });
   dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
+  });
+  // The planner lists the working folder, the program's current folder; it prints with
+  // the plan printer installed when it opens.
+  dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, installedPlanPrinter(), parent);
   });
   setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
     CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
