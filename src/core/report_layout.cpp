@@ -62,14 +62,7 @@ class AnalysisLayout {
   // all alike, each number on its own, down to half the height.
   int columnRoom() const { return std::max(1, cols_.width - std::max(1, w_ / 2)); }
 
-  PrintFont fitted(PrintFont font, const std::string& s) {
-    const int width = measure_.textWidth(font, s);
-    if (width > columnRoom()) {
-      const double scale = std::max(0.5, static_cast<double>(columnRoom()) / width);
-      font.height = std::max(1, static_cast<int>(font.height * scale));
-    }
-    return font;
-  }
+  PrintFont fitted(const PrintFont& font, const std::string& s) { return fittedFont(measure_, font, s, columnRoom()); }
 
   void fitHeading() {
     headBold_ = bold_;

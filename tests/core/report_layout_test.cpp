@@ -350,9 +350,23 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   // Values stand at m + the width of the activity text + 3l.
   EXPECT_EQ(weightValue->x, 240 + 55 * 10 + 3 * 64);
 
-  // A short plan is one page.
+  // A short plan is one page; its numbers, however large, stay in their columns.
   plan.entries.resize(3);
-  EXPECT_EQ(layoutPlan(plan, page, measure).size(), 1u);
+  for (auto& e : plan.entries)
+    for (int n = 0; n < kNutrientCount; ++n) e.totals[n] = 123456;
+  FixedMeasure wide(30, 4);  // six digits of 30 are wider than a column of 144
+  const auto shortPlan = layoutPlan(plan, page, wide);
+  ASSERT_EQ(shortPlan.size(), 1u);
+  const PlanColumns cols = planColumns(page.width, page.dpiX, 28);
+  int numbers = 0;
+  for (const auto& op : shortPlan[0].ops) {
+    if (op.text != "123456") continue;
+    const int j = (op.x - cols.firstEdge) / cols.column - 1;
+    ASSERT_EQ(op.x, cols.edge(j));
+    EXPECT_GT(op.x - wide.textWidth(op.font, op.text), cols.edge(j - 1));
+    ++numbers;
+  }
+  EXPECT_EQ(numbers, 3 * 28);
 }
 
 }  // namespace
