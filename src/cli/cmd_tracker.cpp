@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/commands.h"
 #include "core/atomic_file.h"
@@ -107,14 +108,16 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   const std::string& file = positional[1];
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
-  std::string csv;
+  std::string input;
+  Bytes bytes;
+  std::string_view csv;
   if (csvPath == "-") {
-    csv.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    csv = input;
   } else {
-    Bytes bytes;
     const FileStatus read = readWholeFile(csvPath, bytes, kMaxCsvBytes);
     if (!read.ok()) return bad("cannot read " + csvPath + ": " + errorText(read.error));
-    csv.assign(bytes.begin(), bytes.end());
+    csv = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);

@@ -56,6 +56,8 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   const int l = std::max(1, measure.lineHeight(font) + measure.externalLeading(font));
   const int m = cols.margin, W = cols.width;
   const int top = page.dpiY * 3 / 5;
+  const int fontLine = measure.lineHeight(font);
+  const int room = std::max(1, cols.column - std::max(1, measure.textWidth(font, "0") / 2));
   const int bottom = page.height - top;
 
   std::vector<PrintedPage> pages;
@@ -94,9 +96,12 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
     PrintedPage& pg = pages.back();
     y += l;
     pg.text(font, m, y, e.name);
-    for (int j = 0; j < k; ++j)
-      pg.text(font, cols.edge(j), y, wholeNumberText(e.totals[selected[static_cast<std::size_t>(j)]]),
-              DrawOp::Align::kRight);
+    for (int j = 0; j < k; ++j) {
+      // A number too wide for its column is set smaller, keeping to the line's foot.
+      std::string s = wholeNumberText(e.totals[selected[static_cast<std::size_t>(j)]]);
+      const PrintFont f = fittedFont(measure, font, s, room);
+      pg.text(f, cols.edge(j), y + fontLine - measure.lineHeight(f), std::move(s), DrawOp::Align::kRight);
+    }
     entryOnPage = true;
   }
 

@@ -1,8 +1,18 @@
 #include "core/print_page.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace px {
+
+PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room) {
+  const int width = measure.textWidth(font, text);
+  if (width > room && width > 0) {
+    const double scale = std::max(0.5, static_cast<double>(std::max(1, room)) / width);
+    font.height = std::max(1, static_cast<int>(font.height * scale));
+  }
+  return font;
+}
 
 void PrintedPage::text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align, int x2) {
   ops.push_back({DrawOp::Kind::kText, align, font, x, y, x2, 0, std::move(s)});

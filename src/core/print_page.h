@@ -65,6 +65,9 @@ struct DrawOp {
   std::string text;
 };
 
+// `font`, made smaller (down to half its height) where `text` is wider than `room`.
+PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room);
+
 // The draw operations of one printed page, in drawing (and reading) order.
 struct PrintedPage {
   std::vector<DrawOp> ops;

@@ -62,14 +62,7 @@ class AnalysisLayout {
   // all alike, each number on its own, down to half the height.
   int columnRoom() const { return std::max(1, cols_.width - std::max(1, w_ / 2)); }
 
-  PrintFont fitted(PrintFont font, const std::string& s) {
-    const int width = measure_.textWidth(font, s);
-    if (width > columnRoom()) {
-      const double scale = std::max(0.5, static_cast<double>(columnRoom()) / width);
-      font.height = std::max(1, static_cast<int>(font.height * scale));
-    }
-    return font;
-  }
+  PrintFont fitted(const PrintFont& font, const std::string& s) { return fittedFont(measure_, font, s, columnRoom()); }
 
   void fitHeading() {
     headBold_ = bold_;
@@ -112,7 +105,7 @@ class AnalysisLayout {
     for (int j = 0; j < count(); ++j) {
       const int n = selected_[static_cast<std::size_t>(j)];
       std::string name(nutrientLongName(n));
-      if (measure_.textWidth(headBold_, name) > cols_.width - w_ / 2) name = std::string(nutrientShortName(n));
+      if (measure_.textWidth(headBold_, name) > columnRoom()) name = std::string(nutrientShortName(n));
       pg.text(headBold_, cols_.edge(j), c.y, std::move(name), Align::kRight);
     }
     c.y += h_;

@@ -1,6 +1,7 @@
 #include "trackers/tracker_csv.h"
 
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -26,12 +27,6 @@ const KindInfo& info(TrackerKind k) { return kKinds[static_cast<int>(k)]; }
 
 std::string header(TrackerKind k) { return std::string("name,entry,") + info(k).columns; }
 
-void appendNumber(std::string& out, unsigned v) {
-  char buf[12];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
 // The name as one CSV field.
 std::string nameField(const std::string& name) {
   if (name.find_first_of(",\"\r\n") == std::string::npos) return name;
@@ -56,7 +51,7 @@ class CsvRows {
   // Reads the next row into `fields`; false with `error` set when it is malformed.
   bool next(std::vector<std::string_view>& fields, std::string* error) {
     fields.clear();
-    unescaped_.clear();
+    if (!unescaped_.empty()) unescaped_.clear();
     rowLine_ = line_;
     const std::size_t n = csv_.size();
     for (;;) {
@@ -96,12 +91,13 @@ class CsvRows {
         }
       } else {
         const std::size_t start = pos_;
-        while (pos_ < n && csv_[pos_] != ',' && csv_[pos_] != '\r' && csv_[pos_] != '\n') {
-          if (csv_[pos_] == '"') {
-            *error = "a quote inside a field that is not quoted";
-            return false;
-          }
-          ++pos_;
+        const char* p = csv_.data() + pos_;
+        const char* const end = csv_.data() + n;
+        while (p < end && !ends(*p)) ++p;
+        pos_ = static_cast<std::size_t>(p - csv_.data());
+        if (p < end && *p == '"') {
+          *error = "a quote inside a field that is not quoted";
+          return false;
         }
         fields.push_back(csv_.substr(start, pos_ - start));
       }
@@ -117,6 +113,9 @@ class CsvRows {
   }
 
  private:
+  // A character that ends an unquoted field (or, for a quote, is out of place in one).
+  static bool ends(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
+
   std::string_view csv_;
   std::size_t pos_ = 0;
   int line_ = 1;
@@ -169,37 +168,49 @@ std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
 
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   const int k = valuesPerEntry(kind);
-  std::size_t size = 32;
-  for (int r = 0; r < collection.count(); ++r)
-    size += (collection.record(r).name().size() + 8) * (collection.record(r).values().size() / k + 1) +
-            6 * collection.record(r).values().size();
-  std::string out;
-  out.reserve(size);
-  out += header(kind);
-  out += "\r\n";
+  const auto perEntry = static_cast<std::size_t>(k);
+  // Room for the longest rows: a name, an entry number and k values of 5 digits.
+  const std::string head = header(kind) + "\r\n";
+  std::size_t room = head.size();
+  std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
-    const std::string name = nameField(rec.name());
-    const auto& values = rec.values();
+    names[static_cast<std::size_t>(r)] = nameField(rec.name());
+    const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
+    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 2);
+  }
+  std::string out(room, '\0');
+  char* at = out.data();
+  auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  auto number = [&at](unsigned v) { at = std::to_chars(at, at + 5, v).ptr; };
+  put(head);
+  for (int r = 0; r < collection.count(); ++r) {
+    const std::string& name = names[static_cast<std::size_t>(r)];
+    const auto& values = collection.record(r).values();
     if (values.empty()) {
-      out += name;
-      out += ",0";
-      out.append(static_cast<std::size_t>(k), ',');
-      out += "\r\n";
+      put(name);
+      put(",0");
+      for (int j = 0; j < k; ++j) *at++ = ',';
+      put("\r\n");
       continue;
     }
     unsigned entry = 0;
-    for (std::size_t i = 0; i < values.size(); i += static_cast<std::size_t>(k)) {
-      out += name;
-      out += ',';
-      appendNumber(out, ++entry);
-      for (std::size_t j = i; j < i + static_cast<std::size_t>(k); ++j) {
-        out += ',';
-        if (j < values.size()) appendNumber(out, values[j]);
+    for (std::size_t i = 0; i < values.size(); i += perEntry) {
+      put(name);
+      *at++ = ',';
+      number(++entry);
+      for (std::size_t j = i; j < i + perEntry; ++j) {
+        *at++ = ',';
+        if (j < values.size()) number(values[j]);
       }
-      out += "\r\n";
+      *at++ = '\r';
+      *at++ = '\n';
     }
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -153,6 +153,28 @@ TEST(AnalysisLayout, LongNameWrapsAndItsNumbersSitOnTheLastLine) {
   EXPECT_TRUE(marker);
 }
 
+TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
+  // Large amounts in 28 narrow columns: each number is set smaller where needed,
+  // so that it ends at its edge and starts after the column to its left.
+  FixedMeasure measure(30);
+  CDay day;
+  for (int k = 0; k < 6; ++k) day.meal(1).add(kMilk, 2440);
+  const AnalysisColumns cols = analysisColumns(5100, 600, 28);
+  const auto pages = layoutAnalysis(printoutOf(day, 28), letterPage(), measure);
+  int numbers = 0, smaller = 0;
+  for (const auto& page : pages)
+    for (const auto* op : textsOf(page)) {
+      if (op->align != DrawOp::Align::kRight || op->x <= cols.nameRight || op->text.rfind("File name", 0) == 0) continue;
+      const int j = (op->x - cols.nameRight) / cols.width - 1;
+      ASSERT_EQ(op->x, cols.edge(j)) << op->text;
+      EXPECT_GT(op->x - measure.textWidth(op->font, op->text), cols.edge(j - 1)) << op->text;
+      ++numbers;
+      if (op->font.height < 60) ++smaller;
+    }
+  EXPECT_GT(numbers, 28 * 8);
+  EXPECT_GT(smaller, 0);
+}
+
 TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
   FixedMeasure measure;
   CDay day;
@@ -328,9 +350,23 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   // Values stand at m + the width of the activity text + 3l.
   EXPECT_EQ(weightValue->x, 240 + 55 * 10 + 3 * 64);
 
-  // A short plan is one page.
+  // A short plan is one page; its numbers, however large, stay in their columns.
   plan.entries.resize(3);
-  EXPECT_EQ(layoutPlan(plan, page, measure).size(), 1u);
+  for (auto& e : plan.entries)
+    for (int n = 0; n < kNutrientCount; ++n) e.totals[n] = 123456;
+  FixedMeasure wide(30, 4);  // six digits of 30 are wider than a column of 144
+  const auto shortPlan = layoutPlan(plan, page, wide);
+  ASSERT_EQ(shortPlan.size(), 1u);
+  const PlanColumns cols = planColumns(page.width, page.dpiX, 28);
+  int numbers = 0;
+  for (const auto& op : shortPlan[0].ops) {
+    if (op.text != "123456") continue;
+    const int j = (op.x - cols.firstEdge) / cols.column - 1;
+    ASSERT_EQ(op.x, cols.edge(j));
+    EXPECT_GT(op.x - wide.textWidth(op.font, op.text), cols.edge(j - 1));
+    ++numbers;
+  }
+  EXPECT_EQ(numbers, 3 * 28);
 }
 
 }  // namespace

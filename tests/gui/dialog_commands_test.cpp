@@ -31,6 +31,7 @@ class DialogCommandsTest : public QObject {
     QTest::newRow("body mass index") << cmd::kBodyMassIndex << 113;
     QTest::newRow("target heart rate") << cmd::kTargetHeartRate << 140;
     QTest::newRow("cholesterol profiler") << cmd::kCholesterolProfiler << 102;
+    QTest::newRow("weight control planner") << cmd::kWeightPlanner << 111;
   }
 
   void eachCommandOpensItsDialog() {

@@ -1,7 +1,11 @@
 // The road of a printout to the printer, the preview and a PDF file, taken by a
 // chart's "DrawMode" 5 as by every print command.
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -38,6 +42,7 @@ class PrintOutputTest : public QObject {
   void withoutAPrinterTheChartIsOfferedAsPdfOrPreview();
   void aPrinterThatCannotStartIsReported();
   void pdfIsWrittenWholeOrNotAtAll();
+  void previewShowsThePagesOfThePrintout();
 };
 
 void PrintOutputTest::chartPrintsThroughThePrintDialog() {
@@ -120,6 +125,26 @@ void PrintOutputTest::pdfIsWrittenWholeOrNotAtAll() {
   exportPdf(nullptr, twoPages, QStringLiteral("day.pdf"));
   QCOMPARE(prompts.errors.size(), 1);
   QVERIFY(prompts.errors[0].contains("folder.pdf"));
+}
+
+void PrintOutputTest::previewShowsThePagesOfThePrintout() {
+  // The real preview dialog, closed as soon as it is up.
+  int painted = 0;
+  int pagesSeen = 0;
+  const PagePainter twoPages = [&](QPainter& painter, QPagedPaintDevice& device) {
+    ++painted;
+    painter.drawText(100, 100, QStringLiteral("first"));
+    device.newPage();
+    painter.drawText(100, 100, QStringLiteral("second"));
+  };
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (auto* widget = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr) pagesSeen = widget->pageCount();
+    if (dialog) dialog->reject();
+  });
+  previewPages(nullptr, twoPages);
+  QVERIFY(painted >= 1);
+  QCOMPARE(pagesSeen, 2);
 }
 
 QTEST_MAIN(PrintOutputTest)

@@ -14,7 +14,9 @@
 #include "core/zan_doc.h"
 #include "dialog_test_support.h"
 #include "print_fakes.h"
+#include "models/weight_plan.h"
 #include "ui/view/analysis_printing.h"
+#include "ui/view/plan_printing.h"
 #include "ui/view/print_nutrients_dialog.h"
 
 using namespace px;
@@ -192,6 +194,40 @@ class PrintingTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("File name: ") + path));
     // The day's Calories, as the day total gives them.
     QVERIFY(text.contains(QString::number(dayTotals(*doc)[1])));
+  }
+
+  void printPlanGoesToTheDefaultPrinterOrOffersThePdf() {
+    QTemporaryDir dir;
+    TempSettings s;
+    RecordingMessenger m;
+    sampleDay(dir, 11);
+    sampleDay(dir, 12);
+    WeightPlanModel plan(s.store, dir.path().toStdString(), m);
+    QCOMPARE(plan.files().size(), std::size_t{2});
+    for (int i = 0; i < 2; ++i) plan.doubleClickFile(i);
+    QCOMPARE(plan.planCount(), 2);
+
+    FakePrintPrompts prompts;
+    prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
+    prompts.pdfTo = dir.filePath(QStringLiteral("plan.pdf"));
+    printPlan(nullptr, plan, s.store);
+    QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path plan.pdf"}));
+    const QString text = pdfText(prompts.pdfTo);
+    const QStringList order = {"Palatix - Weight Control Planner", "File name", "day11.vx4", "day12.vx4",
+                               "Your current weight:", "180 lbs.", "Calories needed to maintain weight:",
+                               QString::number(plan.maintenance()) + " calories a day.",
+                               "Average caloric intake from plan:",
+                               QString::number(plan.planAverage()[1]) + " calories a day.",
+                               plan.gaining() ? "GAIN" : "LOSE", "lbs. per quarter.", "In other words"};
+    const QList<qsizetype> at = positionsInOrder(text, order);
+    for (int i = 0; i < order.size(); ++i) QVERIFY2(at[i] >= 0, qPrintable("missing or out of order: " + order[i]));
+
+    // A default printer that cannot be used is reported.
+    prompts.printerThere = true;
+    prompts.calls.clear();
+    printPlan(nullptr, plan, s.store);
+    QVERIFY(prompts.calls.isEmpty());  // no print dialog
+    QCOMPARE(prompts.errors, QStringList{"Could not start print job."});
   }
 
   void printPdfFromTheCommandLine() {

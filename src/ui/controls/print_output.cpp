@@ -180,6 +180,7 @@ void printOnDefaultPrinter(QWidget* parent, const PagePainter& pages, const QStr
   QPrinter& printer = sharedPrinter();
   // A printout without a dialog goes to the printer, even when an earlier print
   // dialog sent one to a file.
+  printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setOutputFileName(QString());
   printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
   printOn(parent, printer, pages);

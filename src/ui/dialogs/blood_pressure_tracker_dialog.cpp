@@ -75,6 +75,9 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   layout->addWidget(&chart(), 1);
   layout->addLayout(controls);
   layout->addLayout(buttons);
+  auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
+  orderTabs({systolic, diastolic, find(Model::kAddReadingButton), find(Model::kDeleteLastButton),
+             find(Model::kClearAllButton), find(Model::kPrintButton)});
   sync();
 }
 

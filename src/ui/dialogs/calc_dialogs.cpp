@@ -1,5 +1,6 @@
 #include "ui/dialogs/calc_dialogs.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "ui/dialogs/bmi_dialog.h"
@@ -7,7 +8,9 @@
 #include "ui/dialogs/desirable_weight_dialog.h"
 #include "ui/dialogs/heart_rate_dialog.h"
 #include "ui/dialogs/pyramid_dialog.h"
+#include "ui/dialogs/weight_plan_dialog.h"
 #include "ui/shell/dialog_registry.h"
+#include "ui/view/plan_printing.h"
 #include "ui/view/view_dialogs.h"
 
 namespace px {
@@ -24,6 +27,16 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
   });
   dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
+  });
+  // The planner lists the working folder, the program's current folder; it prints with
+  // the plan printer installed when it opens: the printed plan on the default printer,
+  // unless another printer was installed before.
+  if (!installedPlanPrinter())
+    setPlanPrinter([&settings](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, settings); });
+  dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, installedPlanPrinter(), parent);
   });
   setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
     CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);

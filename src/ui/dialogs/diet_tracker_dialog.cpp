@@ -78,6 +78,9 @@ DietTrackerDialog::DietTrackerDialog(Messenger& messenger, QWidget* parent)
   layout->addLayout(shares);
   layout->addLayout(controls);
   layout->addLayout(buttons);
+  auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
+  orderTabs({files, find(Model::kAddFileButton), find(Model::kDeleteLastButton), find(Model::kClearAllButton),
+             graph});
   sync();
 }
 

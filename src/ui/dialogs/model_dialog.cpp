@@ -119,7 +119,9 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   field->setToolTip(text->toolTip());
   // The field takes the value text's place; the text stays, hidden, as the record of
   // what the model shows.
-  QLayoutItem* replaced = layout() ? layout()->replaceWidget(text, field) : nullptr;
+  // The layout that holds the text is its parent's (a group box has its own).
+  QLayout* holder = text->parentWidget() ? text->parentWidget()->layout() : nullptr;
+  QLayoutItem* replaced = holder ? holder->replaceWidget(text, field) : nullptr;
   if (replaced) {
     delete replaced;
   } else {

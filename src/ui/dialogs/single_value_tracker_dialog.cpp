@@ -89,6 +89,12 @@ void SingleValueTrackerDialog::build(bool weight) {
   layout->addWidget(&chart(), 1);
   layout->addLayout(controls);
   layout->addLayout(buttons);
+  auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
+  std::vector<QWidget*> recording = {find(Model::kAddValueButton), value, find(Model::kDeleteLastButton),
+                                     find(Model::kClearAllButton)};
+  if (weight) recording.push_back(find(WeightTrackerModel::kGraphTypeList));
+  recording.push_back(find(Model::kPrintButton));
+  orderTabs(recording);
   sync();
 }
 

@@ -171,6 +171,13 @@ void TrackerDialog::sync() {
   syncing_ = false;
 }
 
+void TrackerDialog::orderTabs(const std::vector<QWidget*>& recording) {
+  std::vector<QWidget*> order = {users_, deleteUser_, name_, addUser_};
+  order.insert(order.end(), recording.begin(), recording.end());
+  order.insert(order.end(), {export_, save_, ok_});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 int TrackerDialog::runMenu(const PopupMenu& menu, QPoint at) { return runMenu_ ? runMenu_(this, menu, at) : -1; }
 
 void TrackerDialog::mousePressEvent(QMouseEvent* event) {

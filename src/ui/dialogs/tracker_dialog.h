@@ -73,6 +73,9 @@ class TrackerDialog : public QDialog {
   QPushButton* okButton() const { return ok_; }
   QPushButton* exportButton() const { return export_; }
 
+  // Tab order in reading order: the user controls, then `recording` (the
+  // tracker's own controls), then the buttons at the bottom.
+  void orderTabs(const std::vector<QWidget*>& recording);
   // Shows the model again; subclasses add their own panels and lists.
   virtual void sync();
   // A press on the dialog's background; QuickAdd where the tracker has it.

@@ -1,11 +1,14 @@
 #include "ui/shell/screenshot_tour.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QDir>
+#include <QListWidget>
 #include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
@@ -25,6 +28,29 @@ namespace {
 // Commands of the document window whose dialogs are pictured, with their numbers.
 constexpr std::pair<int, int> kDayDialogs[] = {
     {cmd::kPyramidAnalysis, 138}, {cmd::kCaloricAnalysis, 120}, {cmd::kNutrientAnalysis, 118}};
+
+// Dialogs pictured with a sample selection: the first rows of a list, each moved on
+// with a button (the planner's plan of the folder's first three days).
+struct SampleRows {
+  int dialog;
+  int list;
+  int button;
+  int rows;
+};
+constexpr SampleRows kSampleRows[] = {{111, 129, 131, 3}};
+
+void pickSampleRows(int dialog, QWidget& window) {
+  for (const SampleRows& s : kSampleRows) {
+    if (s.dialog != dialog) continue;
+    auto* list = window.findChild<QListWidget*>(QString::number(s.list));
+    auto* button = window.findChild<QAbstractButton*>(QString::number(s.button));
+    if (!list || !button) continue;
+    for (int row = 0; row < std::min(s.rows, list->count()); ++row) {
+      list->setCurrentRow(row);
+      button->click();
+    }
+  }
+}
 }  // namespace
 
 ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash,
@@ -83,6 +109,7 @@ void ScreenshotTour::run() {
     // The dialog runs modally: a timer inside its loop takes the picture and closes it.
     QTimer::singleShot(400, this, [this, id] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
+        pickSampleRows(id, *modal);
         save(modal, QStringLiteral("dialog-%1.png").arg(id));
         if (auto* dialog = qobject_cast<QDialog*>(modal))
           dialog->reject();

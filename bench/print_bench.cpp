@@ -1,0 +1,162 @@
+// Printing a full day: six meals of ten entries, all 28 nutrients.
+// - BM_PrintPdfProcess: `palatix --print-pdf OUT FILE` as a whole process, from
+//   start to exit (target: under 300 ms); reports the pages written.
+// - BM_PreviewOpens: the print preview of that day, from making the dialog to
+//   its first pages drawn on screen (target: under 300 ms).
+// - BM_LayoutAndPdf: the layout and the PDF in memory alone, in process.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include "core/day.h"
+#include "core/document_file.h"
+#include "core/settings_store.h"
+#include "ui/controls/print_output.h"
+#include "ui/view/printout_painter.h"
+
+extern char** environ;
+
+namespace {
+
+// Six meals of ten entries, foods spread over the table, some with long names.
+px::CDay fullDay() {
+  px::CDay day;
+  for (int meal = 0; meal < px::kMealCount; ++meal)
+    for (int k = 0; k < 10; ++k) day.meal(meal).add(static_cast<px::FoodId>((meal * 97 + k * 53) % 643), 0);
+  return day;
+}
+
+struct Scratch {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("palatix-print-" + std::to_string(getpid()));
+  Scratch() {
+    std::filesystem::create_directories(root / "work");
+    std::filesystem::create_directories(root / "config/palatix");
+    px::saveDayFile((root / "work/full.vx4").string(), fullDay());
+  }
+  ~Scratch() { std::filesystem::remove_all(root); }
+};
+
+int pagesOf(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+void BM_PrintPdfProcess(benchmark::State& state) {
+  Scratch s;
+  const std::string out = (s.root / "full.pdf").string();
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (s.root / "config").string(),
+                                  "HOME=" + s.root.string()};
+  for (char** e = environ; *e; ++e)
+    if (!std::strncmp(*e, "PATH=", 5) || !std::strncmp(*e, "LANG=", 5)) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string exe = PALATIX_EXE;
+  std::vector<std::string> args = {exe, "--workdir", (s.root / "work").string(), "--print-pdf", out,
+                                   (s.root / "work/full.vx4").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("palatix --print-pdf failed");
+      break;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  state.counters["pages"] = pagesOf(out);
+  state.counters["slowest_ms"] = slowest * 1000.0;
+}
+
+void BM_PreviewOpens(benchmark::State& state) {
+  Scratch s;
+  const px::CDay day = fullDay();
+  const px::SettingsStore settings((s.root / "config/palatix/palatix.ini").string());
+  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", settings, 30);
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    int drawn = 0;
+    {
+      QPrintPreviewDialog dialog(&px::sharedPrinter());
+      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {
+        QPainter painter(printer);
+        pages(painter, *printer);
+        ++drawn;
+      });
+      dialog.resize(900, 700);
+      dialog.show();
+      if (!QTest::qWaitForWindowExposed(&dialog)) {
+        state.SkipWithError("the preview was not shown");
+        break;
+      }
+      QApplication::processEvents();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (drawn == 0) {
+      state.SkipWithError("the preview drew no pages");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["slowest_ms"] = slowest * 1000.0;
+}
+
+void BM_LayoutAndPdf(benchmark::State& state) {
+  Scratch s;
+  const px::CDay day = fullDay();
+  const px::SettingsStore settings((s.root / "config/palatix/palatix.ini").string());
+  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", settings, 30);
+  const QString out = QString::fromStdString((s.root / "inproc.pdf").string());
+  for (auto _ : state) benchmark::DoNotOptimize(px::writePdf(out, pages, px::defaultPdfLayout()));
+  state.counters["pages"] = pagesOf(out.toStdString());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrintPdfProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PreviewOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LayoutAndPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
