@@ -2,6 +2,7 @@
 // to a PDF file and read back as text, and palatix --print-pdf.
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -15,7 +16,10 @@
 #include "dialog_test_support.h"
 #include "print_fakes.h"
 #include "models/weight_plan.h"
+#include "ui/dialogs/weight_plan_dialog.h"
+#include "ui/shell/dialog_registry.h"
 #include "ui/view/analysis_printing.h"
+#include "ui/view/view_dialogs.h"
 #include "ui/view/plan_printing.h"
 #include "ui/view/print_nutrients_dialog.h"
 
@@ -228,6 +232,34 @@ class PrintingTest : public QObject {
     printPlan(nullptr, plan, s.store);
     QVERIFY(prompts.calls.isEmpty());  // no print dialog
     QCOMPARE(prompts.errors, QStringList{"Could not start print job."});
+  }
+
+  void plannerPrintPlanButtonUsesTheInstalledPrinter() {
+    QTemporaryDir dir;
+    TempSettings s;
+    RecordingMessenger m;
+    sampleDay(dir, 21);
+    DialogRegistry registry;
+    registerPrintDialogs(registry, s.store, m);
+    QVERIFY(registry.has(149));
+    QVERIFY(static_cast<bool>(installedPlanPrinter()));
+    CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), installedPlanPrinter());
+    auto* files = control<QListWidget>(dlg, 129);
+    QVERIFY(files && files->count() == 1);
+    files->setCurrentRow(0);
+    QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);
+    QVERIFY(control<QPushButton>(dlg, 136)->isEnabled());
+
+    FakePrintPrompts prompts;
+    prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
+    prompts.pdfTo = dir.filePath(QStringLiteral("plan.pdf"));
+    QTest::mouseClick(control<QPushButton>(dlg, 136), Qt::LeftButton);
+    QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path plan.pdf"}));
+    const QString text = pdfText(prompts.pdfTo);
+    QVERIFY(text.contains(QStringLiteral("Palatix - Weight Control Planner")));
+    QVERIFY(text.contains(QStringLiteral("day21.vx4")));
+    QVERIFY(m.shown.empty());
+    setPlanPrinter({});
   }
 
   void printPdfFromTheCommandLine() {

@@ -107,7 +107,7 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
     const int k = index(m);
     auto* chart = new ChartControl(this);
     chart->setObjectName(QString::number(Model::chartControl(m)));
-    chart->setFixedSize(190, 150);
+    chart->setFixedSize(180, 150);
     // Small charts: smaller texts, so that every bar keeps its whole name.
     chart->set("FontUse", 4);
     chart->set("FontSize", 70);

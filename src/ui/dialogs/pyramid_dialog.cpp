@@ -30,10 +30,10 @@ struct PyramidRow {
 };
 constexpr int kName = calc_sid::kPyramidRowFirst;
 constexpr PyramidRow kRows[] = {
-    {Model::kFatsLeft, Model::kFatsRight, 46, kName + 0, 0},
-    {Model::kMilkPanel, Model::kMeatPanel, 86, kName + 1, kName + 2},
-    {Model::kVegetablePanel, Model::kFruitPanel, 126, kName + 3, kName + 4},
-    {Model::kBreadLeft, Model::kBreadRight, 166, kName + 5, 0},
+    {Model::kFatsLeft, Model::kFatsRight, 40, kName + 0, 0},
+    {Model::kMilkPanel, Model::kMeatPanel, 75, kName + 1, kName + 2},
+    {Model::kVegetablePanel, Model::kFruitPanel, 110, kName + 3, kName + 4},
+    {Model::kBreadLeft, Model::kBreadRight, 145, kName + 5, 0},
 };
 constexpr int kRowHeight = 34;
 

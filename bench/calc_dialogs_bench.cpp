@@ -1,0 +1,131 @@
+// The calculator windows: each dialog made, shown and painted in full (its charts
+// and panels included), and one spin step with the repaint of the whole window
+// that follows it. Painting is forced by grabbing the window into a picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "calc/food_pyramid.h"
+#include "core/day.h"
+#include "core/document_file.h"
+#include "core/messenger.h"
+#include "core/settings_store.h"
+#include "ui/controls/spin_button.h"
+#include "ui/dialogs/bmi_dialog.h"
+#include "ui/dialogs/cholesterol_dialog.h"
+#include "ui/dialogs/desirable_weight_dialog.h"
+#include "ui/dialogs/heart_rate_dialog.h"
+#include "ui/dialogs/pyramid_dialog.h"
+#include "ui/dialogs/weight_plan_dialog.h"
+
+namespace {
+
+using namespace px;
+
+class QuietMessenger : public Messenger {
+ public:
+  Answer show(std::string_view, MessageIcon, AnswerSet) override { return Answer::kOk; }
+};
+
+struct Bench {
+  QTemporaryDir dir;
+  SettingsStore settings{dir.filePath(QStringLiteral("palatix.ini")).toStdString()};
+  QuietMessenger messenger;
+  CDay day;
+  Bench() {
+    // A day of twelve entries over the six meals, and three saved days for the planner.
+    const FoodId foods[] = {0, 12, 40, 77, 120, 160, 200, 260, 310, 400, 500, 600};
+    int k = 0;
+    for (FoodId food : foods) day.meal(k++ % kMealCount).add(food, 150);
+    for (const char* name : {"a.vx4", "b.vx4", "c.vx4"})
+      saveDayFile(dir.filePath(QString::fromLatin1(name)).toStdString(), day);
+  }
+};
+
+Bench& bench() {
+  static Bench b;
+  return b;
+}
+
+using Maker = std::function<std::unique_ptr<ModelDialog>()>;
+
+Maker maker(int dialog) {
+  Bench& b = bench();
+  switch (dialog) {
+    case 101: return [&b] { return std::make_unique<CNormalWeightDlg>(b.settings, b.messenger); };
+    case 113: return [&b] { return std::make_unique<CBmiDlg>(b.settings, b.messenger); };
+    case 140: return [&b] { return std::make_unique<CHeartRateDlg>(b.settings, b.messenger); };
+    case 102: return [&b] { return std::make_unique<CCholesterolDlg>(b.settings, b.messenger); };
+    case 138:
+      return [&b] {
+        return std::make_unique<CPyramidDlg>(PyramidDialogModel(b.day, dayTotals(b.day)), b.settings, b.messenger);
+      };
+    case 111:
+      return [&b] {
+        return std::make_unique<CWeightPlanDlg>(b.settings, b.messenger, b.dir.path().toStdString(), PlanPrinter{});
+      };
+  }
+  return {};
+}
+
+void paint(QWidget& window) {
+  QApplication::processEvents();
+  benchmark::DoNotOptimize(window.grab());
+}
+
+void BM_OpenAndPaint(benchmark::State& state) {
+  const Maker make = maker(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::unique_ptr<ModelDialog> dialog = make();
+    dialog->show();
+    paint(*dialog);
+    dialog->hide();
+  }
+}
+BENCHMARK(BM_OpenAndPaint)->Arg(101)->Arg(113)->Arg(140)->Arg(102)->Arg(138)->Arg(111)->Unit(benchmark::kMillisecond);
+
+// One step of a spin (alternately up and down, so the value stays inside its range)
+// and the repaint of the window.
+void BM_SpinStepAndRepaint(benchmark::State& state) {
+  const int dialogId = static_cast<int>(state.range(0));
+  const int spinId = static_cast<int>(state.range(1));
+  std::unique_ptr<ModelDialog> dialog = maker(dialogId)();
+  dialog->show();
+  paint(*dialog);
+  auto* spin = dialog->findChild<SpinButton*>(QString::number(spinId));
+  if (!spin) {
+    state.SkipWithError("no such spin");
+    return;
+  }
+  bool up = true;
+  for (auto _ : state) {
+    if (up)
+      emit spin->spinUp();
+    else
+      emit spin->spinDown();
+    up = !up;
+    paint(*dialog);
+  }
+}
+BENCHMARK(BM_SpinStepAndRepaint)
+    ->Args({101, 161})
+    ->Args({113, 154})
+    ->Args({140, 225})
+    ->Args({102, 1007})
+    ->Args({111, 154})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
