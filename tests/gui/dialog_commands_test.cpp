@@ -1,7 +1,9 @@
 // The menu commands open the option and calculator dialogs registered with the
 // program: each command, with a document window open, runs the dialog of its number.
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -13,6 +15,13 @@
 
 using namespace px;
 using namespace px::testing;
+
+// Makes `folder` the current folder for one scope.
+struct InFolder {
+  explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
+  ~InFolder() { QDir::setCurrent(old); }
+  QString old = QDir::currentPath();
+};
 
 class DialogCommandsTest : public QObject {
   Q_OBJECT
@@ -32,12 +41,47 @@ class DialogCommandsTest : public QObject {
     QTest::newRow("target heart rate") << cmd::kTargetHeartRate << 140;
     QTest::newRow("cholesterol profiler") << cmd::kCholesterolProfiler << 102;
     QTest::newRow("weight control planner") << cmd::kWeightPlanner << 111;
+    QTest::newRow("weight tracker") << cmd::kWeightTracker << 141;
+    QTest::newRow("diet tracker") << cmd::kDietTracker << 142;
+    QTest::newRow("blood pressure log") << cmd::kBloodPressureLog << 146;
+    QTest::newRow("glucose tracker") << cmd::kGlucoseTracker << 147;
+  }
+
+  // Without a document the Tools menu holds the weight and diet trackers, which
+  // open their dialogs, but not the blood pressure and glucose trackers.
+  void trackersWithoutADocument() {
+    TempSettings s;
+    InFolder trackerFiles(s.dir.path());
+    RecordingMessenger m;
+    DialogRegistry dialogs;
+    ProgramParts parts{s.store, m, dialogs};
+    registerProgramDialogs(parts);
+    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    frame.show();
+    QVERIFY(frame.documents().empty());
+    for (int command : {cmd::kWeightTracker, cmd::kDietTracker}) {
+      QVERIFY(frame.isCommandEnabled(command));
+      QString opened;
+      QTimer::singleShot(0, &frame, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) opened = modal->objectName();
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      });
+      frame.runCommand(command);
+      QCOMPARE(opened, QString::number(command == cmd::kWeightTracker ? 141 : 142));
+    }
+    for (int command : {cmd::kBloodPressureLog, cmd::kGlucoseTracker}) {
+      QAction* a = frame.action(command);
+      QVERIFY(a);
+      QVERIFY(!a->isVisible());
+    }
   }
 
   void eachCommandOpensItsDialog() {
     QFETCH(int, command);
     QFETCH(int, dialog);
     TempSettings s;
+    InFolder trackerFiles(s.dir.path());  // the trackers read their files in the current folder
     // Everything a first document window would force the user to answer is answered.
     s.store.writeInt("Caloric Need", "Age", 40);
     s.store.writeInt("Caloric Need", "Ideal Weight", 180);

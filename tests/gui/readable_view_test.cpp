@@ -1,7 +1,11 @@
 // The main view read at a glance: tooltips of the analysis rows and bars, food list
 // items that wrap without leaving an empty line, at a narrow and a wide window.
 
+#include <set>
+
+#include <QFile>
 #include <QFontMetrics>
+#include <QTextBrowser>
 #include <QImage>
 #include <QListWidget>
 #include <QDialog>
@@ -13,7 +17,10 @@
 #include "core/zan_doc.h"
 #include "models/analysis_labels.h"
 #include "shell_fakes.h"
+#include "ui/shell/command_ids.h"
 #include "ui/shell/dialog_registry.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/manual_picture.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view/zan_view.h"
 
@@ -91,6 +98,48 @@ class ReadableViewTest : public QObject {
     dialogs_.reset();
     settings_.reset();
     dir_.reset();
+  }
+
+  // Shift+F1, then a click on a part of the main view: the manual's chapter of the
+  // main window opens at that part; every numbered part has its paragraph.
+  void contextHelpOpensTheManualAtTheControl() {
+    QVERIFY(frame_->newDocument());
+    CZanView* view = frame_->activeView();
+    QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+    const std::pair<const char*, const char*> controls[] = {
+        {"56", "main-eat"}, {"58", "main-amount"}, {"110", "main-amount"}, {"114", "main-sort"},
+        {"116", "main-order"}, {"4", "main-meal-list"}, {"2", "main-meals"}};
+    for (const auto& [control, anchor] : controls) {
+      QWidget* w = view->findChild<QWidget*>(QString::fromLatin1(control));
+      QVERIFY(w);
+      QTest::keyClick(frame_.get(), Qt::Key_F1, Qt::ShiftModifier);
+      QVERIFY(frame_->inContextHelpMode());
+      QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+      QVERIFY(!frame_->inContextHelpMode());
+      QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QString::fromLatin1(anchor));
+    }
+    // The view's own area: the bars, and the empty space of the quick amounts.
+    const AnalysisGeometry g = geometryOf(view);
+    const Rect bar = g.barCell(5);
+    frame_->runCommand(cmd::kContextHelp);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(bar.left + 2, bar.top + 2));
+    QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("main-bars"));
+    frame_->runCommand(cmd::kContextHelp);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->layoutNow().deleteButton.left + 2, 200));
+    QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("main-quick"));
+
+    QFile manual(QStringLiteral(":/help/index.html"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(manual.readAll());
+    std::set<int> numbers;
+    for (const ManualPart& part : manualParts()) {
+      numbers.insert(part.number);
+      QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(part.anchor)), part.anchor);
+      QVERIFY2(html.contains(QStringLiteral("<b>%1 ").arg(part.number)), qPrintable(QString::number(part.number)));
+    }
+    QCOMPARE(numbers.size(), manualParts().size());
+    QVERIFY(html.contains(QStringLiteral("<img src=\"main-window-parts.png\"")));
+    QVERIFY(!QImage(QStringLiteral(":/help/main-window-parts.png")).isNull());
   }
 
   void rowsAndBarsExplainThemselves() {

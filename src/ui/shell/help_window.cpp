@@ -38,7 +38,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_, 1);
-  resize(640, 560);
+  resize(860, 640);  // the manual's picture of the main window shows at its own size
 }
 
 void HelpWindow::showTopic(const QString& anchor) {

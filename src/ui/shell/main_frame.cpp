@@ -40,6 +40,7 @@
 #include "ui/controls/print_output.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/path_chooser.h"
+#include "ui/shell/manual_picture.h"
 #include "ui/shell/qt_strings.h"
 #include "ui/shell/shell_resources.h"
 #include "ui/shell/status_texts.h"
@@ -718,7 +719,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* e) {
     if (insideOf(watched, toolbar_) || insideOf(watched, menuBar()) || qobject_cast<QMenu*>(watched))
       return false;
     leaveContextHelp();
+    // A part of a main view opens the manual at that part.
+    const QString part =
+        mainViewHelpAnchor(watched, static_cast<QMouseEvent*>(e)->position().toPoint());
     showHelp(insideOf(watched, statusBar()) ? QStringLiteral("status-bar")
+             : !part.isEmpty()              ? part
              : insideOf(watched, mdi_)      ? QStringLiteral("documents")
                                             : QString());
     return true;

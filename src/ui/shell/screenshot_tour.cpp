@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -17,6 +18,8 @@
 #include "ui/shell/dialog_registry.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/manual_picture.h"
+#include "ui/view/zan_view.h"
 #include "ui/shell/splash_window.h"
 
 namespace px {
@@ -72,6 +75,16 @@ void ScreenshotTour::run() {
     frame_.runCommand(cmd::kWindowTile);
   }
   save(&frame_, QStringLiteral("main.png"));
+  // The manual's picture: the document window with its parts numbered, an entry
+  // chosen so that the fat indicator and the food column show.
+  if (CZanView* view = frame_.activeView(); view && !tiled_) {
+    if (auto* entries = view->findChild<QListWidget*>(QStringLiteral("4")); entries && entries->count() > 0)
+      entries->setCurrentRow(0);
+    QApplication::processEvents();
+    const QString path = QDir(folder_).filePath(QStringLiteral("main-window-parts.png"));
+    if (!labelledMainView(*view).save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (auto* entries = view->findChild<QListWidget*>(QStringLiteral("4"))) entries->setCurrentRow(-1);
+  }
   if (mainOnly_) {
     QCoreApplication::quit();
     return;
@@ -87,6 +100,8 @@ void ScreenshotTour::run() {
   frame_.showHelp();
   if (HelpWindow* help = frame_.helpWindow()) {
     save(help, QStringLiteral("help.png"));
+    frame_.showHelp(QStringLiteral("main-window"));
+    save(help, QStringLiteral("help-main-window.png"));
     help->close();
   }
 

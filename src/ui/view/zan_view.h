@@ -101,6 +101,8 @@ class CZanView : public QWidget,
   // elsewhere.
   QString analysisTipAt(const QPoint& pos) const;
   const ViewLayout& layoutNow() const { return layout_; }
+  // Where the analysis tables are drawn now; null before the first layout.
+  const AnalysisGeometry* analysisGeometry() const { return geometry_.get(); }
   // Pop-up menus: by default a QMenu at the position; the runner returns the
   // chosen command, 0 for none. Tests put their own runner in place.
   using MenuRunner = std::function<int(const PopupMenu& menu, const QPoint& globalPos)>;
