@@ -6,9 +6,14 @@
 namespace px {
 
 PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room) {
-  const int width = measure.textWidth(font, text);
+  constexpr int kNarrowest = 80;
+  room = std::max(1, room);
+  int width = measure.textWidth(font, text);
+  if (width <= room || width <= 0) return font;
+  font.stretch = std::max(kNarrowest, static_cast<int>(font.stretch * static_cast<double>(room) / width));
+  width = measure.textWidth(font, text);
   if (width > room && width > 0) {
-    const double scale = std::max(0.5, static_cast<double>(std::max(1, room)) / width);
+    const double scale = std::max(0.5, static_cast<double>(room) / width);
     font.height = std::max(1, static_cast<int>(font.height * scale));
   }
   return font;

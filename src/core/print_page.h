@@ -19,6 +19,7 @@ struct PrintFont {
   int height = 0;   // full height of a line in pixels (ascent + descent)
   int weight = 400;
   bool italic = false;
+  int stretch = 100;  // width of the letters in percent of their usual width
   bool operator==(const PrintFont&) const = default;
 };
 
@@ -65,7 +66,8 @@ struct DrawOp {
   std::string text;
 };
 
-// `font`, made smaller (down to half its height) where `text` is wider than `room`.
+// `font`, made narrower (down to 80% of its width) and then smaller (down to half
+// its height) where `text` is wider than `room`.
 PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room);
 
 // The draw operations of one printed page, in drawing (and reading) order.

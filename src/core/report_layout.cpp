@@ -64,14 +64,23 @@ class AnalysisLayout {
 
   PrintFont fitted(const PrintFont& font, const std::string& s) { return fittedFont(measure_, font, s, columnRoom()); }
 
+  // The heading's names and units share one font: as narrow and as small as the
+  // widest of them needs.
   void fitHeading() {
     headBold_ = bold_;
     headNormal_ = normal_;
     double scale = 1.0;
+    int stretch = 100;
+    auto need = [&](const PrintFont& font, const std::string& s) {
+      const PrintFont f = fitted(font, s);
+      scale = std::min(scale, static_cast<double>(f.height) / font.height);
+      stretch = std::min(stretch, f.stretch);
+    };
     for (int n : selected_) {
-      scale = std::min(scale, static_cast<double>(fitted(bold_, std::string(nutrientShortName(n))).height) / bold_.height);
-      scale = std::min(scale, static_cast<double>(fitted(normal_, std::string(nutrientShortUnit(n))).height) / normal_.height);
+      need(bold_, std::string(nutrientShortName(n)));
+      need(normal_, std::string(nutrientShortUnit(n)));
     }
+    headBold_.stretch = headNormal_.stretch = stretch;
     if (scale < 1.0) headBold_.height = headNormal_.height = std::max(1, static_cast<int>(normal_.height * scale));
   }
 

@@ -100,6 +100,16 @@ AnalysisHit analysisHitAt(const AnalysisGeometry& g, int x, int y) {
   return hit;
 }
 
+int calorieSplitScaleWidth(int cellWidth, int textWidth) {
+  const int room = cellWidth - textWidth - 2;
+  if (calorieSplitBarLength(cellWidth, 100) <= room) return cellWidth;
+  if (room <= 0) return 0;
+  // The widest scale whose 100 % bar still fits the room.
+  int width = static_cast<int>(room / 0.66);
+  while (width > 0 && calorieSplitBarLength(width, 100) > room) --width;
+  return width;
+}
+
 bool percentSignFits(int cellWidth, int widestWithSign) {
   return cellWidth - (widestWithSign + 4) >= cellWidth / 2;
 }

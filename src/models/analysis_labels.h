@@ -56,6 +56,12 @@ struct RequirementBarPlace {
 };
 RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, int textWidth);
 
+// The calorie split bars share their cells with the values, right-aligned: the
+// width the bars and their grid are measured against (100 % reaching two thirds of
+// it), so that they end 2 pixels before a value `textWidth` wide. The cell's own
+// width while the value fits into its right third.
+int calorieSplitScaleWidth(int cellWidth, int textWidth);
+
 // The percentages of the bar column are drawn with their "%" while the widest of
 // them (`widestWithSign` pixels) leaves the bars at least half of their cell;
 // otherwise as bare numbers (the column's title, "% RDA", says what they count).

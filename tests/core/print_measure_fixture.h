@@ -1,7 +1,7 @@
 #pragma once
 // A measurer with fixed metrics for page layout tests: every character of a font
 // 60 pixels high is `charWidth` pixels wide (bold ones one more), in proportion
-// for other heights; a line is the font's height, and wrapping breaks at blanks
+// for other heights and stretches; a line is the font's height, and wrapping breaks at blanks
 // like a word processor does.
 
 #include <string>
@@ -16,7 +16,8 @@ class FixedMeasure : public PrintMeasure {
  public:
   explicit FixedMeasure(int charWidth = 10, int leading = 0) : charWidth_(charWidth), leading_(leading) {}
   int textWidth(const PrintFont& font, std::string_view text) override {
-    return static_cast<int>(text.size()) * (charWidth_ + (font.weight >= 700 ? 1 : 0)) * font.height / 60;
+    return static_cast<int>(text.size()) * (charWidth_ + (font.weight >= 700 ? 1 : 0)) * font.height / 60 *
+           font.stretch / 100;
   }
   int wrappedHeight(const PrintFont& font, std::string_view text, int width) override {
     return lines(font, text, width) * font.height;

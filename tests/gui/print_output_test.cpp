@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QTimer>
 #include <QFile>
 #include <QPdfWriter>
@@ -43,6 +44,7 @@ class PrintOutputTest : public QObject {
   void aPrinterThatCannotStartIsReported();
   void pdfIsWrittenWholeOrNotAtAll();
   void previewShowsThePagesOfThePrintout();
+  void pageSetupChosenOnceServesThePdf();
 };
 
 void PrintOutputTest::chartPrintsThroughThePrintDialog() {
@@ -145,6 +147,24 @@ void PrintOutputTest::previewShowsThePagesOfThePrintout() {
   previewPages(nullptr, twoPages);
   QVERIFY(painted >= 1);
   QCOMPARE(pagesSeen, 2);
+}
+
+void PrintOutputTest::pageSetupChosenOnceServesThePdf() {
+  // Print Setup opens over the shared printer even without a printer; once it is
+  // confirmed (here with landscape paper), PDF files take its paper.
+  QVERIFY(pdfLayout().orientation() == QPageLayout::Portrait);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shown = true;
+      if (auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))) landscape->click();
+      dialog->accept();
+    }
+  });
+  printSetup(nullptr);
+  QVERIFY(shown);
+  QCOMPARE(pdfLayout().orientation(), QPageLayout::Landscape);
+  sharedPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 QTEST_MAIN(PrintOutputTest)

@@ -15,6 +15,7 @@
 #include "ui/controls/spin_field.h"
 #include "ui/dialogs/caloric_expenditure_dialog.h"
 #include "ui/dialogs/caloric_need_dialog.h"
+#include "ui/dialogs/desirable_weight_dialog.h"
 #include "ui/view/fat_warning_dialog.h"
 
 using namespace px;
@@ -119,6 +120,27 @@ class SpinFieldTest : public QObject {
     // The spins still step as before, and the field follows them.
     control<SpinButton>(dlg, 155)->stepUp();
     QCOMPARE(minutes->text(), shown(dlg, 254));
+  }
+
+  // A height is shown whole (with its centimetres) and typed as feet and inches.
+  void heightsAreShownWholeAndTypedInFeetAndInches() {
+    TempSettings s;
+    RecordingMessenger m;
+    CNormalWeightDlg dlg(s.store, m);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* height = control<QLineEdit>(dlg, 160);
+    QVERIFY(height);
+    QCOMPARE(height->text(), shown(dlg, 160));
+    typeInto(height, QStringLiteral("5'10\""));
+    QTest::keyClick(height, Qt::Key_Return);
+    QVERIFY2(shown(dlg, 160).startsWith(QStringLiteral("5'10\"")), qPrintable(shown(dlg, 160)));
+    QCOMPARE(height->text(), shown(dlg, 160));
+    QVERIFY(m.shown.empty());
+    typeInto(height, QStringLiteral("7'"));
+    QTest::keyClick(height, Qt::Key_Return);
+    QCOMPARE(m.texts(), std::vector<std::string>{
+                            "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70)."});
   }
 
   void enterOnAnUntouchedFieldConfirmsTheDialog() {

@@ -44,6 +44,21 @@ TEST(AnalysisLabels, PercentTextAndBarNeverOverlapFromZeroTo999Percent) {
   }
 }
 
+TEST(AnalysisLabels, CalorieSplitBarsAndGridStopShortOfTheValue) {
+  for (int width = 10; width <= 200; ++width) {
+    for (int textWidth : {7, 21, 28, 35}) {
+      const int scale = calorieSplitScaleWidth(width, textWidth);
+      SCOPED_TRACE(::testing::Message() << "width " << width << ", text " << textWidth);
+      ASSERT_LE(scale, width);
+      const int textLeft = width - textWidth;
+      ASSERT_LE(calorieSplitBarLength(scale, 100), std::max(0, textLeft - 2));
+      for (int x : calorieSplitGridLines(scale)) ASSERT_LT(x, textLeft - 1);
+      // Where the value fits into the right third, the spec's own proportions hold.
+      if (calorieSplitBarLength(width, 100) + 2 <= textLeft) ASSERT_EQ(scale, width);
+    }
+  }
+}
+
 TEST(AnalysisLabels, PercentSignGoesOnlyWhenTheBarsWouldGetLessThanHalfTheCell) {
   EXPECT_TRUE(percentSignFits(100, sevenEach("999%")));
   EXPECT_FALSE(percentSignFits(50, sevenEach("999%")));

@@ -12,7 +12,7 @@ namespace px {
 SpinField::SpinField(SpinButton* spin, Read read, Take take, Complain complain, QWidget* parent)
     : QLineEdit(parent), spin_(spin), read_(std::move(read)), take_(std::move(take)), complain_(std::move(complain)) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setMaxLength(12);
+  setMaxLength(64);  // room for what the dialogs show, such as a height with its centimetres
 }
 
 void SpinField::showValue(const QString& text) {

@@ -113,8 +113,8 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   auto complain = [this](const std::string& message) { messenger_.show(message, MessageIcon::kWarning); };
   auto* field = new SpinField(spin, read, take, complain, text->parentWidget());
   field->setObjectName(text->objectName());
-  field->setMinimumWidth(text->minimumWidth() + 8);
-  field->setMaximumWidth(std::max(text->minimumWidth() + 8, field->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+  // Wide enough for what the text shows (a height also shows its centimetres).
+  field->setMinimumWidth(std::max(text->minimumWidth(), field->fontMetrics().horizontalAdvance(text->text()) + 16));
   field->showValue(text->text());
   field->setToolTip(text->toolTip());
   // The field takes the value text's place; the text stays, hidden, as the record of

@@ -1,5 +1,7 @@
 #include "ui/view/analysis_painter.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -110,16 +112,22 @@ void AnalysisPainter::paintSplitBars(int column) {
   const int box = column + 1;
   const CalorieSplit& s = c_.split[static_cast<std::size_t>(column)];
   const int percents[] = {s.protein, s.carbohydrate, s.fat};
+  // One scale for the three cells, clear of the widest of their values.
+  const TextMeasure m = measure();
+  int textWidth = 0;
+  for (int k = 0; k < 3; ++k)
+    textWidth = std::max(textWidth, m(c_.values[static_cast<std::size_t>(column)][static_cast<std::size_t>(kProtein + k)]));
+  const int scale = calorieSplitScaleWidth(g_.cell(box, kProtein).width(), textWidth);
   for (int k = 0; k < 3; ++k) {
     const Rect cell = g_.cell(box, kProtein + k);
-    const int length = calorieSplitBarLength(cell.width(), percents[k]);
+    const int length = calorieSplitBarLength(scale, percents[k]);
     const bool white = k == 2 && s.fatWhite;
     if (length > 0) {
       p_.fillRect(QRect(cell.left, cell.top + 2, length, cell.height() - 4),
                   white ? QColor(Qt::white) : qcolor(kSplitBarGrey));
     }
     p_.setPen(qcolor(kLightGrey));
-    for (int x : calorieSplitGridLines(cell.width())) {
+    for (int x : calorieSplitGridLines(scale)) {
       p_.drawLine(cell.left + x, cell.top, cell.left + x, cell.bottom - 1);
     }
   }

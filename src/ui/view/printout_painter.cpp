@@ -46,6 +46,7 @@ QFont printerQFont(const PrinterFontSpec& face, const PrintFont& variant, QPaint
   f.setPixelSize(wanted);
   f.setWeight(static_cast<QFont::Weight>(std::clamp(variant.weight == 0 ? 400 : variant.weight, 100, 900)));
   f.setItalic(variant.italic);
+  if (variant.stretch != 100) f.setStretch(std::clamp(variant.stretch, 50, 200));
   // The height asked for is the line's full height: scale the em to it.
   const int full = QFontMetrics(f, device).height();
   if (full > 0 && full != wanted) f.setPixelSize(std::max(1, static_cast<int>(static_cast<long long>(wanted) * wanted / full)));
@@ -53,7 +54,7 @@ QFont printerQFont(const PrinterFontSpec& face, const PrintFont& variant, QPaint
 }
 
 const QtPrintMeasure::Made& QtPrintMeasure::made(const PrintFont& font) {
-  const auto key = std::make_tuple(font.height, font.weight, font.italic);
+  const auto key = std::make_tuple(font.height, font.weight, font.italic, font.stretch);
   auto it = made_.find(key);
   if (it == made_.end()) {
     QFont f = printerQFont(face_, font, device_);

@@ -52,7 +52,7 @@ class QtPrintMeasure : public PrintMeasure {
   const Made& made(const PrintFont& font);
   PrinterFontSpec face_;
   QPaintDevice* device_;
-  std::map<std::tuple<int, int, bool>, Made> made_;
+  std::map<std::tuple<int, int, bool, int>, Made> made_;
 };
 
 // The page's measures and its standard font (12 points of the system's font).

@@ -1,0 +1,109 @@
+// The print commands of the menus on a document window: File → Print, Print
+// Preview, Export as PDF, Print Setup, Options → Select Nutrients for Printing
+// and Choose Printer Font.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/printer_font.h"
+#include "core/settings_store.h"
+#include "core/zan_doc.h"
+#include "print_fakes.h"
+#include "shell_fakes.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_registry.h"
+#include "ui/shell/main_frame.h"
+#include "ui/view/view_dialogs.h"
+#include "ui/view/zan_view.h"
+
+using namespace px;
+
+class PrintCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(dir_->path());
+    printerFontOfRun().reset();
+    settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+    // A returning user: no dialog is forced open.
+    settings_->writeInt("Caloric Need", "Age", 40);
+    settings_->writeInt("Caloric Need", "Weight", 180);
+    settings_->writeInt("Caloric Need", "Ideal Weight", 180);
+    settings_->writeInt("Caloric Need", "Activity", 5);
+    settings_->writeInt("Caloric Need", "Sex", 0);
+    settings_->writeText("NIP", "F1", "1");
+    settings_->writeInt("CalExp", "Current Weight", 180);
+    dialogs_ = std::make_unique<DialogRegistry>();
+    registerPrintDialogs(*dialogs_, *settings_, messenger_);
+    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_->resize(1100, 760);
+    frame_->show();
+  }
+  void cleanup() {
+    frame_.reset();
+    dialogs_.reset();
+    settings_.reset();
+    dir_.reset();
+  }
+
+  void printCommandsWaitForADocument() {
+    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileExportPdf, cmd::kPrinterFont})
+      QVERIFY(!frame_->isCommandEnabled(id));
+    QVERIFY(frame_->isCommandEnabled(cmd::kFilePrintSetup));
+    QVERIFY(openSampleDay());
+    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileExportPdf, cmd::kPrinterFont,
+                   cmd::kNutrientsForPrinting})
+      QVERIFY2(frame_->isCommandEnabled(id), qPrintable(QString::number(id)));
+  }
+
+  void eachRouteGetsThePrintout() {
+    QVERIFY(openSampleDay());
+    FakePrintPrompts prompts;
+    prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
+    prompts.pdfTo = dir_->filePath("printed.pdf");
+    prompts.previewTo = dir_->filePath("preview.pdf");
+
+    frame_->runCommand(cmd::kFilePrint);  // no printer here: the PDF is offered
+    QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path sample.pdf"}));
+    frame_->runCommand(cmd::kFilePrintPreview);
+    frame_->runCommand(cmd::kFileExportPdf);
+    QCOMPARE(prompts.calls,
+             (QStringList{"no printer", "pdf path sample.pdf", "preview", "pdf path sample.pdf"}));
+    for (const QString& pdf : {prompts.pdfTo, prompts.previewTo}) {
+      QProcess text;
+      text.start("pdftotext", {"-layout", pdf, "-"});
+      QVERIFY(text.waitForFinished(30000));
+      const QString out = QString::fromUtf8(text.readAllStandardOutput());
+      QVERIFY2(out.contains("TOTAL FOR DAY") && out.contains("BREAKFAST"), qPrintable(pdf));
+    }
+    QVERIFY(prompts.errors.isEmpty());
+
+    // Choose Printer Font: this machine has no printer.
+    frame_->runCommand(cmd::kPrinterFont);
+    QCOMPARE(messenger_.texts(), std::vector<std::string>{"Cannot get printer device defaults."});
+  }
+
+ private:
+  bool openSampleDay() {
+    const QString path = dir_->filePath("sample.vx4");
+    QProcess cli;
+    cli.start(PALATIX_CLI, {"menu", "--seed", "4", "-o", path});
+    if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return false;
+    frame_->openDocument(path.toStdString());
+    CZanView* view = frame_->activeView();
+    return view && QTest::qWaitFor([view] { return view->isStarted(); });
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  RecordingMessenger messenger_;
+  ScriptedPaths paths_;
+  std::unique_ptr<DialogRegistry> dialogs_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+QTEST_MAIN(PrintCommandsTest)
+#include "print_commands_test.moc"
