@@ -115,6 +115,8 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   field->setObjectName(text->objectName());
   // Wide enough for what the text shows (a height also shows its centimetres).
   field->setMinimumWidth(std::max(text->minimumWidth(), field->fontMetrics().horizontalAdvance(text->text()) + 16));
+  // And no wider: a line edit would otherwise take the spare width of its row.
+  field->setMaximumWidth(field->minimumWidth());
   field->showValue(text->text());
   field->setToolTip(text->toolTip());
   // The field takes the value text's place; the text stays, hidden, as the record of
