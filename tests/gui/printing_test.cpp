@@ -16,6 +16,7 @@
 #include "dialog_test_support.h"
 #include "print_fakes.h"
 #include "models/weight_plan.h"
+#include "ui/dialogs/calc_dialogs.h"
 #include "ui/dialogs/weight_plan_dialog.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/view/analysis_printing.h"
@@ -240,8 +241,8 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 21);
     DialogRegistry registry;
-    registerPrintDialogs(registry, s.store, m);
-    QVERIFY(registry.has(149));
+    setPlanPrinter({});
+    registerCalculatorDialogs(registry, s.store, m);  // installs the printed plan's printer
     QVERIFY(static_cast<bool>(installedPlanPrinter()));
     CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), installedPlanPrinter());
     auto* files = control<QListWidget>(dlg, 129);
