@@ -10,7 +10,6 @@
 #include "ui/dialogs/pyramid_dialog.h"
 #include "ui/dialogs/weight_plan_dialog.h"
 #include "ui/shell/dialog_registry.h"
-#include "ui/view/plan_printing.h"
 #include "ui/view/view_dialogs.h"
 
 namespace px {
@@ -29,10 +28,7 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
   });
   // The planner lists the working folder, the program's current folder; it prints with
-  // the plan printer installed when it opens: the printed plan on the default printer,
-  // unless another printer was installed before.
-  if (!installedPlanPrinter())
-    setPlanPrinter([&settings](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, settings); });
+  // the plan printer installed when it opens (the printing code installs it).
   dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
     std::error_code ec;
     const std::string folder = std::filesystem::current_path(ec).string();
