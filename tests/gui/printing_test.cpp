@@ -16,7 +16,6 @@
 #include "dialog_test_support.h"
 #include "print_fakes.h"
 #include "models/weight_plan.h"
-#include "ui/dialogs/calc_dialogs.h"
 #include "ui/dialogs/weight_plan_dialog.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/view/analysis_printing.h"
@@ -242,7 +241,8 @@ class PrintingTest : public QObject {
     sampleDay(dir, 21);
     DialogRegistry registry;
     setPlanPrinter({});
-    registerCalculatorDialogs(registry, s.store, m);  // installs the printed plan's printer
+    registerPrintDialogs(registry, s.store, m);  // installs the printed plan's printer
+    QVERIFY(registry.has(149));
     QVERIFY(static_cast<bool>(installedPlanPrinter()));
     CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), installedPlanPrinter());
     auto* files = control<QListWidget>(dlg, 129);

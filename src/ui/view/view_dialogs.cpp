@@ -5,6 +5,8 @@
 #include "models/meal_editor.h"
 #include "ui/shell/dialog_registry.h"
 #include "ui/view/mouse_option_dialog.h"
+#include "ui/dialogs/weight_plan_dialog.h"
+#include "ui/view/plan_printing.h"
 #include "ui/view/print_nutrients_dialog.h"
 
 namespace px {
@@ -26,6 +28,9 @@ void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Mess
   dialogs.addFactory(PrintNutrientsModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<PrintNutrientsDialog>(settings, messenger, parent);
   });
+  // The planner's Print Plan prints the plan on the default printer.
+  const SettingsStore* store = &settings;
+  setPlanPrinter([store](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *store); });
 }
 
 const PyramidDialogOpener& pyramidDialogOpener() { return opener(); }

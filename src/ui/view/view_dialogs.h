@@ -21,7 +21,8 @@ class Messenger;
 class SettingsStore;
 
 void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings);
-// Select Nutrients for Printing (dialog 149), opened by the main frame for 32953.
+// Select Nutrients for Printing (dialog 149), opened by the main frame for 32953,
+// and the planner's plan printer (Print Plan of dialog 111).
 void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 
 using PyramidDialogOpener =
