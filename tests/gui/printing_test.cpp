@@ -240,7 +240,8 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 21);
     DialogRegistry registry;
-    registerPrintDialogs(registry, s.store, m);
+    setPlanPrinter({});
+    registerPrintDialogs(registry, s.store, m);  // installs the printed plan's printer
     QVERIFY(registry.has(149));
     QVERIFY(static_cast<bool>(installedPlanPrinter()));
     CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), installedPlanPrinter());

@@ -307,7 +307,8 @@ TEST(TrackerHistory, SaveReplacesTheFileOnlyWhenComplete) {
 TEST(TrackerHistory, DamagedFileTexts) {
   EXPECT_EQ(trackerDamagedText("dt.dat", 2), "The file dt.dat is damaged. Only the first 2 records in it could be read.");
   EXPECT_EQ(trackerReplaceDamagedText("dt.dat"),
-            "Saving replaces the damaged file dt.dat with the records shown here. Save anyway?");
+            "Saving replaces the damaged file dt.dat with the records shown here. The damaged file is kept beside "
+            "it under a new name. Save now?");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ namespace px {
 
 namespace {
 
+// Longest name the box takes: well inside what a tracker file can store (65535 bytes).
+constexpr int kMaxNameLength = 1000;
+
 std::optional<std::string> askCsvPath(QWidget* parent, const std::string& suggested) {
   const QString path = QFileDialog::getSaveFileName(parent, qstr(tracker_sid::kExportTitle), toQString(suggested),
                                                     qstr(tracker_sid::kCsvFilter));
@@ -72,6 +75,7 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
     if (!syncing_) run([this, index] { model_.selectUser(index); });
   });
   name_ = addEdit(TrackerModel::kNameEdit);
+  name_->setMaxLength(kMaxNameLength);
   deleteUser_ = addButton(TrackerModel::kDeleteUserButton,
                           dialogId == BloodSugarTrackerModel::kDialog ? tracker_sid::kDeleteTime : tracker_sid::kDeleteUser,
                           [this] { model_.deleteUser(); });
