@@ -230,7 +230,7 @@ std::string caloricEquivalenceText(const SettingsStore& settings, std::int32_t d
 bool caloricExpenditureNeeded(const SettingsStore& settings) { return CurrentWeight(settings) == -1; }
 
 void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& launcher) {
-  while (caloricExpenditureNeeded(settings)) {
+  while (caloricExpenditureNeeded(settings) && !launcher.programEnding()) {
     // Confirmed, yet still no weight: the settings could not be written. Asking
     // again would never end; the dialog has told the user about the failed write.
     if (launcher.runDialog(kCaloricExpenditureDialogId) && caloricExpenditureNeeded(settings)) break;

@@ -122,10 +122,10 @@ void LoadIntakePreferences(SettingsStore& settings, DialogLauncher& launcher, An
     return;
   }
   auto noAge = [&] { return settings.readInt(CaloricNeedModel::kSection, CaloricNeedModel::kAgeKey, 0) == 0; };
-  while (noAge()) {
+  while (noAge() && !launcher.programEnding()) {
     if (launcher.runDialog(CaloricNeedModel::kDialog) && noAge()) break;
   }
-  while (!IntakePreferenceStored(settings)) {
+  while (!IntakePreferenceStored(settings) && !launcher.programEnding()) {
     if (launcher.runDialog(IntakePreferenceModel::kDialog)) break;
   }
 }

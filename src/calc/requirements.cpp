@@ -141,9 +141,10 @@ std::optional<PersonProfile> StoredProfile(const SettingsStore& settings) {
 NutrientVector LoadRequirements(SettingsStore& settings, DialogLauncher& launcher) {
   std::optional<PersonProfile> profile = StoredProfile(settings);
   while (!profile) {
-    const bool confirmed = launcher.runDialog(CaloricNeedModel::kDialog);
+    // Once the program is ending nobody is asked again; the dialog's own defaults stand in.
+    const bool confirmed = !launcher.programEnding() && launcher.runDialog(CaloricNeedModel::kDialog);
     profile = StoredProfile(settings);
-    if (!profile && confirmed) profile = CaloricNeedDialogProfile(settings);
+    if (!profile && (confirmed || launcher.programEnding())) profile = CaloricNeedDialogProfile(settings);
   }
   return ComputeRequirements(*profile);
 }

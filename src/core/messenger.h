@@ -25,6 +25,9 @@ class DialogLauncher {
   virtual ~DialogLauncher() = default;
   // Runs the modal dialog with this number; true when the user confirmed it (OK).
   virtual bool runDialog(int dialogId) = 0;
+  // True once the program has been asked to end (quit, the session closing): a
+  // dialog that is opened again until confirmed stops being asked for then.
+  virtual bool programEnding() const { return false; }
 };
 
 }  // namespace px

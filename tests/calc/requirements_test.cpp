@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "calc/caloric_expenditure.h"
+#include "calc/intake_preference.h"
 #include "core/analysis_state.h"
 #include "core/analysis_strings.h"
 #include "core/nutrient_catalog.h"
@@ -107,6 +109,18 @@ TEST_F(LoadRequirementsTest, ConfirmedDialogThatStoredNothingEndsTheLoop) {
   user.confirmWithoutStoring(M::kDialog);
   EXPECT_EQ(LoadRequirements(settings, user), ComputeRequirements(40, 180, 5, kConditionMale));
   EXPECT_EQ(user.opened, (std::vector<int>{103}));
+}
+
+TEST_F(LoadRequirementsTest, ForcedDialogsStopAskingWhenTheProgramEnds) {
+  // A quit closes the dialog unconfirmed; asking again would reopen it for ever.
+  user.endProgramAtNextDialog();
+  EXPECT_EQ(LoadRequirements(settings, user), ComputeRequirements(40, 180, 5, kConditionMale));
+  LoadIntakePreferences(settings, user, state);
+  forceCaloricExpenditure(settings, user);
+  EXPECT_EQ(user.opened, (std::vector<int>{103}));
+  // Nothing was confirmed, so nothing was stored.
+  EXPECT_EQ(settings.readInt("Caloric Need", "Ideal Weight", 0), 0);
+  EXPECT_FALSE(IntakePreferenceStored(settings));
 }
 
 // ---- dialog 103 ---------------------------------------------------------------------

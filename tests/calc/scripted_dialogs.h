@@ -25,9 +25,17 @@ class ScriptedDialogs : public DialogLauncher, public Messenger {
   // Dialog `id` is reported as confirmed without its model writing anything (as when
   // the settings file cannot be written).
   void confirmWithoutStoring(int id) { unstored_[id] = true; }
+  // The program is asked to end while the next dialog runs: that dialog closes
+  // without confirming, and programEnding() is true from then on.
+  void endProgramAtNextDialog() { endAtNext_ = true; }
+  bool programEnding() const override { return ending_; }
 
   bool runDialog(int id) override {
     opened.push_back(id);
+    if (endAtNext_ || ending_) {
+      ending_ = true;
+      return false;
+    }
     if (cancels_[id] > 0) {
       --cancels_[id];
       return false;
@@ -58,6 +66,8 @@ class ScriptedDialogs : public DialogLauncher, public Messenger {
   AnalysisState& state_;
   std::map<int, int> cancels_;
   std::map<int, bool> unstored_;
+  bool endAtNext_ = false;
+  bool ending_ = false;
 };
 
 }  // namespace px::testing_support

@@ -1,8 +1,44 @@
 #include "ui/shell/dialog_registry.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 
 namespace px {
+
+namespace {
+
+// Notes the application's quit request (QCoreApplication::quit(), the session
+// ending), which reaches the application object as a Quit event. A quit ends the
+// modal dialog that is running; without this note a dialog that is opened again
+// until confirmed would reopen at once, and the program would never end.
+class QuitWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  static QuitWatcher* installed() {
+    static QPointer<QuitWatcher> watcher;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!watcher && app) {
+      watcher = new QuitWatcher(app);
+      app->installEventFilter(watcher);
+    }
+    return watcher;
+  }
+  bool requested() const { return requested_; }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Quit && target == QCoreApplication::instance()) requested_ = true;
+    return false;
+  }
+
+ private:
+  bool requested_ = false;
+};
+
+}  // namespace
+
+DialogRegistry::DialogRegistry() { QuitWatcher::installed(); }
 
 void DialogRegistry::add(int dialogId, Runner runner) { runners_[dialogId] = std::move(runner); }
 
@@ -37,6 +73,11 @@ bool DialogRegistry::runDialog(int dialogId) {
   QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
   Runner runner = it->second;  // a copy: the runner may register dialogs itself
   return runner(parent);
+}
+
+bool DialogRegistry::programEnding() const {
+  const QuitWatcher* watcher = QuitWatcher::installed();
+  return watcher && watcher->requested();
 }
 
 }  // namespace px

@@ -26,6 +26,8 @@ class DialogRegistry : public DialogLauncher {
   // Makes a dialog over `parent`; it is run modally and destroyed afterwards.
   using Factory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
 
+  DialogRegistry();
+
   void add(int dialogId, Runner runner);
   void addFactory(int dialogId, Factory factory);
   bool has(int dialogId) const;
@@ -36,6 +38,8 @@ class DialogRegistry : public DialogLauncher {
 
   // Runs dialog `dialogId`; false when it was not confirmed or is not registered.
   bool runDialog(int dialogId) override;
+  // True once the application was asked to quit while a dialog ran or after.
+  bool programEnding() const override;
 
   // A text put before the caption of dialog `dialogId` (made by a factory) while it is
   // set; empty removes it. The first start numbers the dialogs it forces with it.

@@ -82,6 +82,7 @@ class ForcingLauncher : public DialogLauncher {
     if (registry) registry->setCaptionLead(dialogId, QString());
     return confirmed;
   }
+  bool programEnding() const override { return launcher_.programEnding(); }
 
  private:
   DialogLauncher& launcher_;
