@@ -53,7 +53,7 @@ TEST(AnalysisLabels, CalorieSplitBarsAndGridStopShortOfTheValue) {
       const int textLeft = width - textWidth;
       ASSERT_LE(calorieSplitBarLength(scale, 100), std::max(0, textLeft - 2));
       for (int x : calorieSplitGridLines(scale)) ASSERT_LT(x, textLeft - 1);
-      // Where the value fits into the right third, the spec's own proportions hold.
+      // Where the value fits into the right third, the bars keep their usual proportions.
       if (calorieSplitBarLength(width, 100) + 2 <= textLeft) ASSERT_EQ(scale, width);
     }
   }
