@@ -87,7 +87,7 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
   Bytes bytes;
-  const FileStatus read = readWholeFile(file, bytes);
+  const FileStatus read = readWholeFile(file, bytes, kMaxTrackerFileBytes);
   if (!read.ok()) return bad("cannot read " + file + ": " + errorText(read.error));
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);

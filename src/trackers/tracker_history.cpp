@@ -111,7 +111,7 @@ FileStatus TrackerCollection::encode(Bytes& out) const {
 TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
   records_.clear();
   Bytes bytes;
-  FileStatus st = readWholeFile(fileName, bytes);
+  FileStatus st = readWholeFile(fileName, bytes, kMaxTrackerFileBytes);
   if (!st.ok()) {
     TrackerLoadResult result;
     if (st.error != FileError::kNotFound) result.status = st;

@@ -14,6 +14,7 @@
 // the records read in full before the damage are kept and the result says so.
 // Saving replaces the file only once the new content is completely on disk.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,6 +87,11 @@ class CUserHistory : public HistoryRecord {
 std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c);
 
 // What loading a tracker file found.
+// The most of a tracker file that is read: a record holds up to 65,535 values of
+// two bytes, so the general limit of whole-file reads would refuse a file of a
+// few hundred long histories that the program itself wrote.
+inline constexpr std::size_t kMaxTrackerFileBytes = 256u * 1024 * 1024;
+
 struct TrackerLoadResult {
   // The file was there and was read (in full, or up to damage).
   bool loaded = false;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 
 #include "core/scratch_folder.h"
 #include "core/special_files.h"
@@ -264,6 +265,22 @@ TEST(TrackerHistory, CountsStayWithinSixteenBits) {
   CWeightTracker back;
   EXPECT_FALSE(back.decode(out).damaged);
   EXPECT_EQ(back.record(0).count(), kMaxTrackerCount);
+
+  // A file the program writes for many such users is read back whole, even where it
+  // is larger than the limit of other whole-file reads.
+  CWeightTracker many;
+  const int users = static_cast<int>(kMaxWholeFileBytes / (2 * kMaxTrackerCount)) + 2;
+  for (int u = 0; u < users; ++u) many.addUser(std::to_string(u));
+  for (int u = 0; u < users; ++u)
+    for (int i = 0; i < kMaxTrackerCount; ++i) many.record(u).append(static_cast<std::uint16_t>(i));
+  testing::ScratchFolder dir;
+  ASSERT_TRUE(many.save(dir.file("wt.dat")).ok());
+  ASSERT_GT(std::filesystem::file_size(dir.file("wt.dat")), kMaxWholeFileBytes);
+  const TrackerLoadResult loaded = back.load(dir.file("wt.dat"));
+  EXPECT_TRUE(loaded.loaded);
+  EXPECT_FALSE(loaded.damaged);
+  ASSERT_EQ(back.count(), users);
+  EXPECT_EQ(back.record(users - 1).count(), kMaxTrackerCount);
 
   CWeightTracker longName;
   longName.addUser(std::string(65536, 'x'));
