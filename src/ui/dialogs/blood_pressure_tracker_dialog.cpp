@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,12 +24,7 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
                     parent),
       model_(messenger) {
   Model& m = model_;
-  auto* userGroup = new QGroupBox(qstr(tracker_sid::kUserGroup), this);
-  auto* userGrid = new QGridLayout(userGroup);
-  userGrid->addWidget(userList(), 0, 0, 1, 2);
-  userGrid->addWidget(deleteUserButton(), 1, 0, 1, 2);
-  userGrid->addWidget(nameEdit(), 2, 0);
-  userGrid->addWidget(addUserButton(), 2, 1);
+  QWidget* userGroup = userBox(tracker_sid::kUserGroup);
 
   auto* readingGroup = new QGroupBox(qstr(tracker_sid::kPressureGroup), this);
   auto* grid = new QGridLayout(readingGroup);
@@ -60,21 +54,7 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   right->addWidget(countText());
   right->addStretch(1);
 
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(userGroup, 3);
-  controls->addWidget(readingGroup, 3);
-  controls->addLayout(right, 2);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(exportButton());
-  buttons->addWidget(saveButton());
-  buttons->addWidget(okButton());
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(&chart(), 1);
-  layout->addLayout(controls);
-  layout->addLayout(buttons);
+  layOutRows(nullptr, userGroup, readingGroup, right, nullptr);
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
   orderTabs({systolic, diastolic, find(Model::kAddReadingButton), find(Model::kDeleteLastButton),
              find(Model::kClearAllButton), find(Model::kPrintButton)});

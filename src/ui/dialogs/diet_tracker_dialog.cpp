@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,12 +23,7 @@ DietTrackerDialog::DietTrackerDialog(Messenger& messenger, QWidget* parent)
     : TrackerDialog(model_, Model::kDialog, tracker_sid::kDietCaption, tracker_sid::kSaveAndExit, messenger, parent),
       model_(messenger) {
   Model& m = model_;
-  auto* userGroup = new QGroupBox(qstr(tracker_sid::kUserGroup), this);
-  auto* userGrid = new QGridLayout(userGroup);
-  userGrid->addWidget(userList(), 0, 0, 1, 2);
-  userGrid->addWidget(deleteUserButton(), 1, 0, 1, 2);
-  userGrid->addWidget(nameEdit(), 2, 0);
-  userGrid->addWidget(addUserButton(), 2, 1);
+  QWidget* userGroup = userBox(tracker_sid::kUserGroup);
 
   auto* dietGroup = new QGroupBox(qstr(tracker_sid::kDietGroup), this);
   auto* grid = new QGridLayout(dietGroup);
@@ -62,22 +56,7 @@ DietTrackerDialog::DietTrackerDialog(Messenger& messenger, QWidget* parent)
     shares->setColumnStretch(2 * i + 1, 1);
   }
 
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(userGroup, 3);
-  controls->addWidget(dietGroup, 3);
-  controls->addLayout(right, 2);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(exportButton());
-  buttons->addWidget(saveButton());
-  buttons->addWidget(okButton());
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(&chart(), 1);
-  layout->addLayout(shares);
-  layout->addLayout(controls);
-  layout->addLayout(buttons);
+  layOutRows(shares, userGroup, dietGroup, right, nullptr);
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
   orderTabs({files, find(Model::kAddFileButton), find(Model::kDeleteLastButton), find(Model::kClearAllButton),
              graph});

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,12 +40,7 @@ SingleValueTrackerDialog::SingleValueTrackerDialog(std::unique_ptr<SingleValueTr
 
 void SingleValueTrackerDialog::build(bool weight) {
   Model& m = *model_;
-  auto* userGroup = new QGroupBox(qstr(weight ? tracker_sid::kUserGroup : tracker_sid::kWhenGroup), this);
-  auto* userGrid = new QGridLayout(userGroup);
-  userGrid->addWidget(userList(), 0, 0, 1, 2);
-  userGrid->addWidget(deleteUserButton(), 1, 0, 1, 2);
-  userGrid->addWidget(nameEdit(), 2, 0);
-  userGrid->addWidget(addUserButton(), 2, 1);
+  QWidget* userGroup = userBox(weight ? tracker_sid::kUserGroup : tracker_sid::kWhenGroup);
 
   auto* valueGroup = new QGroupBox(qstr(weight ? tracker_sid::kWeightGroup : tracker_sid::kGlucoseGroup), this);
   auto* valueGrid = new QGridLayout(valueGroup);
@@ -72,23 +66,7 @@ void SingleValueTrackerDialog::build(bool weight) {
   right->addWidget(countText());
   right->addStretch(1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* hint = label(tracker_sid::kQuickAddHint);
-  buttons->addWidget(hint);
-  buttons->addStretch(1);
-  buttons->addWidget(exportButton());
-  buttons->addWidget(saveButton());
-  buttons->addWidget(okButton());
-
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(userGroup, 3);
-  controls->addWidget(valueGroup, 3);
-  controls->addLayout(right, 2);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(&chart(), 1);
-  layout->addLayout(controls);
-  layout->addLayout(buttons);
+  layOutRows(nullptr, userGroup, valueGroup, right, label(tracker_sid::kQuickAddHint));
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
   std::vector<QWidget*> recording = {find(Model::kAddValueButton), value, find(Model::kDeleteLastButton),
                                      find(Model::kClearAllButton)};

@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/atomic_file.h"
 #include "core/document_file.h"
@@ -205,6 +209,37 @@ void TrackerDialog::exportCsv() {
   if (!path) return;
   const FileStatus st = writeFileAtomically(*path, trackerCsv(model_.collection(), *kind));
   if (!st.ok()) messenger_.show(documentSaveErrorText(st.error, *path), MessageIcon::kStop);
+}
+
+QWidget* TrackerDialog::userBox(int captionId) {
+  auto* box = new QGroupBox(qstr(captionId), this);
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(userList(), 0, 0, 1, 2);
+  grid->addWidget(deleteUserButton(), 1, 0, 1, 2);
+  grid->addWidget(nameEdit(), 2, 0);
+  grid->addWidget(addUserButton(), 2, 1);
+  return box;
+}
+
+void TrackerDialog::layOutRows(QLayout* above, QWidget* users, QWidget* recording, QLayout* side,
+                               QWidget* leading) {
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(users, 3);
+  controls->addWidget(recording, 3);
+  controls->addLayout(side, 2);
+
+  auto* buttons = new QHBoxLayout;
+  if (leading) buttons->addWidget(leading);
+  buttons->addStretch(1);
+  buttons->addWidget(exportButton());
+  buttons->addWidget(saveButton());
+  buttons->addWidget(okButton());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(&chart(), 1);
+  if (above) layout->addLayout(above);
+  layout->addLayout(controls);
+  layout->addLayout(buttons);
 }
 
 }  // namespace px

@@ -73,6 +73,13 @@ class TrackerDialog : public QDialog {
   QPushButton* okButton() const { return ok_; }
   QPushButton* exportButton() const { return export_; }
 
+  // The group box of the user controls (list, delete, name box and add), captioned `captionId`.
+  QWidget* userBox(int captionId);
+  // Lays the window out: the chart on top, then `above` (may be null), then the
+  // user box, `recording` and `side` side by side, then the closing buttons
+  // (export, save, OK) at the right, after `leading` (may be null).
+  void layOutRows(QLayout* above, QWidget* users, QWidget* recording, QLayout* side, QWidget* leading);
+
   // Tab order in reading order: the user controls, then `recording` (the
   // tracker's own controls), then the buttons at the bottom.
   void orderTabs(const std::vector<QWidget*>& recording);
