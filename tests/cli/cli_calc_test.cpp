@@ -1,7 +1,6 @@
 // palatix-cli calc, run as a separate program: what each calculator's dialog shows,
 // events applied in order, settings that stay in memory, and the errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,15 +11,13 @@
 #include <vector>
 
 #include "core/scratch_folder.h"
+#include "program_run.h"
 
 namespace px {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = testing::ProgramRun;
+using testing::readText;
 
 class CliCalcTest : public ::testing::Test {
  protected:
@@ -30,20 +27,8 @@ class CliCalcTest : public ::testing::Test {
   // Runs "palatix-cli calc ARGS" with the configuration folder of this test.
   Result run(const std::string& args) {
     const std::string out = folder.file("stdout"), err = folder.file("stderr");
-    const std::string command = "XDG_CONFIG_HOME='" + folder.file("config") + "' '" + PALATIX_CLI +
-                                "' calc " + args + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read(out);
-    r.err = read(err);
-    return r;
-  }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testing::runCommand("XDG_CONFIG_HOME='" + folder.file("config") + "' '" + PALATIX_CLI + "' calc " + args,
+                               out, err);
   }
   static std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -120,7 +105,7 @@ TEST_F(CliCalcTest, SettingsStayInMemory) {
   EXPECT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> got = lines(r.out);
   EXPECT_NE(std::find(got.begin(), got.end(), "167\t230"), got.end());  // the default 225, not 100
-  EXPECT_EQ(read(ini), "[BMI]\nWeight=100\n");
+  EXPECT_EQ(readText(ini), "[BMI]\nWeight=100\n");
 }
 
 TEST_F(CliCalcTest, BadNamesSettingsAndEventsAreNamed) {

@@ -2,10 +2,8 @@
 // here, with its settings folder in a scratch folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +19,7 @@
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
 #include "core/scratch_folder.h"
+#include "program_run.h"
 #include "core/special_files.h"
 
 namespace px {
@@ -28,18 +27,8 @@ namespace {
 
 using testing::ScratchFolder;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using CliRun = testing::ProgramRun;
+using testing::readText;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -59,15 +48,9 @@ class CliTest : public ::testing::Test {
  protected:
   // Runs palatix-cli in the scratch folder with HOME and XDG_CONFIG_HOME inside it.
   CliRun cli(const std::string& args) {
-    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                configHome() + "' '" PALATIX_CLI "' " + args + " >'" + outPath + "' 2>'" +
-                                errPath + "'";
-    CliRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readText(outPath);
-    run.err = readText(errPath);
-    return run;
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   configHome() + "' '" PALATIX_CLI "' " + args,
+                               outPath, errPath);
   }
   std::string configHome() const { return dir.file("config"); }
   std::string settingsPath() const { return configHome() + "/palatix/palatix.ini"; }

@@ -1,9 +1,7 @@
 // palatix-cli menu, run as a separate program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,35 +11,19 @@
 #include "core/menu_generator.h"
 #include "core/nutrient_catalog.h"
 #include "core/scratch_folder.h"
+#include "program_run.h"
 #include "core/special_files.h"
 
 namespace px {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = testing::ProgramRun;
 
 class CliMenuTest : public ::testing::Test {
  protected:
   Result run(const std::string& args) {
     const std::string out = folder.file("stdout"), err = folder.file("stderr");
-    const std::string command =
-        std::string("'") + PALATIX_CLI + "' menu " + args + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read(out);
-    r.err = read(err);
-    return r;
-  }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testing::runCommand(std::string("'") + PALATIX_CLI + "' menu " + args, out, err);
   }
   testing::ScratchFolder folder;
 };

@@ -2,10 +2,8 @@
 // settings folder in a scratch folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +18,7 @@
 #include "core/nutrient_catalog.h"
 #include "core/personal_food_db.h"
 #include "core/scratch_folder.h"
+#include "program_run.h"
 #include "core/settings_store.h"
 
 namespace px {
@@ -27,12 +26,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::readText;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -44,18 +38,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 class CliSuggestTest : public ::testing::Test {
  protected:
-  struct Run {
-    int status = -1;
-    std::string out;
-    std::string err;
-  };
+  using Run = testing::ProgramRun;
   Run cli(const std::string& args) {
-    const std::string out = outputs.file("out"), err = outputs.file("err");
-    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                configHome() + "' '" PALATIX_CLI "' suggest " + args + " >'" + out + "' 2>'" +
-                                err + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(out), readText(err)};
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   configHome() + "' '" PALATIX_CLI "' suggest " + args,
+                               outputs.file("out"), outputs.file("err"));
   }
   std::string configHome() const { return dir.file("config"); }
   std::string settingsPath() const { return configHome() + "/palatix/palatix.ini"; }

@@ -1,14 +1,12 @@
 // palatix-cli tracker export and import, run as a separate program in a scratch folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/scratch_folder.h"
+#include "program_run.h"
 #include "trackers/tracker_history.h"
 
 namespace px {
@@ -18,27 +16,15 @@ using testing::fileBytes;
 using testing::putFile;
 using testing::ScratchFolder;
 
-struct CliResult {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using CliResult = testing::ProgramRun;
+using testing::readText;
 
 class CliTracker : public ::testing::Test {
  protected:
   CliResult cli(const std::string& args) {
-    const std::string out = dir.file("out.txt"), err = dir.file("err.txt");
-    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                dir.path() + "' '" PALATIX_CLI "' tracker " + args + " >'" + out + "' 2>'" + err +
-                                "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(out), readText(err)};
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.path() + "' '" PALATIX_CLI "' tracker " + args,
+                               dir.file("out.txt"), dir.file("err.txt"));
   }
   void putText(const std::string& name, const std::string& text) {
     std::ofstream(dir.file(name), std::ios::binary) << text;

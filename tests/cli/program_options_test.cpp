@@ -3,30 +3,16 @@
 // need for either.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/scratch_folder.h"
+#include "program_run.h"
 
 namespace px {
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ProgramRun;
 
 // Runs PROGRAM ARGS without a display, with HOME and the settings folder in a
 // scratch folder, and ends it after 30 s should it start for real.
@@ -34,13 +20,8 @@ ProgramRun runProgram(const std::string& program, const std::string& args) {
   testing::ScratchFolder dir;
   const std::string command = "cd '" + dir.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME='" +
                               dir.path() + "' XDG_CONFIG_HOME='" + dir.file("config") + "' timeout 30 '" + program +
-                              "' " + args + " >out.txt 2>err.txt";
-  ProgramRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = readText(dir.file("out.txt"));
-  run.err = readText(dir.file("err.txt"));
-  return run;
+                              "' " + args;
+  return testing::runCommand(command, dir.file("out.txt"), dir.file("err.txt"));
 }
 
 struct OptionCase {

@@ -28,14 +28,7 @@ class PrintCommandsTest : public QObject {
     QDir::setCurrent(dir_->path());
     printerFontOfRun().reset();
     settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
-    // A returning user: no dialog is forced open.
-    settings_->writeInt("Caloric Need", "Age", 40);
-    settings_->writeInt("Caloric Need", "Weight", 180);
-    settings_->writeInt("Caloric Need", "Ideal Weight", 180);
-    settings_->writeInt("Caloric Need", "Activity", 5);
-    settings_->writeInt("Caloric Need", "Sex", 0);
-    settings_->writeText("NIP", "F1", "1");
-    settings_->writeInt("CalExp", "Current Weight", 180);
+    storeReturningUser(*settings_);
     dialogs_ = std::make_unique<DialogRegistry>();
     registerPrintDialogs(*dialogs_, *settings_, messenger_);
     frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});

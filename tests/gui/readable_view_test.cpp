@@ -39,12 +39,7 @@ class ReadableViewTest : public QObject {
       makeFrame();
       return;
     }
-    settings_->writeInt("Caloric Need", "Age", 40);
-    settings_->writeInt("Caloric Need", "Weight", 180);
-    settings_->writeInt("Caloric Need", "Ideal Weight", 180);
-    settings_->writeInt("Caloric Need", "Activity", 5);
-    settings_->writeText("NIP", "F1", "1");
-    settings_->writeInt("CalExp", "Current Weight", 180);
+    storeReturningUser(*settings_);
     makeFrame();
   }
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "core/messenger.h"
+#include "core/settings_store.h"
 #include "ui/shell/command_target.h"
 #include "ui/shell/path_chooser.h"
 
@@ -88,6 +89,19 @@ inline QByteArray fileBytes(const QString& path) {
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A returning user's answers to what a first document window would ask: a
+// profile (40 years, 180 lb, activity 5, male), an intake preference and the
+// weight of the caloric expenditure, so no dialog is forced open.
+inline void storeReturningUser(SettingsStore& settings) {
+  settings.writeInt("Caloric Need", "Age", 40);
+  settings.writeInt("Caloric Need", "Weight", 180);
+  settings.writeInt("Caloric Need", "Ideal Weight", 180);
+  settings.writeInt("Caloric Need", "Activity", 5);
+  settings.writeInt("Caloric Need", "Sex", 0);
+  settings.writeText("NIP", "F1", "1");
+  settings.writeInt("CalExp", "Current Weight", 180);
 }
 
 // A day with 244 g of food 0 at breakfast and 52 g of food 335 and 50 g of food

@@ -108,15 +108,7 @@ void ViewTest::cleanup() {
   mealClipboard().removeAll();
 }
 
-void ViewTest::storeProfile() {
-  settings_->writeInt("Caloric Need", "Age", 40);
-  settings_->writeInt("Caloric Need", "Weight", 180);
-  settings_->writeInt("Caloric Need", "Ideal Weight", 180);
-  settings_->writeInt("Caloric Need", "Activity", 5);
-  settings_->writeInt("Caloric Need", "Sex", 0);
-  settings_->writeText("NIP", "F1", "1");
-  settings_->writeInt("CalExp", "Current Weight", 180);
-}
+void ViewTest::storeProfile() { storeReturningUser(*settings_); }
 
 CZanView* ViewTest::newView() {
   if (!frame_->newDocument()) return nullptr;
