@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/day.h"
-#include "core/running_totals.h"
+#include "domain/core/day.h"
+#include "domain/core/running_totals.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include <functional>
 #include <memory>
 
-#include "calc/food_pyramid.h"
-#include "core/day.h"
-#include "core/document_file.h"
-#include "core/messenger.h"
-#include "core/settings_store.h"
-#include "ui/controls/spin_button.h"
-#include "ui/dialogs/bmi_dialog.h"
-#include "ui/dialogs/cholesterol_dialog.h"
-#include "ui/dialogs/desirable_weight_dialog.h"
-#include "ui/dialogs/heart_rate_dialog.h"
-#include "ui/dialogs/pyramid_dialog.h"
-#include "ui/dialogs/weight_plan_dialog.h"
+#include "domain/calc/food_pyramid.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/messenger.h"
+#include "domain/core/settings_store.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/bmi_dialog.h"
+#include "widgets/dialogs/cholesterol_dialog.h"
+#include "widgets/dialogs/desirable_weight_dialog.h"
+#include "widgets/dialogs/heart_rate_dialog.h"
+#include "widgets/dialogs/pyramid_dialog.h"
+#include "widgets/dialogs/weight_plan_dialog.h"
 
 namespace {
 

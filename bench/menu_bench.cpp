@@ -1,10 +1,10 @@
 // The menu generator and the day's pyramid servings.
 #include <benchmark/benchmark.h>
 
-#include "calc/food_pyramid.h"
-#include "core/day.h"
-#include "core/menu_generator.h"
-#include "core/nutrient_catalog.h"
+#include "domain/calc/food_pyramid.h"
+#include "domain/core/day.h"
+#include "domain/core/menu_generator.h"
+#include "domain/core/nutrient_catalog.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "core/food.h"
-#include "core/personal_food_db.h"
+#include "domain/core/food.h"
+#include "domain/core/personal_food_db.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/day.h"
-#include "core/document_file.h"
-#include "core/settings_store.h"
-#include "ui/controls/print_output.h"
-#include "ui/view/printout_painter.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/settings_store.h"
+#include "widgets/controls/print_output.h"
+#include "widgets/view/printout_painter.h"
 
 extern char** environ;
 

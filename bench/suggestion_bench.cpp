@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "calc/intake_preference.h"
-#include "calc/requirements.h"
-#include "core/day.h"
-#include "core/food.h"
-#include "core/food_suggestions.h"
-#include "core/nutrient_catalog.h"
-#include "core/personal_food_db.h"
+#include "domain/calc/intake_preference.h"
+#include "domain/calc/requirements.h"
+#include "domain/core/day.h"
+#include "domain/core/food.h"
+#include "domain/core/food_suggestions.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_db.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/atomic_file.h"
-#include "core/messenger.h"
-#include "trackers/tracker_csv.h"
-#include "trackers/tracker_history.h"
-#include "ui/controls/chart_control.h"
-#include "ui/dialogs/blood_pressure_tracker_dialog.h"
-#include "ui/dialogs/single_value_tracker_dialog.h"
+#include "domain/core/atomic_file.h"
+#include "domain/core/messenger.h"
+#include "domain/trackers/tracker_csv.h"
+#include "domain/trackers/tracker_history.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/dialogs/blood_pressure_tracker_dialog.h"
+#include "widgets/dialogs/single_value_tracker_dialog.h"
 
 namespace {
 

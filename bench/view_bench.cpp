@@ -19,17 +19,17 @@
 #include <fstream>
 #include <memory>
 
-#include "core/food.h"
+#include "domain/core/food.h"
 #include "models/food_browser.h"
-#include "core/messenger.h"
-#include "core/personal_food_db.h"
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/path_chooser.h"
-#include "ui/view/zan_view.h"
+#include "domain/core/messenger.h"
+#include "domain/core/personal_food_db.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/shell/path_chooser.h"
+#include "widgets/view/zan_view.h"
 
 namespace {
 

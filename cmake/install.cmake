@@ -10,15 +10,15 @@ set(PALATIX_APP_ID "org.palatix.Palatix" CACHE STRING "Desktop and AppStream id 
 set(PALATIX_WEB_URL "https://palatix.invalid" CACHE STRING
     "Where the project publishes its pages (the metainfo's homepage and screenshot)")
 
-set(desktop_dir ${CMAKE_SOURCE_DIR}/src/ui/resources/desktop)
+set(desktop_dir ${CMAKE_SOURCE_DIR}/src/resources/desktop)
 set(staged ${CMAKE_BINARY_DIR}/install-files)
 
 install(TARGETS palatix palatix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop_dir}/palatix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${PALATIX_APP_ID}.desktop)
 install(FILES ${desktop_dir}/palatix-pxvx.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES src/ui/resources/icons/palatix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(DIRECTORY src/ui/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/palatix/manual)
+install(FILES src/resources/icons/palatix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY src/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/palatix/manual)
 
 configure_file(${desktop_dir}/palatix.metainfo.xml.in ${staged}/${PALATIX_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${staged}/${PALATIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

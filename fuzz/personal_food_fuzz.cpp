@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/food.h"
-#include "core/personal_food_db.h"
+#include "domain/core/food.h"
+#include "domain/core/personal_food_db.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "trackers/tracker_csv.h"
+#include "domain/trackers/tracker_csv.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "trackers/tracker_history.h"
+#include "domain/trackers/tracker_history.h"
 
 namespace {
 

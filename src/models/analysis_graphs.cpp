@@ -1,8 +1,8 @@
 #include "models/analysis_graphs.h"
 
-#include "core/day_analysis.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 

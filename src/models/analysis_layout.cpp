@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings_store.h"
+#include "domain/core/settings_store.h"
 
 namespace px {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/day_analysis.h"
-#include "core/file_status.h"
-#include "core/nutrient_vector.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/file_status.h"
+#include "domain/core/nutrient_vector.h"
 
 namespace px {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/analysis_state.h"
-#include "core/nutrient_vector.h"
-#include "core/settings_store.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/nutrient_vector.h"
+#include "domain/core/settings_store.h"
 
 namespace px {
 

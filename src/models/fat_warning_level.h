@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "models/dialog_model.h"
-#include "core/file_status.h"
+#include "domain/core/file_status.h"
 
 namespace px {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "calc/caloric_expenditure.h"
-#include "calc/intake_preference.h"
-#include "calc/requirements.h"
+#include "domain/calc/caloric_expenditure.h"
+#include "domain/calc/intake_preference.h"
+#include "domain/calc/requirements.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
 

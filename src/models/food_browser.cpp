@@ -6,12 +6,12 @@
 #include <new>
 #include <utility>
 
-#include "core/ascii_text.h"
-#include "core/day.h"
-#include "core/messenger.h"
-#include "core/nutrient_catalog.h"
-#include "core/personal_food_db.h"
-#include "core/suggestion_strings.h"
+#include "domain/core/ascii_text.h"
+#include "domain/core/day.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_db.h"
+#include "domain/core/suggestion_strings.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/food.h"
-#include "core/food_suggestions.h"
+#include "domain/core/food.h"
+#include "domain/core/food_suggestions.h"
 #include "models/popup_menu.h"
 
 namespace px {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/analysis_state.h"
-#include "core/day_analysis.h"
-#include "core/food.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/food.h"
 #include "models/food_browser.h"
-#include "core/messenger.h"
-#include "core/settings_store.h"
+#include "domain/core/messenger.h"
+#include "domain/core/settings_store.h"
 #include "models/view_strings.h"
-#include "core/zan_doc.h"
+#include "domain/core/zan_doc.h"
 #include "resources/string_table.h"
 
 namespace px {

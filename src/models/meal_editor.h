@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/day.h"
-#include "core/day_history.h"
-#include "core/file_status.h"
-#include "core/menu_generator.h"
-#include "core/nutrient_vector.h"
+#include "domain/core/day.h"
+#include "domain/core/day_history.h"
+#include "domain/core/file_status.h"
+#include "domain/core/menu_generator.h"
+#include "domain/core/nutrient_vector.h"
 #include "models/popup_menu.h"
-#include "core/running_totals.h"
+#include "domain/core/running_totals.h"
 
 namespace px {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/messenger.h"
-#include "core/nutrient_vector.h"
-#include "core/settings_store.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_vector.h"
+#include "domain/core/settings_store.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_status.h"
-#include "core/nutrient_vector.h"
+#include "domain/core/file_status.h"
+#include "domain/core/nutrient_vector.h"
 
 namespace px {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/nutrient_vector.h"
+#include "domain/core/nutrient_vector.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
 

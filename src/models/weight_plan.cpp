@@ -6,14 +6,14 @@
 #include <system_error>
 #include <utility>
 
-#include "core/day.h"
-#include "core/document_file.h"
-#include "core/food.h"
-#include "core/messenger.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
-#include "core/ascii_text.h"
-#include "core/day_analysis.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/food.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/ascii_text.h"
+#include "domain/core/day_analysis.h"
 #include "resources/string_table.h"
 
 namespace px {

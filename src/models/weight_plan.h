@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "models/dialog_model.h"
-#include "core/file_status.h"
-#include "core/nutrient_vector.h"
+#include "domain/core/file_status.h"
+#include "domain/core/nutrient_vector.h"
 
 namespace px {
 

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "calc_dialog_test_support.h"
-#include "ui/controls/chart_control.h"
-#include "ui/controls/spin_button.h"
-#include "ui/dialogs/bmi_dialog.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/bmi_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/dialogs/caloric_expenditure_dialog.h"
-#include "ui/controls/spin_button.h"
+#include "widgets/dialogs/caloric_expenditure_dialog.h"
+#include "widgets/controls/spin_button.h"
 #include "dialog_test_support.h"
 
 using namespace px;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/dialogs/caloric_need_dialog.h"
-#include "ui/controls/spin_button.h"
-#include "core/analysis_state.h"
+#include "widgets/dialogs/caloric_need_dialog.h"
+#include "widgets/controls/spin_button.h"
+#include "domain/core/analysis_state.h"
 #include "dialog_test_support.h"
 
 using namespace px;

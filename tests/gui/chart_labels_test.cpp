@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "models/analysis_graphs.h"
-#include "core/food.h"
-#include "core/settings_store.h"
-#include "ui/controls/chart_control.h"
+#include "domain/core/food.h"
+#include "domain/core/settings_store.h"
+#include "widgets/controls/chart_control.h"
 
 using namespace px;
 

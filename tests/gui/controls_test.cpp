@@ -15,11 +15,11 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "ui/controls/button_3d.h"
-#include "ui/controls/chart_control.h"
-#include "ui/controls/control_colors.h"
-#include "ui/controls/panel_3d.h"
-#include "ui/controls/spin_button.h"
+#include "widgets/controls/button_3d.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/control_colors.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/controls/spin_button.h"
 
 using namespace px;
 

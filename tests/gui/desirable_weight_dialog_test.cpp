@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "calc_dialog_test_support.h"
-#include "ui/controls/spin_button.h"
-#include "ui/dialogs/desirable_weight_dialog.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/desirable_weight_dialog.h"
 
 using namespace px;
 using namespace px::testing;

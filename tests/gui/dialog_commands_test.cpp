@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "dialog_test_support.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/program_parts.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/shell/program_parts.h"
 
 using namespace px;
 using namespace px::testing;

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/dialogs/model_dialog.h"
-#include "core/messenger.h"
-#include "core/settings_store.h"
+#include "widgets/dialogs/model_dialog.h"
+#include "domain/core/messenger.h"
+#include "domain/core/settings_store.h"
 #include "shell_fakes.h"
 
 namespace px::testing {

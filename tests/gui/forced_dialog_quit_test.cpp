@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "calc/requirements.h"
+#include "domain/calc/requirements.h"
 #include "dialog_test_support.h"
-#include "ui/shell/dialog_registry.h"
+#include "widgets/shell/dialog_registry.h"
 
 using namespace px;
 using namespace px::testing;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "calc_dialog_test_support.h"
-#include "ui/controls/panel_3d.h"
-#include "ui/controls/spin_button.h"
-#include "ui/dialogs/heart_rate_dialog.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/heart_rate_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/dialogs/intake_preference_dialog.h"
-#include "core/analysis_state.h"
+#include "widgets/dialogs/intake_preference_dialog.h"
+#include "domain/core/analysis_state.h"
 #include "dialog_test_support.h"
 
 using namespace px;

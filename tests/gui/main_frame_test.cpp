@@ -13,11 +13,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
 #include "shell_fakes.h"
 
 using namespace px;

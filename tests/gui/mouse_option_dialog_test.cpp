@@ -8,7 +8,7 @@
 
 #include "models/meal_editor.h"
 #include "dialog_test_support.h"
-#include "ui/view/mouse_option_dialog.h"
+#include "widgets/view/mouse_option_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/controls/spin_button.h"
-#include "core/analysis_state.h"
+#include "widgets/controls/spin_button.h"
+#include "domain/core/analysis_state.h"
 #include "models/menu_options.h"
 #include "dialog_test_support.h"
-#include "ui/view/fat_warning_dialog.h"
-#include "ui/view/menu_options_dialog.h"
+#include "widgets/view/fat_warning_dialog.h"
+#include "widgets/view/menu_options_dialog.h"
 
 using namespace px;
 using namespace px::testing;

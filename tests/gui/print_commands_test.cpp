@@ -6,16 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/printer_font.h"
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
+#include "domain/core/printer_font.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
 #include "print_fakes.h"
 #include "shell_fakes.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
-#include "ui/view/view_dialogs.h"
-#include "ui/view/zan_view.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/view/view_dialogs.h"
+#include "widgets/view/zan_view.h"
 
 using namespace px;
 

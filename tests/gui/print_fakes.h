@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/controls/print_output.h"
+#include "widgets/controls/print_output.h"
 
 namespace px {
 

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "print_fakes.h"
-#include "ui/controls/chart_control.h"
-#include "ui/controls/print_output.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/print_output.h"
 
 using namespace px;
 

@@ -9,19 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/document_file.h"
-#include "core/printer_font.h"
-#include "core/report_layout.h"
-#include "core/zan_doc.h"
+#include "domain/core/document_file.h"
+#include "domain/core/printer_font.h"
+#include "domain/core/report_layout.h"
+#include "domain/core/zan_doc.h"
 #include "dialog_test_support.h"
 #include "print_fakes.h"
 #include "models/weight_plan.h"
-#include "ui/dialogs/weight_plan_dialog.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/view/analysis_printing.h"
-#include "ui/view/view_dialogs.h"
-#include "ui/view/plan_printing.h"
-#include "ui/view/print_nutrients_dialog.h"
+#include "widgets/dialogs/weight_plan_dialog.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/view/analysis_printing.h"
+#include "widgets/view/view_dialogs.h"
+#include "widgets/view/plan_printing.h"
+#include "widgets/view/print_nutrients_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -7,14 +7,14 @@
 #include <QTimer>
 
 #include "calc_dialog_test_support.h"
-#include "core/zan_doc.h"
-#include "ui/controls/panel_3d.h"
-#include "ui/dialogs/pyramid_dialog.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/program_parts.h"
-#include "ui/view/zan_view.h"
+#include "domain/core/zan_doc.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/dialogs/pyramid_dialog.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/shell/program_parts.h"
+#include "widgets/view/zan_view.h"
 
 using namespace px;
 using namespace px::testing;

@@ -13,16 +13,16 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
 #include "models/analysis_labels.h"
 #include "shell_fakes.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/help_window.h"
-#include "ui/shell/manual_picture.h"
-#include "ui/shell/main_frame.h"
-#include "ui/view/zan_view.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/help_window.h"
+#include "widgets/shell/manual_picture.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/view/zan_view.h"
 
 using namespace px;
 

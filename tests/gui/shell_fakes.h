@@ -15,10 +15,10 @@
 #include <QFile>
 #include <QString>
 
-#include "core/messenger.h"
-#include "core/settings_store.h"
-#include "ui/shell/command_target.h"
-#include "ui/shell/path_chooser.h"
+#include "domain/core/messenger.h"
+#include "domain/core/settings_store.h"
+#include "widgets/shell/command_target.h"
+#include "widgets/shell/path_chooser.h"
 
 namespace px {
 

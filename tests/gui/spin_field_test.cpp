@@ -8,15 +8,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/analysis_state.h"
+#include "domain/core/analysis_state.h"
 #include "dialog_test_support.h"
-#include "ui/controls/spin_button.h"
-#include "ui/controls/focus_mark_style.h"
-#include "ui/controls/spin_field.h"
-#include "ui/dialogs/caloric_expenditure_dialog.h"
-#include "ui/dialogs/caloric_need_dialog.h"
-#include "ui/dialogs/desirable_weight_dialog.h"
-#include "ui/view/fat_warning_dialog.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/controls/focus_mark_style.h"
+#include "widgets/controls/spin_field.h"
+#include "widgets/dialogs/caloric_expenditure_dialog.h"
+#include "widgets/dialogs/caloric_need_dialog.h"
+#include "widgets/dialogs/desirable_weight_dialog.h"
+#include "widgets/view/fat_warning_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -25,14 +25,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
-#include "ui/shell/about_dialog.h"
-#include "ui/shell/instance_link.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/message_box_messenger.h"
-#include "ui/shell/program.h"
-#include "ui/shell/system_info.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
+#include "widgets/shell/about_dialog.h"
+#include "widgets/shell/instance_link.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/shell/message_box_messenger.h"
+#include "widgets/shell/program.h"
+#include "widgets/shell/system_info.h"
 #include "shell_fakes.h"
 
 using namespace px;

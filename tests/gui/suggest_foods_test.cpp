@@ -11,19 +11,19 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "calc/intake_preference.h"
-#include "calc/requirements.h"
-#include "core/analysis_state.h"
-#include "core/food_suggestions.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
+#include "domain/calc/intake_preference.h"
+#include "domain/calc/requirements.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/food_suggestions.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
 #include "shell_fakes.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/command_table.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
-#include "ui/view/zan_view.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/command_table.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/view/zan_view.h"
 
 using namespace px;
 

@@ -14,16 +14,16 @@
 
 #include <cerrno>
 
-#include "core/atomic_file.h"
-#include "core/day.h"
-#include "core/document_file.h"
-#include "trackers/tracker_csv.h"
-#include "trackers/tracker_history.h"
-#include "ui/controls/chart_control.h"
-#include "ui/controls/panel_3d.h"
-#include "ui/dialogs/blood_pressure_tracker_dialog.h"
-#include "ui/dialogs/diet_tracker_dialog.h"
-#include "ui/dialogs/single_value_tracker_dialog.h"
+#include "domain/core/atomic_file.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/trackers/tracker_csv.h"
+#include "domain/trackers/tracker_history.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/dialogs/blood_pressure_tracker_dialog.h"
+#include "widgets/dialogs/diet_tracker_dialog.h"
+#include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "dialog_test_support.h"
 
 using namespace px;

@@ -17,22 +17,22 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/controls/chart_control.h"
-#include "core/analysis_state.h"
-#include "core/day_csv.h"
+#include "widgets/controls/chart_control.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/day_csv.h"
 #include "models/meal_editor.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
-#include "ui/shell/command_ids.h"
-#include "ui/shell/dialog_registry.h"
-#include "ui/shell/main_frame.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
+#include "widgets/shell/command_ids.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
 #include "shell_fakes.h"
-#include "ui/view/caloric_analysis_dialog.h"
-#include "ui/view/mouse_option_dialog.h"
-#include "ui/view/nutrient_graph_dialog.h"
-#include "ui/view/view_dialogs.h"
-#include "ui/view/zan_view.h"
+#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/view/mouse_option_dialog.h"
+#include "widgets/view/nutrient_graph_dialog.h"
+#include "widgets/view/view_dialogs.h"
+#include "widgets/view/zan_view.h"
 
 using namespace px;
 

@@ -7,13 +7,13 @@
 #include <QTimer>
 
 #include "calc_dialog_test_support.h"
-#include "core/day.h"
-#include "core/document_file.h"
-#include "ui/controls/button_3d.h"
-#include "ui/controls/chart_control.h"
-#include "ui/controls/spin_button.h"
-#include "ui/dialogs/weight_plan_dialog.h"
-#include "ui/view/caloric_analysis_dialog.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "widgets/controls/button_3d.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/weight_plan_dialog.h"
+#include "widgets/view/caloric_analysis_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/food.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
-#include "core/scratch_folder.h"
+#include "domain/core/food.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/scratch_folder.h"
 
 namespace px {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings_store.h"
-#include "core/scratch_folder.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/scratch_folder.h"
 
 namespace px {
 namespace {

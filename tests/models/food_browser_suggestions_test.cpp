@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/intake_preference.h"
-#include "calc/requirements.h"
-#include "core/nutrient_catalog.h"
+#include "domain/calc/intake_preference.h"
+#include "domain/calc/requirements.h"
+#include "domain/core/nutrient_catalog.h"
 #include "models/food_browser.h"
 #include "view_fixtures.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/analysis_state.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
-#include "core/zan_doc.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/zan_doc.h"
 #include "view_fixtures.h"
 
 namespace px {

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "core/analysis_state.h"
-#include "core/random.h"
-#include "core/zan_doc.h"
+#include "domain/core/analysis_state.h"
+#include "domain/core/random.h"
+#include "domain/core/zan_doc.h"
 #include "models/meal_editor.h"
 #include "view_fixtures.h"
 

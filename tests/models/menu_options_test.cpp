@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/messenger.h"
-#include "core/settings_store.h"
-#include "core/scratch_folder.h"
+#include "domain/core/messenger.h"
+#include "domain/core/settings_store.h"
+#include "domain/core/scratch_folder.h"
 
 namespace px {
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/food.h"
-#include "core/messenger.h"
-#include "core/personal_food_db.h"
-#include "core/scratch_folder.h"
+#include "domain/core/food.h"
+#include "domain/core/messenger.h"
+#include "domain/core/personal_food_db.h"
+#include "domain/core/scratch_folder.h"
 
 namespace px::testing {
 

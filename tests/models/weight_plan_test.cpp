@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/food.h"
-#include "core/messenger.h"
-#include "core/nutrient_catalog.h"
-#include "core/settings_store.h"
+#include "domain/core/food.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
 #include "resources/string_table.h"
-#include "core/scratch_folder.h"
+#include "domain/core/scratch_folder.h"
 
 namespace px {
 namespace {

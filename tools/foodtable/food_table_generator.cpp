@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/nutrient_catalog.h"
+#include "domain/core/nutrient_catalog.h"
 
 namespace px::foodgen {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/atomic_file.h"
+#include "domain/core/atomic_file.h"
 #include "foodtable/food_table_generator.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,201 @@
+#include "domain/core/food_suggestions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "domain/core/day_analysis.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_db.h"
+#include "domain/core/suggestion_strings.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+// The nutrients that can have a gap: Protein .. Potassium. Energy is what a food
+// costs, and a shortfall of alcohol is nothing to fill.
+constexpr int kFirstGapNutrient = kProtein;
+constexpr int kLastGapNutrient = kPotassium;
+
+// What is left to fill of each nutrient: the distance from the day total up to the
+// lower end of the range (0 where the total has reached it), and what one unit of
+// it is worth: 100 / the lower end, in percent.
+struct Gaps {
+  std::array<std::int32_t, kNutrientCount> left{};
+  std::array<double, kNutrientCount> percentPerUnit{};
+  bool any = false;
+};
+
+Gaps gapsOf(const SuggestionDay& day) {
+  Gaps gaps;
+  for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
+    const std::int32_t total = std::max<std::int32_t>(day.totals[i], 0);
+    const std::int32_t from = day.preferredFrom[i];
+    if (total >= from) continue;
+    const auto k = static_cast<std::size_t>(i);
+    gaps.left[k] = from - total;
+    gaps.percentPerUnit[k] = 100.0 / from;
+    gaps.any = true;
+  }
+  return gaps;
+}
+
+bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
+  const IntakeClass c = intakeClass(totals, day.preferredFrom, day.preferredTo, kEnergy);
+  return c == IntakeClass::Below || c == IntakeClass::Preferred;
+}
+
+// One serving keeps the day's Energy below its upper end and takes nothing it adds
+// to far above its range.
+bool servingFits(const SuggestionDay& day, const NutrientVector& serving) {
+  NutrientVector after = day.totals;
+  after.add(serving);
+  if (!energyFits(after, day)) return false;
+  for (int i = 1; i < kNutrientCount; ++i) {
+    if (serving[i] > 0 && intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove)
+      return false;
+  }
+  return true;
+}
+
+// The part of gap i that the serving fills, in its nutrient's unit.
+std::int32_t filledAmount(const Gaps& gaps, const NutrientVector& serving, int i) {
+  return std::min(std::max<std::int32_t>(serving[i], 0), gaps.left[static_cast<std::size_t>(i)]);
+}
+
+double filledPercent(const Gaps& gaps, std::int32_t amount, int i) {
+  return amount * gaps.percentPerUnit[static_cast<std::size_t>(i)];
+}
+
+// Percent of gaps filled per 100 Calories; 0 when the serving fills no gap.
+double scoreOf(const Gaps& gaps, const NutrientVector& serving) {
+  double percent = 0.0;
+  for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
+    const std::int32_t amount = filledAmount(gaps, serving, i);
+    if (amount > 0) percent += filledPercent(gaps, amount, i);
+  }
+  if (percent <= 0.0) return 0.0;
+  const std::int32_t calories = std::max(serving[kEnergy], kSuggestionCalorieFloor);
+  return percent * 100.0 / calories;
+}
+
+struct Candidate {
+  double score;
+  FoodId id;
+  NutrientVector serving;
+};
+
+// The ranking's order: higher score first, then the lower identifier.
+bool ranksBefore(const Candidate& a, const Candidate& b) {
+  if (a.score != b.score) return a.score > b.score;
+  return a.id < b.id;
+}
+
+FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
+  FoodSuggestion s;
+  s.id = c.id;
+  s.grams = static_cast<std::uint16_t>(c.serving[kWeight]);
+  s.calories = c.serving[kEnergy];
+  s.score = c.score;
+  for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
+    const std::int32_t amount = filledAmount(gaps, c.serving, i);
+    if (amount > 0) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
+  }
+  std::stable_sort(s.gaps.begin(), s.gaps.end(),
+                   [](const FilledGap& a, const FilledGap& b) { return a.percent > b.percent; });
+  return s;
+}
+
+}  // namespace
+
+void TableAndPersonalFoods::forEach(const Visitor& visit) const {
+  for (int id = 0; id < kBuiltInFoodCount; ++id) {
+    visit(static_cast<FoodId>(id), foodNutrients(static_cast<FoodId>(id), 0));
+  }
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  if (!db) return;
+  // One pass over the file as it reads now; food k of the list is 643 + k.
+  const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
+  for (std::size_t k = 0; k < all->size(); ++k) {
+    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodNutrients((*all)[k], 0));
+  }
+}
+
+SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoods& foods, std::size_t top) {
+  SuggestionList list;
+  list.energyUpperEnd = day.preferredTo[kEnergy];
+  list.caloriesLeft = day.preferredTo[kEnergy] - day.totals[kEnergy];
+  const Gaps gaps = gapsOf(day);
+  if (!energyFits(day.totals, day)) {
+    list.empty = EmptySuggestions::kEnergyAtUpperBound;
+    return list;
+  }
+  if (!gaps.any) {
+    list.empty = EmptySuggestions::kNoGaps;
+    return list;
+  }
+
+  // The best `top` so far, kept as a heap whose front is the one to drop next.
+  std::vector<Candidate> best;
+  best.reserve(top + 1);
+  foods.forEach([&](FoodId id, const NutrientVector& serving) {
+    if (top == 0) return;
+    const double score = scoreOf(gaps, serving);
+    if (score <= 0.0) return;
+    Candidate c{score, id, serving};
+    if (best.size() == top && !ranksBefore(c, best.front())) return;
+    if (!servingFits(day, serving)) return;
+    best.push_back(std::move(c));
+    std::push_heap(best.begin(), best.end(), ranksBefore);
+    if (best.size() > top) {
+      std::pop_heap(best.begin(), best.end(), ranksBefore);
+      best.pop_back();
+    }
+  });
+
+  std::sort_heap(best.begin(), best.end(), ranksBefore);
+  list.suggestions.reserve(best.size());
+  for (const Candidate& c : best) list.suggestions.push_back(suggestionOf(c, gaps));
+  if (list.suggestions.empty() && top > 0) list.empty = EmptySuggestions::kNothingFits;
+  return list;
+}
+
+std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t maxGaps) {
+  std::string text;
+  const std::size_t shown = std::min(maxGaps, suggestion.gaps.size());
+  for (std::size_t k = 0; k < shown; ++k) {
+    const FilledGap& g = suggestion.gaps[k];
+    if (!text.empty()) text += ", ";
+    text += std::string(nutrientLongName(g.nutrient)) + " +" + wholeNumberText(g.amount) + " " +
+            std::string(nutrientShortUnit(g.nutrient));
+  }
+  if (shown < suggestion.gaps.size())
+    text = formatText(str(suggest_sid::kMoreGaps), {text, std::to_string(suggestion.gaps.size() - shown)});
+  return text;
+}
+
+std::string suggestionScoreText(double score) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", score);
+  return buffer;
+}
+
+std::string emptySuggestionsText(const SuggestionList& list) {
+  switch (list.empty) {
+    case EmptySuggestions::kNotEmpty:
+      return {};
+    case EmptySuggestions::kEnergyAtUpperBound:
+      return formatText(str(suggest_sid::kEnergyAtUpperBound), {std::to_string(list.energyUpperEnd)});
+    case EmptySuggestions::kNoGaps:
+      return std::string(str(suggest_sid::kNoGaps));
+    case EmptySuggestions::kNothingFits:
+      return formatText(str(suggest_sid::kNothingFits), {std::to_string(list.caloriesLeft)});
+  }
+  return {};
+}
+
+}  // namespace px

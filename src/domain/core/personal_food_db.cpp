@@ -1,0 +1,263 @@
+#include "domain/core/personal_food_db.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "domain/core/atomic_file.h"
+
+namespace px {
+
+namespace {
+
+// Fields after the closing mark: the weight, the 27 nutrients, the pyramid group.
+constexpr int kFieldCount = 29;
+constexpr int kPyramidField = 28;
+constexpr std::int16_t kDefaultWeight = 100;
+constexpr std::int16_t kLargestNumber = 32767;
+
+// Bytes read for one line: the line's characters, a carriage return and the line feed.
+constexpr std::size_t kLineReadSize = kPersonalFoodLineLimit + 2;
+constexpr std::size_t kScanChunk = 64 * 1024;
+
+std::string_view limitedLine(std::string_view line) {
+  return line.substr(0, std::min(line.size(), kPersonalFoodLineLimit));
+}
+
+// Where the name ends: the next double quote after the opening mark, or the end.
+std::size_t nameEnd(std::string_view line) {
+  if (line.empty()) return 0;
+  const std::size_t quote = line.find('"', 1);
+  return quote == std::string_view::npos ? line.size() : quote;
+}
+
+std::string nameOf(std::string_view line) {
+  if (line.empty()) return {};
+  return std::string(line.substr(1, nameEnd(line) - 1));
+}
+
+// A decimal integer after optional blanks or tabs and a sign, ending at the first
+// other character. Negative values count as 0; values beyond 16 bits as 32767.
+std::int16_t readNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int32_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = std::min<std::int32_t>(value * 10 + (text[i] - '0'), kLargestNumber + 1);
+  }
+  if (negative) return 0;
+  return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
+}
+
+// The modification stamp of the file behind the index.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  std::int64_t modifiedSeconds = 0;
+  long modifiedNanoseconds = 0;
+
+  static FileStamp of(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            st.st_mtim.tv_nsec};
+  }
+  bool sameFile(const struct stat& st) const { return device == st.st_dev && inode == st.st_ino; }
+  bool operator==(const FileStamp&) const = default;
+};
+
+ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, size, offset);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+PersonalFood parsePersonalFoodLine(std::string_view line) {
+  line = limitedLine(line);
+  PersonalFood food;
+  food.name = nameOf(line);
+
+  std::int16_t fields[kFieldCount] = {};
+  const std::size_t end = nameEnd(line);
+  if (end < line.size()) {
+    // Every number follows a comma; a run of commas is one separator.
+    const std::string_view rest = line.substr(end + 1);
+    std::size_t comma = rest.find(',');
+    for (int field = 0; field < kFieldCount && comma != std::string_view::npos; ++field) {
+      const std::size_t start = rest.find_first_not_of(',', comma);
+      if (start == std::string_view::npos) break;
+      fields[field] = readNumber(rest.substr(start));
+      comma = rest.find(',', start);
+    }
+  }
+
+  for (int i = 0; i < kFieldCount - 1; ++i) food.numbers[static_cast<std::size_t>(i)] = fields[i];
+  if (food.numbers[0] == 0) food.numbers[0] = kDefaultWeight;
+  const int group = fields[kPyramidField];
+  food.pyramidGroup = group >= 1 && group <= kPyramidGroupCount ? group : 0;
+  return food;
+}
+
+namespace {
+
+// A line as the parser reads it: its head without the line break's carriage
+// return, cut to the line limit. A last line without a line feed has no line
+// break, so a carriage return at its end is one of its characters.
+std::string_view lineText(std::string_view head, bool endsWithFeed) {
+  if (endsWithFeed && !head.empty() && head.back() == '\r') head.remove_suffix(1);
+  return limitedLine(head);
+}
+
+// Reads the first `limit` lines of the open file in one sequential pass and calls
+// visit(head, endsWithFeed) for each, in order: the line without its line feed,
+// cut to kLineReadSize bytes, and whether a line feed ended it. A last line without a line feed counts; an end of file
+// right after a line feed starts no line. False on a read error (the lines before
+// it have been visited).
+template <typename Visit>
+bool scanLines(int fd, std::size_t limit, Visit&& visit) {
+  std::vector<char> chunk(kScanChunk);
+  std::string carry;  // the head of a line that began in an earlier chunk
+  bool carrying = false;
+  std::size_t lines = 0;
+  off_t offset = 0;
+  bool ok = true;
+  while (lines < limit) {
+    const ssize_t n = readAt(fd, chunk.data(), chunk.size(), offset);
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    const char* p = chunk.data();
+    const char* const end = p + n;
+    while (lines < limit) {
+      const char* feed = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const std::size_t length = static_cast<std::size_t>((feed ? feed : end) - p);
+      if (!feed) {
+        if (length > 0) {
+          carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+          carrying = true;
+        }
+        break;
+      }
+      if (carrying) {
+        carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+        visit(std::string_view(carry), true);
+        carry.clear();
+        carrying = false;
+      } else {
+        visit(std::string_view(p, std::min(length, kLineReadSize)), true);
+      }
+      ++lines;
+      p = feed + 1;
+    }
+    offset += n;
+  }
+  if (carrying && lines < limit) visit(std::string_view(carry), false);
+  return ok;
+}
+
+}  // namespace
+
+struct PersonalFoodDatabase::Impl {
+  std::string path;
+  int fd = -1;
+  std::uint16_t count = 0;
+  // The file behind `foods` as it was when they were read; `foods` is null until
+  // the first request.
+  FileStamp stamp;
+  std::shared_ptr<const PersonalFoodList> foods;
+
+  ~Impl() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Parses the first `count` lines of the open file, whose state before the pass
+  // is `st`. A change during the pass shows in the next request's stat.
+  void readFoods(const struct stat& st) {
+    auto list = std::make_shared<PersonalFoodList>();
+    list->reserve(count);
+    scanLines(fd, count, [&](std::string_view head, bool endsWithFeed) {
+      list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
+    });
+    stamp = FileStamp::of(st);
+    foods = std::move(list);
+  }
+
+  // The foods of the file now at `path`.
+  const std::shared_ptr<const PersonalFoodList>& current() {
+    struct stat st;
+    bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && !stamp.sameFile(st)) {
+      struct stat opened;
+      const int replacement = openRegularFile(path, opened);
+      if (replacement >= 0) {
+        ::close(fd);
+        fd = replacement;
+        readFoods(opened);
+        return foods;
+      }
+      regular = false;
+    }
+    // Without a regular file at the path, the file already open still answers.
+    if (!regular && ::fstat(fd, &st) != 0) {
+      if (!foods) foods = std::make_shared<const PersonalFoodList>();
+      return foods;
+    }
+    if (!foods || !(FileStamp::of(st) == stamp)) readFoods(st);
+    return foods;
+  }
+
+  // The food of `id` in `list`, null when there is none.
+  static const PersonalFood* find(const PersonalFoodList& list, FoodId id) {
+    if (id < kBuiltInFoodCount) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
+    return k < list.size() ? &list[k] : nullptr;
+  }
+};
+
+std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::string& path) {
+  auto impl = std::make_unique<Impl>();
+  impl->path = path;
+  struct stat st;
+  impl->fd = openRegularFile(path, st);
+  if (impl->fd < 0) return nullptr;
+  std::size_t lines = 0;
+  if (!scanLines(impl->fd, kPersonalFoodMaxLines, [&lines](std::string_view, bool) { ++lines; })) return nullptr;
+  impl->count = static_cast<std::uint16_t>(lines);
+  impl->stamp = FileStamp::of(st);
+  return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
+}
+
+PersonalFoodDatabase::PersonalFoodDatabase(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PersonalFoodDatabase::~PersonalFoodDatabase() = default;
+
+std::uint16_t PersonalFoodDatabase::count() const { return impl_->count; }
+
+std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
+
+std::optional<PersonalFood> PersonalFoodDatabase::record(FoodId id) const {
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const PersonalFoodList>& list = impl_->current();
+  if (const PersonalFood* food = Impl::find(*list, id)) return *food;
+  return std::nullopt;
+}
+
+std::optional<std::string> PersonalFoodDatabase::findName(FoodId id) const {
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const PersonalFoodList>& list = impl_->current();
+  if (const PersonalFood* food = Impl::find(*list, id)) return food->name;
+  return std::nullopt;
+}
+
+std::string PersonalFoodDatabase::name(FoodId id) const { return findName(id).value_or(std::string()); }
+
+}  // namespace px

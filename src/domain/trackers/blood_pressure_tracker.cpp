@@ -1,0 +1,196 @@
+#include "domain/trackers/blood_pressure_tracker.h"
+
+#include <optional>
+#include <utility>
+
+#include "domain/core/analysis_strings.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_vector.h"
+#include "resources/string_table.h"
+#include "domain/trackers/tracker_strings.h"
+
+namespace px {
+
+namespace {
+
+// A box that holds an unsigned 16-bit whole number, with blanks or tabs around it.
+std::optional<std::uint16_t> boxNumber(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t b = 0, e = text.size();
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  if (b == e) return std::nullopt;
+  std::uint32_t value = 0;
+  for (std::size_t i = b; i < e; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    if (value > 0xFFFF) return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+int PressureClass(std::uint16_t systolic, std::uint16_t diastolic) {
+  for (int row = 0; row < kPressureClassCount; ++row) {
+    const PressureClassRow& c = kPressureClasses[row];
+    if (systolic >= c.systolicLow && systolic <= c.systolicHigh && diastolic >= c.diastolicLow &&
+        diastolic <= c.diastolicHigh)
+      return row;
+  }
+  return -1;
+}
+
+std::string pressureClassText(int row) {
+  if (row < 0 || row >= kPressureClassCount) return {};
+  return std::string(str(tracker_sid::kFirstPressureClass + row));
+}
+
+BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
+    : TrackerModel(std::make_unique<CTracker>(), kBloodPressureTrackerFile, 2, messenger) {
+  putText(kSystolicEdit, "0");
+  putText(kDiastolicEdit, "0");
+  ChartState& c = chartState();
+  // The program sets no graph type here; the chart's preset is a line of each series.
+  c.set("GraphType", 6);
+  c.set("Labels", 3);
+  c.set("YAxisStyle", 1);
+  c.set("ThisSet", 1);
+  c.set("ColorData", 12);
+  c.set("ThisSet", 2);
+  c.set("ColorData", 0);
+  c.setText("LegendText", str(tracker_sid::kSystolicLegend));
+  c.setText("LegendText", str(tracker_sid::kDiastolicLegend));
+  // The count shows the empty tracker from the start rather than a placeholder
+  // number; the panel names what it will show.
+  putText(kCountText, entryCountText(0));
+  panel_.caption = str(tracker_sid::kClassificationPlaceholder);
+  open();
+}
+
+void BloodPressureTrackerModel::takeLatestReading() {
+  const HistoryRecord* r = currentRecord();
+  systolic_ = diastolic_ = 0;
+  if (r && r->count() >= 2) {
+    systolic_ = r->value(r->count() - 2);
+    diastolic_ = r->value(r->count() - 1);
+  }
+}
+
+void BloodPressureTrackerModel::afterSelection() {
+  if (currentRecord()) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, entryCount() > 0);
+  takeLatestReading();
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void BloodPressureTrackerModel::refreshGraphData() {
+  ChartState& c = chartState();
+  const HistoryRecord* r = currentRecord();
+  const int m = r ? r->count() : 0;
+  const int n = m / 2;
+  c.set("DataReset", 1);
+  c.set("NumPoints", n);
+  c.set("NumSets", 2);
+  if (m > 0) {
+    for (int q = 1; q <= n; ++q) {
+      for (int i = 1; i <= 2; ++i) {
+        c.set("ThisSet", i);
+        c.set("ThisPoint", q);
+        c.set("GraphData", r->value(2 * (q - 1) + (i - 1)));
+      }
+    }
+  } else {
+    for (int i = 1; i <= 2; ++i) {
+      c.set("ThisSet", i);
+      c.set("GraphData", 0);
+    }
+  }
+  if (!r)
+    c.setText("GraphTitle", "");
+  else if (n > 1)
+    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureTrend), {r->name(), wholeNumberText(n)}));
+  else
+    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureGraph), {r->name()}));
+  putText(kCountText, entryCountText(n));
+  panel_.caption = pressureClassText(PressureClass(systolic_, diastolic_));
+}
+
+void BloodPressureTrackerModel::refreshGraphDisplay() {
+  chartState().set("GridStyle", 1);
+  chartState().set("DrawMode", 2);
+}
+
+bool BloodPressureTrackerModel::readBox(int control, std::uint16_t max, std::uint16_t* value) {
+  const std::optional<std::uint16_t> v = boxNumber(text(control));
+  if (!v) {
+    messenger().show(str(analysis_sid::kEnterInteger), MessageIcon::kWarning);
+    askFocus(control, /*selectAll=*/true);
+    return false;
+  }
+  if (*v > max) {
+    messenger().show(formatText(str(analysis_sid::kEnterIntegerBetween), {"0", std::to_string(max)}),
+                     MessageIcon::kWarning);
+    askFocus(control, /*selectAll=*/true);
+    return false;
+  }
+  *value = *v;
+  return true;
+}
+
+bool BloodPressureTrackerModel::readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic) {
+  return readBox(kDiastolicEdit, kDiastolicMax, diastolic) && readBox(kSystolicEdit, kSystolicMax, systolic);
+}
+
+void BloodPressureTrackerModel::addReading() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  std::uint16_t sys = 0, dia = 0;
+  if (!readBoxes(&sys, &dia)) return;
+  if (sys < dia) std::swap(sys, dia);
+  if (r->count() + 2 > kMaxTrackerCount) {
+    messenger().show(str(tracker_sid::kInvalidValue));
+    return;
+  }
+  systolic_ = sys;
+  diastolic_ = dia;
+  r->append(sys);
+  r->append(dia);
+  if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void BloodPressureTrackerModel::deleteLastEntry() {
+  HistoryRecord* r = currentRecord();
+  if (!r || r->count() < 2) return;
+  r->removeLast(2);
+  if (r->count() == 0) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
+  takeLatestReading();
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void BloodPressureTrackerModel::clearAll() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  r->removeAll();
+  setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
+  systolic_ = diastolic_ = 0;
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void BloodPressureTrackerModel::printGraph() {
+  if (!currentRecord()) return;
+  chartState().set("PrintStyle", 1);
+  chartState().set("DrawMode", 5);
+}
+
+bool BloodPressureTrackerModel::confirm() {
+  if (!save()) return false;
+  std::uint16_t sys = 0, dia = 0;
+  return readBoxes(&sys, &dia);
+}
+
+}  // namespace px

@@ -1,0 +1,84 @@
+#pragma once
+// The blood pressure tracker (dialog 146, "Blood Pressure Tracker", file "bpt.dat"):
+// per user a list of readings, each a systolic and a diastolic pressure, graphed
+// as two series, with the hypertension class of the current reading on panel 1003.
+
+#include <cstdint>
+#include <string>
+
+#include "domain/trackers/tracker_model.h"
+
+namespace px {
+
+// One row of the hypertension classes; bounds are inclusive.
+struct PressureClassRow {
+  std::uint16_t systolicLow, systolicHigh;
+  std::uint16_t diastolicLow, diastolicHigh;
+};
+inline constexpr int kPressureClassCount = 7;
+// "Optimal", "Normal", "High normal", "Stage 1 hypertension" ... "Stage 4 hypertension".
+inline constexpr PressureClassRow kPressureClasses[kPressureClassCount] = {
+    {100, 119, 60, 79},  {120, 129, 80, 84},   {130, 139, 85, 89},   {140, 159, 90, 99},
+    {160, 179, 100, 109}, {180, 209, 110, 119}, {210, 240, 120, 140},
+};
+// The first row whose systolic and diastolic ranges both hold the reading; -1 when none does.
+int PressureClass(std::uint16_t systolic, std::uint16_t diastolic);
+// Its text; empty for -1.
+std::string pressureClassText(int row);
+
+class BloodPressureTrackerModel : public TrackerModel {
+ public:
+  static constexpr int kDialog = 146;
+  static constexpr int kCommand = 32949;
+  static constexpr int kSystolicEdit = 1002;
+  static constexpr int kDiastolicEdit = 1004;
+  static constexpr int kClassPanel = 1003;
+  static constexpr int kAddReadingButton = 1005;
+  static constexpr int kDeleteLastButton = 1006;
+  static constexpr int kClearAllButton = 1009;
+  static constexpr int kPrintButton = 1013;
+  static constexpr std::uint16_t kSystolicMax = 250;
+  static constexpr std::uint16_t kDiastolicMax = 150;
+
+  // Opening: reads "bpt.dat" from the current folder.
+  explicit BloodPressureTrackerModel(Messenger& messenger);
+
+  int dialogId() const override { return kDialog; }
+  std::uint16_t systolic() const { return systolic_; }
+  std::uint16_t diastolic() const { return diastolic_; }
+  // Panel 1003: the class of the current reading.
+  const PanelState& classPanel() const { return panel_; }
+
+  // Button 1005: reads both boxes and appends the reading (the larger value as systolic).
+  void addReading();
+  void deleteLastEntry();  // button 1006
+  void clearAll();         // button 1009
+  void printGraph();       // button 1013
+  // "Save and E&xit": saves, then checks both boxes as Add does; true when the dialog closes.
+  bool confirm() override;
+
+ protected:
+  void afterSelection() override;
+  std::vector<int> firstUserEnables() const override {
+    return {kDeleteUserButton, kAddReadingButton, kPrintButton};
+  }
+  std::vector<int> lastUserDisables() const override {
+    return {kDeleteUserButton, kAddReadingButton, kPrintButton, kClearAllButton, kDeleteLastButton};
+  }
+
+ private:
+  // Reads box `control` as a reading of 0..max; shows the message and asks for the
+  // focus when it is not one.
+  bool readBox(int control, std::uint16_t max, std::uint16_t* value);
+  // Both boxes, diastolic first; only the first failure is reported.
+  bool readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic);
+  void takeLatestReading();
+  void refreshGraphData();
+  void refreshGraphDisplay();
+
+  std::uint16_t systolic_ = 0;
+  std::uint16_t diastolic_ = 0;
+  PanelState panel_;
+};
+
+}  // namespace px

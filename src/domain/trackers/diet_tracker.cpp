@@ -1,0 +1,230 @@
+#include "domain/trackers/diet_tracker.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "domain/core/day.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/document_file.h"
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_catalog.h"
+#include "models/weight_plan.h"
+#include "resources/string_table.h"
+#include "domain/trackers/tracker_strings.h"
+
+namespace px {
+
+namespace {
+
+constexpr std::uint32_t kBlue = 0xFF0000;  // 0x00BBGGRR
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kPaleBlue = 0xE6C8A0;  // a fill that both caption colours read on
+
+std::int64_t storable(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, 0xFFFF); }
+
+std::string daysText(int n) {
+  return formatText(str(n == 1 ? tracker_sid::kOneDay : tracker_sid::kDays), {wholeNumberText(n)});
+}
+
+int share(std::int64_t average, std::int64_t total) {
+  const std::int64_t tenths = average * 1000 / total;
+  return static_cast<int>(tenths / 10 + (tenths % 10 >= 7 ? 1 : 0));
+}
+
+}  // namespace
+
+DietDay RecordedDietDay(const NutrientVector& dayTotals) {
+  std::int64_t p = caloriesFromProtein(dayTotals);
+  std::int64_t c = caloriesFromCarbohydrate(dayTotals);
+  std::int64_t f = caloriesFromFat(dayTotals);
+  const std::int64_t e = dayTotals[kEnergy];
+  if (p + c + f > e) {
+    if (p == 0 && c == 0)
+      f = e;
+    else if (f == 0 && c == 0)
+      p = e;
+    else if (f + p < e)
+      c = e - f - p;
+  }
+  return {static_cast<std::uint16_t>(storable(p)), static_cast<std::uint16_t>(storable(c)),
+          static_cast<std::uint16_t>(storable(f)), static_cast<std::uint16_t>(storable(e))};
+}
+
+DietShares AverageDietShares(const std::vector<DietDay>& days) {
+  DietShares s;
+  if (days.empty()) return s;
+  std::int64_t p = 0, c = 0, f = 0, e = 0;
+  for (const DietDay& d : days) {
+    p += d.protein;
+    c += d.carbohydrate;
+    f += d.fat;
+    e += d.energy;
+  }
+  const auto n = static_cast<std::int64_t>(days.size());
+  p /= n;
+  c /= n;
+  f /= n;
+  e /= n;
+  s.averageEnergy = static_cast<std::int32_t>(e);
+  const std::int64_t t = p + c + f;
+  if (e != 0 && t > 0) {
+    s.protein = share(p, t);
+    s.carbohydrate = share(c, t);
+    s.fat = share(f, t);
+  }
+  return s;
+}
+
+DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& folder)
+    : TrackerModel(std::make_unique<CDietTracker>(), kDietTrackerFile, 4, messenger), folder_(folder) {
+  ChartState& c = chartState();
+  const int colors[3] = {2, 0, 12};
+  for (int i = 1; i <= 3; ++i) {
+    c.set("ThisSet", i);
+    c.set("ColorData", colors[i - 1]);
+  }
+  c.setText("LegendText", str(tracker_sid::kProteinLegend));
+  c.setText("LegendText", str(tracker_sid::kCarbohydrateLegend));
+  c.setText("LegendText", str(tracker_sid::kFatLegend));
+  c.set("GridStyle", 1);
+
+  files_ = matchingFiles(folder_, str(sid::kDocumentWildcard));
+  if (!files_.empty())
+    fileChoice_ = 0;
+  else
+    setEnabled({kAddFileButton}, false);
+
+  c.set("GraphType", 8);
+  c.set("GraphStyle", 2);
+  c.set("Labels", 3);
+  c.set("YAxisStyle", 1);
+
+  // The panels show their share as a percentage; the texts show the empty tracker
+  // until a user is selected rather than placeholder numbers.
+  for (PanelState& p : panels_) {
+    p.floodShowPct = true;
+    p.floodColor = kPaleBlue;
+    p.bevelWidth = 1;
+    p.borderWidth = 1;
+  }
+  panels_[0].foreColor = kBlue;
+  panels_[1].foreColor = kRed;
+  panels_[2].foreColor = kBlue;
+  putText(kCountText, daysText(0));
+  putText(kCaloriesText, formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(0)}));
+  open();
+}
+
+void DietTrackerModel::chooseFile(int index) {
+  fileChoice_ = index >= 0 && index < static_cast<int>(files_.size()) ? index : -1;
+}
+
+std::vector<std::string> DietTrackerModel::graphItems() {
+  return {std::string(str(tracker_sid::kCaloricPercentage)), std::string(str(tracker_sid::kCaloriesFromNutrient))};
+}
+
+void DietTrackerModel::chooseGraph(int item) {
+  if (item < 0 || item > 1) return;
+  graphChoice_ = item;
+  chartState().set("GraphStyle", item == 0 ? 2 : 0);
+  chartState().set("DrawMode", 2);
+}
+
+std::vector<DietDay> DietTrackerModel::days() const {
+  std::vector<DietDay> out;
+  const HistoryRecord* r = currentRecord();
+  if (!r) return out;
+  const auto& v = r->values();
+  for (std::size_t i = 0; i + 4 <= v.size(); i += 4) out.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+  return out;
+}
+
+const PanelState& DietTrackerModel::panel(int control) const {
+  const int k = std::clamp(control - kFatPanel, 0, 2);
+  return panels_[static_cast<std::size_t>(k)];
+}
+
+void DietTrackerModel::afterSelection() {
+  refreshGraph();
+  refreshPanels();
+  if (currentRecord()) setEnabled({kClearAllButton, kDeleteLastButton}, entryCount() > 0);
+}
+
+void DietTrackerModel::refreshGraph() {
+  ChartState& c = chartState();
+  const HistoryRecord* r = currentRecord();
+  const int m = r ? r->count() : 0;
+  const int n = m / 4;
+  c.set("DataReset", 1);
+  c.set("NumPoints", n);
+  c.set("NumSets", 3);
+  if (n > 0) {
+    for (int q = 1; q <= n; ++q) {
+      for (int i = 1; i <= 3; ++i) {
+        c.set("ThisSet", i);
+        c.set("ThisPoint", q);
+        c.set("GraphData", r->value(4 * (q - 1) + (i - 1)));
+      }
+    }
+  } else {
+    for (int i = 1; i <= 3; ++i) {
+      c.set("ThisSet", i);
+      c.set("GraphData", 0);
+    }
+  }
+  putText(kCountText, daysText(n));
+}
+
+void DietTrackerModel::refreshPanels() {
+  chartState().set("DrawMode", 2);
+  const DietShares s = AverageDietShares(days());
+  panels_[0].setFloodPercent(s.fat);
+  panels_[1].setFloodPercent(s.carbohydrate);
+  panels_[2].setFloodPercent(s.protein);
+  putText(kCaloriesText, formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(s.averageEnergy)}));
+}
+
+void DietTrackerModel::recordDay() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  if (fileChoice_ >= 0) {
+    const std::string& name = files_[static_cast<std::size_t>(fileChoice_)];
+    const std::string path = folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
+    FileStatus status;
+    const NutrientVector totals = savedDayTotals(path, &status);
+    if (!status.ok()) {
+      std::error_code ec;
+      const auto shown = std::filesystem::absolute(path, ec);
+      messenger().show(documentOpenErrorText(status.error, ec ? path : shown.lexically_normal().string()),
+                       MessageIcon::kWarning);
+    } else if (r->count() + 4 > kMaxTrackerCount) {
+      messenger().show(str(tracker_sid::kInvalidValue));
+    } else {
+      const DietDay d = RecordedDietDay(totals);
+      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v);
+      if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton}, true);
+      refreshGraph();
+    }
+  }
+  refreshPanels();
+}
+
+void DietTrackerModel::deleteLastEntry() {
+  HistoryRecord* r = currentRecord();
+  if (!r || r->count() < 4) return;
+  r->removeLast(4);
+  if (r->count() == 0) setEnabled({kClearAllButton, kDeleteLastButton}, false);
+  refreshGraph();
+  refreshPanels();
+}
+
+void DietTrackerModel::clearAll() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  r->removeAll();
+  setEnabled({kClearAllButton, kDeleteLastButton}, false);
+  refreshGraph();
+  refreshPanels();
+}
+
+}  // namespace px

@@ -1,0 +1,185 @@
+#include "domain/trackers/single_value_tracker.h"
+
+#include <algorithm>
+
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_vector.h"
+#include "resources/string_table.h"
+#include "domain/trackers/tracker_strings.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kLine = 6;
+constexpr int kBar = 3;
+
+const SingleValueTrackerModel::Kind& weightKind() {
+  static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, kWeightTrackerFile, 20, 32767, 3,
+                                               tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
+                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightGraph};
+  return k;
+}
+
+const SingleValueTrackerModel::Kind& sugarKind() {
+  static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, kBloodSugarTrackerFile, 30, 32767, 5,
+                                               tracker_sid::kAddTimeFirst,      tracker_sid::kInitialGlucose,
+                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseGraph};
+  return k;
+}
+
+}  // namespace
+
+SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, std::unique_ptr<TrackerCollection> collection,
+                                                 Messenger& messenger)
+    : TrackerModel(std::move(collection), kind.file, 1, messenger), kind_(kind) {}
+
+void SingleValueTrackerModel::afterSelection() {
+  const HistoryRecord* r = currentRecord();
+  if (!r) {
+    putText(kValueEdit, std::string());
+  } else {
+    putText(kValueEdit, wholeNumberText(r->lastValue()));
+    setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, r->count() > 0);
+  }
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void SingleValueTrackerModel::refreshGraphData() {
+  ChartState& c = chartState();
+  const HistoryRecord* r = currentRecord();
+  const int n = r ? r->count() : 0;
+  c.set("DataReset", 1);
+  c.set("NumPoints", n);
+  if (n > 0) {
+    for (std::uint16_t v : r->values()) c.set("GraphData", static_cast<double>(v));
+  } else {
+    c.set("GraphData", 0);
+  }
+  putText(kCountText, entryCountText(n));
+  if (!r)
+    c.setText("GraphTitle", "");
+  else if (n > 1)
+    c.setText("GraphTitle", formatText(str(kind_.trendTitle), {r->name(), wholeNumberText(n)}));
+  else
+    c.setText("GraphTitle", formatText(str(kind_.singleTitle), {r->name()}));
+}
+
+void SingleValueTrackerModel::refreshGraphDisplay() {
+  chartState().set("GridStyle", 1);
+  chartState().set("DrawMode", 2);
+}
+
+void SingleValueTrackerModel::addValue() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  const std::int64_t v = leadingInteger(text(kValueEdit));
+  if (v < kind_.min || v > kind_.max) {
+    messenger().show(str(tracker_sid::kInvalidValue));
+    return;
+  }
+  if (!r->append(static_cast<std::uint16_t>(v))) {
+    // A record holds at most 65535 values; say so rather than drop the value quietly.
+    messenger().show(str(tracker_sid::kInvalidValue));
+    return;
+  }
+  if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void SingleValueTrackerModel::deleteLastEntry() {
+  HistoryRecord* r = currentRecord();
+  if (!r || r->count() == 0) return;
+  r->removeLast(1);
+  if (r->count() == 0) {
+    putText(kValueEdit, std::string());
+    setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
+  } else {
+    putText(kValueEdit, wholeNumberText(r->lastValue()));
+  }
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void SingleValueTrackerModel::clearAll() {
+  HistoryRecord* r = currentRecord();
+  if (!r) return;
+  r->removeAll();
+  putText(kValueEdit, std::string());
+  setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
+  refreshGraphData();
+  refreshGraphDisplay();
+}
+
+void SingleValueTrackerModel::printGraph() {
+  if (!currentRecord()) return;
+  chartState().set("PrintStyle", 1);
+  chartState().set("DrawMode", 5);
+}
+
+std::optional<PopupMenu> SingleValueTrackerModel::quickAdd() {
+  const HistoryRecord* r = currentRecord();
+  if (!r) {
+    messenger().show(str(kind_.addFirstText));
+    askFocus(kNameEdit);
+    return std::nullopt;
+  }
+  if (r->count() == 0) {
+    messenger().show(formatText(str(kind_.initialText), {r->name()}));
+    askFocus(kValueEdit, /*selectAll=*/true);
+    return std::nullopt;
+  }
+  const std::int32_t last = r->lastValue();
+  const std::int32_t shown = std::max(last, kind_.quickAddHalf);
+  PopupMenu menu;
+  for (int k = 0; k <= 2 * kind_.quickAddHalf; ++k)
+    menu.push_back({wholeNumberText(shown - kind_.quickAddHalf + k), kQuickAddCommand + k});
+  return menu;
+}
+
+void SingleValueTrackerModel::chooseQuickAdd(int k) {
+  const HistoryRecord* r = currentRecord();
+  if (!r || r->count() == 0 || k < 0 || k > 2 * kind_.quickAddHalf) return;
+  putText(kValueEdit, wholeNumberText(r->lastValue() + k - kind_.quickAddHalf));
+  addValue();
+}
+
+WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
+    : SingleValueTrackerModel(weightKind(), std::make_unique<CWeightTracker>(), messenger) {
+  ChartState& c = chartState();
+  c.set("GraphType", kLine);
+  c.set("Labels", 3);
+  c.set("YAxisStyle", 1);
+  open();
+}
+
+std::vector<std::string> WeightTrackerModel::graphTypeItems() {
+  return {std::string(str(tracker_sid::kGraphLine)), std::string(str(tracker_sid::kGraphBar)),
+          std::string(str(tracker_sid::kGraphArea))};
+}
+
+void WeightTrackerModel::chooseGraphType(int item) {
+  if (item < 0 || item >= static_cast<int>(std::size(kGraphTypes))) return;
+  graphChoice_ = item;
+  chartState().set("GraphType", kGraphTypes[item]);
+  refreshGraphDisplay();
+}
+
+void WeightTrackerModel::refreshGraphDisplay() {
+  ChartState& c = chartState();
+  c.set("GridStyle", static_cast<int>(c.get("GraphType")) == kBar ? 0 : 1);
+  c.set("DrawMode", 2);
+}
+
+BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
+    : SingleValueTrackerModel(sugarKind(), std::make_unique<CTracker>(), messenger) {
+  ChartState& c = chartState();
+  c.set("Labels", 3);
+  c.set("YAxisStyle", 1);
+  c.set("GraphType", kLine);
+  open();
+}
+
+}  // namespace px

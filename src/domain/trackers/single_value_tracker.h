@@ -1,0 +1,110 @@
+#pragma once
+// The two trackers that keep one value per entry, with the same dialog layout:
+// the weight tracker (dialog 141, "wt.dat", weights 20..32767, one week per entry,
+// a choice of line, bar or area graph) and the blood sugar tracker (dialog 147,
+// "bst.dat", readings 30..32767 per time of day, one day per reading, always a
+// line). Both keep the last value in edit box 1003 and offer QuickAdd: a click on
+// the dialog's background opens a menu of numbers around the last value.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/trackers/tracker_model.h"
+
+namespace px {
+
+class SingleValueTrackerModel : public TrackerModel {
+ public:
+  // Controls of both dialogs besides those of TrackerModel.
+  static constexpr int kValueEdit = 1003;
+  static constexpr int kAddValueButton = 1004;
+  static constexpr int kDeleteLastButton = 1005;
+  static constexpr int kClearAllButton = 1006;
+  static constexpr int kPrintButton = 136;
+
+  // What tells the two trackers apart.
+  struct Kind {
+    int dialog;
+    const char* file;
+    std::int32_t min, max;
+    int quickAddHalf;   // items on each side of the last value
+    int addFirstText;   // message of QuickAdd without a user
+    int initialText;    // message of QuickAdd without entries (%1 name)
+    int trendTitle;     // title of more than one entry (%1 name, %2 count)
+    int singleTitle;    // title of one entry or none (%1 name)
+  };
+
+  int dialogId() const override { return kind_.dialog; }
+
+  // Button 1004: reads 1003 and appends it when it lies in the tracker's range.
+  void addValue();
+  // Button 1005.
+  void deleteLastEntry();
+  // Button 1006.
+  void clearAll();
+  // Button 136: prints the chart.
+  void printGraph();
+  // A click on the dialog's background: the menu to open, or none when a message
+  // was shown instead (no user, or a user without entries).
+  std::optional<PopupMenu> quickAdd();
+  // Item k (0-based) of the QuickAdd menu chosen: its value goes into 1003 and is
+  // added as by button 1004.
+  void chooseQuickAdd(int k);
+
+  std::int32_t minValue() const { return kind_.min; }
+  std::int32_t maxValue() const { return kind_.max; }
+
+ protected:
+  SingleValueTrackerModel(const Kind& kind, std::unique_ptr<TrackerCollection> collection, Messenger& messenger);
+
+  void afterSelection() override;
+  std::vector<int> firstUserEnables() const override {
+    return {kDeleteUserButton, kAddValueButton, kPrintButton};
+  }
+  std::vector<int> lastUserDisables() const override {
+    return {kDeleteUserButton, kAddValueButton, kPrintButton, kClearAllButton, kDeleteLastButton};
+  }
+  void refreshGraphData();
+  virtual void refreshGraphDisplay();
+
+ private:
+  Kind kind_;
+};
+
+// Dialog 141, "Weight Tracker".
+class WeightTrackerModel : public SingleValueTrackerModel {
+ public:
+  static constexpr int kDialog = 141;
+  static constexpr int kCommand = 32944;
+  static constexpr int kGraphTypeList = 1002;
+  // "GraphType" of the items of list 1002: "Line", "Bar", "Area".
+  static constexpr int kGraphTypes[3] = {6, 3, 8};
+
+  // Opening: reads "wt.dat" from the current folder.
+  explicit WeightTrackerModel(Messenger& messenger);
+
+  // The items of list 1002, in order.
+  static std::vector<std::string> graphTypeItems();
+  int graphTypeChoice() const { return graphChoice_; }
+  // List 1002: item 0..2; any other is ignored.
+  void chooseGraphType(int item);
+
+ protected:
+  void refreshGraphDisplay() override;
+
+ private:
+  int graphChoice_ = 0;
+};
+
+// Dialog 147, "Blood Sugar Tracker"; its records are times of day.
+class BloodSugarTrackerModel : public SingleValueTrackerModel {
+ public:
+  static constexpr int kDialog = 147;
+  static constexpr int kCommand = 32948;
+
+  // Opening: reads "bst.dat" from the current folder.
+  explicit BloodSugarTrackerModel(Messenger& messenger);
+};
+
+}  // namespace px

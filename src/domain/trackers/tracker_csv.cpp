@@ -1,0 +1,287 @@
+#include "domain/trackers/tracker_csv.h"
+
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+namespace px {
+
+namespace {
+
+struct KindInfo {
+  const char* name;
+  const char* file;
+  int perEntry;
+  const char* columns;  // after "name,entry,"
+};
+
+constexpr KindInfo kKinds[] = {
+    {"weight", "wt.dat", 1, "weight"},
+    {"diet", "dt.dat", 4, "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal"},
+    {"pressure", "bpt.dat", 2, "systolic,diastolic"},
+    {"sugar", "bst.dat", 1, "glucose"},
+};
+
+const KindInfo& info(TrackerKind k) { return kKinds[static_cast<int>(k)]; }
+
+std::string header(TrackerKind k) { return std::string("name,entry,") + info(k).columns; }
+
+// The name as one CSV field.
+std::string nameField(const std::string& name) {
+  if (name.find_first_of(",\"\r\n") == std::string::npos) return name;
+  std::string f = "\"";
+  for (char c : name) {
+    if (c == '"') f += '"';
+    f += c;
+  }
+  f += '"';
+  return f;
+}
+
+// Reads the CSV one row at a time.
+class CsvRows {
+ public:
+  explicit CsvRows(std::string_view csv) : csv_(csv) {}
+
+  bool atEnd() const { return pos_ >= csv_.size(); }
+  // The line the row last read started on.
+  int line() const { return rowLine_; }
+
+  // Reads the next row into `fields`; false with `error` set when it is malformed.
+  bool next(std::vector<std::string_view>& fields, std::string* error) {
+    fields.clear();
+    if (!unescaped_.empty()) unescaped_.clear();
+    rowLine_ = line_;
+    const std::size_t n = csv_.size();
+    for (;;) {
+      if (pos_ < n && csv_[pos_] == '"') {
+        const std::size_t start = ++pos_;
+        bool escaped = false;
+        for (;;) {
+          const std::size_t q = csv_.find('"', pos_);
+          if (q == std::string_view::npos) {
+            *error = "a quoted field is not closed";
+            return false;
+          }
+          for (std::size_t i = pos_; i < q; ++i)
+            if (csv_[i] == '\n') ++line_;
+          if (q + 1 < n && csv_[q + 1] == '"') {
+            escaped = true;
+            pos_ = q + 2;
+            continue;
+          }
+          std::string_view raw = csv_.substr(start, q - start);
+          if (escaped) {
+            std::string& s = unescaped_.emplace_back();
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+              s += raw[i];
+              if (raw[i] == '"') ++i;
+            }
+            fields.push_back(s);
+          } else {
+            fields.push_back(raw);
+          }
+          pos_ = q + 1;
+          break;
+        }
+        if (pos_ < n && csv_[pos_] != ',' && csv_[pos_] != '\r' && csv_[pos_] != '\n') {
+          *error = "text follows a closing quote";
+          return false;
+        }
+      } else {
+        const std::size_t start = pos_;
+        const char* p = csv_.data() + pos_;
+        const char* const end = csv_.data() + n;
+        while (p < end && !ends(*p)) ++p;
+        pos_ = static_cast<std::size_t>(p - csv_.data());
+        if (p < end && *p == '"') {
+          *error = "a quote inside a field that is not quoted";
+          return false;
+        }
+        fields.push_back(csv_.substr(start, pos_ - start));
+      }
+      if (pos_ < n && csv_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (pos_ < n && csv_[pos_] == '\r') ++pos_;
+      if (pos_ < n && csv_[pos_] == '\n') ++pos_;
+      ++line_;
+      return true;
+    }
+  }
+
+ private:
+  // A character that ends an unquoted field (or, for a quote, is out of place in one).
+  static bool ends(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
+
+  std::string_view csv_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int rowLine_ = 1;
+  std::deque<std::string> unescaped_;
+};
+
+// A whole number 0..65535 in plain digits.
+bool readNumber(std::string_view s, std::uint32_t* out) {
+  if (s.empty() || s.size() > 5) return false;
+  std::uint32_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (v > 0xFFFF) return false;
+  *out = v;
+  return true;
+}
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+std::optional<TrackerKind> trackerKindNamed(std::string_view name) {
+  for (int i = 0; i < 4; ++i)
+    if (name == kKinds[i].name) return static_cast<TrackerKind>(i);
+  return std::nullopt;
+}
+
+std::optional<TrackerKind> trackerKindOfFile(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  for (int i = 0; i < 4; ++i)
+    if (base == kKinds[i].file) return static_cast<TrackerKind>(i);
+  return std::nullopt;
+}
+
+int valuesPerEntry(TrackerKind kind) { return info(kind).perEntry; }
+
+std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
+  switch (kind) {
+    case TrackerKind::kWeight: return std::make_unique<CWeightTracker>();
+    case TrackerKind::kDiet: return std::make_unique<CDietTracker>();
+    case TrackerKind::kPressure:
+    case TrackerKind::kSugar: break;
+  }
+  return std::make_unique<CTracker>();
+}
+
+std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
+  const int k = valuesPerEntry(kind);
+  const auto perEntry = static_cast<std::size_t>(k);
+  // Room for the longest rows: a name, an entry number and k values of 5 digits.
+  const std::string head = header(kind) + "\r\n";
+  std::size_t room = head.size();
+  std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
+  for (int r = 0; r < collection.count(); ++r) {
+    const HistoryRecord& rec = collection.record(r);
+    names[static_cast<std::size_t>(r)] = nameField(rec.name());
+    const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
+    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 2);
+  }
+  std::string out(room, '\0');
+  char* at = out.data();
+  auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  auto number = [&at](unsigned v) { at = std::to_chars(at, at + 5, v).ptr; };
+  put(head);
+  for (int r = 0; r < collection.count(); ++r) {
+    const std::string& name = names[static_cast<std::size_t>(r)];
+    const auto& values = collection.record(r).values();
+    if (values.empty()) {
+      put(name);
+      put(",0");
+      for (int j = 0; j < k; ++j) *at++ = ',';
+      put("\r\n");
+      continue;
+    }
+    unsigned entry = 0;
+    for (std::size_t i = 0; i < values.size(); i += perEntry) {
+      put(name);
+      *at++ = ',';
+      number(++entry);
+      for (std::size_t j = i; j < i + perEntry; ++j) {
+        *at++ = ',';
+        if (j < values.size()) number(values[j]);
+      }
+      *at++ = '\r';
+      *at++ = '\n';
+    }
+  }
+  out.resize(static_cast<std::size_t>(at - out.data()));
+  return out;
+}
+
+CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerCollection& out) {
+  out.clear();
+  CsvReadResult result;
+  auto fail = [&](int line, std::string message) {
+    out.clear();
+    result.ok = false;
+    result.line = line;
+    result.message = std::move(message);
+    return result;
+  };
+  const int k = valuesPerEntry(kind);
+  const std::size_t columns = static_cast<std::size_t>(2 + k);
+  CsvRows rows(csv);
+  std::vector<std::string_view> fields;
+  std::string error;
+  if (rows.atEnd()) return fail(1, "the header is missing; it reads " + header(kind));
+  if (!rows.next(fields, &error)) return fail(rows.line(), error);
+  {
+    std::string got;
+    for (std::size_t i = 0; i < fields.size(); ++i) got += (i ? "," : "") + std::string(fields[i]);
+    if (got != header(kind)) return fail(1, "the header is " + quoted(got) + ", not " + quoted(header(kind)));
+  }
+
+  HistoryRecord* record = nullptr;
+  std::uint32_t lastEntry = 0;
+  bool lastComplete = true;
+  int lastLine = 0;
+  std::uint16_t values[4];
+  while (!rows.atEnd()) {
+    if (!rows.next(fields, &error)) return fail(rows.line(), error);
+    const int line = rows.line();
+    if (fields.size() != columns)
+      return fail(line, "expected " + std::to_string(columns) + " columns, found " + std::to_string(fields.size()));
+    std::uint32_t entry = 0;
+    if (!readNumber(fields[1], &entry)) return fail(line, "the entry " + quoted(fields[1]) + " is not a whole number");
+    int present = 0;
+    for (int j = 0; j < k; ++j) {
+      const std::string_view f = fields[static_cast<std::size_t>(2 + j)];
+      if (f.empty()) continue;
+      if (present != j) return fail(line, "a value follows an empty column");
+      std::uint32_t v = 0;
+      if (!readNumber(f, &v)) return fail(line, "the value " + quoted(f) + " is not a whole number from 0 to 65535");
+      values[present++] = static_cast<std::uint16_t>(v);
+    }
+    if (entry == 0 && present > 0) return fail(line, "entry 0 stands for a record without values, but has values");
+    if (entry > 0 && present == 0) return fail(line, "entry " + std::to_string(entry) + " has no values");
+    if (entry <= 1) {
+      if (out.count() >= kMaxTrackerCount) return fail(line, "more records than a tracker file can hold");
+      const int index = out.addUser(std::string(fields[0]));
+      record = &out.record(index);
+    } else {
+      const bool continues = record && lastEntry >= 1 && entry == lastEntry + 1 && record->name() == fields[0];
+      if (!continues)
+        return fail(line, "entry " + std::to_string(entry) + " does not follow entry " +
+                              (record && record->name() == fields[0] && lastEntry >= 1
+                                   ? std::to_string(lastEntry)
+                                   : std::string("1")) +
+                              " of " + quoted(fields[0]) + "; entries count 1, 2, 3, ...");
+      if (!lastComplete) return fail(lastLine, "an entry with empty columns is not the last of its record");
+    }
+    if (record->count() + present > kMaxTrackerCount)
+      return fail(line, "more values than one record of a tracker file can hold");
+    for (int j = 0; j < present; ++j) record->append(values[j]);
+    lastEntry = entry;
+    lastComplete = present == k || entry == 0;
+    lastLine = line;
+  }
+  return result;
+}
+
+}  // namespace px

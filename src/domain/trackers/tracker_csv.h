@@ -1,0 +1,48 @@
+#pragma once
+// Tracker files as CSV (RFC 4180), for a spreadsheet or a doctor, and back.
+//
+// The header is "name,entry," followed by the columns of the tracker's kind:
+// "weight"; "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal";
+// "systolic,diastolic"; "glucose". Then one row per entry, entries numbered from 1
+// within their record, records in file order. A record without values is one row
+// with entry 0 and empty value columns; a last entry that a foreign file left
+// incomplete has its missing columns empty. Names are written as their bytes,
+// quoted when they hold a comma, a quote or a line break. Lines end in CR LF.
+//
+// Reading the CSV back: rows of one record follow each other with entries 1, 2,
+// 3, ...; a row whose entry is 0 or 1 starts a new record (so two users may share
+// a name, even next to each other). Any faulty row is refused with its line
+// number and nothing is built from the CSV.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/trackers/tracker_history.h"
+
+namespace px {
+
+enum class TrackerKind { kWeight, kDiet, kPressure, kSugar };
+
+// "weight", "diet", "pressure", "sugar".
+std::optional<TrackerKind> trackerKindNamed(std::string_view name);
+// The kind of the tracker file `path` by its file name ("wt.dat", "dt.dat",
+// "bpt.dat", "bst.dat"); none for any other name.
+std::optional<TrackerKind> trackerKindOfFile(std::string_view path);
+int valuesPerEntry(TrackerKind kind);
+// An empty collection of the kind's own class.
+std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind);
+
+// The CSV of every record of `collection`.
+std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind);
+
+struct CsvReadResult {
+  bool ok = true;
+  int line = 0;          // the line the faulty row starts on (1 is the header)
+  std::string message;   // what is wrong with it
+};
+// Fills `out` (emptied first) from `csv`. On a faulty row `out` is left empty.
+CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerCollection& out);
+
+}  // namespace px

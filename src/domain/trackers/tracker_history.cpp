@@ -1,0 +1,138 @@
+#include "domain/trackers/tracker_history.h"
+
+#include <algorithm>
+
+#include "domain/core/object_archive.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr std::string_view kClassNames[] = {"CUserWeightHistory", "CUserDietHistory", "CUserHistory"};
+
+constexpr int kDamagedTextId = 90100;
+constexpr int kReplaceDamagedTextId = 90101;
+
+// Reads one record after its tag; null when the bytes end or break off inside it.
+std::unique_ptr<HistoryRecord> readRecord(ArchiveReader& in, HistoryClass c) {
+  auto record = makeHistoryRecord(c);
+  std::string name;
+  std::uint16_t count = 0;
+  if (!in.readText(&name) || !in.readU16(&count)) return nullptr;
+  record->setName(std::move(name));
+  if (in.remaining() / 2 < count) return nullptr;  // cut short: no need to read on
+  for (std::uint16_t i = 0; i < count; ++i) {
+    std::uint16_t v = 0;
+    if (!in.readU16(&v)) return nullptr;
+    record->append(v);
+  }
+  return record;
+}
+
+}  // namespace
+
+std::string_view historyClassName(HistoryClass c) { return kClassNames[static_cast<int>(c)]; }
+
+std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c) {
+  switch (c) {
+    case HistoryClass::kWeight: return std::make_unique<CUserWeightHistory>();
+    case HistoryClass::kDiet: return std::make_unique<CUserDietHistory>();
+    case HistoryClass::kGeneric: break;
+  }
+  return std::make_unique<CUserHistory>();
+}
+
+bool HistoryRecord::append(std::uint16_t value) {
+  if (values_.size() >= static_cast<std::size_t>(kMaxTrackerCount)) return false;
+  values_.push_back(value);
+  return true;
+}
+
+void HistoryRecord::removeLast(int k) {
+  if (k <= 0) return;
+  const std::size_t n = std::min(values_.size(), static_cast<std::size_t>(k));
+  values_.resize(values_.size() - n);
+}
+
+int TrackerCollection::addUser(std::string name) {
+  if (count() >= kMaxTrackerCount) return -1;
+  auto record = makeHistoryRecord(recordClass());
+  record->setName(std::move(name));
+  records_.push_back(std::move(record));
+  return count() - 1;
+}
+
+void TrackerCollection::removeUser(int index) {
+  if (index < 0 || index >= count()) return;
+  records_.erase(records_.begin() + index);
+}
+
+TrackerLoadResult TrackerCollection::decode(const Bytes& bytes) {
+  records_.clear();
+  TrackerLoadResult result;
+  result.loaded = true;
+  ArchiveReader in(bytes.data(), bytes.size(), {kClassNames[0], kClassNames[1], kClassNames[2]});
+  std::uint16_t n = 0;
+  bool intact = in.readU16(&n);
+  for (std::uint16_t i = 0; intact && i < n; ++i) {
+    ArchiveTag tag;
+    if (!in.readObjectTag(&tag, /*allowRepeat=*/false)) {
+      intact = false;
+      break;
+    }
+    auto record = readRecord(in, static_cast<HistoryClass>(tag.classIndex));
+    if (!record) {
+      intact = false;
+      break;
+    }
+    records_.push_back(std::move(record));
+  }
+  result.damaged = !intact;
+  if (result.damaged) result.status = FileStatus::failure(FileError::kBadFormat);
+  result.recordsKept = count();
+  return result;
+}
+
+FileStatus TrackerCollection::encode(Bytes& out) const {
+  ArchiveWriter w;
+  w.writeCount(records_.size());
+  for (const auto& r : records_) {
+    w.writeObjectTag(historyClassName(r->recordClass()));
+    w.writeText(r->name());
+    w.writeCount(r->values().size());
+    for (std::uint16_t v : r->values()) w.writeU16(v);
+  }
+  if (w.failed()) return FileStatus::failure(FileError::kTooManyEntries);
+  out = w.takeBytes();
+  return FileStatus::success();
+}
+
+TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
+  records_.clear();
+  Bytes bytes;
+  FileStatus st = readWholeFile(fileName, bytes, kMaxTrackerFileBytes);
+  if (!st.ok()) {
+    TrackerLoadResult result;
+    if (st.error != FileError::kNotFound) result.status = st;
+    return result;
+  }
+  return decode(bytes);
+}
+
+FileStatus TrackerCollection::save(const std::string& fileName) const {
+  Bytes bytes;
+  FileStatus st = encode(bytes);
+  if (!st.ok()) return st;
+  return writeFileAtomically(fileName, bytes);
+}
+
+std::string trackerDamagedText(const std::string& fileName, int recordsKept) {
+  return formatText(str(kDamagedTextId), {fileName, std::to_string(recordsKept)});
+}
+
+std::string trackerReplaceDamagedText(const std::string& fileName) {
+  return formatText(str(kReplaceDamagedTextId), {fileName});
+}
+
+}  // namespace px

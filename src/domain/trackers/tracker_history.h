@@ -1,0 +1,161 @@
+#pragma once
+// The trackers' histories and their files.
+//
+// A history record is a name (a person, or a time of day for blood sugar) and an
+// ordered list of unsigned 16-bit values, oldest first. A tracker collection owns
+// its records in the order they were added, which is also their order in the
+// file. The four files ("wt.dat", "dt.dat", "bpt.dat", "bst.dat") are object
+// archives: a 16-bit record count, then per record a class tag (with the class
+// definition at a class's first use), the name, a 16-bit value count and the
+// values. Records of any of the three record classes are read from any file and
+// keep their class when written back.
+//
+// Loading never leaves an empty or duplicated record: when the file is damaged,
+// the records read in full before the damage are kept and the result says so.
+// Saving replaces the file only once the new content is completely on disk.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/core/atomic_file.h"
+#include "domain/core/file_status.h"
+
+namespace px {
+
+inline constexpr const char* kWeightTrackerFile = "wt.dat";
+inline constexpr const char* kDietTrackerFile = "dt.dat";
+inline constexpr const char* kBloodPressureTrackerFile = "bpt.dat";
+inline constexpr const char* kBloodSugarTrackerFile = "bst.dat";
+
+// Values that make one entry of each tracker.
+inline constexpr int kWeightValuesPerEntry = 1;         // the weight as typed
+inline constexpr int kDietValuesPerEntry = 4;           // Calories from protein, carbohydrate, fat; total
+inline constexpr int kBloodPressureValuesPerEntry = 2;  // systolic, diastolic
+inline constexpr int kBloodSugarValuesPerEntry = 1;     // the reading as typed
+
+// Most records a collection, and most values a record, can hold (16-bit counts).
+inline constexpr int kMaxTrackerCount = 0xFFFF;
+
+// The record classes, in the order of their names below.
+enum class HistoryClass { kWeight, kDiet, kGeneric };
+// "CUserWeightHistory", "CUserDietHistory" or "CUserHistory".
+std::string_view historyClassName(HistoryClass c);
+
+// One person's (or time of day's) measurements.
+class HistoryRecord {
+ public:
+  virtual ~HistoryRecord() = default;
+  virtual HistoryClass recordClass() const = 0;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  int count() const { return static_cast<int>(values_.size()); }
+  std::uint16_t value(int i) const { return values_.at(static_cast<std::size_t>(i)); }
+  const std::vector<std::uint16_t>& values() const { return values_; }
+  // Appends a value; false (and nothing changes) when the record already holds
+  // kMaxTrackerCount values.
+  bool append(std::uint16_t value);
+  // Removes the last k values (all of them when there are fewer).
+  void removeLast(int k);
+  void removeAll() { values_.clear(); }
+  // The last value, or -1 when there is none.
+  std::int32_t lastValue() const { return values_.empty() ? -1 : values_.back(); }
+
+ private:
+  std::string name_;
+  std::vector<std::uint16_t> values_;
+};
+
+class CUserWeightHistory : public HistoryRecord {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kWeight; }
+};
+class CUserDietHistory : public HistoryRecord {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kDiet; }
+};
+class CUserHistory : public HistoryRecord {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kGeneric; }
+};
+
+std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c);
+
+// What loading a tracker file found.
+// The most of a tracker file that is read: a record holds up to 65,535 values of
+// two bytes, so the general limit of whole-file reads would refuse a file of a
+// few hundred long histories that the program itself wrote.
+inline constexpr std::size_t kMaxTrackerFileBytes = 256u * 1024 * 1024;
+
+struct TrackerLoadResult {
+  // The file was there and was read (in full, or up to damage).
+  bool loaded = false;
+  // Its content stopped following the layout before the last record.
+  bool damaged = false;
+  // Records now in the collection: all of them, or those read in full before the damage.
+  int recordsKept = 0;
+  // kNone; kBadFormat for a damaged file; the reading error when the file was
+  // there but could not be read (then nothing was loaded).
+  FileStatus status;
+};
+
+// A tracker's records. Removing a record destroys it.
+class TrackerCollection {
+ public:
+  virtual ~TrackerCollection() = default;
+  // The class of the records that addUser creates.
+  virtual HistoryClass recordClass() const = 0;
+
+  int count() const { return static_cast<int>(records_.size()); }
+  HistoryRecord& record(int index) { return *records_.at(static_cast<std::size_t>(index)); }
+  const HistoryRecord& record(int index) const { return *records_.at(static_cast<std::size_t>(index)); }
+
+  // Appends a record of recordClass() with `name` and no values and returns its
+  // index; -1 (and nothing changes) when the collection holds kMaxTrackerCount records.
+  int addUser(std::string name);
+  // Removes and destroys the record at `index`; an index outside the collection changes nothing.
+  void removeUser(int index);
+  void clear() { records_.clear(); }
+
+  // Replaces the records with those of the file `fileName` (a bare name is taken
+  // in the current folder). A missing or unreadable file leaves the collection
+  // empty and is not loaded.
+  TrackerLoadResult load(const std::string& fileName);
+  // Writes the records to `fileName`; on failure the old file stays as it was.
+  // More records, values or name characters than the layout can count give
+  // kTooManyEntries.
+  FileStatus save(const std::string& fileName) const;
+
+  // The same from and to bytes.
+  TrackerLoadResult decode(const Bytes& bytes);
+  FileStatus encode(Bytes& out) const;
+
+ private:
+  std::vector<std::unique_ptr<HistoryRecord>> records_;
+};
+
+class CWeightTracker : public TrackerCollection {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kWeight; }
+};
+class CDietTracker : public TrackerCollection {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kDiet; }
+};
+// The blood pressure and blood sugar trackers.
+class CTracker : public TrackerCollection {
+ public:
+  HistoryClass recordClass() const override { return HistoryClass::kGeneric; }
+};
+
+// Texts for a damaged tracker file: the notice on opening, and the question
+// before a save replaces it.
+std::string trackerDamagedText(const std::string& fileName, int recordsKept);
+std::string trackerReplaceDamagedText(const std::string& fileName);
+
+}  // namespace px

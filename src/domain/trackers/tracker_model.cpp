@@ -1,0 +1,204 @@
+#include "domain/trackers/tracker_model.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "domain/core/messenger.h"
+#include "domain/core/nutrient_vector.h"
+#include "resources/string_table.h"
+#include "domain/trackers/tracker_strings.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kInternalErrorText = 96211;  // "Internal application error."
+// Kept copies tried before giving up on finding a free name.
+constexpr int kMaxKeptCopies = 1000;
+
+std::string absolutePath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? path : p.lexically_normal().string();
+}
+
+}  // namespace
+
+std::int64_t leadingInteger(std::string_view text) {
+  std::size_t i = 0;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (i < text.size() && blank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  constexpr std::int64_t kCeiling = 1'000'000'000'000LL;  // far beyond every range
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (value < kCeiling) value = value * 10 + (text[i] - '0');
+  return negative ? -value : value;
+}
+
+std::string entryCountText(int n) {
+  return formatText(str(n == 1 ? tracker_sid::kOneEntry : tracker_sid::kEntries), {wholeNumberText(n)});
+}
+
+FileStatus keepDamagedOriginal(const std::string& path, std::string* keptPath) {
+  namespace fs = std::filesystem;
+  keptPath->clear();
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (!fs::exists(st)) return FileStatus::success();
+  // A link is kept by the file it points to, which is the one a save replaces.
+  fs::path source = path;
+  if (fs::is_symlink(st)) {
+    source = fs::canonical(path, ec);
+    if (ec) return FileStatus::failure(FileError::kNotFound);
+  }
+  if (!fs::is_regular_file(source, ec)) return FileStatus::failure(FileError::kInvalidName);
+  for (int k = 1; k <= kMaxKeptCopies; ++k) {
+    const std::string name = path + ".damaged" + (k == 1 ? std::string() : "-" + std::to_string(k));
+    // A second name for the same bytes; it fails rather than replace an earlier copy.
+    fs::create_hard_link(source, name, ec);
+    if (!ec) {
+      *keptPath = name;
+      return FileStatus::success();
+    }
+    if (ec == std::errc::file_exists) continue;
+    // No hard links here: a copy, which also refuses an existing name.
+    std::error_code copyError;
+    if (fs::exists(fs::symlink_status(name, copyError))) continue;
+    if (fs::copy_file(source, name, fs::copy_options::none, copyError)) {
+      *keptPath = name;
+      return FileStatus::success();
+    }
+    if (copyError == std::errc::file_exists) continue;
+    return FileStatus::failure(fileErrorFromErrno(copyError.value(), /*writing=*/true));
+  }
+  return FileStatus::failure(FileError::kInvalidName);
+}
+
+TrackerModel::TrackerModel(std::unique_ptr<TrackerCollection> collection, std::string fileName,
+                           int valuesPerEntry, Messenger& messenger)
+    : collection_(std::move(collection)),
+      fileName_(std::move(fileName)),
+      valuesPerEntry_(valuesPerEntry),
+      messenger_(messenger) {}
+
+void TrackerModel::open() {
+  const TrackerLoadResult result = collection_->load(fileName_);
+  ++namesRevision_;
+  if (result.damaged) {
+    damaged_ = true;
+    messenger_.show(trackerDamagedText(fileName_, result.recordsKept), MessageIcon::kWarning);
+  } else if (!result.loaded && !result.status.ok()) {
+    // There, but not readable: an empty tracker, which a save must not silently
+    // put in the file's place.
+    damaged_ = true;
+    messenger_.show(formatText(str(tracker_sid::kUnreadable), {fileName_}), MessageIcon::kWarning);
+  }
+  if (collection_->count() > 0) selectUser(0);
+}
+
+std::vector<std::string> TrackerModel::names() const {
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(collection_->count()));
+  for (int i = 0; i < collection_->count(); ++i) out.push_back(collection_->record(i).name());
+  return out;
+}
+
+std::string TrackerModel::text(int control) const {
+  auto it = texts_.find(control);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+void TrackerModel::setText(int control, std::string text) { texts_[control] = std::move(text); }
+
+bool TrackerModel::enabled(int control) const {
+  auto it = enabled_.find(control);
+  return it == enabled_.end() || it->second;
+}
+
+void TrackerModel::setEnabled(const std::vector<int>& controls, bool on) {
+  for (int c : controls) enabled_[c] = on;
+}
+
+int TrackerModel::takeFocus(bool* selectAll) {
+  if (selectAll) *selectAll = focusSelectAll_;
+  const int f = focus_;
+  focus_ = 0;
+  focusSelectAll_ = false;
+  return f;
+}
+
+HistoryRecord* TrackerModel::currentRecord() {
+  return current_ >= 0 && current_ < collection_->count() ? &collection_->record(current_) : nullptr;
+}
+
+const HistoryRecord* TrackerModel::currentRecord() const {
+  return current_ >= 0 && current_ < collection_->count() ? &collection_->record(current_) : nullptr;
+}
+
+int TrackerModel::entryCount() const {
+  const HistoryRecord* r = currentRecord();
+  return r ? r->count() / valuesPerEntry_ : 0;
+}
+
+void TrackerModel::selectUser(int index) {
+  current_ = index >= 0 && index < collection_->count() ? index : -1;
+  afterSelection();
+}
+
+void TrackerModel::addUser() {
+  std::string name = text(kNameEdit);
+  if (name.empty()) {
+    messenger_.show(str(tracker_sid::kEnterNameFirst));
+    askFocus(kNameEdit);
+    return;
+  }
+  const int index = collection_->addUser(std::move(name));
+  if (index < 0) {
+    messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
+    return;
+  }
+  ++namesRevision_;
+  current_ = index;
+  if (collection_->count() == 1) setEnabled(firstUserEnables(), true);
+  putText(kNameEdit, std::string());
+  selectUser(index);
+}
+
+void TrackerModel::deleteUser() {
+  if (current_ < 0) return;
+  collection_->removeUser(current_);
+  ++namesRevision_;
+  if (collection_->count() > 0) {
+    current_ = 0;
+  } else {
+    current_ = -1;
+    setEnabled(lastUserDisables(), false);
+  }
+  selectUser(current_);
+}
+
+bool TrackerModel::save() {
+  if (damaged_) {
+    const Answer a =
+        messenger_.show(trackerReplaceDamagedText(fileName_), MessageIcon::kQuestion, AnswerSet::kYesNo);
+    if (a != Answer::kYes) return false;
+    std::string kept;
+    if (!keepDamagedOriginal(fileName_, &kept).ok()) {
+      messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
+      return false;
+    }
+    damaged_ = false;
+    keptAs_ = kept;
+    if (!kept.empty())
+      messenger_.show(formatText(str(tracker_sid::kDamagedKeptAs), {absolutePath(kept)}));
+  }
+  if (!collection_->save(fileName_).ok()) {
+    messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace px

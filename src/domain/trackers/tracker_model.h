@@ -1,0 +1,155 @@
+#pragma once
+// TrackerModel: what the four tracker dialogs share, without any window.
+//
+// A tracker dialog shows one tracker file of the working folder: a list of users
+// (or times of day), the values of the selected one as a graph, and buttons that
+// add and remove users and entries. The model holds the collection read from the
+// file, the selected user, the texts of the edit boxes and value texts, which
+// buttons are enabled, and the chart the dialog draws; each event changes these and
+// the window then shows them again. Messages go through the Messenger; a message
+// that asks the user to correct a box also names the box that gets the focus.
+//
+// The file is read when the model is made and written only by save() and
+// confirm(). Nothing is lost on the way:
+// - a damaged file shows the records read in full, and the user is told so;
+// - before a save replaces a damaged (or unreadable) file the user is asked, and
+//   the old file is first kept beside it under a new name ("wt.dat.damaged",
+//   "wt.dat.damaged-2", ...), which the user is told;
+// - a failed save shows "Internal application error.", keeps the dialog open and
+//   leaves the old file as it was.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/core/file_status.h"
+#include "models/chart_state.h"
+#include "models/popup_menu.h"
+#include "domain/trackers/tracker_history.h"
+
+namespace px {
+
+class Messenger;
+
+// The whole number at the start of `text` as the trackers read a typed value:
+// leading blanks, then at most one sign, then digits up to the first other
+// character; 0 when there are no digits. Far too large numbers read as a number
+// beyond every tracker's range, never wrapped.
+std::int64_t leadingInteger(std::string_view text);
+
+// "n entry" / "n entries".
+std::string entryCountText(int n);
+
+class TrackerModel {
+ public:
+  // Control numbers the four dialogs share.
+  static constexpr int kChart = 1000;
+  static constexpr int kUserList = 1001;
+  static constexpr int kDeleteUserButton = 1007;
+  static constexpr int kAddUserButton = 1008;
+  static constexpr int kNameEdit = 1010;
+  static constexpr int kCountText = 1011;
+  static constexpr int kSaveButton = 1012;
+  static constexpr int kOkButton = 1;
+  // The command of the first QuickAdd menu item; item k has kQuickAddCommand + k.
+  static constexpr int kQuickAddCommand = 3000;
+
+  virtual ~TrackerModel() = default;
+  TrackerModel(const TrackerModel&) = delete;
+  TrackerModel& operator=(const TrackerModel&) = delete;
+
+  virtual int dialogId() const = 0;
+  const std::string& fileName() const { return fileName_; }
+  const TrackerCollection& collection() const { return *collection_; }
+  // Values that make one entry of this tracker.
+  int valuesPerEntry() const { return valuesPerEntry_; }
+
+  // The selected user's index, or -1.
+  int current() const { return current_; }
+  // The names for list 1001, in collection order.
+  std::vector<std::string> names() const;
+  // Grows whenever users are added or removed, so a window knows to refill its list.
+  int namesRevision() const { return namesRevision_; }
+
+  // The text of an edit box or value text; empty for other numbers.
+  std::string text(int control) const;
+  // The user typed into edit box `control`.
+  void setText(int control, std::string text);
+  // Whether button `control` is enabled (every button starts enabled).
+  bool enabled(int control) const;
+  // The box an event asked to put the focus in (0 for none), and whether its text
+  // is to be selected; reading it clears it.
+  int takeFocus(bool* selectAll = nullptr);
+
+  // Chart 1000 as the dialog has set it so far.
+  const ChartState& chart() const { return chart_; }
+
+  // Events shared by the four dialogs.
+  void selectUser(int index);  // list 1001; -1 for none
+  void addUser();              // button 1008, the name typed in 1010
+  void deleteUser();           // button 1007
+  // Button 1012: writes the file; false when nothing was written.
+  bool save();
+  // The default button: saves and tells whether the dialog may close.
+  virtual bool confirm() { return save(); }
+
+  // Whether the file was found damaged (or unreadable) and not yet replaced.
+  bool damaged() const { return damaged_; }
+  // Where the damaged original was kept by the last save; empty when none was.
+  const std::string& keptDamagedAs() const { return keptAs_; }
+
+ protected:
+  TrackerModel(std::unique_ptr<TrackerCollection> collection, std::string fileName, int valuesPerEntry,
+               Messenger& messenger);
+
+  // Reads the file, tells the user when it is damaged, and selects the first user.
+  // Called by each tracker's constructor once its chart is set up.
+  void open();
+
+  TrackerCollection& records() { return *collection_; }
+  HistoryRecord* currentRecord();
+  const HistoryRecord* currentRecord() const;
+  // Entries of the selected user (0 when none is selected).
+  int entryCount() const;
+  Messenger& messenger() const { return messenger_; }
+  ChartState& chartState() { return chart_; }
+
+  void setEnabled(const std::vector<int>& controls, bool on);
+  void putText(int control, std::string text) { texts_[control] = std::move(text); }
+  void askFocus(int control, bool selectAll = false) {
+    focus_ = control;
+    focusSelectAll_ = selectAll;
+  }
+
+  // What a selection change does beyond setting current().
+  virtual void afterSelection() = 0;
+  // The buttons a first user enables, and those the removal of the last user disables.
+  virtual std::vector<int> firstUserEnables() const = 0;
+  virtual std::vector<int> lastUserDisables() const = 0;
+
+ private:
+  std::unique_ptr<TrackerCollection> collection_;
+  std::string fileName_;
+  int valuesPerEntry_;
+  Messenger& messenger_;
+  int current_ = -1;
+  int namesRevision_ = 0;
+  std::map<int, std::string> texts_;
+  std::map<int, bool> enabled_;
+  int focus_ = 0;
+  bool focusSelectAll_ = false;
+  ChartState chart_;
+  bool damaged_ = false;
+  std::string keptAs_;
+};
+
+// Keeps the file at `path` under the first free name `path`.damaged,
+// `path`.damaged-2, ... in the same folder, without touching the file itself and
+// without replacing any earlier kept copy. Sets `keptPath` to the name used. A
+// missing file needs no keeping: success with an empty `keptPath`. A file that is
+// not a regular file is never copied (kInvalidName).
+FileStatus keepDamagedOriginal(const std::string& path, std::string* keptPath);
+
+}  // namespace px

@@ -1,0 +1,96 @@
+#pragma once
+// ChartControl: the chart that dialogs draw their graphs with.
+//
+// A dialog sets named properties one at a time, exactly as it would on the chart
+// of any dialog template: numbers ("NumPoints", "GraphType", "DrawMode", ...), reals
+// ("GraphData") and texts ("LabelText", "LegendText", "GraphTitle"). Everything set
+// is kept in a ChartState, so a test can read back what a dialog asked for.
+//
+// Drawing: nothing is drawn before the first "DrawMode"; "DrawMode" 2 or 3 redraws
+// from the current data and settings, 5 prints the chart as shown, one page (on the
+// printer given with setPrinter(), otherwise through print_output: the print dialog,
+// or without a default printer the offer of a PDF file or the print preview). Once drawn, later
+// changes are shown too, on the next turn of the event loop, so a property set
+// after "DrawMode" is not lost. A click on the chart emits clicked() ("CLICK").
+//
+// Graph types: 2 pie, 3 bar, 6 line, 8 area; other values draw bars. Several sets
+// are grouped bars, several lines, or stacked areas; on an area chart "GraphStyle" 2
+// shows each point's sets as percentages of their sum, any other style the values.
+// "GridStyle" 1 draws grid lines, 0 none. On a chart of one set, "ColorData" given
+// for more than one item colours the points (bars, slices); otherwise it colours
+// the sets. Colours are the 16 indices of chartColor(). "FontSize" scales, in
+// percent, the texts chosen by the last "FontUse": 0 title, 1 axis titles, 2 point
+// labels, 3 legend, 4 all.
+
+#include <array>
+#include <string_view>
+
+#include <QWidget>
+
+#include "models/chart_state.h"
+#include "widgets/controls/print_output.h"
+
+class QChart;
+class QChartView;
+class QPainter;
+class QPrinter;
+
+namespace px {
+
+class ChartControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChartControl(QWidget* parent = nullptr);
+  ~ChartControl() override;
+
+  void set(std::string_view property, double value);
+  void setText(std::string_view property, std::string_view text);
+  double get(std::string_view property) const { return state_.get(property); }
+  const ChartState& state() const { return state_; }
+  // Takes over a whole state that a model has set property by property, then acts
+  // on its last "DrawMode" as set() does (redraw, or print for 5). Font sizes given
+  // with "FontUse"/"FontSize" stay as they were.
+  void adopt(const ChartState& state);
+
+  // The printer that "DrawMode" 5 prints on (not owned); null asks with a print dialog.
+  void setPrinter(QPrinter* printer) { printer_ = printer; }
+  // Draws the chart, as the current state describes it, into `target`.
+  void render(QPainter& painter, const QRectF& target) const;
+  // Prints the chart on one page of `printer`; false when the printer cannot be used.
+  bool print(QPrinter& printer) const;
+  // The chart's printout (one page), for the printer, the preview or a PDF file.
+  PagePainter printout() const;
+
+  // The chart shown now (null before the first "DrawMode").
+  QChart* shownChart() const;
+  // Times the shown chart was rebuilt.
+  int redrawCount() const { return redraws_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // A new chart built from the state for a chart of `size` pixels (its texts fit that
+  // size); the caller owns it.
+  QChart* buildChart(QSizeF size) const;
+  void redraw();
+  void scheduleRedraw();
+  void printRequested();
+  double fontScale(int use) const;
+
+  ChartState state_;
+  QChartView* view_ = nullptr;
+  QPrinter* printer_ = nullptr;
+  bool drawn_ = false;
+  bool redrawPending_ = false;
+  int redraws_ = 0;
+  int fontUse_ = 4;
+  std::array<double, 5> fontPercent_{100, 100, 100, 100, 100};
+};
+
+}  // namespace px

@@ -1,0 +1,157 @@
+#include "widgets/dialogs/bmi_dialog.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "domain/calc/calc_strings.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/spin_button.h"
+#include "widgets/dialogs/calc_dialog_parts.h"
+#include "widgets/shell/qt_strings.h"
+
+namespace px {
+
+namespace {
+using Model = BodyMassIndexModel;
+}  // namespace
+
+CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
+    : ModelDialog(Model::kDialog, calc_sid::kBmiCaption, settings, messenger, parent), model_(settings) {
+  setTextSource([this](int control) { return model_.controlText(control); });
+  const std::vector<SpinSetup> spins = model_.spinSetups();
+
+  // Weight and height, each with its spin and its metric value.
+  auto* values = new QGridLayout;
+  values->setHorizontalSpacing(8);
+  QLabel* weightLabel = staticText(calc_sid::kYourWeightLabel);
+  SpinButton* weightSpin = addSpin(spinSetupOf(spins, Model::kWeightSpin));
+  weightLabel->setBuddy(weightSpin);
+  values->addWidget(weightLabel, 0, 0);
+  values->addWidget(addValueText(Model::kWeightText, QStringLiteral("000")), 0, 1);
+  values->addWidget(staticText(calc_sid::kLbsUnit), 0, 2);
+  values->addWidget(weightSpin, 0, 3);
+  values->addWidget(staticText(calc_sid::kBmiOr), 0, 4);
+  values->addWidget(addValueText(Model::kKilogramText, QStringLiteral("000")), 0, 5);
+  values->addWidget(staticText(calc_sid::kKgUnit), 0, 6);
+
+  QLabel* heightLabel = staticText(calc_sid::kYourHeightShort);
+  SpinButton* heightSpin = addSpin(spinSetupOf(spins, Model::kHeightSpin));
+  heightLabel->setBuddy(heightSpin);
+  values->addWidget(heightLabel, 1, 0);
+  values->addWidget(addValueText(Model::kHeightText, QStringLiteral("0'00\"")), 1, 1, 1, 2);
+  values->addWidget(heightSpin, 1, 3);
+  values->addWidget(staticText(calc_sid::kBmiOr), 1, 4);
+  values->addWidget(addValueText(Model::kCentimetreText, QStringLiteral("000 cm")), 1, 5, 1, 2);
+  values->setColumnStretch(7, 1);
+
+  auto* sexes = new QButtonGroup(this);
+  auto* sexRow = new QHBoxLayout;
+  sexRow->addWidget(staticText(calc_sid::kSexLabel));
+  QRadioButton* male = numberedRadio(this, sexes, Model::kMaleRadio, calc_sid::kMale);
+  QRadioButton* female = numberedRadio(this, sexes, Model::kFemaleRadio, calc_sid::kFemale);
+  sexRow->addWidget(male);
+  sexRow->addWidget(female);
+  sexRow->addStretch(1);
+  (model_.male() ? male : female)->setChecked(true);
+
+  auto* index = new QHBoxLayout;
+  index->addWidget(staticText(calc_sid::kYourBmiLabel));
+  index->addWidget(addValueText(Model::kIndexText, QStringLiteral("000.0")));
+  index->addWidget(staticText(calc_sid::kBmiOr));
+  index->addWidget(addValueText(Model::kPercentText, QStringLiteral("000")));
+  index->addWidget(staticText(calc_sid::kBmiPercentLabel));
+  index->addStretch(1);
+
+  cause_ = new QComboBox(this);
+  cause_->setObjectName(QString::number(Model::kCauseCombo));
+  for (const std::string& item : Model::causeItems()) cause_->addItem(toQString(item));
+  cause_->setCurrentIndex(model_.cause());
+  auto* ratio = new QHBoxLayout;
+  ratio->addWidget(cause_);
+  ratio->addWidget(staticText(calc_sid::kBmiIsLabel));
+  ratio->addWidget(addValueText(Model::kRatioText, QStringLiteral("000")));
+  ratio->addWidget(staticText(calc_sid::kBmiPercentSign));
+  ratio->addStretch(1);
+
+  auto* left = new QVBoxLayout;
+  left->addLayout(values);
+  left->addLayout(sexRow);
+  left->addSpacing(8);
+  left->addLayout(index);
+  left->addSpacing(8);
+  left->addWidget(staticText(calc_sid::kBmiEstimateLabel));
+  left->addWidget(staticText(calc_sid::kBmiComparedLabel));
+  left->addLayout(ratio);
+  left->addStretch(1);
+
+  chart_ = new ChartControl(this);
+  chart_->setObjectName(QString::number(Model::kChart));
+  chart_->setFixedSize(320, 250);
+  auto* print = new QPushButton(qstr(calc_sid::kBmiPrint), this);
+  print->setObjectName(QString::number(Model::kPrintButton));
+  print->setAutoDefault(false);
+  auto* ok = addOkButton();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(print);
+  buttons->addWidget(ok);
+  auto* right = new QVBoxLayout;
+  right->addWidget(chart_);
+  right->addStretch(1);
+  right->addLayout(buttons);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addSpacing(12);
+  layout->addLayout(right);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(weightSpin, heightSpin);
+  setTabOrder(heightSpin, male);
+  setTabOrder(male, female);
+  setTabOrder(female, cause_);
+  setTabOrder(cause_, print);
+  setTabOrder(print, ok);
+
+  connect(weightSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.weightUp()); });
+  connect(weightSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.weightDown()); });
+  connect(heightSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.heightUp()); });
+  connect(heightSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.heightDown()); });
+  connect(male, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) showRefreshed(model_.chooseMale());
+  });
+  connect(female, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) showRefreshed(model_.chooseFemale());
+  });
+  connect(cause_, &QComboBox::currentIndexChanged, this, [this](int i) { showRefreshed(model_.chooseCause(i)); });
+  connect(print, &QPushButton::clicked, this, [this] {
+    model_.print();
+    chart_->adopt(model_.chart());
+  });
+  refreshAll();
+  chart_->adopt(model_.chart());
+  // A typed number refreshes what a spin press would, the chart included.
+  setNumberAccess([this] { return model_.spinNumbers(); },
+                  [this](int spin, int value) {
+                    RefreshedControls shown = model_.typeNumber(spin, value);
+                    showRefreshed(shown);
+                    return shown;
+                  });
+}
+
+void CBmiDlg::showRefreshed(const RefreshedControls& controls) {
+  refresh(controls);
+  if (std::find(controls.begin(), controls.end(), Model::kChart) != controls.end()) chart_->adopt(model_.chart());
+}
+
+void CBmiDlg::confirm() { finishConfirm(model_.confirm()); }
+
+}  // namespace px

@@ -1,0 +1,43 @@
+#include "widgets/dialogs/calc_dialogs.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "widgets/dialogs/bmi_dialog.h"
+#include "widgets/dialogs/cholesterol_dialog.h"
+#include "widgets/dialogs/desirable_weight_dialog.h"
+#include "widgets/dialogs/heart_rate_dialog.h"
+#include "widgets/dialogs/pyramid_dialog.h"
+#include "widgets/dialogs/weight_plan_dialog.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/view/view_dialogs.h"
+
+namespace px {
+
+void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
+  dialogs.addFactory(DesirableWeightModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CNormalWeightDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(BodyMassIndexModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CBmiDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(TargetHeartRateModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CHeartRateDlg>(settings, messenger, parent);
+  });
+  dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
+  });
+  // The planner lists the working folder, the program's current folder; it prints with
+  // the plan printer installed when it opens (the printing code installs it).
+  dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, installedPlanPrinter(), parent);
+  });
+  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
+    CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
+    dialog.exec();
+  });
+}
+
+}  // namespace px

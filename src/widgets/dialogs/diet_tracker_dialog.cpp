@@ -1,0 +1,72 @@
+#include "widgets/dialogs/diet_tracker_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/trackers/tracker_strings.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/shell/qt_strings.h"
+
+namespace px {
+
+namespace {
+using Model = DietTrackerModel;
+}  // namespace
+
+DietTrackerDialog::DietTrackerDialog(Messenger& messenger, QWidget* parent)
+    : TrackerDialog(model_, Model::kDialog, tracker_sid::kDietCaption, tracker_sid::kSaveAndExit, messenger, parent),
+      model_(messenger) {
+  Model& m = model_;
+  QWidget* userGroup = userBox(tracker_sid::kUserGroup);
+
+  auto* dietGroup = new QGroupBox(qstr(tracker_sid::kDietGroup), this);
+  auto* grid = new QGridLayout(dietGroup);
+  QComboBox* files = addList(Model::kFileList, m.files(), [&m](int index) { m.chooseFile(index); });
+  files->setMinimumContentsLength(14);
+  files->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  files->setCurrentIndex(m.fileChoice());
+  grid->addWidget(files, 0, 0, 1, 2);
+  grid->addWidget(addButton(Model::kAddFileButton, tracker_sid::kAddFile, [&m] { m.recordDay(); }), 1, 0, 1, 2);
+  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }),
+                  2, 0);
+  grid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 1);
+
+  QComboBox* graph = addList(Model::kGraphList, Model::graphItems(), [&m](int item) { m.chooseGraph(item); });
+  graph->setCurrentIndex(m.graphChoice());
+  auto* right = new QVBoxLayout;
+  right->addWidget(graph);
+  right->addWidget(countText());
+  right->addWidget(addValueText(Model::kCaloriesText, QStringLiteral("00000 kcal/day")));
+  right->addStretch(1);
+
+  // The three shares side by side below the chart: fat, carbohydrate, protein.
+  auto* shares = new QGridLayout;
+  const int panelIds[3] = {Model::kFatPanel, Model::kCarbohydratePanel, Model::kProteinPanel};
+  const int panelNames[3] = {tracker_sid::kFatShare, tracker_sid::kCarbohydrateShare, tracker_sid::kProteinShare};
+  for (int i = 0; i < 3; ++i) {
+    panels_[static_cast<std::size_t>(i)] = addPanel(panelIds[i]);
+    shares->addWidget(label(panelNames[i]), 0, 2 * i);
+    shares->addWidget(panels_[static_cast<std::size_t>(i)], 0, 2 * i + 1);
+    shares->setColumnStretch(2 * i + 1, 1);
+  }
+
+  layOutRows(shares, userGroup, dietGroup, right, nullptr);
+  auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
+  orderTabs({files, find(Model::kAddFileButton), find(Model::kDeleteLastButton), find(Model::kClearAllButton),
+             graph});
+  sync();
+}
+
+void DietTrackerDialog::sync() {
+  TrackerDialog::sync();
+  const int panelIds[3] = {Model::kFatPanel, Model::kCarbohydratePanel, Model::kProteinPanel};
+  for (int i = 0; i < 3; ++i) showPanel(*panels_[static_cast<std::size_t>(i)], model_.panel(panelIds[i]));
+}
+
+}  // namespace px

@@ -1,0 +1,36 @@
+#pragma once
+// The weight tracker (dialog 141) and the blood sugar tracker (dialog 147): the
+// same window over a SingleValueTrackerModel. The weight tracker adds list 1002
+// of graph types. A left click on the dialog's background (a label or a group
+// frame included) is QuickAdd.
+
+#include <memory>
+
+#include "domain/trackers/single_value_tracker.h"
+#include "widgets/dialogs/tracker_dialog.h"
+
+namespace px {
+
+class SingleValueTrackerDialog : public TrackerDialog {
+  Q_OBJECT
+
+ public:
+  // The weight tracker's window.
+  static std::unique_ptr<SingleValueTrackerDialog> weight(Messenger& messenger, QWidget* parent = nullptr);
+  // The blood sugar tracker's window.
+  static std::unique_ptr<SingleValueTrackerDialog> bloodSugar(Messenger& messenger, QWidget* parent = nullptr);
+
+  const SingleValueTrackerModel& model() const { return *model_; }
+
+ protected:
+  void backgroundPressed(QPoint at) override;
+
+ private:
+  SingleValueTrackerDialog(std::unique_ptr<SingleValueTrackerModel> model, int captionId, Messenger& messenger,
+                           QWidget* parent);
+  void build(bool weight);
+
+  std::unique_ptr<SingleValueTrackerModel> model_;
+};
+
+}  // namespace px

@@ -1,0 +1,245 @@
+#include "widgets/dialogs/tracker_dialog.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/core/atomic_file.h"
+#include "domain/core/document_file.h"
+#include "domain/core/messenger.h"
+#include "domain/trackers/single_value_tracker.h"
+#include "domain/trackers/tracker_csv.h"
+#include "domain/trackers/tracker_strings.h"
+#include "widgets/controls/chart_control.h"
+#include "widgets/controls/panel_3d.h"
+#include "widgets/shell/qt_strings.h"
+
+namespace px {
+
+namespace {
+
+// Longest name the box takes: well inside what a tracker file can store (65535 bytes).
+constexpr int kMaxNameLength = 1000;
+
+std::optional<std::string> askCsvPath(QWidget* parent, const std::string& suggested) {
+  const QString path = QFileDialog::getSaveFileName(parent, qstr(tracker_sid::kExportTitle), toQString(suggested),
+                                                    qstr(tracker_sid::kCsvFilter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
+  QMenu menu(parent);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    QAction* a = menu.addAction(toQString(lines[i].text));
+    a->setData(static_cast<int>(i));
+  }
+  // Centred horizontally on the point clicked.
+  const QPoint global = parent->mapToGlobal(at) - QPoint(menu.sizeHint().width() / 2, 0);
+  QAction* chosen = menu.exec(global);
+  return chosen ? chosen->data().toInt() : -1;
+}
+
+}  // namespace
+
+void showPanel(Panel3D& panel, const PanelState& s) {
+  panel.setText("Caption", s.caption);
+  panel.set("ForeColor", static_cast<long>(s.foreColor));
+  panel.set("FloodColor", static_cast<long>(s.floodColor));
+  panel.set("FloodType", s.floodType);
+  panel.set("FloodShowPct", s.floodShowPct ? 1 : 0);
+  panel.set("BevelWidth", s.bevelWidth);
+  panel.set("BorderWidth", s.borderWidth);
+  panel.set("Outline", s.outline);
+  panel.set("FloodPercent", s.floodPercent);
+}
+
+TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId,
+                             Messenger& messenger, QWidget* parent)
+    : QDialog(parent), model_(model), messenger_(messenger), askPath_(askCsvPath), runMenu_(execMenu) {
+  setObjectName(QString::number(dialogId));
+  setWindowTitle(qstr(captionId));
+  chart_ = new ChartControl(this);
+  chart_->setObjectName(QString::number(TrackerModel::kChart));
+  chart_->setMinimumSize(520, 260);
+
+  users_ = new QComboBox(this);
+  users_->setObjectName(QString::number(TrackerModel::kUserList));
+  users_->setMinimumContentsLength(14);
+  users_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  connect(users_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!syncing_) run([this, index] { model_.selectUser(index); });
+  });
+  name_ = addEdit(TrackerModel::kNameEdit);
+  name_->setMaxLength(kMaxNameLength);
+  deleteUser_ = addButton(TrackerModel::kDeleteUserButton,
+                          dialogId == BloodSugarTrackerModel::kDialog ? tracker_sid::kDeleteTime : tracker_sid::kDeleteUser,
+                          [this] { model_.deleteUser(); });
+  addUser_ = addButton(TrackerModel::kAddUserButton, tracker_sid::kAddUser, [this] { model_.addUser(); });
+  count_ = addValueText(TrackerModel::kCountText, QStringLiteral("00000 entries"));
+  save_ = addButton(TrackerModel::kSaveButton, tracker_sid::kSave, [this] { model_.save(); });
+  export_ = new QPushButton(qstr(tracker_sid::kExportCsv), this);
+  export_->setObjectName(QStringLiteral("export"));  // no number of its own
+  export_->setAutoDefault(false);
+  connect(export_, &QPushButton::clicked, this, &TrackerDialog::exportCsv);
+  ok_ = new QPushButton(qstr(okTextId), this);
+  ok_->setObjectName(QStringLiteral("1"));
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &TrackerDialog::confirm);
+}
+
+QPushButton* TrackerDialog::addButton(int control, int textId, std::function<void()> event) {
+  auto* b = new QPushButton(qstr(textId), this);
+  b->setObjectName(QString::number(control));
+  b->setAutoDefault(false);
+  buttons_[control] = b;
+  connect(b, &QPushButton::clicked, this, [this, event = std::move(event)] { run(event); });
+  return b;
+}
+
+QLineEdit* TrackerDialog::addEdit(int control) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QString::number(control));
+  edits_[control] = e;
+  connect(e, &QLineEdit::textEdited, this,
+          [this, control](const QString& text) { model_.setText(control, text.toStdString()); });
+  return e;
+}
+
+QLabel* TrackerDialog::addValueText(int control, const QString& widthSample) {
+  auto* t = new QLabel(this);
+  t->setObjectName(QString::number(control));
+  t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  t->setMinimumWidth(t->fontMetrics().horizontalAdvance(widthSample) + 8);
+  texts_[control] = t;
+  return t;
+}
+
+Panel3D* TrackerDialog::addPanel(int control) {
+  auto* p = new Panel3D(this);
+  p->setObjectName(QString::number(control));
+  p->setMinimumHeight(p->fontMetrics().height() + 10);
+  return p;
+}
+
+QLabel* TrackerDialog::label(int textId) { return new QLabel(qstr(textId), this); }
+
+QComboBox* TrackerDialog::addList(int control, const std::vector<std::string>& items,
+                                  std::function<void(int)> event) {
+  auto* list = new QComboBox(this);
+  list->setObjectName(QString::number(control));
+  for (const std::string& item : items) list->addItem(toQString(item));
+  connect(list, &QComboBox::currentIndexChanged, this, [this, event = std::move(event)](int index) {
+    if (!syncing_) run([&event, index] { event(index); });
+  });
+  return list;
+}
+
+void TrackerDialog::run(const std::function<void()>& event) {
+  // The boxes as typed, in case a change reached the model another way than by typing.
+  for (const auto& [control, edit] : edits_) model_.setText(control, edit->text().toStdString());
+  event();
+  sync();
+}
+
+void TrackerDialog::sync() {
+  syncing_ = true;
+  if (namesRevision_ != model_.namesRevision()) {
+    namesRevision_ = model_.namesRevision();
+    users_->clear();
+    for (const std::string& n : model_.names()) users_->addItem(toQString(n));
+  }
+  users_->setCurrentIndex(model_.current());
+  for (const auto& [control, edit] : edits_) {
+    const QString t = toQString(model_.text(control));
+    if (edit->text() != t) edit->setText(t);
+  }
+  for (const auto& [control, text] : texts_) text->setText(toQString(model_.text(control)));
+  for (const auto& [control, button] : buttons_) button->setEnabled(model_.enabled(control));
+  // The chart draws (or prints) again only when the model asked it to since the last time.
+  if (model_.chart().drawCount() != shownDraws_) {
+    shownDraws_ = model_.chart().drawCount();
+    chart_->adopt(model_.chart());
+  }
+  bool selectAll = false;
+  if (const int focus = model_.takeFocus(&selectAll)) {
+    if (QLineEdit* e = edits_.count(focus) ? edits_[focus] : nullptr) {
+      e->setFocus();
+      if (selectAll) e->selectAll();
+    }
+  }
+  syncing_ = false;
+}
+
+void TrackerDialog::orderTabs(const std::vector<QWidget*>& recording) {
+  std::vector<QWidget*> order = {users_, deleteUser_, name_, addUser_};
+  order.insert(order.end(), recording.begin(), recording.end());
+  order.insert(order.end(), {export_, save_, ok_});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+int TrackerDialog::runMenu(const PopupMenu& menu, QPoint at) { return runMenu_ ? runMenu_(this, menu, at) : -1; }
+
+void TrackerDialog::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) backgroundPressed(event->position().toPoint());
+  QDialog::mousePressEvent(event);
+}
+
+void TrackerDialog::confirm() {
+  for (const auto& [control, edit] : edits_) model_.setText(control, edit->text().toStdString());
+  const bool close = model_.confirm();
+  sync();
+  if (close) accept();
+}
+
+void TrackerDialog::exportCsv() {
+  const std::optional<TrackerKind> kind = trackerKindOfFile(model_.fileName());
+  if (!kind || !askPath_) return;
+  std::string suggested = model_.fileName();
+  suggested = suggested.substr(0, suggested.rfind('.')) + ".csv";
+  const std::optional<std::string> path = askPath_(this, suggested);
+  if (!path) return;
+  const FileStatus st = writeFileAtomically(*path, trackerCsv(model_.collection(), *kind));
+  if (!st.ok()) messenger_.show(documentSaveErrorText(st.error, *path), MessageIcon::kStop);
+}
+
+QWidget* TrackerDialog::userBox(int captionId) {
+  auto* box = new QGroupBox(qstr(captionId), this);
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(userList(), 0, 0, 1, 2);
+  grid->addWidget(deleteUserButton(), 1, 0, 1, 2);
+  grid->addWidget(nameEdit(), 2, 0);
+  grid->addWidget(addUserButton(), 2, 1);
+  return box;
+}
+
+void TrackerDialog::layOutRows(QLayout* above, QWidget* users, QWidget* recording, QLayout* side,
+                               QWidget* leading) {
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(users, 3);
+  controls->addWidget(recording, 3);
+  controls->addLayout(side, 2);
+
+  auto* buttons = new QHBoxLayout;
+  if (leading) buttons->addWidget(leading);
+  buttons->addStretch(1);
+  buttons->addWidget(exportButton());
+  buttons->addWidget(saveButton());
+  buttons->addWidget(okButton());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(&chart(), 1);
+  if (above) layout->addLayout(above);
+  layout->addLayout(controls);
+  layout->addLayout(buttons);
+}
+
+}  // namespace px

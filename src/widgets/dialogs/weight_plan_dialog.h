@@ -1,0 +1,63 @@
+#pragma once
+// CWeightPlanDlg: the weight control planner (dialog 111), a window over
+// WeightPlanModel. The saved days of the working folder (list 129) join the plan
+// (list 142) with "&Add to Plan" or a double click and leave it with "&Remove from
+// Plan"; the weight, activity and days spins and the projection texts follow at
+// once. Button 218 shows the caloric analysis graphs of the selected plan day.
+// "&Print Plan" (136), enabled while the plan has a day, hands the plan to the
+// plan printer. "&Done" stores the three values of section "Weight Control Plan";
+// closing it any other way stores nothing.
+//
+// Printing the plan belongs to the printing code: it installs its printer with
+// setPlanPrinter() when the program starts, and each planner window opened after
+// that prints with it. Without one, Print Plan says that printing is not available.
+
+#include <functional>
+
+#include "models/weight_plan.h"
+#include "widgets/dialogs/model_dialog.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace px {
+
+// Prints the plan as `plan` holds it; `parent` is the planner window.
+using PlanPrinter = std::function<void(QWidget* parent, const WeightPlanModel& plan)>;
+// The program's plan printer (empty until the printing code installs one).
+const PlanPrinter& installedPlanPrinter();
+void setPlanPrinter(PlanPrinter printer);
+
+class CWeightPlanDlg : public ModelDialog {
+  Q_OBJECT
+
+ public:
+  // `folder` is the working folder whose "*.vx4" documents are listed.
+  CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, std::string folder, PlanPrinter printer,
+                 QWidget* parent = nullptr);
+
+  const WeightPlanModel& model() const { return model_; }
+
+ public slots:
+  // Print Plan (136): the plan printer prints the plan.
+  void printPlan();
+
+ protected:
+  void confirm() override;
+
+ private:
+  QLayout* buildLists();
+  QWidget* buildStatus();
+  QWidget* buildProjection();
+  void showRefreshed(const RefreshedControls& controls);
+  void showPlan();
+  void showGraphs();
+
+  WeightPlanModel model_;
+  PlanPrinter printer_;
+  QListWidget* files_ = nullptr;
+  QListWidget* plan_ = nullptr;
+  QPushButton* print_ = nullptr;
+};
+
+}  // namespace px

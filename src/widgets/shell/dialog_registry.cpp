@@ -1,0 +1,83 @@
+#include "widgets/shell/dialog_registry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace px {
+
+namespace {
+
+// Notes the application's quit request (QCoreApplication::quit(), the session
+// ending), which reaches the application object as a Quit event. A quit ends the
+// modal dialog that is running; without this note a dialog that is opened again
+// until confirmed would reopen at once, and the program would never end.
+class QuitWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  static QuitWatcher* installed() {
+    static QPointer<QuitWatcher> watcher;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!watcher && app) {
+      watcher = new QuitWatcher(app);
+      app->installEventFilter(watcher);
+    }
+    return watcher;
+  }
+  bool requested() const { return requested_; }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Quit && target == QCoreApplication::instance()) requested_ = true;
+    return false;
+  }
+
+ private:
+  bool requested_ = false;
+};
+
+}  // namespace
+
+DialogRegistry::DialogRegistry() { QuitWatcher::installed(); }
+
+void DialogRegistry::add(int dialogId, Runner runner) { runners_[dialogId] = std::move(runner); }
+
+void DialogRegistry::addFactory(int dialogId, Factory factory) {
+  add(dialogId, [this, dialogId, factory = std::move(factory)](QWidget* parent) {
+    std::unique_ptr<QDialog> dialog = factory(parent);
+    if (!dialog) return false;
+    if (auto lead = captionLeads_.find(dialogId); lead != captionLeads_.end())
+      dialog->setWindowTitle(lead->second + dialog->windowTitle());
+    return dialog->exec() == QDialog::Accepted;
+  });
+}
+
+void DialogRegistry::setCaptionLead(int dialogId, const QString& lead) {
+  if (lead.isEmpty())
+    captionLeads_.erase(dialogId);
+  else
+    captionLeads_[dialogId] = lead;
+}
+
+bool DialogRegistry::has(int dialogId) const { return runners_.count(dialogId) != 0; }
+
+std::vector<int> DialogRegistry::ids() const {
+  std::vector<int> out;
+  for (const auto& [id, runner] : runners_) out.push_back(id);
+  return out;
+}
+
+bool DialogRegistry::runDialog(int dialogId) {
+  auto it = runners_.find(dialogId);
+  if (it == runners_.end()) return false;
+  QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+  Runner runner = it->second;  // a copy: the runner may register dialogs itself
+  return runner(parent);
+}
+
+bool DialogRegistry::programEnding() const {
+  const QuitWatcher* watcher = QuitWatcher::installed();
+  return watcher && watcher->requested();
+}
+
+}  // namespace px

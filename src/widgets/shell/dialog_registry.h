@@ -1,0 +1,54 @@
+#pragma once
+// DialogRegistry: the program's modal dialogs by number.
+//
+// Code that brings a dialog registers how to run it under its number; the main
+// frame's commands, the views and the models (through the DialogLauncher
+// interface) then open it by that number. A command whose dialog is not
+// registered is greyed out.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include "domain/core/messenger.h"
+
+namespace px {
+
+class DialogRegistry : public DialogLauncher {
+ public:
+  // Runs a dialog modally over `parent`; returns true when the user confirmed it.
+  using Runner = std::function<bool(QWidget* parent)>;
+  // Makes a dialog over `parent`; it is run modally and destroyed afterwards.
+  using Factory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
+
+  DialogRegistry();
+
+  void add(int dialogId, Runner runner);
+  void addFactory(int dialogId, Factory factory);
+  bool has(int dialogId) const;
+  std::vector<int> ids() const;
+
+  // The window dialogs open over (the main window); none gives the active window.
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  // Runs dialog `dialogId`; false when it was not confirmed or is not registered.
+  bool runDialog(int dialogId) override;
+  // True once the application was asked to quit while a dialog ran or after.
+  bool programEnding() const override;
+
+  // A text put before the caption of dialog `dialogId` (made by a factory) while it is
+  // set; empty removes it. The first start numbers the dialogs it forces with it.
+  void setCaptionLead(int dialogId, const QString& lead);
+
+ private:
+  std::map<int, Runner> runners_;
+  std::map<int, QString> captionLeads_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace px

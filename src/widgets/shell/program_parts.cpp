@@ -1,0 +1,69 @@
+#include "widgets/shell/program_parts.h"
+
+#include <memory>
+
+#include "domain/calc/caloric_expenditure.h"
+#include "widgets/dialogs/caloric_expenditure_dialog.h"
+#include "widgets/dialogs/caloric_need_dialog.h"
+#include "widgets/dialogs/blood_pressure_tracker_dialog.h"
+#include "widgets/dialogs/diet_tracker_dialog.h"
+#include "widgets/dialogs/single_value_tracker_dialog.h"
+#include "widgets/dialogs/calc_dialogs.h"
+#include "widgets/dialogs/intake_preference_dialog.h"
+#include "domain/core/analysis_state.h"
+#include "widgets/shell/dialog_registry.h"
+#include "widgets/shell/main_frame.h"
+#include "widgets/view/fat_warning_dialog.h"
+#include "widgets/view/menu_options_dialog.h"
+#include "widgets/view/view_dialogs.h"
+
+namespace px {
+
+void registerProgramDialogs(ProgramParts& parts) {
+  // The About box (dialog 100) registers itself with the main frame; the view brings
+  // its own dialogs (the mouse button option, 145).
+  registerViewDialogs(parts.dialogs, parts.settings);
+  SettingsStore& settings = parts.settings;
+  Messenger& messenger = parts.messenger;
+  registerPrintDialogs(parts.dialogs, settings, messenger);
+  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
+  });
+  DialogRegistry& dialogs = parts.dialogs;
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* p) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), p);
+  });
+  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
+  });
+  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<MenuOptionsDialog>(settings, messenger, parent);
+  });
+  parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<CCaloricExpDlg>(
+        settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+  });
+  // The four trackers read and write their files in the current folder.
+  parts.dialogs.addFactory(WeightTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
+    return SingleValueTrackerDialog::weight(messenger, parent);
+  });
+  parts.dialogs.addFactory(DietTrackerModel::kDialog, [&messenger](QWidget* parent) {
+    return std::make_unique<DietTrackerDialog>(messenger, parent);
+  });
+  parts.dialogs.addFactory(BloodPressureTrackerModel::kDialog, [&messenger](QWidget* parent) {
+    return std::make_unique<BloodPressureTrackerDialog>(messenger, parent);
+  });
+  parts.dialogs.addFactory(BloodSugarTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
+    return SingleValueTrackerDialog::bloodSugar(messenger, parent);
+  });
+  registerCalculatorDialogs(parts.dialogs, settings, messenger);
+}
+
+void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
+  // The day's Calories as minutes of the favourite activity.
+  SettingsStore& settings = parts.settings;
+  frame.setCaloricEquivalenceText(
+      [&settings](std::int32_t dayCalories) { return caloricEquivalenceText(settings, dayCalories); });
+}
+
+}  // namespace px

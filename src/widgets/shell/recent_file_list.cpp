@@ -1,0 +1,47 @@
+#include "widgets/shell/recent_file_list.h"
+
+#include <algorithm>
+
+#include "domain/core/settings_store.h"
+
+namespace px {
+
+namespace {
+constexpr const char* kSection = "Recent File List";
+std::string keyOf(int i) { return "File" + std::to_string(i + 1); }
+}  // namespace
+
+RecentFileList::RecentFileList(SettingsStore& settings) : settings_(settings) {}
+
+void RecentFileList::load() {
+  paths_.clear();
+  for (int i = 0; i < kSize; ++i) {
+    std::string p = settings_.readText(kSection, keyOf(i));
+    if (!p.empty() && std::find(paths_.begin(), paths_.end(), p) == paths_.end()) paths_.push_back(p);
+  }
+}
+
+void RecentFileList::add(const std::string& path) {
+  if (path.empty()) return;
+  auto old = paths_;
+  paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
+  paths_.insert(paths_.begin(), path);
+  if (paths_.size() > static_cast<std::size_t>(kSize)) paths_.resize(kSize);
+  if (paths_ != old) save();
+}
+
+void RecentFileList::remove(int index) {
+  if (index < 0 || index >= static_cast<int>(paths_.size())) return;
+  paths_.erase(paths_.begin() + index);
+  save();
+}
+
+void RecentFileList::save() {
+  for (int i = 0; i < kSize; ++i) {
+    std::string value =
+        i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
+    if (settings_.readText(kSection, keyOf(i)) != value) settings_.writeText(kSection, keyOf(i), value);
+  }
+}
+
+}  // namespace px

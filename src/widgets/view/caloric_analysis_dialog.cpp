@@ -1,0 +1,55 @@
+#include "widgets/view/caloric_analysis_dialog.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "widgets/controls/chart_control.h"
+
+namespace px {
+
+namespace {
+void play(ChartControl& chart, const ChartScript& script) {
+  for (const ChartCall& call : script) {
+    if (call.isText)
+      chart.setText(call.property, call.text);
+    else
+      chart.set(call.property, call.number);
+  }
+}
+}  // namespace
+
+CaloricAnalysisDialog::CaloricAnalysisDialog(const CaloricAnalysisModel& model, QWidget* parent)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), model_(model) {
+  setObjectName(QString::number(CaloricAnalysisModel::kDialog));
+  auto* layout = new QHBoxLayout(this);
+  left_ = new ChartControl(this);
+  left_->setObjectName(QString::number(CaloricAnalysisModel::kLeftChart));
+  right_ = new ChartControl(this);
+  right_->setObjectName(QString::number(CaloricAnalysisModel::kRightChart));
+  for (ChartControl* chart : {left_, right_}) {
+    chart->setMinimumSize(320, 280);
+    layout->addWidget(chart);
+    connect(chart, &ChartControl::clicked, this, &QDialog::accept);
+  }
+  play(*right_, model_.rightChart());
+  play(*left_, model_.leftChart());
+}
+
+void CaloricAnalysisDialog::keyPressEvent(QKeyEvent* event) {
+  if (!event->text().isEmpty()) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CaloricAnalysisDialog::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    accept();
+    return;
+  }
+  QDialog::mousePressEvent(event);
+}
+
+}  // namespace px

@@ -1,0 +1,111 @@
+#include "domain/core/day_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/core/nutrient_catalog.h"
+
+namespace px {
+namespace {
+
+NutrientVector macros(int fat, int protein, int carbohydrate, int energy) {
+  NutrientVector v;
+  v[kTotalFat] = fat;
+  v[kProtein] = protein;
+  v[kCarbohydrate] = carbohydrate;
+  v[kEnergy] = energy;
+  return v;
+}
+
+TEST(DayAnalysis, CalorieSplit) {
+  struct Case {
+    int fat, protein, carbohydrate, energy;
+    int fatPct, proteinPct, carbohydratePct;
+  } cases[] = {
+      {8, 8, 11, 149, 49, 21, 30},   // 8 × 930 / 149 = 49.9, kept as 49; 51 × 8 / 19 = 21
+      {14, 1, 0, 100, 99, 1, 0},     // 130 % is shown as 99
+      {10, 1, 0, 93, 99, 1, 0},      // exactly 100 % with protein is still 99
+      {5, 0, 0, 40, 100, 0, 0},      // pure fat
+      {5, 0, 0, 0, 100, 0, 0},       // pure fat, whatever the energy
+      {5, 2, 1, 0, 99, 0, 1},        // no energy: 99, protein 2 × 1 / 3 = 0
+      {0, 10, 30, 160, 0, 25, 75},   // no fat: grams share the whole
+      {0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 20, 82, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    const NutrientVector v = macros(c.fat, c.protein, c.carbohydrate, c.energy);
+    SCOPED_TRACE(::testing::Message() << c.fat << "/" << c.protein << "/" << c.carbohydrate << "/" << c.energy);
+    EXPECT_EQ(fatPercent(v), c.fatPct);
+    EXPECT_EQ(proteinPercent(v), c.proteinPct);
+    EXPECT_EQ(carbohydratePercent(v), c.carbohydratePct);
+  }
+}
+
+TEST(DayAnalysis, CaloriesFromMacronutrientsDropTheFractionOfTheExactProduct) {
+  // 4.1 as a double lies just below 4.1 and 9.3 just above 9.3.
+  struct Case {
+    int grams, fromFat, fromCarbohydrate, fromProtein;
+  } cases[] = {
+      {0, 0, 0, 0}, {10, 93, 40, 40}, {25, 232, 102, 102}, {100, 930, 409, 409}, {1000, 9300, 4099, 4099},
+  };
+  for (const Case& c : cases) {
+    const NutrientVector v = macros(c.grams, c.grams, c.grams, 0);
+    EXPECT_EQ(caloriesFromFat(v), c.fromFat) << c.grams;
+    EXPECT_EQ(caloriesFromCarbohydrate(v), c.fromCarbohydrate) << c.grams;
+    EXPECT_EQ(caloriesFromProtein(v), c.fromProtein) << c.grams;
+  }
+  // Each macronutrient reads its own element.
+  const NutrientVector mixed = macros(1, 10, 100, 0);
+  EXPECT_EQ(caloriesFromFat(mixed), 9);
+  EXPECT_EQ(caloriesFromProtein(mixed), 40);
+  EXPECT_EQ(caloriesFromCarbohydrate(mixed), 409);
+}
+
+TEST(DayAnalysis, PercentOfRequirement) {
+  struct Case {
+    int total, requirement, percent;
+  } cases[] = {
+      {1000, 2200, 45}, {1000, 0, 0}, {0, 2200, 0}, {3000, 2000, 150}, {5000, 1000, 500}, {2199, 2200, 99},
+  };
+  for (const Case& c : cases) {
+    NutrientVector day, req;
+    day[kIron] = c.total;
+    req[kIron] = c.requirement;
+    EXPECT_EQ(percentOfRequirement(day, req, kIron), c.percent) << c.total << " of " << c.requirement;
+  }
+}
+
+TEST(DayAnalysis, IntakeClassBounds) {
+  struct Case {
+    int from, to, amount;
+    IntakeClass expected;
+  } cases[] = {
+      {10, 20, 9, IntakeClass::Below},      {10, 20, 10, IntakeClass::Preferred},
+      {10, 20, 19, IntakeClass::Preferred}, {10, 20, 20, IntakeClass::Above},
+      {10, 20, 24, IntakeClass::Above},     {10, 20, 25, IntakeClass::FarAbove},
+      {10, 11, 10, IntakeClass::Preferred}, {10, 11, 11, IntakeClass::FarAbove},  // X = 11 + 1 / 2 = 11
+      {1, 9999, 0, IntakeClass::Below},     {1, 9999, 1, IntakeClass::Preferred},
+      {1, 9999, 9998, IntakeClass::Preferred}, {1, 9999, 9999, IntakeClass::Above},
+      {0, 0, 0, IntakeClass::FarAbove},     // alcohol's RDA range: any amount is far above
+  };
+  for (const Case& c : cases) {
+    NutrientVector day, from, to;
+    day[kSodium] = c.amount;
+    from[kSodium] = c.from;
+    to[kSodium] = c.to;
+    EXPECT_EQ(intakeClass(day, from, to, kSodium), c.expected) << c.amount << " in " << c.from << ".." << c.to;
+  }
+}
+
+TEST(DayAnalysis, FatWarningFromTheLevelOn) {
+  const NutrientVector at30 = macros(10, 1, 0, 310);  // 9300 / 310 = 30
+  const NutrientVector at29 = macros(10, 1, 0, 320);  // 29.06
+  ASSERT_EQ(fatPercent(at30), 30);
+  ASSERT_EQ(fatPercent(at29), 29);
+  EXPECT_TRUE(fatWarning(at30, 30));
+  EXPECT_FALSE(fatWarning(at29, 30));
+  EXPECT_TRUE(fatWarning(NutrientVector{}, 0));     // level 0 warns for every food
+  EXPECT_FALSE(fatWarning(macros(5, 0, 0, 45), 101));  // even pure fat stays below 101
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,126 @@
+#include "domain/core/day.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/core/nutrient_catalog.h"
+
+namespace px {
+namespace {
+
+constexpr FoodId kMilk = 0;        // "Milk [1 cup]", 244 g, Energy 614 per 100 g (scaled)
+constexpr FoodId kEgg = 46;        // 50 g; 120 g make one meat serving
+constexpr FoodId kSugar = 593;     // 52 g make one fats-and-sweets serving
+constexpr FoodId kGoneFood = 9000; // beyond every table
+
+TEST(Day, MealNamesInMealOrder) {
+  const char* expected[] = {"BREAKFAST", "SNACK - Morning", "LUNCH",
+                            "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
+  for (int i = 0; i < kMealCount; ++i) EXPECT_EQ(mealName(i), expected[i]) << i;
+  EXPECT_EQ(mealName(6), "");
+}
+
+TEST(Day, EmptyDayHasZeroTotals) {
+  CDay day;
+  EXPECT_EQ(dayTotals(day), NutrientVector{});
+  EXPECT_EQ(mealTotals(day.meal(5)), NutrientVector{});
+}
+
+TEST(Day, AmountZeroCountsAsOneServing) {
+  CMeal meal;
+  meal.add(kMilk, 0);
+  NutrientVector t = mealTotals(meal);
+  EXPECT_EQ(t[kWeight], 244);
+  EXPECT_EQ(t[kEnergy], 149);
+  EXPECT_EQ(t, foodNutrients(kMilk, 244));
+}
+
+TEST(Day, TotalsAddTruncatedPerEntryAmounts) {
+  // 50 g of milk is 30.7 Calories, kept as 30; two such entries make 60, while
+  // one entry of 100 g makes 61.
+  CDay day;
+  day.meal(0).add(kMilk, 50);
+  day.meal(4).add(kMilk, 50);
+  EXPECT_EQ(foodNutrients(kMilk, 100)[kEnergy], 61);
+  NutrientVector t = dayTotals(day);
+  EXPECT_EQ(t[kWeight], 100);
+  EXPECT_EQ(t[kEnergy], 60);
+
+  // Every meal counts, each entry once.
+  day.meal(2).add(kEgg, 0);
+  NutrientVector expected = foodNutrients(kMilk, 50);
+  expected.add(foodNutrients(kMilk, 50));
+  expected.add(foodNutrients(kEgg, 50));
+  EXPECT_EQ(dayTotals(day), expected);
+  EXPECT_EQ(dayTotals(day)[kWeight], 150);
+}
+
+TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
+  CMeal meal;
+  meal.add(kGoneFood, 250);
+  meal.add(kMilk, 244);
+  NutrientVector t = mealTotals(meal);
+  NutrientVector expected = foodNutrients(kMilk, 244);
+  expected[kWeight] += 1;
+  EXPECT_EQ(t, expected);
+  ASSERT_EQ(meal.count(), 2);
+  EXPECT_EQ(meal.entry(0), CFood(kGoneFood, 250));
+}
+
+TEST(Day, MealPyramidServingsAddUpByGroup) {
+  CMeal meal;
+  EXPECT_EQ(mealPyramidServings(meal), PyramidServings{});
+  meal.add(kMilk, 244);  // 1 milk serving
+  meal.add(kSugar, 26);  // 0.5 fats and sweets
+  meal.add(kEgg, 60);    // 0.5 meat
+  meal.add(kMilk, 0);    // one serving: 1 more milk
+  meal.add(kGoneFood, 10);
+  PyramidServings s = mealPyramidServings(meal);
+  EXPECT_FLOAT_EQ(s[0], 0.5f);
+  EXPECT_FLOAT_EQ(s[1], 2.0f);
+  EXPECT_FLOAT_EQ(s[2], 0.5f);
+  EXPECT_FLOAT_EQ(s[3], 0.0f);
+  EXPECT_FLOAT_EQ(s[4], 0.0f);
+  EXPECT_FLOAT_EQ(s[5], 0.0f);
+}
+
+TEST(Day, AppendCopiesMakesIndependentEntriesInOrder) {
+  CMeal source;
+  source.add(kMilk, 100);
+  source.add(kEgg, 0);
+  std::vector<std::unique_ptr<CFood>> clipboard;
+  clipboard.push_back(std::make_unique<CFood>(kSugar, 5));
+  appendCopies(source, clipboard);
+  ASSERT_EQ(clipboard.size(), 3u);
+  EXPECT_EQ(*clipboard[0], CFood(kSugar, 5));
+  EXPECT_EQ(*clipboard[1], CFood(kMilk, 100));
+  EXPECT_EQ(*clipboard[2], CFood(kEgg, 0));
+  EXPECT_NE(clipboard[1].get(), &source.entry(0));
+  clipboard[1]->setAmount(7);
+  EXPECT_EQ(source.entry(0).amount(), 100);
+
+  CMeal copy = source;  // a copied meal owns copies too
+  copy.entry(1).setFood(kSugar);
+  EXPECT_EQ(source.entry(1).food(), kEgg);
+  EXPECT_FALSE(copy == source);
+}
+
+TEST(Day, MealEditingKeepsOrder) {
+  CMeal meal;
+  EXPECT_EQ(CFood().food(), 0);
+  EXPECT_EQ(CFood().amount(), 100);
+  for (std::uint16_t g = 1; g <= 4; ++g) meal.add(kMilk, g);
+  meal.remove(1);
+  meal.remove(7);   // no such entry: nothing happens
+  meal.remove(-1);
+  ASSERT_EQ(meal.count(), 3);
+  EXPECT_EQ(meal.entry(0).amount(), 1);
+  EXPECT_EQ(meal.entry(1).amount(), 3);
+  EXPECT_EQ(meal.entry(2).amount(), 4);
+  CDay day;
+  day.meal(3) = meal;
+  day.clear();
+  EXPECT_EQ(day.meal(3).count(), 0);
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,346 @@
+#include "domain/core/personal_food_db.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "domain/core/food.h"
+#include "domain/core/nutrient_catalog.h"
+
+namespace px {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- The line format -------------------------------------------------------
+
+struct LineCase {
+  const char* what;
+  std::string line;
+  std::string name;
+  std::int16_t weight, energy, protein;
+  int group;
+};
+
+TEST(PersonalFoodLine, Fields) {
+  const LineCase cases[] = {
+      {"blank line", "", "", 100, 0, 0, 0},
+      {"plain", "\"Apple\",150,80,1", "Apple", 150, 80, 1, 0},
+      {"empty field is skipped", "\"A\",100,,250", "A", 100, 250, 0, 0},
+      {"run of commas", "\"A\",,,100,,,,250,,", "A", 100, 250, 0, 0},
+      {"blank field reads 0", "\"A\",100, ,250", "A", 100, 0, 250, 0},
+      {"weight 0 is 100", "\"A\",0,50", "A", 100, 50, 0, 0},
+      {"missing numbers", "\"A\"", "A", 100, 0, 0, 0},
+      {"negative reads 0", "\"A\",-40,-5,7", "A", 100, 0, 7, 0},
+      {"blanks, tabs, sign", "\"A\", \t+42abc,  7x,\t-0", "A", 42, 7, 0, 0},
+      {"number ends at other char", "\"A\",12.9,3e5, 4 5", "A", 12, 3, 4, 0},
+      {"blank after sign", "\"A\",- 5,+ 6", "A", 100, 0, 0, 0},
+      {"beyond 16 bits clamps", "\"A\",40000,99999999999999999999,-99999", "A", 32767, 32767, 0, 0},
+      {"largest 16-bit", "\"A\",32767,32768", "A", 32767, 32767, 0, 0},
+      {"any opening mark", "xName\",50", "Name", 50, 0, 0, 0},
+      {"no closing quote", "\"Unclosed,100,200", "Unclosed,100,200", 100, 0, 0, 0},
+      {"text before first comma ignored", "\"A\"7,50,60", "A", 50, 60, 0, 0},
+      {"only the opening mark", "\"", "", 100, 0, 0, 0},
+      {"carriage return in a number", "\"A\",5\r,6", "A", 5, 6, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PersonalFood f = parsePersonalFoodLine(c.line);
+    EXPECT_EQ(f.name, c.name);
+    EXPECT_EQ(f.numbers[kWeight], c.weight);
+    EXPECT_EQ(f.numbers[kEnergy], c.energy);
+    EXPECT_EQ(f.numbers[kProtein], c.protein);
+    EXPECT_EQ(f.pyramidGroup, c.group);
+  }
+}
+
+std::string lineWith(const std::string& name, int weight, int extraNumbersFrom, int pyramidField) {
+  std::string line = "\"" + name + "\"," + std::to_string(weight);
+  for (int i = 1; i <= 27; ++i) line += "," + std::to_string(extraNumbersFrom + i);
+  if (pyramidField != -1) line += "," + std::to_string(pyramidField);
+  return line;
+}
+
+TEST(PersonalFoodLine, AllNumbersAndPyramidGroup) {
+  const PersonalFood f = parsePersonalFoodLine(lineWith("Stew", 250, 10, 3) + ",77,88");
+  EXPECT_EQ(f.numbers[0], 250);
+  for (int i = 1; i < 28; ++i) EXPECT_EQ(f.numbers[static_cast<std::size_t>(i)], 10 + i) << i;
+  EXPECT_EQ(f.pyramidGroup, 3);
+
+  const struct {
+    int field;
+    int group;
+  } groups[] = {{-1, 0}, {0, 0}, {1, 1}, {6, 6}, {7, 0}, {-2, 0}, {32767, 0}};
+  for (const auto& g : groups) {
+    EXPECT_EQ(parsePersonalFoodLine(lineWith("X", 100, 0, g.field)).pyramidGroup, g.group) << g.field;
+  }
+}
+
+TEST(PersonalFoodLine, LongLineKeepsOnlyItsFirstCharacters) {
+  // A name of 300 characters with no closing quote: 196 after the opening mark.
+  const PersonalFood unclosed = parsePersonalFoodLine("\"" + std::string(300, 'n'));
+  EXPECT_EQ(unclosed.name, std::string(196, 'n'));
+
+  // Numbers that start after character 197 are not read; a number cut by the
+  // limit keeps its first digits.
+  std::string line = "\"" + std::string(185, 'a') + "\",150,12345,9";  // 187 + 4 + 6 = 197
+  ASSERT_EQ(line.size(), 199u);
+  const PersonalFood cut = parsePersonalFoodLine(line);
+  EXPECT_EQ(cut.numbers[kWeight], 150);
+  EXPECT_EQ(cut.numbers[kEnergy], 12345);
+  EXPECT_EQ(cut.numbers[kProtein], 0);
+  const PersonalFood cutDigits = parsePersonalFoodLine(line.substr(0, 197) + "678");
+  EXPECT_EQ(cutDigits.numbers[kEnergy], 12345);
+}
+
+// --- The file ------------------------------------------------------------------
+
+class PersonalFoodFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/palatix-userfood-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    path_ = (dir_ / "userfood.txt").string();
+  }
+  void TearDown() override {
+    setPersonalFoodDatabase(nullptr);
+    fs::remove_all(dir_);
+  }
+
+  // Writes the file in place (same inode) and moves its modification time on, so
+  // a rewrite within one clock tick is still a change.
+  void write(const std::string& content) {
+    {
+      std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+      out << content;
+    }
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1000000 + ++writes_, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+  }
+
+  std::unique_ptr<PersonalFoodDatabase> open(const std::string& content) {
+    write(content);
+    return PersonalFoodDatabase::open(path_);
+  }
+
+  fs::path dir_;
+  std::string path_;
+  int writes_ = 0;
+};
+
+TEST_F(PersonalFoodFile, LinesAreCounted) {
+  const struct {
+    const char* what;
+    std::string content;
+    int count;
+  } cases[] = {
+      {"empty file", "", 0},
+      {"one line", "\"A\",1\n", 1},
+      {"last line without line break", "\"A\",1\n\"B\",2", 2},
+      {"blank lines count", "\n\n\"C\"\n\n", 4},
+      {"CR LF line breaks", "\"A\"\r\n\"B\"\r\n", 2},
+      {"lone CR is no line break", "\"A\"\r\"B\"\r", 1},
+      {"long line is one line", std::string(1000, 'x') + "\n\"B\"\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = open(c.content);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->count(), c.count);
+  }
+}
+
+TEST_F(PersonalFoodFile, NoDatabaseWithoutARegularFile) {
+  EXPECT_EQ(PersonalFoodDatabase::open(path_), nullptr);  // absent
+  fs::create_directory(path_);
+  EXPECT_EQ(PersonalFoodDatabase::open(path_), nullptr);  // a folder of that name
+  fs::remove(path_);
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_EQ(PersonalFoodDatabase::open(path_), nullptr);  // a FIFO, without hanging
+}
+
+TEST_F(PersonalFoodFile, EachLineIsTheFoodOfItsIdentifier) {
+  auto db = open("\"Apple\",150,80\r\n\n" + std::string(600, 'z') + ",1,2\n\"Pear\",,,,100,60\n\"Last\",5");
+  ASSERT_NE(db, nullptr);
+  ASSERT_EQ(db->count(), 5);
+  EXPECT_EQ(db->name(643), "Apple");
+  EXPECT_EQ(db->record(643)->numbers[kEnergy], 80);
+  EXPECT_EQ(db->name(644), "");
+  EXPECT_EQ(db->record(644)->numbers[kWeight], 100);
+  EXPECT_EQ(db->name(645), std::string(196, 'z'));  // the excess characters are ignored
+  EXPECT_EQ(db->record(645)->numbers[kWeight], 100);
+  EXPECT_EQ(db->name(646), "Pear");  // not shifted by the long line before it
+  EXPECT_EQ(db->record(646)->numbers[kEnergy], 60);
+  EXPECT_EQ(db->record(647)->numbers[kWeight], 5);
+  for (FoodId id : {FoodId{0}, FoodId{642}, FoodId{648}, FoodId{65535}}) {
+    EXPECT_FALSE(db->record(id)) << id;
+    EXPECT_FALSE(db->findName(id)) << id;
+  }
+}
+
+TEST_F(PersonalFoodFile, CarriageReturnBelongsToTheLineBreakOnly) {
+  auto db = open("\"Unclosed\r\n" + std::string(197, 'c') + "\r\n\"A\"\r\r\n");
+  ASSERT_NE(db, nullptr);
+  ASSERT_EQ(db->count(), 3);
+  EXPECT_EQ(db->name(643), "Unclosed");
+  EXPECT_EQ(db->name(644), std::string(196, 'c'));
+  EXPECT_EQ(db->name(645), "A");
+  // A last line without a line feed has no line break: its carriage return is its own.
+  db = open("\"A\"\n\"Last\r");
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(db->name(644), "Last\r");
+}
+
+TEST_F(PersonalFoodFile, ThreeLinesGiveThreeIdentifiers) {
+  auto db = open("\"One\",100\n\"Two\",100\n\"Three\",100\n");
+  ASSERT_NE(db, nullptr);
+  setPersonalFoodDatabase(db.get());
+  EXPECT_EQ(foodNameText(643), "643;One");
+  EXPECT_EQ(foodNameText(644), "644;Two");
+  EXPECT_EQ(foodNameText(645), "645;Three");
+  EXPECT_TRUE(isPersonalFood(645));
+  EXPECT_FALSE(isPersonalFood(646));
+  EXPECT_EQ(foodNameText(646), "9999;Food has been deleted from personal database!");
+  EXPECT_FALSE(isPersonalFood(642));
+}
+
+TEST_F(PersonalFoodFile, PerFoodComputations) {
+  // Weight 50, Energy 200, Protein 7, zeros up to Alcohol 33, pyramid group 4.
+  std::string soup = "\"Soup\",50,200,7";
+  for (int i = kCarbohydrate; i < kAlcohol; ++i) soup += ",0";
+  soup += ",33,4\n";
+  auto db = open(soup + "\"Plain\",0,200\n");
+  ASSERT_NE(db, nullptr);
+  setPersonalFoodDatabase(db.get());
+
+  const NutrientVector soup75 = foodNutrients(643, 75);
+  EXPECT_EQ(soup75[kWeight], 75);
+  EXPECT_EQ(soup75[kEnergy], 300);
+  EXPECT_EQ(soup75[kProtein], 10);  // 7 * 75 / 50 = 10.5, truncated
+  EXPECT_EQ(soup75[kAlcohol], 49);  // 33 * 75 / 50 = 49.5, truncated
+  const NutrientVector soup0 = foodNutrients(643, 0);
+  EXPECT_EQ(soup0[kWeight], 50);
+  EXPECT_EQ(soup0[kEnergy], 200);
+  EXPECT_EQ(foodNutrients(643, 65535)[kEnergy], 200 * 65535 / 50);
+  EXPECT_EQ(servingWeight(643), 50);
+  EXPECT_DOUBLE_EQ(foodPortions(643, 75), 1.5);
+  EXPECT_EQ(foodPyramidServings(643, 75), (PyramidServings{0, 0, 0, 1.5f, 0, 0}));
+  EXPECT_EQ(menuPortion(643, 0), 0);
+
+  // Weight field 0 behaves as 100; no pyramid group means no servings.
+  EXPECT_EQ(servingWeight(644), 100);
+  EXPECT_EQ(foodNutrients(644, 50)[kEnergy], 100);
+  EXPECT_EQ(foodPyramidServings(644, 50), PyramidServings{});
+}
+
+TEST_F(PersonalFoodFile, SeesTheFileAsItIsNow) {
+  auto db = open("\"Apple\",100,52\n\"Bread\",100,265\n\"Cheese\",100,400\n");
+  ASSERT_NE(db, nullptr);
+  setPersonalFoodDatabase(db.get());
+  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 265);
+
+  // Edited in place, same size: the new values are read.
+  write("\"Apple\",100,52\n\"Bread\",100,999\n\"Cheese\",100,400\n");
+  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 999);
+
+  // A line inserted at the top: identifiers now point at the line in that place;
+  // the line pushed beyond the count is no food.
+  write("\"Egg\",50,75\n\"Apple\",100,52\n\"Bread\",100,999\n\"Cheese\",100,400\n");
+  EXPECT_EQ(db->count(), 3);
+  EXPECT_EQ(foodNameText(643), "643;Egg");
+  EXPECT_EQ(foodNameText(645), "645;Bread");
+  EXPECT_EQ(foodNameText(646), "9999;Food has been deleted from personal database!");
+
+  // Shortened: the lines that are gone are deleted foods.
+  write("\"Only\",100,10");
+  EXPECT_EQ(foodNameText(643), "643;Only");
+  EXPECT_EQ(foodNameText(644), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(foodNutrients(644, 100)[kWeight], 1);
+  EXPECT_EQ(servingWeight(645), 1);
+
+  // Grown again.
+  write("\"A\"\n\"B\"\n\"C\",20,5\n");
+  EXPECT_EQ(foodNutrients(645, 0)[kEnergy], 5);
+}
+
+TEST_F(PersonalFoodFile, SeesAFileSavedByRenaming) {
+  auto db = open("\"Old\",100,1\n\"Kept\"\n");
+  ASSERT_NE(db, nullptr);
+  const std::string saved = (dir_ / "userfood.txt.new").string();
+  std::ofstream(saved, std::ios::binary) << "\"New\",100,2\n";
+  fs::rename(saved, path_);
+  EXPECT_EQ(db->name(643), "New");
+  EXPECT_EQ(db->record(643)->numbers[kEnergy], 2);
+  EXPECT_FALSE(db->record(644));
+
+  // Removed: the file already open keeps answering.
+  fs::remove(path_);
+  EXPECT_EQ(db->name(643), "New");
+}
+
+TEST_F(PersonalFoodFile, AllFoodsInOnePassMatchEachFoodAlone) {
+  // Lines of varied length, long ones and CR LF breaks among them, so that the
+  // pass's read blocks end inside lines of every kind.
+  std::vector<std::string> lines;
+  std::string content;
+  for (int k = 0; k < 3000; ++k) {
+    std::string line = "\"Dish " + std::to_string(k) + std::string(static_cast<std::size_t>(k % 37), 'x') + "\"," +
+                       std::to_string(k % 300) + "," + std::to_string(k) + ",,7";
+    if (k % 250 == 0) line += std::string(400, ',');  // beyond the line limit
+    lines.push_back(line);
+    content += line + (k % 3 == 0 ? "\r\n" : "\n");
+  }
+  content += "\"Unfinished\",5,6";  // the last line has no line break
+  lines.push_back("\"Unfinished\",5,6");
+  auto db = open(content);
+  ASSERT_NE(db, nullptr);
+  ASSERT_EQ(db->count(), lines.size());
+  const auto foods = db->allFoods();
+  ASSERT_EQ(foods->size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const PersonalFood expected = parsePersonalFoodLine(lines[k]);
+    const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
+    ASSERT_EQ((*foods)[k].name, expected.name) << k;
+    ASSERT_EQ((*foods)[k].numbers, expected.numbers) << k;
+    ASSERT_EQ((*foods)[k].pyramidGroup, expected.pyramidGroup) << k;
+    ASSERT_EQ(db->record(id)->numbers, expected.numbers) << k;
+  }
+}
+
+TEST_F(PersonalFoodFile, AllFoodsFollowTheFileAndKeepWhatACallerHolds) {
+  auto db = open("\"Apple\",100,52\n\"Bread\",100,265\n");
+  ASSERT_NE(db, nullptr);
+  const auto before = db->allFoods();
+  EXPECT_EQ(db->allFoods(), before);  // unchanged file: the same list, not read again
+
+  write("\"Egg\",50,75\n");
+  const auto after = db->allFoods();
+  ASSERT_EQ(after->size(), 1u);  // shorter now: the second food is gone
+  EXPECT_EQ((*after)[0].name, "Egg");
+  ASSERT_EQ(before->size(), 2u);  // what the caller held stays as it was read
+  EXPECT_EQ((*before)[1].name, "Bread");
+
+  write("\"A\"\n\"B\"\n\"C\"\n");  // longer than at opening: only the counted lines
+  EXPECT_EQ(db->allFoods()->size(), 2u);
+}
+
+TEST_F(PersonalFoodFile, OnlyLinesWithAnIdentifierAreCounted) {
+  std::string content;
+  for (int i = 0; i < kPersonalFoodMaxLines - 1; ++i) content += "\n";
+  content += "\"Last\",7\n\"Beyond\",8\n\n";
+  auto db = open(content);
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(db->count(), 64893);
+  EXPECT_EQ(db->name(65535), "Last");
+  EXPECT_EQ(db->record(65535)->numbers[kWeight], 7);
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,117 @@
+#include "domain/trackers/tracker_csv.h"
+
+#include <gtest/gtest.h>
+
+namespace px {
+namespace {
+
+TEST(TrackerCsv, ExportsEveryEntryEmptyRecordsAndIncompleteLastEntries) {
+  CDietTracker t;
+  t.addUser("Ann");
+  for (std::uint16_t v : {204, 1024, 651, 2000, 1, 2}) t.record(0).append(v);  // a foreign, incomplete last day
+  t.addUser("Smith, \"Bo\"");
+  EXPECT_EQ(trackerCsv(t, TrackerKind::kDiet),
+            "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal\r\n"
+            "Ann,1,204,1024,651,2000\r\n"
+            "Ann,2,1,2,,\r\n"
+            "\"Smith, \"\"Bo\"\"\",0,,,,\r\n");
+  CWeightTracker w;
+  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight), "name,entry,weight\r\n");
+}
+
+TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
+  struct Case {
+    TrackerKind kind;
+    std::unique_ptr<TrackerCollection> file;
+  };
+  std::vector<Case> cases;
+  for (TrackerKind kind : {TrackerKind::kWeight, TrackerKind::kDiet, TrackerKind::kPressure, TrackerKind::kSugar}) {
+    auto t = makeTrackerCollection(kind);
+    const int k = valuesPerEntry(kind);
+    t->addUser("Bob");
+    for (int i = 0; i < 3 * k; ++i) t->record(0).append(static_cast<std::uint16_t>(100 + i));
+    t->addUser("Bob");  // the same name right after: a record of its own
+    t->record(1).append(65535);
+    t->record(1).append(0);
+    t->addUser("");     // no name, no values
+    t->addUser(std::string("line\r\nbreak, \"quote\" \xff\x01", 23));
+    t->record(3).append(7);
+    t->addUser(std::string(300, 'n'));
+    for (int i = 0; i < k + 1; ++i) t->record(4).append(9);  // incomplete last entry when k > 1
+    cases.push_back({kind, std::move(t)});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Bytes original;
+    ASSERT_TRUE(c.file->encode(original).ok());
+    const std::string csv = trackerCsv(*c.file, c.kind);
+    auto back = makeTrackerCollection(c.kind);
+    const CsvReadResult r = readTrackerCsv(csv, c.kind, *back);
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    Bytes again;
+    ASSERT_TRUE(back->encode(again).ok());
+    EXPECT_EQ(again, original);
+  }
+}
+
+TEST(TrackerCsv, AcceptsLineFeedsAndNoFinalLineBreak) {
+  CTracker t;
+  const CsvReadResult r = readTrackerCsv("name,entry,systolic,diastolic\nBob,1,120,80\nBob,2,125,82", TrackerKind::kPressure, t);
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(t.count(), 1);
+  EXPECT_EQ(t.record(0).values(), (std::vector<std::uint16_t>{120, 80, 125, 82}));
+}
+
+TEST(TrackerCsv, RefusesFaultyRowsWithTheirLineNumber) {
+  const std::string head = "name,entry,systolic,diastolic\r\n";
+  struct Case {
+    std::string csv;
+    int line;
+  };
+  const Case cases[] = {
+      {"", 1},
+      {"name,entry,weight\r\n", 1},                            // another kind's header
+      {"name,entry,systolic\r\nBob,1,120\r\n", 1},
+      {head + "Bob,1,120,80\r\nBob,3,120,80\r\n", 3},           // entries must count 1, 2, 3
+      {head + "Bob,2,120,80\r\n", 2},
+      {head + "Bob,1,120,80\r\nAnn,2,120,80\r\n", 3},           // another name starts at 1
+      {head + "Bob,1,120,65536\r\n", 2},
+      {head + "Bob,1,-1,80\r\n", 2},
+      {head + "Bob,1, 120,80\r\n", 2},
+      {head + "Bob,1,1.5,80\r\n", 2},
+      {head + "Bob,x,120,80\r\n", 2},
+      {head + "Bob,1,120\r\n", 2},                              // a missing column
+      {head + "Bob,1,120,80,7\r\n", 2},
+      {head + "Bob,1,,80\r\n", 2},                              // a value after an empty column
+      {head + "Bob,1,,\r\n", 2},                                // an entry without values
+      {head + "Bob,0,120,\r\n", 2},                             // entry 0 holds no values
+      {head + "Bob,1,120,80\r\nBob,2,125,\r\nBob,3,1,2\r\n", 3},  // only the last entry may be short
+      {head + "\"Bob,1,120,80\r\n", 2},                         // an open quote
+      {head + "\"Bob\"x,1,120,80\r\n", 2},
+      {head + "Bob,1,120,80\r\n\r\n", 3},                       // an empty line
+      {head + "\"two\nlines\",1,120,80\r\nBo\"b,1,1,1\r\n", 4},  // lines inside quotes count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    CTracker t;
+    t.addUser("stale");
+    const CsvReadResult r = readTrackerCsv(c.csv, TrackerKind::kPressure, t);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, c.line) << r.message;
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(t.count(), 0);
+  }
+}
+
+TEST(TrackerCsv, KindsByNameAndFile) {
+  EXPECT_EQ(trackerKindOfFile("/home/a/wt.dat"), TrackerKind::kWeight);
+  EXPECT_EQ(trackerKindOfFile("dt.dat"), TrackerKind::kDiet);
+  EXPECT_EQ(trackerKindOfFile("x/bpt.dat"), TrackerKind::kPressure);
+  EXPECT_EQ(trackerKindOfFile("bst.dat"), TrackerKind::kSugar);
+  EXPECT_FALSE(trackerKindOfFile("wt.dat.bak"));
+  EXPECT_EQ(trackerKindNamed("sugar"), TrackerKind::kSugar);
+  EXPECT_FALSE(trackerKindNamed("Weight"));
+}
+
+}  // namespace
+}  // namespace px

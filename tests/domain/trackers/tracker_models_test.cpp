@@ -1,0 +1,527 @@
+// The four tracker dialogs' models, driven as a user would, in a scratch folder
+// that is the current folder.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/trackers/blood_pressure_tracker.h"
+#include "domain/trackers/diet_tracker.h"
+#include "domain/trackers/single_value_tracker.h"
+#include "tracker_test_support.h"
+
+namespace px {
+namespace {
+
+using testing::fileBytes;
+using testing::InScratchFolder;
+using testing::putFile;
+using testing::Recorder;
+using testing::WriteFault;
+
+using Weight = WeightTrackerModel;
+using Sugar = BloodSugarTrackerModel;
+using Pressure = BloodPressureTrackerModel;
+using Diet = DietTrackerModel;
+
+template <typename M>
+void addUser(M& m, const std::string& name) {
+  m.setText(TrackerModel::kNameEdit, name);
+  m.addUser();
+}
+
+void addWeight(SingleValueTrackerModel& m, const std::string& typed) {
+  m.setText(SingleValueTrackerModel::kValueEdit, typed);
+  m.addValue();
+}
+
+std::vector<std::uint16_t> valuesOf(const TrackerModel& m, int user) {
+  return m.collection().record(user).values();
+}
+
+class TrackerModels : public ::testing::Test {
+ protected:
+  InScratchFolder here;
+  Recorder messages;
+};
+
+TEST_F(TrackerModels, FirstStartWithoutAFileHasNoUsersAndButtonsThatNeedOneDoNothing) {
+  Weight m(messages);
+  EXPECT_TRUE(m.names().empty());
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "");
+  EXPECT_EQ(m.chart().drawCount(), 0);
+  addWeight(m, "150");
+  m.deleteLastEntry();
+  m.clearAll();
+  m.deleteUser();
+  m.printGraph();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(m.collection().count(), 0);
+  EXPECT_FALSE(std::filesystem::exists("wt.dat"));
+}
+
+TEST_F(TrackerModels, WeightRangeAndReading) {
+  struct Case {
+    const char* typed;
+    bool added;
+    std::uint16_t value;
+  };
+  const Case cases[] = {
+      {"19", false, 0},     {"20", true, 20},       {" +150kg", true, 150}, {"32767", true, 32767},
+      {"32768", false, 0},  {"", false, 0},         {"NA ", false, 0},      {"-25", false, 0},
+      {"\t 99", true, 99},  {"99999999999999999999999", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Recorder r;
+    Weight m(r);
+    addUser(m, "Ann");
+    addWeight(m, c.typed);
+    if (c.added) {
+      EXPECT_TRUE(r.shown.empty());
+      EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{c.value});
+    } else {
+      EXPECT_EQ(r.texts(), std::vector<std::string>{"Invalid value."});
+      EXPECT_TRUE(valuesOf(m, 0).empty());
+    }
+    EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), c.typed);  // the box keeps what was typed
+  }
+}
+
+TEST_F(TrackerModels, SugarRangeStartsAtThirty) {
+  Sugar m(messages);
+  addUser(m, "Fasting");
+  addWeight(m, "29");
+  addWeight(m, "30");
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid value."});
+  EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{30});
+}
+
+TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
+  using S = SingleValueTrackerModel;
+  Weight w(messages);
+  addUser(w, "Ann");
+  EXPECT_EQ(w.text(S::kValueEdit), "NA ");  // a user without entries
+  EXPECT_FALSE(w.enabled(S::kClearAllButton));
+  addWeight(w, "150");
+  EXPECT_EQ(w.chart().title(), "Ann's weight graph");
+  EXPECT_EQ(w.text(TrackerModel::kCountText), "1 entry");
+  addWeight(w, "152");
+  EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 weeks");
+  EXPECT_EQ(w.text(TrackerModel::kCountText), "2 entries");
+  EXPECT_EQ(w.chart().numPoints(), 2);
+  EXPECT_EQ(w.chart().value(0, 1), 152.0f);
+  EXPECT_EQ(w.chart().drawMode(), 2);
+  EXPECT_TRUE(w.enabled(S::kClearAllButton) && w.enabled(S::kDeleteLastButton) && w.enabled(S::kPrintButton));
+  w.deleteLastEntry();
+  EXPECT_EQ(w.text(S::kValueEdit), "150");
+  w.deleteLastEntry();
+  EXPECT_EQ(w.text(S::kValueEdit), "");
+  for (int c : {S::kClearAllButton, S::kDeleteLastButton, S::kPrintButton}) EXPECT_FALSE(w.enabled(c)) << c;
+  EXPECT_EQ(w.chart().numPoints(), 0);
+
+  Sugar s(messages);
+  addUser(s, "Fasting");
+  addWeight(s, "95");
+  EXPECT_EQ(s.chart().title(), "Fasting glucose graph");
+  addWeight(s, "110");
+  EXPECT_EQ(s.chart().title(), "Fasting glucose graph over 2 days");
+  EXPECT_EQ(s.text(TrackerModel::kCountText), "2 entries");
+  s.clearAll();
+  EXPECT_TRUE(valuesOf(s, 0).empty());
+  EXPECT_FALSE(s.enabled(S::kPrintButton));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TrackerModels, UsersAreAddedSelectedAndRemoved) {
+  using S = SingleValueTrackerModel;
+  Sugar m(messages);
+  m.addUser();
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Please enter a name first."});
+  EXPECT_EQ(m.takeFocus(), TrackerModel::kNameEdit);
+  addUser(m, "Fasting");
+  addUser(m, "Fasting");  // a second record of the same name
+  EXPECT_EQ(m.names(), (std::vector<std::string>{"Fasting", "Fasting"}));
+  EXPECT_EQ(m.current(), 1);
+  EXPECT_EQ(m.text(TrackerModel::kNameEdit), "");
+  addWeight(m, "100");
+  m.selectUser(0);
+  EXPECT_EQ(m.chart().numPoints(), 0);
+  m.deleteUser();  // removes the first; the second is selected in its place
+  EXPECT_EQ(m.current(), 0);
+  EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{100});
+  EXPECT_EQ(m.text(S::kValueEdit), "100");
+  m.deleteUser();
+  EXPECT_EQ(m.current(), -1);
+  EXPECT_TRUE(m.names().empty());
+  EXPECT_EQ(m.chart().title(), "");
+  for (int c : {TrackerModel::kDeleteUserButton, S::kAddValueButton, S::kPrintButton, S::kClearAllButton,
+                S::kDeleteLastButton})
+    EXPECT_FALSE(m.enabled(c)) << c;
+  addUser(m, "Evening");
+  EXPECT_TRUE(m.enabled(TrackerModel::kDeleteUserButton) && m.enabled(S::kAddValueButton));
+}
+
+TEST_F(TrackerModels, QuickAdd) {
+  Weight w(messages);
+  EXPECT_FALSE(w.quickAdd());
+  EXPECT_EQ(messages.texts().back(), "Please add a user.");
+  EXPECT_EQ(w.takeFocus(), TrackerModel::kNameEdit);
+  addUser(w, "Ann");
+  EXPECT_FALSE(w.quickAdd());
+  EXPECT_EQ(messages.texts().back(), "Please enter Ann's initial weight in edit box.");
+  bool selectAll = false;
+  EXPECT_EQ(w.takeFocus(&selectAll), SingleValueTrackerModel::kValueEdit);
+  EXPECT_TRUE(selectAll);
+  addWeight(w, "150");
+  auto menu = w.quickAdd();
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->size(), 7u);
+  EXPECT_EQ(menu->front().text, "147");
+  EXPECT_EQ(menu->back().text, "153");
+  EXPECT_EQ(menu->back().command, 3006);
+  w.chooseQuickAdd(6);
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{150, 153}));
+  EXPECT_EQ(w.text(SingleValueTrackerModel::kValueEdit), "153");
+
+  Sugar s(messages);
+  EXPECT_FALSE(s.quickAdd());
+  EXPECT_EQ(messages.texts().back(), "Please add a time.");
+  addUser(s, "Fasting");
+  EXPECT_FALSE(s.quickAdd());
+  EXPECT_EQ(messages.texts().back(), "Please enter Fasting's initial glucose measurement in edit box.");
+  addWeight(s, "100");
+  menu = s.quickAdd();
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->size(), 11u);
+  EXPECT_EQ(menu->front().text, "95");
+  EXPECT_EQ(menu->back().text, "105");
+  s.chooseQuickAdd(0);
+  EXPECT_EQ(valuesOf(s, 0), (std::vector<std::uint16_t>{100, 95}));
+}
+
+TEST_F(TrackerModels, WeightGraphTypes) {
+  Weight m(messages);
+  addUser(m, "Ann");
+  addWeight(m, "150");
+  EXPECT_EQ(Weight::graphTypeItems(), (std::vector<std::string>{"Line", "Bar", "Area"}));
+  EXPECT_EQ(m.chart().graphType(), 6);
+  const int draws = m.chart().drawCount();
+  m.chooseGraphType(1);
+  EXPECT_EQ(m.chart().graphType(), 3);
+  EXPECT_EQ(m.chart().gridStyle(), 0);
+  EXPECT_EQ(m.chart().drawCount(), draws + 1);
+  m.chooseGraphType(2);
+  EXPECT_EQ(m.chart().graphType(), 8);
+  EXPECT_EQ(m.chart().gridStyle(), 1);
+  m.chooseGraphType(0);
+  EXPECT_EQ(m.chart().graphType(), 6);
+  EXPECT_EQ(m.chart().gridStyle(), 1);
+  m.printGraph();
+  EXPECT_EQ(m.chart().drawMode(), 5);
+  EXPECT_EQ(m.chart().get("PrintStyle"), 1);
+}
+
+TEST(PressureClasses, BoundsOfTheTable) {
+  struct Case {
+    std::uint16_t sys, dia;
+    const char* text;
+  };
+  const Case cases[] = {
+      {118, 79, "Optimal"},
+      {100, 60, "Optimal"},
+      {125, 82, "Normal"},
+      {139, 89, "High normal"},
+      {140, 90, "Stage 1 hypertension"},
+      {179, 109, "Stage 2 hypertension"},
+      {209, 110, "Stage 3 hypertension"},
+      {240, 140, "Stage 4 hypertension"},
+      {125, 75, ""},  // the two values in different rows
+      {95, 60, ""},
+      {241, 130, ""},
+      {0, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pressureClassText(PressureClass(c.sys, c.dia)), c.text) << c.sys << "/" << c.dia;
+}
+
+TEST_F(TrackerModels, PressureReadings) {
+  Pressure m(messages);
+  EXPECT_EQ(m.text(Pressure::kSystolicEdit), "0");
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "0 entries");
+  addUser(m, "Bob");
+  auto reading = [&](const char* sys, const char* dia) {
+    m.setText(Pressure::kSystolicEdit, sys);
+    m.setText(Pressure::kDiastolicEdit, dia);
+    m.addReading();
+  };
+  reading("80", "120");  // swapped into 120/80
+  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{120, 80}));
+  EXPECT_EQ(m.classPanel().caption, "Normal");
+  EXPECT_EQ(m.chart().title(), "Bob's blood pressure graph");
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "1 entry");
+  EXPECT_EQ(m.text(Pressure::kSystolicEdit), "80");  // the boxes keep what was typed
+
+  struct Bad {
+    const char *sys, *dia, *message;
+    int focus;
+  };
+  const Bad bad[] = {
+      {"12a", "80", "Please enter an integer.", Pressure::kSystolicEdit},
+      {"", "80", "Please enter an integer.", Pressure::kSystolicEdit},
+      {"120", "151", "Please enter an integer between 0 and 150.", Pressure::kDiastolicEdit},
+      {"251", "80", "Please enter an integer between 0 and 250.", Pressure::kSystolicEdit},
+      {"x", "70000", "Please enter an integer.", Pressure::kDiastolicEdit},  // the diastolic box first
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.message);
+    messages.shown.clear();
+    reading(b.sys, b.dia);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{b.message});
+    EXPECT_EQ(m.takeFocus(), b.focus);
+    EXPECT_EQ(valuesOf(m, 0).size(), 2u);
+  }
+  reading(" 240\t", "140");
+  EXPECT_EQ(m.classPanel().caption, "Stage 4 hypertension");
+  EXPECT_EQ(m.chart().title(), "Bob's blood pressure trend over 2 measurements");
+  EXPECT_EQ(m.chart().numSets(), 2);
+  EXPECT_EQ(m.chart().value(0, 1), 240.0f);
+  EXPECT_EQ(m.chart().value(1, 1), 140.0f);
+  EXPECT_EQ(m.chart().legends(), (std::vector<std::string>{"Sys", "Dia"}));
+  m.deleteLastEntry();
+  EXPECT_EQ(m.classPanel().caption, "Normal");  // the latest reading again
+  m.clearAll();
+  EXPECT_EQ(m.classPanel().caption, "");
+  EXPECT_FALSE(m.enabled(Pressure::kPrintButton));
+}
+
+TEST_F(TrackerModels, PressureSaveAndExitSavesThenChecksTheBoxes) {
+  Pressure m(messages);
+  addUser(m, "Bob");
+  m.setText(Pressure::kSystolicEdit, "abc");
+  EXPECT_FALSE(m.confirm());
+  EXPECT_TRUE(std::filesystem::exists("bpt.dat"));
+  m.setText(Pressure::kSystolicEdit, "120");
+  EXPECT_TRUE(m.confirm());
+}
+
+NutrientVector grams(int protein, int carbohydrate, int fat, int energy) {
+  NutrientVector v;
+  v[kProtein] = protein;
+  v[kCarbohydrate] = carbohydrate;
+  v[kTotalFat] = fat;
+  v[kEnergy] = energy;
+  return v;
+}
+
+TEST(DietRecording, CaloriesFromEachSource) {
+  struct Case {
+    NutrientVector day;
+    DietDay recorded;
+  };
+  const Case cases[] = {
+      {grams(50, 250, 70, 2000), {204, 1024, 651, 2000}},
+      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},
+      {grams(10, 0, 0, 1000), {40, 0, 0, 1000}},  // 10 × 4.1 lies just below 41
+      {grams(0, 0, 10, 90), {0, 0, 90, 90}},      // fat alone is cut to the energy
+      {grams(10, 0, 0, 20), {20, 0, 0, 20}},      // protein alone likewise
+      {grams(10, 10, 10, 100), {40, 40, 93, 100}},  // F + P is not below E: kept
+      {grams(10, 50, 10, 200), {40, 67, 93, 200}},  // carbohydrate takes what is left
+      {grams(0, 0, 0, 0), {0, 0, 0, 0}},
+      {grams(0, 20000, 0, 90000), {0, 65535, 0, 65535}},  // beyond the file's range: kept at the top
+  };
+  for (const Case& c : cases) {
+    const DietDay d = RecordedDietDay(c.day);
+    EXPECT_EQ(d, c.recorded) << c.day[kProtein] << " " << c.day[kCarbohydrate] << " " << c.day[kTotalFat] << " "
+                             << c.day[kEnergy] << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
+                             << " " << d.energy;
+  }
+}
+
+TEST(DietRecording, AverageShares) {
+  DietShares s = AverageDietShares({{204, 1024, 651, 2000}});
+  EXPECT_EQ(s.protein, 11);
+  EXPECT_EQ(s.carbohydrate, 54);
+  EXPECT_EQ(s.fat, 34);
+  EXPECT_EQ(s.averageEnergy, 2000);
+  s = AverageDietShares({{466, 534, 0, 1000}});  // 46.6 % and 53.4 %
+  EXPECT_EQ(s.protein, 46);
+  EXPECT_EQ(s.carbohydrate, 53);
+  s = AverageDietShares({{467, 533, 0, 1000}});  // 46.7 % rounds up
+  EXPECT_EQ(s.protein, 47);
+  s = AverageDietShares({{100, 100, 100, 0}});  // no energy: no shares
+  EXPECT_EQ(s.protein + s.carbohydrate + s.fat, 0);
+  s = AverageDietShares({{100, 0, 0, 301}, {101, 0, 0, 300}});  // averages truncate
+  EXPECT_EQ(s.averageEnergy, 300);
+  s = AverageDietShares({});
+  EXPECT_EQ(s.averageEnergy, 0);
+}
+
+TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
+  CDay day;
+  day.meal(0).add(FoodId{0}, 200);
+  ASSERT_TRUE(saveDayFile("b-day.vx4", day).ok());
+  putFile("a-broken.vx4", {0x01, 0x02, 0x03});
+  putFile("notes.txt", {0x41});
+  std::filesystem::create_directory("folder.vx4");
+
+  Diet m(messages);
+  EXPECT_EQ(m.files(), (std::vector<std::string>{"a-broken.vx4", "b-day.vx4"}));
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
+  EXPECT_EQ(m.text(Diet::kCaloriesText), "0 kcal/day");
+  addUser(m, "Ann");
+  EXPECT_FALSE(m.enabled(Diet::kDeleteLastButton));
+
+  m.chooseFile(0);
+  m.recordDay();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const std::string path = (std::filesystem::current_path() / "a-broken.vx4").string();
+  EXPECT_EQ(messages.shown[0].text, documentOpenErrorText(FileError::kBadFormat, path));
+  EXPECT_TRUE(valuesOf(m, 0).empty());
+
+  m.chooseFile(1);
+  m.recordDay();
+  m.recordDay();  // the same file again is another day
+  const DietDay expected = RecordedDietDay(savedDayTotals("b-day.vx4"));
+  ASSERT_EQ(m.days().size(), 2u);
+  EXPECT_EQ(m.days()[1], expected);
+  EXPECT_GT(expected.energy, 0);
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "2 days");
+  EXPECT_EQ(m.text(Diet::kCaloriesText), std::to_string(expected.energy) + " kcal/day");
+  const DietShares shares = AverageDietShares(m.days());
+  EXPECT_EQ(m.panel(Diet::kFatPanel).floodPercent, shares.fat);
+  EXPECT_EQ(m.panel(Diet::kProteinPanel).floodPercent, shares.protein);
+  EXPECT_EQ(m.panel(Diet::kFatPanel).foreColor, 0xFF0000u);
+  EXPECT_EQ(m.panel(Diet::kCarbohydratePanel).foreColor, 0x0000FFu);
+  EXPECT_EQ(m.chart().numSets(), 3);
+  EXPECT_EQ(m.chart().value(2, 1), static_cast<float>(expected.fat));
+  EXPECT_TRUE(m.enabled(Diet::kDeleteLastButton));
+
+  m.chooseGraph(1);
+  EXPECT_EQ(m.chart().graphStyle(), 0);
+  m.chooseGraph(0);
+  EXPECT_EQ(m.chart().graphStyle(), 2);
+
+  m.deleteLastEntry();
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "1 day");
+  m.clearAll();
+  EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
+  EXPECT_EQ(m.panel(Diet::kCarbohydratePanel).floodPercent, 0);
+  EXPECT_FALSE(m.enabled(Diet::kClearAllButton));
+}
+
+TEST_F(TrackerModels, DietWithoutDocumentsCannotRecord) {
+  Diet m(messages);
+  EXPECT_TRUE(m.files().empty());
+  EXPECT_FALSE(m.enabled(Diet::kAddFileButton));
+}
+
+TEST_F(TrackerModels, SavedFileOpensAgainAndCancelWritesNothing) {
+  {
+    Weight m(messages);
+    addUser(m, "Ann");
+    addWeight(m, "150");
+    ASSERT_TRUE(m.save());
+    addWeight(m, "148");  // not saved: the dialog was cancelled
+  }
+  const Bytes saved = fileBytes("wt.dat");
+  Weight again(messages);
+  EXPECT_EQ(again.names(), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(again.current(), 0);
+  EXPECT_EQ(again.text(SingleValueTrackerModel::kValueEdit), "150");
+  EXPECT_EQ(again.chart().title(), "Ann's weight graph");
+  EXPECT_EQ(fileBytes("wt.dat"), saved);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// "wt.dat" with Ann (150, 148), then a second record cut off in its values.
+Bytes damagedWeights() {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).append(150);
+  t.record(0).append(148);
+  t.addUser("Bob");
+  t.record(1).append(200);
+  t.record(1).append(201);
+  Bytes b;
+  t.encode(b);
+  b.resize(b.size() - 3);
+  return b;
+}
+
+TEST_F(TrackerModels, DamagedFileShowsWhatWasReadAndKeepsTheOriginalBeforeASave) {
+  const Bytes damaged = damagedWeights();
+  putFile("wt.dat", damaged);
+  const Bytes earlier = {'o', 'l', 'd'};
+  putFile("wt.dat.damaged", earlier);  // kept by an earlier save; never replaced
+
+  Weight m(messages);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, trackerDamagedText("wt.dat", 1));
+  EXPECT_EQ(m.names(), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), "148");
+  addWeight(m, "147");
+
+  // Saying no writes nothing.
+  EXPECT_FALSE(m.save());
+  EXPECT_EQ(messages.shown.back().answers, AnswerSet::kYesNo);
+  EXPECT_EQ(messages.shown.back().text, trackerReplaceDamagedText("wt.dat"));
+  EXPECT_EQ(fileBytes("wt.dat"), damaged);
+
+  // Saying yes keeps the original beside the new file, and says where.
+  messages.replies.push_back(Answer::kYes);
+  ASSERT_TRUE(m.save());
+  EXPECT_EQ(m.keptDamagedAs(), "wt.dat.damaged-2");
+  EXPECT_EQ(fileBytes("wt.dat.damaged-2"), damaged);
+  EXPECT_EQ(fileBytes("wt.dat.damaged"), earlier);
+  const std::string keptPath = (std::filesystem::current_path() / "wt.dat.damaged-2").string();
+  EXPECT_NE(messages.texts().back().find(keptPath), std::string::npos) << messages.texts().back();
+  CWeightTracker back;
+  ASSERT_FALSE(back.load("wt.dat").damaged);
+  EXPECT_EQ(back.record(0).values(), (std::vector<std::uint16_t>{150, 148, 147}));
+
+  // The file is whole now: the next save asks nothing.
+  const std::size_t shown = messages.shown.size();
+  EXPECT_TRUE(m.save());
+  EXPECT_EQ(messages.shown.size(), shown);
+}
+
+TEST_F(TrackerModels, FailedSaveKeepsTheDialogOpenAndTheOldFile) {
+  {
+    Sugar m(messages);
+    addUser(m, "Fasting");
+    addWeight(m, "100");
+    ASSERT_TRUE(m.save());
+  }
+  const Bytes before = fileBytes("bst.dat");
+  Sugar m(messages);
+  addWeight(m, "120");
+  {
+    WriteFault full(ENOSPC);
+    EXPECT_FALSE(m.confirm());
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Internal application error.");
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::kStop);
+  EXPECT_EQ(fileBytes("bst.dat"), before);
+  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{100, 120}));  // nothing lost in memory
+  EXPECT_TRUE(m.confirm());
+}
+
+TEST(KeepDamagedOriginal, NeverCopiesWhatIsNotARegularFile) {
+  InScratchFolder here;
+  std::string kept;
+  EXPECT_TRUE(keepDamagedOriginal("missing.dat", &kept).ok());
+  EXPECT_EQ(kept, "");
+  ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+  EXPECT_FALSE(keepDamagedOriginal("pipe.dat", &kept).ok());
+  EXPECT_FALSE(std::filesystem::exists("pipe.dat.damaged"));
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,299 @@
+// palatix-cli day and requirements, run as a separate program on documents written
+// here, with its settings folder in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "domain/calc/requirements.h"
+#include "domain/core/day.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/day_csv.h"
+#include "domain/core/document_file.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_db.h"
+#include "domain/core/scratch_folder.h"
+#include "program_run.h"
+#include "domain/core/special_files.h"
+
+namespace px {
+namespace {
+
+using testing::ScratchFolder;
+
+using CliRun = testing::ProgramRun;
+using testing::readText;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  // Runs palatix-cli in the scratch folder with HOME and XDG_CONFIG_HOME inside it.
+  CliRun cli(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   configHome() + "' '" PALATIX_CLI "' " + args,
+                               outPath, errPath);
+  }
+  std::string configHome() const { return dir.file("config"); }
+  std::string settingsPath() const { return configHome() + "/palatix/palatix.ini"; }
+  void storeSettings(const std::string& text) {
+    std::filesystem::create_directories(configHome() + "/palatix");
+    std::ofstream(settingsPath(), std::ios::binary) << text;
+  }
+  std::string saveDay(const CDay& day) {
+    const std::string path = dir.file("day.vx4");
+    EXPECT_TRUE(saveDayFile(path, day).ok());
+    return path;
+  }
+
+  ScratchFolder dir;
+  ScratchFolder outputs;
+  std::string outPath = outputs.file("out.txt");
+  std::string errPath = outputs.file("err.txt");
+};
+
+CDay sampleDay() {
+  CDay day;
+  day.meal(0).add(0, 244);
+  day.meal(0).add(46, 100);
+  day.meal(2).add(335, 52);
+  day.meal(5).add(642, 0);
+  day.meal(5).add(593, 26);
+  return day;
+}
+
+std::string csvLine(const std::string& label, const NutrientVector& v) {
+  std::string line = label;
+  for (int i = 0; i < kNutrientCount; ++i) line += "," + std::to_string(v[i]);
+  return line;
+}
+
+TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
+  std::ofstream(dir.file("userfood.txt")) << "\"Porridge\",250,180,6,30,3\n";
+  CDay day = sampleDay();
+  day.meal(1).add(643, 125);  // the personal food
+  const std::string path = saveDay(day);
+  const CliRun run = cli("day day.vx4 --csv");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
+  ASSERT_TRUE(db);
+  setPersonalFoodDatabase(db.get());
+  std::string expected = "row";
+  for (int i = 0; i < kNutrientCount; ++i) expected += "," + std::string(nutrientLongName(i));
+  expected += "\n";
+  for (int m = 0; m < kMealCount; ++m) expected += csvLine(std::string(mealName(m)), mealTotals(day.meal(m))) + "\n";
+  expected += csvLine("TOTAL FOR DAY", dayTotals(day)) + "\n";
+  const NutrientVector porridge = foodNutrients(643, 125);
+  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(porridge[kEnergy], 90);  // the personal food counted: 180 Cal per 250 g
+  EXPECT_NE(run.out.find("SNACK - Morning,125,90,"), std::string::npos);
+}
+
+TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
+  std::ofstream(dir.file("userfood.txt")) << "\"Porridge, oat\",250,180,6,30,3\n";
+  CDay day = sampleDay();
+  day.meal(1).add(643, 125);
+  day.meal(5).add(650, 10);  // removed from the file
+  saveDay(day);
+  const CliRun run = cli("day day.vx4 --entries");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
+  ASSERT_TRUE(db);
+  setPersonalFoodDatabase(db.get());
+  const std::string expected = dayEntriesCsv(day);
+  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90,"), std::string::npos);
+
+  EXPECT_EQ(cli("day day.vx4 --csv --entries").status, 2);
+}
+
+TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
+  storeSettings("[Caloric Need]\nAge=30\nIdeal Weight=150\nActivity=3\nSex=0\n[NIP]\nF1=100\nT1=200\nF22=0\nT22=1\n");
+  const CDay day = sampleDay();
+  saveDay(day);
+  const CliRun run = cli("day day.vx4");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const NutrientVector total = dayTotals(day);
+  const NutrientVector req = ComputeRequirements(30, 150, 3, kConditionMale);
+  ASSERT_EQ(req[kEnergy], 2016);
+
+  const auto lines = linesOf(run.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Profile: age 30, ideal weight 150 lb, activity 3, Male"),
+            lines.end());
+  // The analysis rows: name, unit, day, requirement, percent, range, class.
+  auto analysisRow = [&](const std::string& name) {
+    for (const std::string& line : lines) {
+      const auto words = wordsOf(line);
+      if (words.size() >= 8 && words[0] == name && words[4].back() == '%') return words;
+    }
+    return std::vector<std::string>{};
+  };
+  const auto energy = analysisRow("Energy");
+  ASSERT_EQ(energy.size(), 10u) << run.out;
+  EXPECT_EQ(energy[2], std::to_string(total[kEnergy]));
+  EXPECT_EQ(energy[3], "2016");
+  EXPECT_EQ(energy[4], std::to_string(total[kEnergy] * 100 / 2016) + "%");
+  EXPECT_EQ(energy[5] + energy[6] + energy[7], "100-200");
+  EXPECT_EQ(energy[8] + " " + energy[9], "far above");  // 604 Calories is far above 200
+  // Iron against a range of 0 to 1 mg: the class ends the row.
+  const auto iron = analysisRow("Iron");
+  ASSERT_GE(iron.size(), 8u) << run.out;
+  EXPECT_EQ(iron[5] + iron[6] + iron[7], "0-1");
+  NutrientVector from, to;
+  to[kIron] = 1;
+  const char* const classNames[] = {"below", "preferred", "above", "far above"};
+  std::string ironClass;
+  for (std::size_t w = 8; w < iron.size(); ++w) ironClass += (w > 8 ? " " : "") + iron[w];
+  EXPECT_EQ(ironClass, classNames[static_cast<int>(intakeClass(total, from, to, kIron))]);
+
+  // The day's calorie split is the last cell of the split rows.
+  const std::string fatCell = std::to_string(fatPercent(total)) + "% / " + std::to_string(caloriesFromFat(total));
+  bool foundFat = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("Fat % / Cal", 0) == 0) {
+      foundFat = true;
+      EXPECT_EQ(line.substr(line.size() - fatCell.size()), fatCell);
+    }
+  }
+  EXPECT_TRUE(foundFat) << run.out;
+}
+
+TEST_F(CliTest, TableUsesTheDefaultsWhenNothingIsStoredAndWritesNoSettings) {
+  saveDay(sampleDay());
+  const CliRun run = cli("day day.vx4");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Profile: age 40, ideal weight 180 lb, activity 5, Male (defaults, none stored)"),
+            std::string::npos);
+  bool found = false;
+  for (const std::string& line : linesOf(run.out)) {
+    const auto words = wordsOf(line);
+    if (words.size() >= 8 && words[0] == "Energy" && words[4].back() == '%') {
+      found = true;
+      EXPECT_EQ(words[3], "2649");
+      EXPECT_EQ(words[5] + words[6] + words[7], "1-9999");
+    }
+  }
+  EXPECT_TRUE(found) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+}
+
+TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
+  std::ofstream(dir.file("junk.vx4"), std::ios::binary) << "not a day at all";
+  const std::string missing = dir.file("none.vx4");
+  auto notFoundText = [](const std::string& path) {
+    std::string text = documentOpenErrorText(FileError::kNotFound, path);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  const std::string notFound = notFoundText(missing);
+  // A FIFO is refused at once instead of waited on.
+  const std::string fifo = dir.file("fifo.vx4");
+  ASSERT_TRUE(testing::makeFifo(fifo));
+  struct Case {
+    std::string args;
+    std::string err;  // exact text, or empty to check only that it is one line
+  } cases[] = {
+      {"day '" + missing + "'", "palatix-cli: " + notFound + "\n"},
+      {"day junk.vx4", "palatix-cli: Unexpected file format.\n"},
+      {"day '" + fifo + "'", "palatix-cli: " + notFoundText(fifo) + "\n"},
+      {"day", ""},
+      {"day --bogus day.vx4", ""},
+      {"day a.vx4 b.vx4", ""},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = cli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    if (!c.err.empty()) {
+      EXPECT_EQ(run.err, c.err) << c.args;
+    }
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+  }
+}
+
+TEST_F(CliTest, RequirementsOfGivenAndStoredProfiles) {
+  auto energyOf = [](const std::string& out) {
+    for (const std::string& line : linesOf(out)) {
+      const auto words = wordsOf(line);
+      if (words.size() == 4 && words[0] == "1" && words[1] == "Energy") return words[2];
+    }
+    return std::string("?");
+  };
+  CliRun run = cli("requirements");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(energyOf(run.out), "2649");
+  EXPECT_NE(run.out.find("Profile: age 40, ideal weight 180 lb (81 kg), activity 5, Male"), std::string::npos);
+
+  run = cli("requirements --age 30 --weight 150 --activity 3");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(energyOf(run.out), "2016");
+  // Every element of the vector, in catalogue order.
+  const NutrientVector r = ComputeRequirements(30, 150, 3, kConditionMale);
+  int rows = 0;
+  for (const std::string& line : linesOf(run.out)) {
+    if (line.rfind("Profile:", 0) == 0) continue;
+    ASSERT_LT(rows, kNutrientCount) << line;
+    // Index, name, value, unit.
+    EXPECT_EQ(wordsOf(line)[0], std::to_string(rows));
+    const std::string name(nutrientLongName(rows));
+    const std::size_t at = line.find(name);
+    ASSERT_NE(at, std::string::npos) << line;
+    const auto rest = wordsOf(line.substr(at + name.size()));
+    ASSERT_GE(rest.size(), 2u) << line;
+    EXPECT_EQ(rest[0], std::to_string(r[rows])) << line;
+    EXPECT_EQ(rest[1], std::string(nutrientUnit(rows)).substr(0, rest[1].size())) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, kNutrientCount);
+
+  // Options left out come from the stored profile.
+  storeSettings("[Caloric Need]\nAge=22\nIdeal Weight=130\nActivity=2\nSex=2\n");
+  EXPECT_EQ(energyOf(cli("requirements").out), "2005");
+  EXPECT_EQ(energyOf(cli("requirements --condition 0").out), "1705");
+}
+
+TEST_F(CliTest, RequirementsRejectsBadArguments) {
+  for (const char* args : {"requirements --age 19", "requirements --age x", "requirements --weight 301",
+                           "requirements --condition 5", "requirements --activity", "requirements --bogus 1",
+                           "requirements 40"}) {
+    const CliRun run = cli(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+  }
+}
+
+TEST_F(CliTest, EachCommandDescribesItself) {
+  for (const char* command : {"day", "requirements"}) {
+    const CliRun run = cli(std::string(command) + " --help");
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_EQ(run.out.rfind(std::string("usage: palatix-cli ") + command, 0), 0u) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,94 @@
+// palatix-cli tracker export and import, run as a separate program in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "domain/core/scratch_folder.h"
+#include "program_run.h"
+#include "domain/trackers/tracker_history.h"
+
+namespace px {
+namespace {
+
+using testing::fileBytes;
+using testing::putFile;
+using testing::ScratchFolder;
+
+using CliResult = testing::ProgramRun;
+using testing::readText;
+
+class CliTracker : public ::testing::Test {
+ protected:
+  CliResult cli(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.path() + "' '" PALATIX_CLI "' tracker " + args,
+                               dir.file("out.txt"), dir.file("err.txt"));
+  }
+  void putText(const std::string& name, const std::string& text) {
+    std::ofstream(dir.file(name), std::ios::binary) << text;
+  }
+  ScratchFolder dir;
+};
+
+TEST_F(CliTracker, ExportAndImportRoundTrip) {
+  CTracker t;
+  t.addUser("Bob, senior");
+  for (std::uint16_t v : {120, 80, 135, 88}) t.record(0).append(v);
+  t.addUser("Ann");
+  ASSERT_TRUE(t.save(dir.file("bpt.dat")).ok());
+
+  CliResult r = cli("export bpt.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "name,entry,systolic,diastolic\r\n\"Bob, senior\",1,120,80\r\n\"Bob, senior\",2,135,88\r\nAnn,0,,\r\n");
+  putText("bp.csv", r.out);
+  r = cli("import bp.csv copy.dat --kind pressure");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fileBytes(dir.file("copy.dat")), fileBytes(dir.file("bpt.dat")));
+
+  // The kind given overrides the file name: the same values read as weights.
+  r = cli("export bpt.dat --kind weight");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "name,entry,weight");
+}
+
+TEST_F(CliTracker, DamagedFileExportsWhatWasReadAndFails) {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).append(150);
+  t.addUser("Bob");
+  t.record(1).append(200);
+  Bytes b;
+  ASSERT_TRUE(t.encode(b).ok());
+  b.pop_back();
+  putFile(dir.file("wt.dat"), b);
+  const CliResult r = cli("export wt.dat");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "name,entry,weight\r\nAnn,1,150\r\n");
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find('1'), std::string::npos) << r.err;
+}
+
+TEST_F(CliTracker, FaultyRowLeavesTheFileAsItWas) {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).append(150);
+  ASSERT_TRUE(t.save(dir.file("wt.dat")).ok());
+  const Bytes before = fileBytes(dir.file("wt.dat"));
+  putText("w.csv", "name,entry,weight\r\nAnn,1,150\r\nAnn,2,70000\r\n");
+  CliResult r = cli("import w.csv wt.dat");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("w.csv:3:"), std::string::npos) << r.err;
+  EXPECT_EQ(fileBytes(dir.file("wt.dat")), before);
+
+  r = cli("import w.csv other.dat");  // no kind from the name
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--kind"), std::string::npos) << r.err;
+  r = cli("export missing.dat --kind sugar");
+  EXPECT_EQ(r.status, 2);
+}
+
+}  // namespace
+}  // namespace px
