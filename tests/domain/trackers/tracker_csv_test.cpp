@@ -103,6 +103,23 @@ TEST(TrackerCsv, RefusesFaultyRowsWithTheirLineNumber) {
   }
 }
 
+TEST(TrackerCsv, ImportsAsManyRecordsAsTheFileHoldsAndRefusesTheNext) {
+  std::string csv = "name,entry,glucose\r\n";
+  for (int i = 0; i < kMaxTrackerCount; ++i) csv += "t,1,95\r\n";
+  CTracker t;
+  CsvReadResult r = readTrackerCsv(csv, TrackerKind::kSugar, t);
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+  ASSERT_EQ(t.count(), kMaxTrackerCount);
+  Bytes written;
+  EXPECT_TRUE(t.encode(written).ok());  // what is imported can be written
+
+  csv += "t,0,\r\n";
+  r = readTrackerCsv(csv, TrackerKind::kSugar, t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, kMaxTrackerCount + 2);
+  EXPECT_EQ(t.count(), 0);
+}
+
 TEST(TrackerCsv, KindsByNameAndFile) {
   EXPECT_EQ(trackerKindOfFile("/home/a/wt.dat"), TrackerKind::kWeight);
   EXPECT_EQ(trackerKindOfFile("dt.dat"), TrackerKind::kDiet);
