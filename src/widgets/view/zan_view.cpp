@@ -355,6 +355,8 @@ void CZanView::finishStartUp() {
     // Before the first dialog the first start forces, one message says why.
     std::vector<int> steps = firstStartSteps(*context_.settings);
     std::erase_if(steps, [this](int dialog) { return !canForce(dialog); });
+    // Nobody is asked when nobody is there (the picture mode).
+    if (context_.dialogs->programEnding()) steps.clear();
     if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
     ForcingLauncher launcher(*context_.dialogs, steps);
     AnalysisState& analysis = analysisState();
