@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "domain/calc/requirements.h"
+#include "models/calc/caloric_need_model.h"
 #include "dialog_test_support.h"
 #include "widgets/shell/dialog_registry.h"
 

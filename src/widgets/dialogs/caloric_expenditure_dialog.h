@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "domain/calc/caloric_expenditure.h"
+#include "models/calc/caloric_expenditure_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 class QListWidget;

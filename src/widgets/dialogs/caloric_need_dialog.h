@@ -6,7 +6,7 @@
 // nothing.
 
 #include "widgets/dialogs/model_dialog.h"
-#include "domain/calc/requirements.h"
+#include "models/calc/caloric_need_model.h"
 
 class QComboBox;
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "domain/calc/cholesterol_profile.h"
+#include "models/calc/cholesterol_profile_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 class QComboBox;

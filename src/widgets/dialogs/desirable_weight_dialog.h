@@ -5,7 +5,7 @@
 // "Height", "Age" and "Sex" in section "Recommended Weight"; closing it any other
 // way stores nothing.
 
-#include "domain/calc/desirable_weight.h"
+#include "models/calc/desirable_weight_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 namespace px {

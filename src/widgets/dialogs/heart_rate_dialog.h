@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "domain/calc/target_heart_rate.h"
+#include "models/calc/target_heart_rate_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 namespace px {

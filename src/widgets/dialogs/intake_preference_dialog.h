@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "domain/calc/intake_preference.h"
+#include "models/calc/intake_preference_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 class QGridLayout;

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "domain/calc/food_pyramid.h"
+#include "models/calc/food_pyramid_model.h"
 #include "widgets/dialogs/model_dialog.h"
 
 class QComboBox;
