@@ -16,8 +16,8 @@
 #include "domain/core/document_file.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "shell_fakes.h"
 
