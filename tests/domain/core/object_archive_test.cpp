@@ -167,7 +167,7 @@ TEST(ObjectArchive, WriterWithoutReferencesNumbersObjectsFurtherButNotClasses) {
   EXPECT_EQ(w.error(), ArchiveError::kTooManyObjects);
 
   ArchiveWriter edge(std::numeric_limits<std::uint32_t>::max());
-  for (int i = 0; i < 0x7FFD; ++i) ASSERT_TRUE(edge.writeObjectTag("CAa"));
+  for (int i = 0; i < 0x7FFC; ++i) ASSERT_TRUE(edge.writeObjectTag("CAa"));  // numbers 1 .. 0x7FFD
   EXPECT_TRUE(edge.writeObjectTag("CBb"));  // class 0x7FFE, tag 0xFFFE for its later objects
   EXPECT_TRUE(edge.writeObjectTag("CBb"));
   EXPECT_EQ(edge.bytes()[edge.bytes().size() - 2], 0xFE);
