@@ -16,5 +16,6 @@ int runRequirements(const Args& args);
 int runTracker(const Args& args);
 int runSuggest(const Args& args);
 int runCalc(const Args& args);
+int runDiary(const Args& args);
 
 }  // namespace px::cli
