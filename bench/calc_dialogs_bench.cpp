@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "domain/calc/food_pyramid.h"
+#include "models/calc/food_pyramid_model.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"

@@ -7,15 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "domain/core/rgb_color.h"
+
 namespace px {
-
-// A colour as the controls take it: 0x00BBGGRR, red in the lowest byte.
-constexpr std::uint32_t RgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return static_cast<std::uint32_t>(red) | (static_cast<std::uint32_t>(green) << 8) |
-         (static_cast<std::uint32_t>(blue) << 16);
-}
-
-inline constexpr std::uint32_t kMagenta = RgbColor(255, 0, 255);
 
 // The properties one spin-button control receives when its dialog opens. A property
 // left empty is not set and keeps the control's own default.

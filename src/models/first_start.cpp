@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "models/calc/intake_preference_model.h"
+#include "models/calc/caloric_need_model.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
 

@@ -15,10 +15,10 @@
 
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 #include "shell_fakes.h"
 
 using namespace px;

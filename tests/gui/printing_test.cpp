@@ -17,7 +17,7 @@
 #include "print_fakes.h"
 #include "models/weight_plan.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/view/view_dialogs.h"
 #include "widgets/view/plan_printing.h"

@@ -19,9 +19,9 @@
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
 #include "shell_fakes.h"
-#include "widgets/shell/command_ids.h"
+#include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/zan_view.h"
 

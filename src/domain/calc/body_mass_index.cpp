@@ -14,26 +14,7 @@
 
 namespace px {
 
-namespace {
-
-constexpr const char* kSection = "BMI";
-constexpr const char* kWeightKey = "Weight";
-constexpr const char* kHeightKey = "Height";
-constexpr const char* kSexKey = "Sex";
-constexpr const char* kMortalityKey = "Mortality";
-constexpr int kDefaultWeight = 225;
-constexpr int kDefaultHeight = 66;
-
-// The three bars: label and colour index.
-struct Bar {
-  int labelText;
-  int color;
-};
-constexpr Bar kBars[3] = {{calc_sid::kBmiAverageBar, 1}, {calc_sid::kBmiObeseBar, 8}, {calc_sid::kYou, 4}};
-
-const BmiNorm& normOf(std::uint16_t sex) { return AverageBmi[sex != kBmiFemale ? 1 : 0]; }
-
-}  // namespace
+const BmiNorm& BmiNormOf(std::uint16_t sex) { return AverageBmi[sex != kBmiFemale ? 1 : 0]; }
 
 float MetresFromInches(std::uint16_t inches) { return static_cast<float>(inches * 2.54 * 0.01); }
 
@@ -44,7 +25,7 @@ float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches) {
 }
 
 int PercentOfAverageBmi(float index, std::uint16_t sex) {
-  return static_cast<int>(static_cast<double>(index) * 100.0 / static_cast<double>(normOf(sex).average));
+  return static_cast<int>(static_cast<double>(index) * 100.0 / static_cast<double>(BmiNormOf(sex).average));
 }
 
 int WeightClass(int percent) {
@@ -66,143 +47,6 @@ std::string BmiText(float index) {
   std::string out(text);
   if (!out.empty() && out.back() == '.') out.pop_back();
   return out;
-}
-
-BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(settings) {
-  weight_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
-  height_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kHeightMin, kHeightMax));
-  sex_ = settings_.readInt(kSection, kSexKey, kBmiMale) != 0 ? kBmiMale : kBmiFemale;
-  // A stored cause beyond the six has no meaning; it reads as the default.
-  cause_ = settings_.readInt(kSection, kMortalityKey, 0);
-  if (cause_ >= kBmiCauseCount) cause_ = 0;
-
-  chart_.set("NumPoints", 3);
-  labelChart();
-  chart_.set("DrawMode", 3);
-  compute({});
-}
-
-void BodyMassIndexModel::labelChart() {
-  for (const Bar& bar : kBars) chart_.setText("LabelText", str(bar.labelText));
-  for (const Bar& bar : kBars) chart_.set("ColorData", bar.color);
-}
-
-std::string BodyMassIndexModel::controlText(int control) const {
-  switch (control) {
-    case kWeightText: return std::to_string(weight_);
-    case kKilogramText: return std::to_string(static_cast<int>(KgFromLb(weight_)));
-    case kHeightText: return FeetInchesText(height_);
-    case kCentimetreText:
-      return formatText(str(calc_sid::kCentimetrePattern),
-                        {std::to_string(TruncatedProduct(100.0, MetresFromInches(height_)))});
-    case kIndexText: return BmiText(index_);
-    case kPercentText: return wholeNumberText(percent_);
-    case kRatioText: return wholeNumberText(ratio_);
-    default: return {};
-  }
-}
-
-std::vector<std::string> BodyMassIndexModel::causeItems() {
-  std::vector<std::string> items;
-  for (const MortalityRow& row : MortalityTable) items.emplace_back(str(row.causeText));
-  return items;
-}
-
-std::vector<SpinSetup> BodyMassIndexModel::spinSetups() const {
-  std::vector<SpinSetup> spins;
-  for (int control : {kWeightSpin, kHeightSpin}) {
-    SpinSetup spin;
-    spin.control = control;
-    spin.delay = 50;
-    spin.foreColor = kMagenta;
-    spins.push_back(spin);
-  }
-  return spins;
-}
-
-RefreshedControls BodyMassIndexModel::weightUp() {
-  weight_ = weight_ < kWeightMax ? static_cast<std::uint16_t>(weight_ + kWeightStep) : kWeightMax;
-  return compute({kWeightText, kKilogramText});
-}
-
-RefreshedControls BodyMassIndexModel::weightDown() {
-  weight_ = weight_ > kWeightMin ? static_cast<std::uint16_t>(weight_ - kWeightStep) : kWeightMin;
-  return compute({kWeightText, kKilogramText});
-}
-
-RefreshedControls BodyMassIndexModel::stepHeight(int delta) {
-  const int next = height_ + delta;
-  if (next < kHeightMin || next > kHeightMax) return {};
-  height_ = static_cast<std::uint16_t>(next);
-  return compute({kHeightText, kCentimetreText});
-}
-
-RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
-RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
-
-std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax},
-          {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
-}
-
-RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {
-  if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
-    weight_ = static_cast<std::uint16_t>(value);
-    return compute({kWeightText, kKilogramText});
-  }
-  if (spin == kHeightSpin) return stepHeight(value - height_);
-  return {};
-}
-
-RefreshedControls BodyMassIndexModel::chooseMale() {
-  sex_ = kBmiMale;
-  return compute({});
-}
-
-RefreshedControls BodyMassIndexModel::chooseFemale() {
-  sex_ = kBmiFemale;
-  return compute({});
-}
-
-RefreshedControls BodyMassIndexModel::chooseCause(int cause) {
-  if (cause < 0 || cause >= kBmiCauseCount) return {};
-  cause_ = cause;
-  return compute({});
-}
-
-void BodyMassIndexModel::print() {
-  chart_.set("PrintStyle", 1);
-  chart_.set("DrawMode", 5);
-}
-
-RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
-  index_ = BodyMassIndex(weight_, height_);
-  percent_ = PercentOfAverageBmi(index_, sex_);
-  weightClass_ = WeightClass(percent_);
-  ratio_ = MortalityRatio(cause_, sex_, weightClass_);
-
-  const BmiNorm& norm = normOf(sex_);
-  chart_.set("DataReset", 1);
-  // The chart's data reset also drops its labels and colours: give them again.
-  labelChart();
-  for (float value : {norm.average, norm.obese, index_}) chart_.set("GraphData", value);
-  chart_.set("DrawMode", 3);
-
-  for (int control : {kIndexText, kPercentText, kRatioText, kChart}) refreshed.push_back(control);
-  return refreshed;
-}
-
-FileStatus BodyMassIndexModel::confirm() {
-  FileStatus first;
-  for (FileStatus s : {settings_.writeInt(kSection, kWeightKey, weight_),
-                       settings_.writeInt(kSection, kHeightKey, height_),
-                       settings_.writeInt(kSection, kMortalityKey, cause_),
-                       settings_.writeInt(kSection, kSexKey, sex_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
 }
 
 }  // namespace px

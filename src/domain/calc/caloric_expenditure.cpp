@@ -147,23 +147,10 @@ const std::array<ActivityRow, kActivityCount> ActivityTable = {{
 
 namespace {
 
-constexpr std::string_view kSection = "CalExp";
-constexpr std::string_view kCurrentWeightKey = "Current Weight";
-constexpr std::string_view kDurationKey = "Duration";
-constexpr std::string_view kActivityKey = "Activity";
-constexpr std::string_view kFavoriteKey = "Favorite Activity";
-constexpr std::string_view kCaloricNeedSection = "Caloric Need";
-constexpr std::string_view kIdealWeightKey = "Ideal Weight";
+using namespace calexp_settings;
 
-constexpr int kDefaultWeight = 200;
-constexpr int kDefaultDuration = 45;
 constexpr int kPoundCalories = 3200;
 constexpr int kFactorScale = 1100;
-constexpr int kSpinDelay = 50;
-
-bool isActivity(int index) { return index >= 0 && index < kActivityCount; }
-
-FileStatus firstFailure(FileStatus a, FileStatus b) { return a.ok() ? b : a; }
 
 }  // namespace
 
@@ -235,89 +222,6 @@ void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& laun
     // again would never end; the dialog has told the user about the failed write.
     if (launcher.runDialog(kCaloricExpenditureDialogId) && caloricExpenditureNeeded(settings)) break;
   }
-}
-
-CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
-  const int fallbackWeight = settings.readInt(kCaloricNeedSection, kIdealWeightKey, kDefaultWeight);
-  weight_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kCurrentWeightKey, fallbackWeight, kWeightMin, kWeightMax));
-  duration_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kDurationKey, kDefaultDuration, kDurationMin, kDurationMax));
-  const int activity = settings.readInt(kSection, kActivityKey, 0);
-  activity_ = activity > kActivityCount - 1 ? kActivityCount - 1 : activity;
-}
-
-std::string CaloricExpenditureModel::controlText(int control) const {
-  switch (control) {
-    case kPoundsText: return wholeNumberText(weight_);
-    case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_)));
-    case kDurationText: return wholeNumberText(duration_);
-    case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
-    case kRepeatsText:
-      return oneDecimalText(PoundRepeats(calories())) + std::string(str(expenditure_sid::kTimes));
-    default: return {};
-  }
-}
-
-std::vector<SpinSetup> CaloricExpenditureModel::spinSetups() const {
-  std::vector<SpinSetup> spins(2);
-  spins[0].control = kWeightSpin;
-  spins[1].control = kDurationSpin;
-  for (auto& spin : spins) spin.delay = kSpinDelay;
-  return spins;
-}
-
-RefreshedControls CaloricExpenditureModel::stepWeight(int delta) {
-  const int next = weight_ + delta;
-  if (next < kWeightMin || next > kWeightMax) return {};
-  weight_ = static_cast<std::uint16_t>(next);
-  return {kPoundsText, kKilogramsText, kCaloriesText, kRepeatsText};
-}
-
-RefreshedControls CaloricExpenditureModel::stepDuration(int delta) {
-  const int next = duration_ + delta;
-  if (next < kDurationMin || next > kDurationMax) return {};
-  duration_ = static_cast<std::uint16_t>(next);
-  return {kDurationText, kCaloriesText, kRepeatsText};
-}
-
-RefreshedControls CaloricExpenditureModel::weightUp() { return stepWeight(1); }
-RefreshedControls CaloricExpenditureModel::weightDown() { return stepWeight(-1); }
-RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1); }
-RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
-
-std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
-  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax},
-          {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
-}
-
-RefreshedControls CaloricExpenditureModel::typeNumber(int spin, int value) {
-  if (spin == kWeightSpin) return stepWeight(value - weight_);
-  if (spin == kDurationSpin) return stepDuration(value - duration_);
-  return {};
-}
-
-RefreshedControls CaloricExpenditureModel::selectActivity(int index) {
-  if (!isActivity(index)) return {};
-  activity_ = index;
-  return {kCaloriesText, kRepeatsText};
-}
-
-FileStatus CaloricExpenditureModel::doubleClickActivity(int index) {
-  if (selectActivity(index).empty()) return FileStatus::success();
-  return setFavoriteActivity();
-}
-
-FileStatus CaloricExpenditureModel::setFavoriteActivity() {
-  return settings_.writeInt(kSection, kFavoriteKey, activity_);
-}
-
-FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
-  FileStatus status = settings_.writeInt(kSection, kCurrentWeightKey, weight_);
-  status = firstFailure(status, settings_.writeInt(kSection, kDurationKey, duration_));
-  status = firstFailure(status, settings_.writeInt(kSection, kActivityKey, activity_));
-  if (raiseRequirementsChanged) raiseRequirementsChanged();
-  return status;
 }
 
 }  // namespace px

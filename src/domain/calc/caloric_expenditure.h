@@ -1,18 +1,13 @@
 #pragma once
 // Caloric expenditure: the Calories spent in 130 activities, the number of
 // repeats that lose one pound, the favourite activity and the caloric
-// equivalence of a day's Calories; and the model of the caloric expenditure
-// dialog (dialog 260), which a window drives without holding any rule itself.
+// equivalence of a day's Calories.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "models/dialog_model.h"
-#include "domain/core/file_status.h"
 
 namespace px {
 
@@ -32,6 +27,18 @@ struct ActivityRow {
 // The 130 activities, index 0..129, in the order used everywhere (list position,
 // stored index, favourite).
 extern const std::array<ActivityRow, kActivityCount> ActivityTable;
+
+// Whether `index` is one of the 130 activities.
+inline constexpr bool isActivity(int index) { return index >= 0 && index < kActivityCount; }
+
+// Section "CalExp" of the settings and its keys.
+namespace calexp_settings {
+inline constexpr std::string_view kSection = "CalExp";
+inline constexpr std::string_view kCurrentWeightKey = "Current Weight";
+inline constexpr std::string_view kDurationKey = "Duration";
+inline constexpr std::string_view kActivityKey = "Activity";
+inline constexpr std::string_view kFavoriteKey = "Favorite Activity";
+}  // namespace calexp_settings
 
 // Name of activity 0..129.
 std::string_view activityName(int index);
@@ -68,77 +75,6 @@ std::string caloricEquivalenceText(const SettingsStore& settings, std::int32_t d
 bool caloricExpenditureNeeded(const SettingsStore& settings);
 // Runs dialog 260 through `launcher` for as long as no weight is stored.
 void forceCaloricExpenditure(const SettingsStore& settings, DialogLauncher& launcher);
-
-// The state of dialog 260 ("Caloric Expenditure") while it is open. Construction
-// is the opening: weight, duration and activity are read from section "CalExp"
-// with their defaults and ranges. Each event returns the controls it refreshed.
-// Only the favourite-activity events and confirm() write to the settings;
-// dropping the model without confirm() is closing the dialog any other way.
-class CaloricExpenditureModel {
- public:
-  static constexpr int kDialog = kCaloricExpenditureDialogId;
-  // Control numbers.
-  static constexpr int kActivityList = 261;   // one row per ActivityTable row
-  static constexpr int kFavoriteButton = 253;
-  static constexpr int kPoundsText = 167;
-  static constexpr int kKilogramsText = 256;
-  static constexpr int kWeightSpin = 154;
-  static constexpr int kDurationText = 254;
-  static constexpr int kDurationSpin = 155;
-  static constexpr int kCaloriesText = 255;
-  static constexpr int kRepeatsText = 147;
-
-  static constexpr std::uint16_t kWeightMin = 100, kWeightMax = 300;
-  static constexpr std::uint16_t kDurationMin = 10, kDurationMax = 180;
-
-  explicit CaloricExpenditureModel(SettingsStore& settings);
-
-  std::uint16_t weight() const { return weight_; }
-  std::uint16_t duration() const { return duration_; }
-  // The selected row of list 261.
-  int activity() const { return activity_; }
-  // Calories spent by the weight in the duration of the selected activity.
-  std::uint32_t calories() const { return CaloriesExpended(weight_, duration_, activity_); }
-
-  // Texts of 167 (pounds), 256 (whole kilograms), 254 (minutes), 255 (Calories)
-  // and 147 (repeats, e.g. "7.8 times."); empty for any other number.
-  std::string controlText(int control) const;
-  // Spins 154 and 155.
-  std::vector<SpinSetup> spinSetups() const;
-
-  // Spin 154: steps of 1 within 100..300, then 167, 256, 255 and 147.
-  // Spin 155: steps of 1 within 10..180, then 254, 255 and 147. At a bound nothing.
-  RefreshedControls weightUp();
-  RefreshedControls weightDown();
-  RefreshedControls durationUp();
-  RefreshedControls durationDown();
-
-  // The numbers of spins 154 and 155 with their ranges, for typing them.
-  std::vector<SpinNumber> spinNumbers() const;
-  // A typed number for a spin: as that many steps at once; outside the range, or
-  // for another spin, nothing.
-  RefreshedControls typeNumber(int spin, int value);
-
-  // A row of list 261 selected: 255 and 147; nothing for an index outside the table.
-  RefreshedControls selectActivity(int index);
-  // A row double-clicked: selected as above, and stored at once as the favourite.
-  FileStatus doubleClickActivity(int index);
-  // Button 253: the selected row stored at once as the favourite.
-  FileStatus setFavoriteActivity();
-
-  // OK: writes "Current Weight", "Duration" and "Activity", then calls
-  // `raiseRequirementsChanged` (when given). Returns the first failed write.
-  FileStatus confirm(const std::function<void()>& raiseRequirementsChanged = {});
-
- private:
-  RefreshedControls stepWeight(int delta);
-  RefreshedControls stepDuration(int delta);
-
-  SettingsStore& settings_;
-  std::uint16_t weight_;
-  std::uint16_t duration_;
-  int activity_;
-};
 
 namespace expenditure_sid {
 inline constexpr int kActivityName0 = 500;  // + activity index

@@ -13,12 +13,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "Cholesterol Profile";
-constexpr const char* kSexKey = "Sex";
-constexpr const char* kAgeGroupKey = "Age Group";
-constexpr const char* kValueKeys[kLipidCount] = {"TC", "LDL", "HDL", "TRI"};
-constexpr int kDefaultAgeGroup = 2;
-
 // A measure's classes, highest first: the first step whose floor the value reaches
 // gives the text. The last used step has the floor 0.
 struct LipidStep {
@@ -54,20 +48,6 @@ constexpr int kHeartRiskOtherwise = calc_sid::kRiskVeryHigh;
 
 constexpr double kTriglycerideShare = -2.0 / 11.0;  // subtracts TRI / 5.5
 
-// Chart colours of the bars "Bot", "Mid", "Top", "You"; HDL turns the first three
-// round, because a high HDL is the good end.
-constexpr int kChartColors[4] = {2, 8, 12, 1};
-constexpr int kHdlChartColors[4] = {12, 8, 2, 1};
-constexpr int kChartLabels[4] = {calc_sid::kNormBottom, calc_sid::kNormMiddle, calc_sid::kNormTop,
-                                 calc_sid::kYou};
-
-constexpr int kAgeGroupTexts = calc_sid::kAgeGroupFirst;
-
-std::uint16_t intoValueRange(int v) {
-  return static_cast<std::uint16_t>(std::clamp<int>(v, CholesterolProfileModel::kValueMin,
-                                                    CholesterolProfileModel::kValueMax));
-}
-
 }  // namespace
 
 std::string_view LipidClass(Lipid measure, std::uint16_t value, std::uint16_t ageGroup) {
@@ -88,148 +68,6 @@ std::string_view HeartRiskClass(std::uint16_t tc, std::uint16_t hdl, std::uint16
 
 int EstimateLdl(std::uint16_t tc, std::uint16_t hdl, std::uint16_t tri) {
   return tc - hdl + static_cast<int>(TruncatedProduct(tri, kTriglycerideShare));
-}
-
-CholesterolProfileModel::CholesterolProfileModel(SettingsStore& settings) : settings_(settings) {
-  ageGroup_ = static_cast<std::uint16_t>(
-      std::min<int>(settings_.readInt(kSection, kAgeGroupKey, kDefaultAgeGroup), kLipidAgeGroupCount - 1));
-  // Only 0 and 1 have a meaning; anything else reads as the default, male.
-  const int storedSex = settings_.readInt(kSection, kSexKey, kLipidMale);
-  sex_ = storedSex == kLipidFemale ? kLipidFemale : kLipidMale;
-  for (Lipid m : {Lipid::kTc, Lipid::kHdl, Lipid::kLdl, Lipid::kTri}) {
-    const int mid = LipidNorms[static_cast<int>(m)][sex_][kNormMid][ageGroup_];
-    at(m) = intoValueRange(settings_.readInt(kSection, kValueKeys[static_cast<int>(m)], mid));
-  }
-  for (Lipid m : kLipids) drawChart(m);
-}
-
-std::string CholesterolProfileModel::controlText(int control) const {
-  for (Lipid m : kLipids) {
-    if (control == valueTextControl(m)) return wholeNumberText(value(m));
-    if (control == classTextControl(m)) return std::string(LipidClass(m, value(m), ageGroup_));
-  }
-  if (control == kRiskText) return std::string(HeartRiskClass(value(Lipid::kTc), value(Lipid::kHdl), sex_));
-  return {};
-}
-
-std::vector<std::string> CholesterolProfileModel::ageGroupItems() {
-  std::vector<std::string> items;
-  for (int g = 0; g < kLipidAgeGroupCount; ++g) items.emplace_back(str(kAgeGroupTexts + g));
-  return items;
-}
-
-std::vector<SpinSetup> CholesterolProfileModel::spinSetups() const {
-  std::vector<SpinSetup> spins;
-  for (Lipid m : kLipids) {
-    SpinSetup spin;
-    spin.control = spinControl(m);
-    spin.delay = 5;
-    spins.push_back(spin);
-  }
-  return spins;
-}
-
-void CholesterolProfileModel::drawChart(Lipid m) {
-  ChartState& chart = charts_[static_cast<std::size_t>(m)];
-  // A chart keeps the points of earlier drawings until its data is reset.
-  chart.set("DataReset", 1);
-  chart.set("NumPoints", 4);
-  for (int color : m == Lipid::kHdl ? kHdlChartColors : kChartColors) chart.set("ColorData", color);
-  for (int label : kChartLabels) chart.setText("LabelText", str(label));
-  for (int row : {kNormBot, kNormMid, kNormTop})
-    chart.set("GraphData", LipidNorms[static_cast<int>(m)][sex_][row][ageGroup_]);
-  chart.set("GraphData", value(m));
-  chart.set("DrawMode", 3);
-}
-
-RefreshedControls CholesterolProfileModel::changed(Lipid m) {
-  drawChart(m);
-  return {valueTextControl(m), classTextControl(m), chartControl(m), kRiskText};
-}
-
-RefreshedControls CholesterolProfileModel::spinUp(Lipid m) {
-  const std::uint16_t old = value(m);
-  if (m == Lipid::kLdl || m == Lipid::kHdl) {
-    const std::uint16_t limit = std::min(value(Lipid::kTc), kValueMax);
-    at(m) = old < limit ? static_cast<std::uint16_t>(old + 1) : limit;
-  } else if (old < kValueMax) {
-    at(m) = static_cast<std::uint16_t>(old + 1);
-  }
-  return value(m) != old ? changed(m) : RefreshedControls{};
-}
-
-std::vector<SpinNumber> CholesterolProfileModel::spinNumbers() const {
-  std::vector<SpinNumber> numbers;
-  for (Lipid m : kLipids) {
-    const bool boundByTc = m == Lipid::kLdl || m == Lipid::kHdl;
-    const int high = boundByTc ? std::min(value(Lipid::kTc), kValueMax) : kValueMax;
-    numbers.push_back({spinControl(m), valueTextControl(m), value(m), kValueMin, high});
-  }
-  return numbers;
-}
-
-RefreshedControls CholesterolProfileModel::typeNumber(int spin, int value) {
-  for (const SpinNumber& n : spinNumbers()) {
-    if (n.spin != spin || value < n.low || value > n.high || value == n.value) continue;
-    const Lipid m = kLipids[spin - kFirstSpin];
-    at(m) = static_cast<std::uint16_t>(value);
-    return changed(m);
-  }
-  return {};
-}
-
-RefreshedControls CholesterolProfileModel::spinDown(Lipid m) {
-  if (value(m) <= kValueMin) return {};
-  at(m) = static_cast<std::uint16_t>(value(m) - 1);
-  return changed(m);
-}
-
-RefreshedControls CholesterolProfileModel::redrawAll(RefreshedControls extra) {
-  RefreshedControls refreshed;
-  for (Lipid m : kLipids) {
-    drawChart(m);
-    refreshed.push_back(chartControl(m));
-  }
-  for (int control : extra) refreshed.push_back(control);
-  refreshed.push_back(kRiskText);
-  return refreshed;
-}
-
-RefreshedControls CholesterolProfileModel::chooseMale() {
-  if (sex_ == kLipidMale) return {};
-  sex_ = kLipidMale;
-  return redrawAll({});
-}
-
-RefreshedControls CholesterolProfileModel::chooseFemale() {
-  if (sex_ == kLipidFemale) return {};
-  sex_ = kLipidFemale;
-  return redrawAll({});
-}
-
-RefreshedControls CholesterolProfileModel::chooseAgeGroup(int group) {
-  if (group < 0 || group >= kLipidAgeGroupCount || group == ageGroup_) return {};
-  ageGroup_ = static_cast<std::uint16_t>(group);
-  return redrawAll({classTextControl(Lipid::kTc), classTextControl(Lipid::kLdl)});
-}
-
-RefreshedControls CholesterolProfileModel::estimateLdl() {
-  const int estimate = EstimateLdl(value(Lipid::kTc), value(Lipid::kHdl), value(Lipid::kTri));
-  at(Lipid::kLdl) = intoValueRange(estimate);
-  drawChart(Lipid::kLdl);
-  return {valueTextControl(Lipid::kLdl), classTextControl(Lipid::kLdl), chartControl(Lipid::kLdl)};
-}
-
-FileStatus CholesterolProfileModel::save() {
-  FileStatus first;
-  auto write = [&](const char* key, int v) {
-    FileStatus s = settings_.writeInt(kSection, key, v);
-    if (first.ok() && !s.ok()) first = s;
-  };
-  write(kSexKey, sex_);
-  write(kAgeGroupKey, ageGroup_);
-  for (Lipid m : kLipids) write(kValueKeys[static_cast<int>(m)], value(m));
-  return first;
 }
 
 }  // namespace px

@@ -15,52 +15,6 @@ namespace {
 
 constexpr int kGroupNameBase = 900;
 constexpr int kSuggestionBase = 906;
-constexpr int kPanelBase = PyramidDialogModel::kFatsLeft;  // panels and swatch are 1000..1009
-constexpr int kYouEatSuffix = 95039;                       // " servings"
-constexpr int kFatsCaption = 95031, kMilkCaption = 95032, kVegetableCaption = 95033;
-
-// Flood types of the panel control.
-constexpr int kFillLeftToRight = 1;
-constexpr int kFillRightToLeft = 2;
-constexpr int kWideningCircle = 5;
-
-// One pyramid panel: its group, which way it fills, its caption (0 for none) and
-// how many flood percent one serving is worth.
-struct PanelLayout {
-  int control;
-  int group;
-  int floodType;
-  int captionId;
-};
-constexpr PanelLayout kPanelLayout[] = {
-    {PyramidDialogModel::kFatsLeft, 0, kFillRightToLeft, kFatsCaption},
-    {PyramidDialogModel::kFatsRight, 0, kFillLeftToRight, 0},
-    {PyramidDialogModel::kMilkPanel, 1, kFillRightToLeft, kMilkCaption},
-    {PyramidDialogModel::kMeatPanel, 2, kFillLeftToRight, 0},
-    {PyramidDialogModel::kVegetablePanel, 3, kFillRightToLeft, kVegetableCaption},
-    {PyramidDialogModel::kFruitPanel, 4, kFillLeftToRight, 0},
-    {PyramidDialogModel::kBreadLeft, 5, kFillRightToLeft, 0},
-    {PyramidDialogModel::kBreadRight, 5, kFillLeftToRight, 0},
-};
-
-// Drops the fraction; servings are never negative, and a value beyond the int
-// range saturates (it floods the panel fully either way).
-int truncated(double v) {
-  if (!(v > 0.0)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  return static_cast<int>(v);
-}
-
-// Flood percent of group g's servings: scaled T = S × 100, then 5 percent per
-// serving for fats and for bread, 10 percent per serving for the middle rows.
-int floodPercentOf(const PyramidServings& s, int group) {
-  const float scaled = s[static_cast<std::size_t>(group)] * 100.0f;
-  if (group == 0) return truncated(scaled) / 20;
-  if (group == 5) return truncated(scaled * 0.05);
-  return truncated(scaled * 0.1);
-}
-
-const PanelState kNoPanel{};
 
 }  // namespace
 
@@ -88,6 +42,12 @@ bool OutOfRange(const PyramidServings& s, int group) {
   return v < g.low || v > g.high;
 }
 
+int TruncatedServings(double v) {
+  if (!(v > 0.0)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(v);
+}
+
 std::string shortServingsText(float servings) {
   const double x = servings;
   if (!(x >= 0.05)) return "0";
@@ -95,86 +55,11 @@ std::string shortServingsText(float servings) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4g", x);
   std::string text = buf;
-  if (text.find('e') != std::string::npos) return wholeNumberText(truncated(x));
+  if (text.find('e') != std::string::npos) return wholeNumberText(TruncatedServings(x));
   // The general form drops trailing zeros and a bare point itself; only digits
   // beyond the second decimal are left to drop.
   if (auto dot = text.find('.'); dot != std::string::npos && text.size() > dot + 3) text.resize(dot + 3);
   return text;
-}
-
-PyramidDialogModel::PyramidDialogModel(const CDay& day, const NutrientVector& dayTotals)
-    : PyramidDialogModel(DayServings(day, dayTotals[kTotalFat])) {}
-
-PyramidDialogModel::PyramidDialogModel(const PyramidServings& servings) : servings_(servings) {
-  setPanels();
-  selected_ = 0;
-  for (int g = 0; g < kPyramidGroupCount; ++g) {
-    if (OutOfRange(servings_, g)) {
-      selected_ = g;
-      break;
-    }
-  }
-  showGroup();
-}
-
-void PyramidDialogModel::setPanels() {
-  for (const PanelLayout& layout : kPanelLayout) {
-    PanelState& p = panels_[static_cast<std::size_t>(layout.control - kPanelBase)];
-    p.caption = layout.captionId ? std::string(str(layout.captionId)) : std::string();
-    p.floodColor = kPyramidGroups[static_cast<std::size_t>(layout.group)].color;
-    p.floodType = layout.floodType;
-    p.floodShowPct = false;
-    p.bevelWidth = 0;
-    p.borderWidth = 0;
-    p.setFloodPercent(floodPercentOf(servings_, layout.group));
-  }
-  PanelState& swatch = panels_[kSwatch - kPanelBase];
-  swatch.floodType = kWideningCircle;
-  swatch.floodShowPct = false;
-  swatch.setFloodPercent(90);
-  swatch.bevelWidth = 2;
-  swatch.outline = 1;
-}
-
-void PyramidDialogModel::showGroup() {
-  panels_[kSwatch - kPanelBase].floodColor = kPyramidGroups[static_cast<std::size_t>(selected_)].color;
-}
-
-const PanelState& PyramidDialogModel::panel(int control) const {
-  if (control == kSwatch || panelGroup(control) >= 0)
-    return panels_[static_cast<std::size_t>(control - kPanelBase)];
-  return kNoPanel;
-}
-
-int PyramidDialogModel::panelGroup(int control) {
-  for (const PanelLayout& layout : kPanelLayout)
-    if (layout.control == control) return layout.group;
-  return -1;
-}
-
-std::vector<std::string> PyramidDialogModel::comboItems() const {
-  std::vector<std::string> items;
-  for (int g = 0; g < kPyramidGroupCount; ++g) items.emplace_back(pyramidGroupName(g));
-  return items;
-}
-
-RefreshedControls PyramidDialogModel::selectGroup(int group) {
-  if (group < 0 || group >= kPyramidGroupCount) return {};
-  selected_ = group;
-  showGroup();
-  return {kSwatch, kSuggestionText, kYouEatText};
-}
-
-std::string PyramidDialogModel::controlText(int control) const {
-  switch (control) {
-    case kSuggestionText:
-      return std::string(pyramidSuggestionText(selected_));
-    case kYouEatText:
-      return shortServingsText(servings_[static_cast<std::size_t>(selected_)]) +
-             std::string(str(kYouEatSuffix));
-    default:
-      return {};
-  }
 }
 
 }  // namespace px

@@ -77,7 +77,7 @@ constexpr int kDefaultWeight = 180;
 constexpr int kDefaultActivity = 5;
 
 std::uint16_t readClamped(const SettingsStore& settings, const char* key, int defaultValue, int low, int high) {
-  return static_cast<std::uint16_t>(settings.readIntClamped(CaloricNeedModel::kSection, key, defaultValue, low, high));
+  return static_cast<std::uint16_t>(settings.readIntClamped(caloric_need::kSection, key, defaultValue, low, high));
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ NutrientVector ComputeRequirements(std::uint16_t age, std::uint16_t idealWeight,
 }
 
 std::optional<PersonProfile> StoredProfile(const SettingsStore& settings) {
-  using M = CaloricNeedModel;
+  namespace M = caloric_need;
   PersonProfile p;
   p.age = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kAgeKey, 0));
   p.idealWeight = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kIdealWeightKey, 0));
@@ -142,7 +142,7 @@ NutrientVector LoadRequirements(SettingsStore& settings, DialogLauncher& launche
   std::optional<PersonProfile> profile = StoredProfile(settings);
   while (!profile) {
     // Once the program is ending nobody is asked again; the dialog's own defaults stand in.
-    const bool confirmed = !launcher.programEnding() && launcher.runDialog(CaloricNeedModel::kDialog);
+    const bool confirmed = !launcher.programEnding() && launcher.runDialog(caloric_need::kDialog);
     profile = StoredProfile(settings);
     if (!profile && (confirmed || launcher.programEnding())) profile = CaloricNeedDialogProfile(settings);
   }
@@ -150,140 +150,13 @@ NutrientVector LoadRequirements(SettingsStore& settings, DialogLauncher& launche
 }
 
 PersonProfile CaloricNeedDialogProfile(const SettingsStore& settings) {
-  using M = CaloricNeedModel;
+  namespace M = caloric_need;
   PersonProfile p;
   p.age = readClamped(settings, M::kAgeKey, kDefaultAge, M::kAgeMin, M::kAgeMax);
   p.idealWeight = readClamped(settings, M::kWeightKey, kDefaultWeight, M::kWeightMin, M::kWeightMax);
   p.activity = readClamped(settings, M::kActivityKey, kDefaultActivity, M::kActivityMin, M::kActivityMax);
   p.condition = readClamped(settings, M::kSexKey, kConditionMale, kConditionMale, kConditionCount - 1);
   return p;
-}
-
-// ---- dialog 103 -----------------------------------------------------------------
-
-namespace {
-
-constexpr int kResultCount = 26;        // elements 1..26
-constexpr int kEnergyResultCount = 7;   // elements 1..7 follow the caloric need
-
-}  // namespace
-
-const std::array<CaloricNeedModel::ResultRow, 27>& CaloricNeedModel::resultRows() {
-  static const std::array<ResultRow, 27> rows = [] {
-    std::array<ResultRow, 27> r{};
-    const int firstControls[] = {kEnergyText, kProteinText, kCarbohydrateText, kTotalFatText};
-    for (int k = 0; k < 27; ++k) {
-      const int element = k + 1;
-      const int control = k < 4 ? firstControls[k] : (k < kResultCount ? kFirstOtherResultText + (k - 4) : kAlcoholText);
-      r[static_cast<std::size_t>(k)] = {control, element, analysis_sid::kResultLabelFirst + k};
-    }
-    return r;
-  }();
-  return rows;
-}
-
-std::vector<std::string> CaloricNeedModel::conditionItems() {
-  std::vector<std::string> items;
-  for (int c = 0; c < kConditionCount; ++c) items.emplace_back(str(analysis_sid::kConditionFirst + c));
-  return items;
-}
-
-CaloricNeedModel::CaloricNeedModel(SettingsStore& settings, AnalysisState& state)
-    : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)) {
-  recompute();
-}
-
-void CaloricNeedModel::recompute() { requirements_ = ComputeRequirements(profile_); }
-
-std::string CaloricNeedModel::controlText(int control) const {
-  switch (control) {
-    case kAgeText: return wholeNumberText(profile_.age);
-    case kPoundsText: return wholeNumberText(profile_.idealWeight);
-    case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(profile_.idealWeight)));
-    case kActivityText: return wholeNumberText(profile_.activity);
-    case kAlcoholText: return "0";
-    default: break;
-  }
-  for (const ResultRow& row : resultRows()) {
-    if (row.control == control && row.control != kAlcoholText) return wholeNumberText(requirements_[row.element]);
-  }
-  return {};
-}
-
-std::vector<SpinSetup> CaloricNeedModel::spinSetups() const {
-  SpinSetup weight;
-  weight.control = kWeightSpin;
-  weight.delay = kWeightSpinDelay;
-  return {weight};
-}
-
-RefreshedControls CaloricNeedModel::step(std::uint16_t& value, int delta, std::uint16_t low, std::uint16_t high,
-                                         int text, bool allResults) {
-  const int next = value + delta;
-  if (next < low || next > high) return {};
-  value = static_cast<std::uint16_t>(next);
-  recompute();
-  RefreshedControls refreshed{text};
-  if (text == kPoundsText) refreshed.push_back(kKilogramsText);
-  const int count = allResults ? kResultCount : kEnergyResultCount;
-  for (int k = 0; k < count; ++k) refreshed.push_back(resultRows()[static_cast<std::size_t>(k)].control);
-  return refreshed;
-}
-
-RefreshedControls CaloricNeedModel::ageUp() { return step(profile_.age, +1, kAgeMin, kAgeMax, kAgeText, true); }
-RefreshedControls CaloricNeedModel::ageDown() { return step(profile_.age, -1, kAgeMin, kAgeMax, kAgeText, true); }
-RefreshedControls CaloricNeedModel::weightUp() {
-  return step(profile_.idealWeight, +1, kWeightMin, kWeightMax, kPoundsText, false);
-}
-RefreshedControls CaloricNeedModel::weightDown() {
-  return step(profile_.idealWeight, -1, kWeightMin, kWeightMax, kPoundsText, false);
-}
-RefreshedControls CaloricNeedModel::activityUp() {
-  return step(profile_.activity, +1, kActivityMin, kActivityMax, kActivityText, false);
-}
-RefreshedControls CaloricNeedModel::activityDown() {
-  return step(profile_.activity, -1, kActivityMin, kActivityMax, kActivityText, false);
-}
-
-std::vector<SpinNumber> CaloricNeedModel::spinNumbers() const {
-  return {{kAgeSpin, kAgeText, profile_.age, kAgeMin, kAgeMax},
-          {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax},
-          {kActivitySpin, kActivityText, profile_.activity, kActivityMin, kActivityMax}};
-}
-
-RefreshedControls CaloricNeedModel::typeNumber(int spin, int value) {
-  switch (spin) {
-    case kAgeSpin: return step(profile_.age, value - profile_.age, kAgeMin, kAgeMax, kAgeText, true);
-    case kWeightSpin:
-      return step(profile_.idealWeight, value - profile_.idealWeight, kWeightMin, kWeightMax, kPoundsText, false);
-    case kActivitySpin:
-      return step(profile_.activity, value - profile_.activity, kActivityMin, kActivityMax, kActivityText, false);
-    default: return {};
-  }
-}
-
-RefreshedControls CaloricNeedModel::selectCondition(int index) {
-  if (index < 0 || index >= kConditionCount) return {};
-  profile_.condition = static_cast<std::uint16_t>(index);
-  recompute();
-  RefreshedControls refreshed;
-  for (int k = 0; k < kResultCount; ++k) refreshed.push_back(resultRows()[static_cast<std::size_t>(k)].control);
-  return refreshed;
-}
-
-FileStatus CaloricNeedModel::confirm() {
-  FileStatus first;
-  const FileStatus writes[] = {
-      settings_.writeInt(kSection, kAgeKey, profile_.age),
-      settings_.writeInt(kSection, kWeightKey, profile_.idealWeight),
-      settings_.writeInt(kSection, kIdealWeightKey, profile_.idealWeight),
-      settings_.writeInt(kSection, kActivityKey, profile_.activity),
-      settings_.writeInt(kSection, kSexKey, profile_.condition),
-  };
-  for (const FileStatus& s : writes)
-    if (first.ok() && !s.ok()) first = s;
-  state_.raiseRequirementsChanged();
-  return first;
 }
 
 }  // namespace px

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "domain/calc/requirements.h"
+#include "models/calc/caloric_need_model.h"
 #include "programs/cli/commands.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/nutrient_catalog.h"

@@ -6,8 +6,8 @@
 // (222) prints the chart. OK stores section "BMI"; closing it any other way stores
 // nothing.
 
-#include "domain/calc/body_mass_index.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/body_mass_index_model.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

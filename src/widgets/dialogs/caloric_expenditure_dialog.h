@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "domain/calc/caloric_expenditure.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/caloric_expenditure_model.h"
+#include "widgets/controls/model_dialog.h"
 
 class QListWidget;
 

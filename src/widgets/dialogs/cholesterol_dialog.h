@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "domain/calc/cholesterol_profile.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/cholesterol_profile_model.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

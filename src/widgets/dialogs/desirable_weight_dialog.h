@@ -5,8 +5,8 @@
 // "Height", "Age" and "Sex" in section "Recommended Weight"; closing it any other
 // way stores nothing.
 
-#include "domain/calc/desirable_weight.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/desirable_weight_model.h"
+#include "widgets/controls/model_dialog.h"
 
 namespace px {
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "domain/calc/target_heart_rate.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/target_heart_rate_model.h"
+#include "widgets/controls/model_dialog.h"
 
 namespace px {
 

@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "domain/calc/intake_preference.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/intake_preference_model.h"
+#include "widgets/controls/model_dialog.h"
 
 class QGridLayout;
 class QLineEdit;

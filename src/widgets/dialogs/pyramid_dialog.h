@@ -8,8 +8,8 @@
 
 #include <map>
 
-#include "domain/calc/food_pyramid.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "models/calc/food_pyramid_model.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

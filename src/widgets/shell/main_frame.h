@@ -26,7 +26,7 @@
 #include <QPointer>
 
 #include "domain/core/calendar_date.h"
-#include "widgets/shell/frame_link.h"
+#include "widgets/controls/frame_link.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/recent_file_list.h"
 #include "widgets/view/zan_view.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "resources/string_table.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

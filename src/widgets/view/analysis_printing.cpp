@@ -18,7 +18,7 @@
 #include "domain/core/zan_doc.h"
 #include "resources/string_table.h"
 #include "widgets/controls/print_output.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
 
 namespace px {

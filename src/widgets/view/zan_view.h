@@ -42,7 +42,7 @@
 #include "models/food_browser.h"
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
-#include "widgets/shell/command_target.h"
+#include "widgets/controls/command_target.h"
 #include "widgets/view/day_export.h"
 
 class QComboBox;

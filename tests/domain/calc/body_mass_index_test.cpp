@@ -1,4 +1,4 @@
-#include "domain/calc/body_mass_index.h"
+#include "models/calc/body_mass_index_model.h"
 
 #include <gtest/gtest.h>
 

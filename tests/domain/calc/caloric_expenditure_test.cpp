@@ -1,4 +1,4 @@
-#include "domain/calc/caloric_expenditure.h"
+#include "models/calc/caloric_expenditure_model.h"
 
 #include <gtest/gtest.h>
 

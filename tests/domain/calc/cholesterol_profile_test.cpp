@@ -1,4 +1,4 @@
-#include "domain/calc/cholesterol_profile.h"
+#include "models/calc/cholesterol_profile_model.h"
 
 #include <gtest/gtest.h>
 

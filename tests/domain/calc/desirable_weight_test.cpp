@@ -1,6 +1,6 @@
 #include <unistd.h>
 #include <cstdio>
-#include "domain/calc/desirable_weight.h"
+#include "models/calc/desirable_weight_model.h"
 
 #include <gtest/gtest.h>
 

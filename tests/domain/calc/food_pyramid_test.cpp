@@ -1,4 +1,4 @@
-#include "domain/calc/food_pyramid.h"
+#include "models/calc/food_pyramid_model.h"
 
 #include <gtest/gtest.h>
 

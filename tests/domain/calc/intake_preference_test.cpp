@@ -1,11 +1,11 @@
-#include "domain/calc/intake_preference.h"
+#include "models/calc/intake_preference_model.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "domain/calc/requirements.h"
+#include "models/calc/caloric_need_model.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"

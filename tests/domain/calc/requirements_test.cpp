@@ -1,4 +1,4 @@
-#include "domain/calc/requirements.h"
+#include "models/calc/caloric_need_model.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "models/calc/intake_preference_model.h"
+#include "models/calc/caloric_need_model.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"

@@ -1,4 +1,4 @@
-#include "domain/calc/target_heart_rate.h"
+#include "models/calc/target_heart_rate_model.h"
 
 #include <gtest/gtest.h>
 

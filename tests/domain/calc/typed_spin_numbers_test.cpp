@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "domain/calc/body_mass_index.h"
-#include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/cholesterol_profile.h"
-#include "domain/calc/desirable_weight.h"
-#include "domain/calc/requirements.h"
-#include "domain/calc/target_heart_rate.h"
+#include "models/calc/body_mass_index_model.h"
+#include "models/calc/caloric_expenditure_model.h"
+#include "models/calc/cholesterol_profile_model.h"
+#include "models/calc/desirable_weight_model.h"
+#include "models/calc/caloric_need_model.h"
+#include "models/calc/target_heart_rate_model.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/messenger.h"
 #include "models/fat_warning_level.h"

@@ -1,4 +1,4 @@
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 
 #include <QApplication>
 #include <QEvent>

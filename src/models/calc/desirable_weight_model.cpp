@@ -1,0 +1,111 @@
+#include "models/calc/desirable_weight_model.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "domain/calc/calc_strings.h"
+#include "domain/calc/height_text.h"
+#include "domain/calc/truncated_product.h"
+#include "domain/calc/weight_units.h"
+#include "domain/core/settings_store.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr const char* kSection = "Recommended Weight";
+constexpr const char* kHeightKey = "Height";
+constexpr const char* kAgeKey = "Age";
+constexpr const char* kSexKey = "Sex";
+constexpr const char* kCaloricNeedSection = "Caloric Need";
+constexpr std::uint16_t kDefaultHeight = 68;
+
+}  // namespace
+
+DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
+  height_ = static_cast<std::uint16_t>(
+      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kDesirableHeightMin, kDesirableHeightMax));
+  young_ = settings_.readInt(kSection, kAgeKey, 0) != 0;
+  sex_ = static_cast<std::uint16_t>(settings_.readInt(kCaloricNeedSection, kSexKey, 0));
+  recompute({});
+}
+
+std::string DesirableWeightModel::controlText(int control) const {
+  if (control == kHeightText) return heightText();
+  if (control == kRangeText) return rangeText();
+  return {};
+}
+
+SpinSetup DesirableWeightModel::heightSpinSetup() const {
+  SpinSetup spin;
+  spin.control = kHeightSpin;
+  spin.delay = 150;
+  spin.spinOrientation = 1;
+  spin.foreColor = kMagenta;
+  spin.borderThickness = 1;
+  spin.tdThickness = 2;
+  return spin;
+}
+
+RefreshedControls DesirableWeightModel::stepHeight(int delta) {
+  const int next = std::clamp<int>(height_ + delta, kDesirableHeightMin, kDesirableHeightMax);
+  RefreshedControls refreshed;
+  if (next != height_) {
+    height_ = static_cast<std::uint16_t>(next);
+    refreshed.push_back(kHeightText);
+  }
+  return recompute(std::move(refreshed));
+}
+
+std::vector<SpinNumber> DesirableWeightModel::spinNumbers() const {
+  return {{kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax,
+           SpinNumber::Shape::kFeetInches}};
+}
+
+RefreshedControls DesirableWeightModel::typeNumber(int spin, int value) {
+  if (spin != kHeightSpin || value < kDesirableHeightMin || value > kDesirableHeightMax) return {};
+  return stepHeight(value - height_);
+}
+
+RefreshedControls DesirableWeightModel::heightUp() { return stepHeight(+1); }
+RefreshedControls DesirableWeightModel::heightDown() { return stepHeight(-1); }
+
+RefreshedControls DesirableWeightModel::chooseMale() {
+  sex_ = 0;
+  return recompute({});
+}
+
+RefreshedControls DesirableWeightModel::chooseFemale() {
+  sex_ = kDesirableFemale;
+  return recompute({});
+}
+
+RefreshedControls DesirableWeightModel::chooseYoung() {
+  young_ = true;
+  return recompute({});
+}
+
+RefreshedControls DesirableWeightModel::chooseOlder() {
+  young_ = false;
+  return recompute({});
+}
+
+RefreshedControls DesirableWeightModel::recompute(RefreshedControls refreshed) {
+  base_ = NormalWeightBase(height_, young_);
+  range_ = NormalWeightRange(height_, young_, sex_);
+  refreshed.push_back(kRangeText);
+  return refreshed;
+}
+
+FileStatus DesirableWeightModel::confirm() {
+  FileStatus first;
+  for (FileStatus s : {settings_.writeInt(kSection, kHeightKey, height_),
+                       settings_.writeInt(kSection, kAgeKey, young_ ? 1 : 0),
+                       settings_.writeInt(kSection, kSexKey, sex_)}) {
+    if (first.ok() && !s.ok()) first = s;
+  }
+  return first;
+}
+
+}  // namespace px

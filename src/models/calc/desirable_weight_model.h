@@ -1,0 +1,82 @@
+#pragma once
+// The model of dialog 101 ("NORMAL WEIGHT").
+//
+// DesirableWeightModel holds the dialog's state and carries out its events. It
+// reads its settings when it is made, writes them only in confirm(), and changes
+// nothing else; dropping it without confirm() is the dialog's Cancel.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "domain/calc/desirable_weight.h"
+#include "domain/core/file_status.h"
+#include "models/dialog_model.h"
+
+namespace px {
+
+class SettingsStore;
+
+class DesirableWeightModel {
+ public:
+  static constexpr int kDialog = 101;
+  // Control numbers.
+  static constexpr int kHeightText = 160;
+  static constexpr int kHeightSpin = 161;
+  static constexpr int kMaleRadio = 162;
+  static constexpr int kFemaleRadio = 163;
+  static constexpr int kRangeText = 167;
+  static constexpr int kYoungRadio = 256;
+  static constexpr int kOlderRadio = 257;
+
+  // Opening: height and age group from section "Recommended Weight", the sex from
+  // the condition of section "Caloric Need" (1 Female selects female, every other
+  // condition male).
+  explicit DesirableWeightModel(SettingsStore& settings);
+
+  std::uint16_t height() const { return height_; }
+  bool young() const { return young_; }
+  bool female() const { return sex_ == 1; }
+  // The value "Sex" receives on confirming: 0 after "&Male", 1 after "&Female",
+  // otherwise the condition the dialog opened with.
+  std::uint16_t sexValue() const { return sex_; }
+  std::uint16_t baseWeight() const { return base_; }
+  WeightRange range() const { return range_; }
+
+  std::string heightText() const { return DesirableHeightText(height_); }
+  std::string rangeText() const { return WeightRangeText(range_); }
+  // The text of control 160 or 167; empty for any other number.
+  std::string controlText(int control) const;
+  SpinSetup heightSpinSetup() const;
+
+  // Spin 161. The height text is refreshed when the height changes; the range is
+  // recomputed after every press, also at a bound.
+  RefreshedControls heightUp();
+  RefreshedControls heightDown();
+  // The numbers behind the spins with their ranges, and a typed number for a spin
+  // (the same texts refresh as for its steps; outside the range, nothing).
+  std::vector<SpinNumber> spinNumbers() const;
+  RefreshedControls typeNumber(int spin, int value);
+  // Radios 162, 163, 256, 257: each recomputes the range.
+  RefreshedControls chooseMale();
+  RefreshedControls chooseFemale();
+  RefreshedControls chooseYoung();
+  RefreshedControls chooseOlder();
+
+  // OK: writes "Height", "Age" and "Sex" to section "Recommended Weight". Returns the
+  // first write failure, if any.
+  FileStatus confirm();
+
+ private:
+  RefreshedControls stepHeight(int delta);
+  RefreshedControls recompute(RefreshedControls refreshed);
+
+  SettingsStore& settings_;
+  std::uint16_t height_ = 68;
+  bool young_ = false;
+  std::uint16_t sex_ = 0;
+  std::uint16_t base_ = 0;
+  WeightRange range_;
+};
+
+}  // namespace px

@@ -1,0 +1,110 @@
+#include "models/calc/target_heart_rate_model.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "domain/calc/calc_strings.h"
+#include "domain/calc/truncated_product.h"
+#include "domain/core/nutrient_vector.h"
+#include "domain/core/settings_store.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr const char* kSection = "THR";
+constexpr const char* kAgeKey = "Age";
+constexpr const char* kPulseKey = "Pulse";
+constexpr int kDefaultAge = 40;
+constexpr int kDefaultPulse = 22;
+
+std::string rangeText(HeartRateRange range) {
+  return formatText(str(calc_sid::kRangePattern), {wholeNumberText(range.low), wholeNumberText(range.high)});
+}
+
+}  // namespace
+
+TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(settings) {
+  age_ = static_cast<std::uint16_t>(
+      settings_.readIntClamped(kSection, kAgeKey, kDefaultAge, kAgeMin, kAgeMax));
+  maxRate_ = MaxHeartRate(age_);
+  pulse_ = static_cast<std::uint16_t>(
+      settings_.readIntClamped(kSection, kPulseKey, kDefaultPulse, kPulseMin, kPulseMax));
+  setGauge();
+}
+
+std::string TargetHeartRateModel::controlText(int control) const {
+  switch (control) {
+    case kAgeText: return wholeNumberText(age_);
+    case kPerMinuteText: return rangeText(TargetRangePerMinute(maxRate_));
+    case kPer10SecondsText: return rangeText(TargetRangePer10Seconds(maxRate_));
+    case kPulseText: return wholeNumberText(pulse_);
+    case kEhrText: return wholeNumberText(ExerciseHeartRate(pulse_));
+    default: return {};
+  }
+}
+
+std::vector<SpinSetup> TargetHeartRateModel::spinSetups() const {
+  std::vector<SpinSetup> spins;
+  for (int control : {kAgeSpin, kPulseSpin}) {
+    SpinSetup spin;
+    spin.control = control;
+    spin.delay = 80;
+    spins.push_back(spin);
+  }
+  return spins;
+}
+
+void TargetHeartRateModel::setGauge() {
+  percent_ = HeartRatePercent(pulse_, maxRate_);
+  gauge_.setFloodPercent(percent_);
+  gauge_.floodColor = HeartRateGaugeColor(percent_);
+}
+
+RefreshedControls TargetHeartRateModel::stepAge(int delta) {
+  const int next = std::clamp<int>(age_ + delta, kAgeMin, kAgeMax);
+  RefreshedControls refreshed;
+  if (next != age_) {
+    age_ = static_cast<std::uint16_t>(next);
+    refreshed.push_back(kAgeText);
+  }
+  maxRate_ = MaxHeartRate(age_);
+  setGauge();
+  for (int control : {kPerMinuteText, kPer10SecondsText, kGauge}) refreshed.push_back(control);
+  return refreshed;
+}
+
+RefreshedControls TargetHeartRateModel::stepPulse(int delta) {
+  const int next = pulse_ + delta;
+  if (next < kPulseMin || next > kPulseMax) return {};
+  pulse_ = static_cast<std::uint16_t>(next);
+  setGauge();
+  return {kPulseText, kEhrText, kGauge};
+}
+
+RefreshedControls TargetHeartRateModel::ageUp() { return stepAge(+1); }
+RefreshedControls TargetHeartRateModel::ageDown() { return stepAge(-1); }
+RefreshedControls TargetHeartRateModel::pulseUp() { return stepPulse(+1); }
+RefreshedControls TargetHeartRateModel::pulseDown() { return stepPulse(-1); }
+
+std::vector<SpinNumber> TargetHeartRateModel::spinNumbers() const {
+  return {{kAgeSpin, kAgeText, age_, kAgeMin, kAgeMax}, {kPulseSpin, kPulseText, pulse_, kPulseMin, kPulseMax}};
+}
+
+RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
+  if (spin == kAgeSpin && value >= kAgeMin && value <= kAgeMax) return stepAge(value - age_);
+  if (spin == kPulseSpin) return stepPulse(value - pulse_);
+  return {};
+}
+
+FileStatus TargetHeartRateModel::confirm() {
+  FileStatus first;
+  for (FileStatus s :
+       {settings_.writeInt(kSection, kAgeKey, age_), settings_.writeInt(kSection, kPulseKey, pulse_)}) {
+    if (first.ok() && !s.ok()) first = s;
+  }
+  return first;
+}
+
+}  // namespace px
