@@ -102,8 +102,8 @@ QStringList visibleItems(QMenu* menu) {
 void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
-           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Pre&vious Day\tAlt+Left",
-                        "Ne&xt Day\tAlt+Right", "P&rint Setup...", "Health &Report...", "Recent File", "E&xit"}));
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
+                        "N&ext Day\tAlt+Right", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"&Diary...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
@@ -116,10 +116,10 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_),
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
-           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Pre&vious Day\tAlt+Left",
-                        "Ne&xt Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
+                        "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
                         "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
-                        "P&rint Setup...", "Health &Report...", "Recent File", "E&xit"}));
+                        "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 12);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
