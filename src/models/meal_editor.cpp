@@ -7,6 +7,7 @@
 #include "domain/core/day_analysis.h"
 #include "domain/core/food.h"
 #include "models/food_browser.h"
+#include "domain/core/nutrient_catalog.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
 #include "models/view_strings.h"
@@ -204,7 +205,7 @@ void MealEditor::showMeal(int m) {
   notifyList();
   notifyEntry();
   notifyColumn(1);
-  notifyCalories(-1);
+  notifyCalories();
   notifyCommands();
 }
 
@@ -220,7 +221,7 @@ void MealEditor::showEntry(int j) {
   setFatIndicator(totals_.food());
   notifyList();
   notifyEntry();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories();
 }
 
 void MealEditor::addFood(std::string_view itemText) {
@@ -241,7 +242,7 @@ void MealEditor::addFood(std::string_view itemText) {
   notifyList();
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories();
   notifyBars();
   notifyCommands();
 }
@@ -257,7 +258,7 @@ void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   if (!menuRun_) record(std::move(command), before);
   notifyList();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories();
   notifyBars();
   notifyCommands();
 }
@@ -277,7 +278,7 @@ void MealEditor::deleteEntry() {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCalories(-1);
+  notifyCalories();
   record(std::move(command), before);
   notifyFocus(EditorFocus::kDeleteButton);
 }
@@ -297,7 +298,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   unitText_ = unitCellText(foodPortions(entry.food(), a));
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories();
   notifyBars();
   record(std::move(command), before);
 }
@@ -382,7 +383,7 @@ void MealEditor::pasteMeal() {
   notifyList();
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(-1);
+  notifyCalories();
   notifyBars();
   record(std::move(command), before);
   notifyFocus(EditorFocus::kEatButton);
@@ -464,7 +465,7 @@ void MealEditor::restoreView(const DayViewState& state) {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCalories(showsFood_ ? totals_.food()[1] : -1);
+  notifyCalories();
   notifyCommands();
 }
 
@@ -482,8 +483,8 @@ void MealEditor::notifyColumn(int column) {
 void MealEditor::notifyBars() {
   if (observer_) observer_->requirementBarsChanged();
 }
-void MealEditor::notifyCalories(std::int32_t calories) {
-  if (observer_) observer_->caloricEquivalence(calories);
+void MealEditor::notifyCalories() {
+  if (observer_) observer_->caloricEquivalence(totals_.day()[kEnergy]);
 }
 void MealEditor::notifyFocus(EditorFocus focus) {
   if (observer_) observer_->focusRequested(focus);

@@ -126,6 +126,26 @@ TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
   EXPECT_EQ(editor_.fatIndicator(), FatIndicator::kNoWarning);
 }
 
+// The status bar's caloric equivalence is the day's, not the selected entry's or
+// the meal's, after every step that reports it.
+TEST_F(MealEditorTest, CaloricEquivalenceTellsTheDay) {
+  fill(0, {0, 0, 0});  // three cups of milk, 149 Calories each
+  EXPECT_EQ(recorder_.calories.back(), 447);
+  editor_.showEntry(1);
+  EXPECT_EQ(recorder_.calories.back(), 447);
+  editor_.applyAmount("122");  // half a cup: 74 of its 149 Calories remain
+  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
+  EXPECT_EQ(recorder_.calories.back(), 447 - 149 + editor_.totals().food()[kEnergy]);
+  editor_.showMeal(3);  // another meal, nothing in it
+  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
+  EXPECT_GT(recorder_.calories.back(), 298);
+  editor_.showMeal(0);
+  editor_.showEntry(0);
+  editor_.deleteEntry();
+  EXPECT_EQ(recorder_.calories.back(), dayTotals(doc_)[kEnergy]);
+  for (std::int32_t c : recorder_.calories) EXPECT_NE(c, -1);
+}
+
 TEST_F(MealEditorTest, NothingSelectedMeansNothingHappens) {
   fill(1, {0});
   editor_.showMeal(1);  // lists the meal with nothing selected
@@ -162,7 +182,7 @@ TEST_F(MealEditorTest, DeleteTakesTheEntryOutOfTheTotals) {
   EXPECT_FALSE(editor_.showsFood());
   EXPECT_EQ(editor_.amountText(), "");
   EXPECT_EQ(recorder_.focuses.back(), EditorFocus::kDeleteButton);
-  EXPECT_EQ(recorder_.calories.back(), -1);
+  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
   expectTotalsMatchTheDay();
 }
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/messenger.h"

@@ -14,7 +14,7 @@
 
 #include "programs/cli/commands.h"
 #include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/core/personal_food_store.h"
 
 namespace {
 
@@ -68,11 +68,7 @@ int main(int argc, char** argv) {
   }
   // The personal food file of the working folder, as the program opens it at start-up;
   // without one there are no personal foods. It stays open until the command ends.
-  const auto personalFoods = px::PersonalFoodDatabase::open("userfood.txt");
-  px::setPersonalFoodDatabase(personalFoods.get());
-  struct ClearDatabaseInUse {
-    ~ClearDatabaseInUse() { px::setPersonalFoodDatabase(nullptr); }
-  } clearAtExit;
+  px::PersonalFoodStore personalFoods("userfood.txt");
 
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include "domain/core/diary_strings.h"
+#include "domain/core/analysis_state.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
 #include "domain/core/zan_doc.h"
@@ -102,6 +103,17 @@ bool insideOf(QObject* object, const QWidget* ancestor) {
   return false;
 }
 
+// What every window's analysis is drawn against.
+struct AnalysisSnapshot {
+  NutrientVector requirements, preferredFrom, preferredTo;
+  std::uint16_t fatWarningLevel = 0;
+  bool operator==(const AnalysisSnapshot&) const = default;
+  static AnalysisSnapshot now() {
+    const AnalysisState& a = analysisState();
+    return {a.requirements(), a.preferredFrom(), a.preferredTo(), a.fatWarningLevel()};
+  }
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
@@ -119,6 +131,7 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
     updateTitle();
     updateCommandStates();
+    if (const CZanView* view = activeView(); view && view->isStarted()) reportDayCalories(view->dayCalories());
   });
 
   if (!services_.dialogs->has(kAboutDialog))
@@ -386,8 +399,17 @@ void CMainFrame::runCommand(int id) {
     showHelp(helpAnchorFor(id));
     return;
   }
+  const AnalysisSnapshot before = AnalysisSnapshot::now();
   runGuarded(id);
+  // A profile, preference or weight confirmed in the command's dialog: every window
+  // shows it at once, not only the active one.
+  if (analysisState().requirementsChanged() || !(AnalysisSnapshot::now() == before)) followAnalysisChange();
   updateCommandStates();
+}
+
+void CMainFrame::followAnalysisChange() {
+  for (DocumentWindow* w : windows_) w->view().followAnalysisChange();
+  refreshCaloricEquivalence();
 }
 
 void CMainFrame::runGuarded(int id) {

@@ -112,6 +112,9 @@ class CMainFrame : public QMainWindow, public FrameLink {
   using CaloricEquivalenceText = std::function<std::string(std::int32_t dayCalories)>;
   void setCaloricEquivalenceText(CaloricEquivalenceText text);
   void refreshCaloricEquivalence();
+  // The requirements, ranges or weight changed: every document window redraws with
+  // them, and the caloric equivalence is told again.
+  void followAnalysisChange();
 
   // FrameLink
   void reportDayCalories(std::int32_t calories) override;

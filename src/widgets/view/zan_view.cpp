@@ -24,9 +24,10 @@
 #include <iterator>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/menu_generator.h"
+#include "domain/core/nutrient_catalog.h"
 #include "models/menu_options.h"
 #include "domain/core/settings_store.h"
 #include "models/view_strings.h"
@@ -355,6 +356,8 @@ void CZanView::finishStartUp() {
     // Before the first dialog the first start forces, one message says why.
     std::vector<int> steps = firstStartSteps(*context_.settings);
     std::erase_if(steps, [this](int dialog) { return !canForce(dialog); });
+    // Nobody is asked when nobody is there (the picture mode).
+    if (context_.dialogs->programEnding()) steps.clear();
     if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
     ForcingLauncher launcher(*context_.dialogs, steps);
     AnalysisState& analysis = analysisState();
@@ -365,7 +368,15 @@ void CZanView::finishStartUp() {
   started_ = true;
   requirementBarsChanged();
   flush();
-  if (context_.frame) context_.frame->reportDayCalories(-1);
+  if (context_.frame) context_.frame->reportDayCalories(dayCalories());
+}
+
+std::int32_t CZanView::dayCalories() const { return editor_->totals().day()[kEnergy]; }
+
+void CZanView::followAnalysisChange() {
+  if (!started_) return;
+  refreshRequirements();
+  update();
 }
 
 void CZanView::refreshRequirements() {

@@ -81,6 +81,11 @@ class CZanView : public QWidget,
   const ViewContext& context() const { return context_; }
 
   void documentTitleChanged();
+  // The shared requirements or preferred ranges may have changed (a dialog was
+  // confirmed, perhaps from another window): recomputes and redraws the analysis.
+  void followAnalysisChange();
+  // The day's Calories, for the status bar.
+  std::int32_t dayCalories() const;
   // Commands are the delegate's from now on (not owned; null: the view's own).
   void setCommandDelegate(CommandTarget* delegate) { delegate_ = delegate; }
 

@@ -10,9 +10,9 @@
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/nutrient_catalog.h"
-#include "domain/trackers/blood_pressure_tracker.h"
-#include "domain/trackers/diet_tracker.h"
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/blood_pressure_tracker.h"
+#include "models/trackers/diet_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 #include "tracker_test_support.h"
 
 namespace px {

@@ -1,4 +1,4 @@
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 #include <filesystem>
 #include <system_error>
