@@ -198,12 +198,11 @@ std::optional<std::string> WeightPlanModel::graphDayPath() {
 }
 
 FileStatus WeightPlanModel::done() {
-  FileStatus status = settings_.writeInt(kSection, kWeightKey, weight_);
-  const FileStatus activity = settings_.writeInt(kSection, kActivityKey, activity_);
-  const FileStatus days = settings_.writeInt(kSection, kDaysKey, days_);
-  if (status.ok()) status = activity;
-  if (status.ok()) status = days;
-  return status;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kWeightKey, weight_);
+  batch.writeInt(kSection, kActivityKey, activity_);
+  batch.writeInt(kSection, kDaysKey, days_);
+  return batch.commit();
 }
 
 void WeightPlanModel::showMaintenance(RefreshedControls& shown) {

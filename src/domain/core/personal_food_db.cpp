@@ -50,22 +50,6 @@ std::int16_t readNumber(std::string_view text) {
   return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
 }
 
-// The modification stamp of the file behind the index.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  std::int64_t modifiedSeconds = 0;
-  long modifiedNanoseconds = 0;
-
-  static FileStamp of(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            st.st_mtim.tv_nsec};
-  }
-  bool sameFile(const struct stat& st) const { return device == st.st_dev && inode == st.st_ino; }
-  bool operator==(const FileStamp&) const = default;
-};
-
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
   for (;;) {
     const ssize_t n = ::pread(fd, buffer, size, offset);
@@ -181,7 +165,7 @@ struct PersonalFoodDatabase::Impl {
     scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
       list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
     });
-    stamp = FileStamp::of(st);
+    stamp = fileStampOf(st);
     foods = std::move(list);
   }
 
@@ -189,7 +173,7 @@ struct PersonalFoodDatabase::Impl {
   const std::shared_ptr<const PersonalFoodList>& current() {
     struct stat st;
     bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (regular && !stamp.sameFile(st)) {
+    if (regular && !stamp.sameFileAs(fileStampOf(st))) {
       struct stat opened;
       const int replacement = openRegularFile(path, opened);
       if (replacement >= 0) {
@@ -205,7 +189,7 @@ struct PersonalFoodDatabase::Impl {
       if (!foods) foods = std::make_shared<const PersonalFoodList>();
       return foods;
     }
-    if (!foods || !(FileStamp::of(st) == stamp)) readFoods(st);
+    if (!foods || fileStampOf(st) != stamp) readFoods(st);
     return foods;
   }
 
@@ -227,7 +211,7 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   if (!scanLines(impl->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; }))
     return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
-  impl->stamp = FileStamp::of(st);
+  impl->stamp = fileStampOf(st);
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 

@@ -160,14 +160,12 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
 }
 
 FileStatus BodyMassIndexModel::confirm() {
-  FileStatus first;
-  for (FileStatus s : {settings_.writeInt(kSection, kWeightKey, weight_),
-                       settings_.writeInt(kSection, kHeightKey, height_),
-                       settings_.writeInt(kSection, kMortalityKey, cause_),
-                       settings_.writeInt(kSection, kSexKey, sex_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kWeightKey, weight_);
+  batch.writeInt(kSection, kHeightKey, height_);
+  batch.writeInt(kSection, kMortalityKey, cause_);
+  batch.writeInt(kSection, kSexKey, sex_);
+  return batch.commit();
 }
 
 }  // namespace px

@@ -23,8 +23,6 @@ constexpr int kDefaultWeight = 200;
 constexpr int kDefaultDuration = 45;
 constexpr int kSpinDelay = 50;
 
-FileStatus firstFailure(FileStatus a, FileStatus b) { return a.ok() ? b : a; }
-
 }  // namespace
 
 CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
@@ -103,9 +101,11 @@ FileStatus CaloricExpenditureModel::setFavoriteActivity() {
 }
 
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
-  FileStatus status = settings_.writeInt(kSection, kCurrentWeightKey, weight_);
-  status = firstFailure(status, settings_.writeInt(kSection, kDurationKey, duration_));
-  status = firstFailure(status, settings_.writeInt(kSection, kActivityKey, activity_));
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kCurrentWeightKey, weight_);
+  batch.writeInt(kSection, kDurationKey, duration_);
+  batch.writeInt(kSection, kActivityKey, activity_);
+  const FileStatus status = batch.commit();
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;
 }

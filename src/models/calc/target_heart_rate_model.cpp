@@ -99,12 +99,10 @@ RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
 }
 
 FileStatus TargetHeartRateModel::confirm() {
-  FileStatus first;
-  for (FileStatus s :
-       {settings_.writeInt(kSection, kAgeKey, age_), settings_.writeInt(kSection, kPulseKey, pulse_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kAgeKey, age_);
+  batch.writeInt(kSection, kPulseKey, pulse_);
+  return batch.commit();
 }
 
 }  // namespace px

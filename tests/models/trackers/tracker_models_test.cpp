@@ -491,6 +491,31 @@ TEST_F(TrackerModels, DamagedFileShowsWhatWasReadAndKeepsTheOriginalBeforeASave)
   EXPECT_EQ(messages.shown.size(), shown);
 }
 
+// Two programs with the weight tracker open: Bob, added and saved in one, is not
+// lost silently when the other saves: it asks first, and No keeps both the file
+// and its own records.
+TEST_F(TrackerModels, SavingOverAFileAnotherProgramWroteAsksFirst) {
+  Weight mine(messages);
+  Weight theirs(messages);
+  addUser(theirs, "Bob");
+  ASSERT_TRUE(theirs.save());
+  const Bytes withBob = fileBytes("wt.dat");
+  addUser(mine, "Ann");
+
+  EXPECT_FALSE(mine.save());
+  const std::string full = (std::filesystem::current_path() / "wt.dat").string();
+  ASSERT_EQ(messages.texts(), std::vector<std::string>{replaceChangedFileQuestion(full)});
+  EXPECT_EQ(messages.shown[0].answers, AnswerSet::kYesNo);
+  EXPECT_EQ(fileBytes("wt.dat"), withBob);
+  EXPECT_EQ(mine.names(), std::vector<std::string>{"Ann"});
+
+  messages.replies.push_back(Answer::kYes);
+  ASSERT_TRUE(mine.save());
+  EXPECT_EQ(Weight(messages).names(), std::vector<std::string>{"Ann"});
+  EXPECT_TRUE(mine.save());  // its own file now: no question
+  EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 TEST_F(TrackerModels, FailedSaveKeepsTheDialogOpenAndTheOldFile) {
   {
     Sugar m(messages);
