@@ -17,5 +17,7 @@ int runTracker(const Args& args);
 int runSuggest(const Args& args);
 int runCalc(const Args& args);
 int runDiary(const Args& args);
+int runLibrary(const Args& args);
+int runRecipe(const Args& args);
 
 }  // namespace px::cli

@@ -35,6 +35,8 @@ const Command kCommands[] = {
     {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
     {"calc", px::cli::runCalc, "run a calculator's dialog without its window"},
     {"diary", px::cli::runDiary, "average the dated days of a range, or list them as CSV"},
+    {"library", px::cli::runLibrary, "search the USDA food library, show a food, add it to userfood.txt"},
+    {"recipe", px::cli::runRecipe, "save a meal of a saved day as a personal food"},
 };
 
 void usage(std::ostream& out) {
