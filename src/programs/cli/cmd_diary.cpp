@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/calendar_date.h"
 #include "domain/core/diary.h"
