@@ -106,6 +106,9 @@ FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRe
   FileStatus status = settings_.writeInt(kSection, kCurrentWeightKey, weight_);
   status = firstFailure(status, settings_.writeInt(kSection, kDurationKey, duration_));
   status = firstFailure(status, settings_.writeInt(kSection, kActivityKey, activity_));
+  // The first OK (the first start's last step) makes the selected activity the
+  // favourite, so that the status bar can tell the day in minutes of it.
+  if (FavoriteActivity(settings_) < 0) status = firstFailure(status, setFavoriteActivity());
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;
 }
