@@ -80,9 +80,10 @@ MouseOptions readMouseOptions(const SettingsStore& settings) {
 }
 
 FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options) {
-  FileStatus status = settings.writeInt(kMouseSection, kLeftKey, options.left);
-  if (!status.ok()) return status;
-  return settings.writeInt(kMouseSection, kRightKey, options.right);
+  SettingsStore::Batch batch(settings);
+  batch.writeInt(kMouseSection, kLeftKey, options.left);
+  batch.writeInt(kMouseSection, kRightKey, options.right);
+  return batch.commit();
 }
 
 PopupMenu quickAmountMenu(int option) {

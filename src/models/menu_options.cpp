@@ -5,7 +5,7 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/settings_store.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"

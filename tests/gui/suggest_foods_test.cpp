@@ -11,8 +11,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/food_suggestions.h"
 #include "domain/core/nutrient_catalog.h"

@@ -15,7 +15,7 @@
 #include "domain/core/atomic_file.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"

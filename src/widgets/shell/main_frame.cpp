@@ -573,6 +573,12 @@ void CMainFrame::openRecent(int index) {
 }
 
 bool CMainFrame::saveTo(CZanDoc& document, const std::string& path) {
+  // Another program wrote the document's file since it was read here: replacing it
+  // would lose that, so the user decides. No keeps the file and the window's day.
+  if (samePath(path, document.path()) && document.fileChangedOnDisk() &&
+      services_.messenger->show(replaceChangedFileQuestion(path), MessageIcon::kQuestion, AnswerSet::kYesNo) !=
+          Answer::kYes)
+    return false;
   FileStatus status = document.saveAs(path);
   if (!status.ok()) {
     services_.messenger->show(documentSaveErrorText(status.error, path), MessageIcon::kWarning);

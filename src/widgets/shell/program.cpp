@@ -13,7 +13,7 @@
 
 #include "domain/core/food.h"
 #include "domain/core/messenger.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/core/personal_food_store.h"
 #include "widgets/shell/print_pdf_run.h"
 #include "domain/core/random.h"
 #include "domain/core/settings_store.h"
@@ -69,7 +69,6 @@ Program::Program(StartupOptions options, ProgramHooks hooks) : options_(std::mov
 Program::~Program() {
   if (splash_) delete splash_.data();
   frame_.reset();
-  setPersonalFoodDatabase(nullptr);
   personalFoods_.reset();
 }
 
@@ -122,8 +121,7 @@ bool Program::start() {
 
   seedRandomGenerator();
 
-  personalFoods_ = PersonalFoodDatabase::open(kPersonalFoodFile);
-  setPersonalFoodDatabase(personalFoods_.get());
+  personalFoods_ = std::make_unique<PersonalFoodStore>(kPersonalFoodFile);
 
   DialogColors::install();
   FocusMarkStyle::install();

@@ -24,7 +24,7 @@
 #include <iterator>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/menu_generator.h"
 #include "domain/core/nutrient_catalog.h"
