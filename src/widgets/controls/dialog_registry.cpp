@@ -76,6 +76,18 @@ bool DialogRegistry::runDialog(int dialogId) {
   return runner(parent);
 }
 
+void DialogRegistry::addDayDialog(int dialogId, DayRunner runner) { dayRunners_[dialogId] = std::move(runner); }
+
+bool DialogRegistry::hasDayDialog(int dialogId) const { return dayRunners_.count(dialogId) != 0; }
+
+void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day,
+                                  const NutrientVector& dayTotals) const {
+  auto it = dayRunners_.find(dialogId);
+  if (it == dayRunners_.end()) return;
+  DayRunner runner = it->second;  // a copy, as for runDialog()
+  runner(parent, day, dayTotals);
+}
+
 bool DialogRegistry::programEnding() const {
   if (unattended_ || quitRequested_) return true;
   const QuitWatcher* watcher = QuitWatcher::installed();

@@ -39,12 +39,12 @@
 #include "widgets/controls/qt_strings.h"
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
+#include "models/calc/food_pyramid_model.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/nutrient_graph_dialog.h"
-#include "widgets/view/view_dialogs.h"
 #include "widgets/view/view_pictures.h"
 
 namespace px {
@@ -356,6 +356,11 @@ void CZanView::startUp() {
 bool CZanView::canForce(int dialog) const {
   auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
   return !registry || registry->has(dialog);
+}
+
+bool CZanView::pyramidDialogRegistered() const {
+  auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
+  return registry && registry->hasDayDialog(PyramidDialogModel::kDialog);
 }
 
 void CZanView::finishStartUp() {
@@ -774,7 +779,8 @@ void CZanView::suggestFoods() {
 }
 
 void CZanView::openPyramidAnalysis() {
-  if (const PyramidDialogOpener& open = pyramidDialogOpener()) open(this, document_, editor_->totals().day());
+  if (auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs))
+    registry->runDayDialog(PyramidDialogModel::kDialog, this, document_, editor_->totals().day());
 }
 
 void CZanView::runRequirementDialog(int dialog) {
@@ -800,7 +806,7 @@ bool CZanView::isEnabled(int id) const {
     case cmd::kFindHighest:
       return editor_->dayHasEntries();
     case cmd::kPyramidAnalysis:
-      return editor_->dayHasEntries() && static_cast<bool>(pyramidDialogOpener());
+      return editor_->dayHasEntries() && pyramidDialogRegistered();
     case cmd::kEditClear:
     case cmd::kEditCopy:
     case cmd::kEditCut:
