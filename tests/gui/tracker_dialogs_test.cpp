@@ -321,7 +321,7 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic\r\nBob,1,120,80\r\nBob,2,130,85\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date\r\nBob,1,120,80,\r\nBob,2,130,85,\r\n"));
     QVERIFY(m.shown.empty());
   }
 };
