@@ -128,6 +128,11 @@ std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t serving
 
 namespace {
 
+// The food's Calories, rounded to whole, for the status bar's caloric equivalence.
+std::int32_t wholeCalories(const ExactNutrients& food) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(food[1].roundedWhole(), 0, INT32_MAX));
+}
+
 constexpr int kUndoPlainItem = 96400;
 constexpr int kRedoPlainItem = 96401;
 constexpr int kUndoItem = 96402;
@@ -165,6 +170,12 @@ void MealEditor::start() {
 
 const CDay& MealEditor::day() const { return document_; }
 
+NutrientVector MealEditor::dayTotals() const { return menuDayTotals(document_); }
+
+NutrientVector MealEditor::currentMealTotals() const {
+  return menuMealTotals(document_.meal(totals_.currentMeal()));
+}
+
 CMeal& MealEditor::meal() { return document_.meal(totals_.currentMeal()); }
 
 bool MealEditor::mealHasEntries() const { return document_.meal(totals_.currentMeal()).count() > 0; }
@@ -179,7 +190,7 @@ void MealEditor::clearEntry() {
   fatIndicator_ = FatIndicator::kHidden;
 }
 
-void MealEditor::setFatIndicator(const NutrientVector& food) {
+void MealEditor::setFatIndicator(const ExactNutrients& food) {
   fatIndicator_ =
       fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
 }
@@ -220,7 +231,7 @@ void MealEditor::showEntry(int j) {
   setFatIndicator(totals_.food());
   notifyList();
   notifyEntry();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories(wholeCalories(totals_.food()));
 }
 
 void MealEditor::addFood(std::string_view itemText) {
@@ -241,7 +252,7 @@ void MealEditor::addFood(std::string_view itemText) {
   notifyList();
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories(wholeCalories(totals_.food()));
   notifyBars();
   notifyCommands();
 }
@@ -257,7 +268,7 @@ void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   if (!menuRun_) record(std::move(command), before);
   notifyList();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories(wholeCalories(totals_.food()));
   notifyBars();
   notifyCommands();
 }
@@ -297,7 +308,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   unitText_ = unitCellText(foodPortions(entry.food(), a));
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(totals_.food()[1]);
+  notifyCalories(wholeCalories(totals_.food()));
   notifyBars();
   record(std::move(command), before);
 }
@@ -464,7 +475,7 @@ void MealEditor::restoreView(const DayViewState& state) {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCalories(showsFood_ ? totals_.food()[1] : -1);
+  notifyCalories(showsFood_ ? wholeCalories(totals_.food()) : -1);
   notifyCommands();
 }
 

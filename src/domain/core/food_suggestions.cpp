@@ -25,7 +25,7 @@ constexpr int kLastGapNutrient = kPotassium;
 // lower end of the range (0 where the total has reached it), and what one unit of
 // it is worth: 100 / the lower end, in percent.
 struct Gaps {
-  std::array<std::int32_t, kNutrientCount> left{};
+  std::array<ExactAmount, kNutrientCount> left{};
   std::array<double, kNutrientCount> percentPerUnit{};
   bool any = false;
 };
@@ -33,60 +33,60 @@ struct Gaps {
 Gaps gapsOf(const SuggestionDay& day) {
   Gaps gaps;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t total = std::max<std::int32_t>(day.totals[i], 0);
+    const ExactAmount total = std::max(day.totals[i], ExactAmount());
     const std::int32_t from = day.preferredFrom[i];
-    if (total >= from) continue;
+    if (total >= ExactAmount::fromWhole(from)) continue;
     const auto k = static_cast<std::size_t>(i);
-    gaps.left[k] = from - total;
+    gaps.left[k] = ExactAmount::fromWhole(from) - total;
     gaps.percentPerUnit[k] = 100.0 / from;
     gaps.any = true;
   }
   return gaps;
 }
 
-bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
+bool energyFits(const ExactNutrients& totals, const SuggestionDay& day) {
   const IntakeClass c = intakeClass(totals, day.preferredFrom, day.preferredTo, kEnergy);
   return c == IntakeClass::Below || c == IntakeClass::Preferred;
 }
 
 // One serving keeps the day's Energy below its upper end and takes nothing it adds
 // to far above its range.
-bool servingFits(const SuggestionDay& day, const NutrientVector& serving) {
-  NutrientVector after = day.totals;
+bool servingFits(const SuggestionDay& day, const ExactNutrients& serving) {
+  ExactNutrients after = day.totals;
   after.add(serving);
   if (!energyFits(after, day)) return false;
   for (int i = 1; i < kNutrientCount; ++i) {
-    if (serving[i] > 0 && intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove)
+    if (serving[i] > ExactAmount() && intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove)
       return false;
   }
   return true;
 }
 
 // The part of gap i that the serving fills, in its nutrient's unit.
-std::int32_t filledAmount(const Gaps& gaps, const NutrientVector& serving, int i) {
-  return std::min(std::max<std::int32_t>(serving[i], 0), gaps.left[static_cast<std::size_t>(i)]);
+ExactAmount filledAmount(const Gaps& gaps, const ExactNutrients& serving, int i) {
+  return std::min(std::max(serving[i], ExactAmount()), gaps.left[static_cast<std::size_t>(i)]);
 }
 
-double filledPercent(const Gaps& gaps, std::int32_t amount, int i) {
-  return amount * gaps.percentPerUnit[static_cast<std::size_t>(i)];
+double filledPercent(const Gaps& gaps, ExactAmount amount, int i) {
+  return amount.toDouble() * gaps.percentPerUnit[static_cast<std::size_t>(i)];
 }
 
 // Percent of gaps filled per 100 Calories; 0 when the serving fills no gap.
-double scoreOf(const Gaps& gaps, const NutrientVector& serving) {
+double scoreOf(const Gaps& gaps, const ExactNutrients& serving) {
   double percent = 0.0;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t amount = filledAmount(gaps, serving, i);
-    if (amount > 0) percent += filledPercent(gaps, amount, i);
+    const ExactAmount amount = filledAmount(gaps, serving, i);
+    if (amount > ExactAmount()) percent += filledPercent(gaps, amount, i);
   }
   if (percent <= 0.0) return 0.0;
-  const std::int32_t calories = std::max(serving[kEnergy], kSuggestionCalorieFloor);
+  const double calories = std::max(serving[kEnergy].toDouble(), static_cast<double>(kSuggestionCalorieFloor));
   return percent * 100.0 / calories;
 }
 
 struct Candidate {
   double score;
   FoodId id;
-  NutrientVector serving;
+  ExactNutrients serving;
 };
 
 // The ranking's order: higher score first, then the lower identifier.
@@ -98,12 +98,12 @@ bool ranksBefore(const Candidate& a, const Candidate& b) {
 FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
   FoodSuggestion s;
   s.id = c.id;
-  s.grams = static_cast<std::uint16_t>(c.serving[kWeight]);
-  s.calories = c.serving[kEnergy];
+  s.grams = static_cast<std::uint16_t>(c.serving[kWeight].roundedWhole());
+  s.calories = static_cast<std::int32_t>(c.serving[kEnergy].roundedWhole());
   s.score = c.score;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t amount = filledAmount(gaps, c.serving, i);
-    if (amount > 0) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
+    const ExactAmount amount = filledAmount(gaps, c.serving, i);
+    if (amount > ExactAmount()) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
   }
   std::stable_sort(s.gaps.begin(), s.gaps.end(),
                    [](const FilledGap& a, const FilledGap& b) { return a.percent > b.percent; });
@@ -114,21 +114,22 @@ FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
 
 void TableAndPersonalFoods::forEach(const Visitor& visit) const {
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
-    visit(static_cast<FoodId>(id), foodNutrients(static_cast<FoodId>(id), 0));
+    visit(static_cast<FoodId>(id), foodAmounts(static_cast<FoodId>(id), 0));
   }
   const PersonalFoodDatabase* db = personalFoodDatabase();
   if (!db) return;
   // One pass over the file as it reads now; food k of the list is 643 + k.
   const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
   for (std::size_t k = 0; k < all->size(); ++k) {
-    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodNutrients((*all)[k], 0));
+    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodAmounts((*all)[k], 0));
   }
 }
 
 SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoods& foods, std::size_t top) {
   SuggestionList list;
   list.energyUpperEnd = day.preferredTo[kEnergy];
-  list.caloriesLeft = day.preferredTo[kEnergy] - day.totals[kEnergy];
+  list.caloriesLeft = static_cast<std::int32_t>(
+      (ExactAmount::fromWhole(day.preferredTo[kEnergy]) - day.totals[kEnergy]).roundedWhole());
   const Gaps gaps = gapsOf(day);
   if (!energyFits(day.totals, day)) {
     list.empty = EmptySuggestions::kEnergyAtUpperBound;
@@ -142,7 +143,7 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
   // The best `top` so far, kept as a heap whose front is the one to drop next.
   std::vector<Candidate> best;
   best.reserve(top + 1);
-  foods.forEach([&](FoodId id, const NutrientVector& serving) {
+  foods.forEach([&](FoodId id, const ExactNutrients& serving) {
     if (top == 0) return;
     const double score = scoreOf(gaps, serving);
     if (score <= 0.0) return;
@@ -170,7 +171,7 @@ std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t 
   for (std::size_t k = 0; k < shown; ++k) {
     const FilledGap& g = suggestion.gaps[k];
     if (!text.empty()) text += ", ";
-    text += std::string(nutrientLongName(g.nutrient)) + " +" + wholeNumberText(g.amount) + " " +
+    text += std::string(nutrientLongName(g.nutrient)) + " +" + nutrientAmountText(g.nutrient, g.amount) + " " +
             std::string(nutrientShortUnit(g.nutrient));
   }
   if (shown < suggestion.gaps.size())

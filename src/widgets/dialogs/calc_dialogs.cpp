@@ -34,7 +34,7 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
     const std::string folder = std::filesystem::current_path(ec).string();
     return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, installedPlanPrinter(), parent);
   });
-  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
+  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
     CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
     dialog.exec();
   });

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 
 class QWidget;
@@ -26,7 +27,7 @@ void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings);
 void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 
 using PyramidDialogOpener =
-    std::function<void(QWidget* parent, const CDay& day, const NutrientVector& dayTotals)>;
+    std::function<void(QWidget* parent, const CDay& day, const ExactNutrients& dayTotals)>;
 // The installed opener (empty when none).
 const PyramidDialogOpener& pyramidDialogOpener();
 void setPyramidDialogOpener(PyramidDialogOpener opener);
