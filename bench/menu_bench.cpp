@@ -1,7 +1,7 @@
 // The menu generator and the day's pyramid servings.
 #include <benchmark/benchmark.h>
 
-#include "domain/calc/food_pyramid.h"
+#include "domain/core/food_pyramid.h"
 #include "domain/core/day.h"
 #include "domain/core/menu_generator.h"
 #include "domain/core/nutrient_catalog.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/day.h"
 #include "domain/core/food.h"
 #include "domain/core/food_suggestions.h"

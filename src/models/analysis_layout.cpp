@@ -192,9 +192,10 @@ Rgb readScreenColor(const SettingsStore& settings) {
 
 FileStatus storeScreenColor(SettingsStore& settings, Rgb color) {
   const ColorWords words = wordsFromScreenColor(color);
-  FileStatus status = settings.writeInt(kColorSection, kHighKey, words.high);
-  if (!status.ok()) return status;
-  return settings.writeInt(kColorSection, kLowKey, words.low);
+  SettingsStore::Batch batch(settings);
+  batch.writeInt(kColorSection, kHighKey, words.high);
+  batch.writeInt(kColorSection, kLowKey, words.low);
+  return batch.commit();
 }
 
 }  // namespace px

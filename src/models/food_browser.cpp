@@ -30,13 +30,13 @@ std::string blankedPrefix(std::string_view text) {
 }
 
 // What the global search looks at in a built-in food's name text: the text before
-// the portion's "[", with the identifier blanked out, in lower case.
+// the portion's "[", with the identifier blanked out.
 std::string globalSearchKey(std::string_view nameText) {
-  return asciiLowerCase(blankedPrefix(nameText.substr(0, nameText.find('['))));
+  return blankedPrefix(nameText.substr(0, nameText.find('[')));
 }
 
 // What the local search looks at: the whole item, portion included.
-std::string localSearchKey(std::string_view item) { return asciiLowerCase(blankedPrefix(item)); }
+std::string localSearchKey(std::string_view item) { return blankedPrefix(item); }
 
 std::string personalItem(std::size_t line, std::string_view name) {
   std::string item = std::to_string(kBuiltInFoodCount + line);
@@ -44,14 +44,6 @@ std::string personalItem(std::size_t line, std::string_view name) {
   item += ';';
   item += name;
   return item;
-}
-
-// `text` in lower case, written over `buffer` (which keeps its memory from one
-// food to the next).
-std::string_view lowerInto(std::string& buffer, std::string_view text) {
-  buffer.assign(text);
-  for (char& c : buffer) c = asciiLower(c);
-  return buffer;
 }
 
 }  // namespace
@@ -62,14 +54,11 @@ SearchText SearchText::parse(std::string_view text) {
     s.negated = true;
     text.remove_prefix(1);
   }
-  s.needle = asciiLowerCase(text);
+  s.words = WordQuery(text);
   return s;
 }
 
-bool SearchText::passes(std::string_view haystack) const {
-  const bool contains = haystack.find(needle) != std::string_view::npos;
-  return contains != negated;
-}
+bool SearchText::passes(std::string_view haystack) const { return words.matchesAll(haystack) != negated; }
 
 FoodId foodIdOfItem(std::string_view item) { return leadingDigits16(item); }
 
@@ -207,10 +196,9 @@ void FoodBrowser::globalSearch(std::string_view text) {
   if (!refused && db) {
     // One pass over the file as it reads now.
     const std::shared_ptr<const PersonalFoodList> foods = db->allFoods();
-    std::string lower;
     for (std::size_t k = 0; k < foods->size() && !refused; ++k) {
       const std::string& name = (*foods)[k].name;
-      if (!search.passes(lowerInto(lower, name))) continue;
+      if (!search.passes(name)) continue;
       ++count;
       refused = !addItem(personalItem(k, name));
     }

@@ -24,6 +24,7 @@
 
 #include "domain/core/food.h"
 #include "domain/core/food_suggestions.h"
+#include "domain/core/word_search.h"
 #include "models/popup_menu.h"
 
 namespace px {
@@ -43,14 +44,15 @@ inline constexpr int kFindCommandBase = 32938;  // 32939..32965
 // The items a food list takes before it refuses more (the list's 16-bit index).
 inline constexpr std::size_t kFoodListItemLimit = 32767;
 
-// A search text as both searches read it: lower case, with a leading "!" taken
-// off as negation. Not usable when the text is empty or "!" alone.
+// A search text as both searches read it: its words, matched in any order and
+// ignoring case, punctuation and a plural "s" or "es" (WordQuery), with a leading
+// "!" taken off as negation. Not usable when the text holds no word.
 struct SearchText {
-  std::string needle;
+  WordQuery words{""};
   bool negated = false;
-  bool usable() const { return !needle.empty(); }
+  bool usable() const { return !words.empty(); }
   static SearchText parse(std::string_view text);
-  // Whether `haystack` (already lower case) passes the search.
+  // Whether `haystack` passes the search: it holds every word, or, negated, not.
   bool passes(std::string_view haystack) const;
 };
 

@@ -7,6 +7,7 @@
 #include "domain/core/day_analysis.h"
 #include "domain/core/food.h"
 #include "models/food_browser.h"
+#include "domain/core/nutrient_catalog.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
 #include "models/view_strings.h"
@@ -79,9 +80,10 @@ MouseOptions readMouseOptions(const SettingsStore& settings) {
 }
 
 FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options) {
-  FileStatus status = settings.writeInt(kMouseSection, kLeftKey, options.left);
-  if (!status.ok()) return status;
-  return settings.writeInt(kMouseSection, kRightKey, options.right);
+  SettingsStore::Batch batch(settings);
+  batch.writeInt(kMouseSection, kLeftKey, options.left);
+  batch.writeInt(kMouseSection, kRightKey, options.right);
+  return batch.commit();
 }
 
 PopupMenu quickAmountMenu(int option) {
@@ -128,9 +130,9 @@ std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t serving
 
 namespace {
 
-// The food's Calories, rounded to whole, for the status bar's caloric equivalence.
-std::int32_t wholeCalories(const ExactNutrients& food) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(food[1].roundedWhole(), 0, INT32_MAX));
+// Calories rounded to whole, for the status bar's caloric equivalence.
+std::int32_t wholeCalories(const ExactNutrients& totals) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(totals[1].roundedWhole(), 0, INT32_MAX));
 }
 
 constexpr int kUndoPlainItem = 96400;
@@ -215,7 +217,7 @@ void MealEditor::showMeal(int m) {
   notifyList();
   notifyEntry();
   notifyColumn(1);
-  notifyCalories(-1);
+  notifyCalories();
   notifyCommands();
 }
 
@@ -231,7 +233,7 @@ void MealEditor::showEntry(int j) {
   setFatIndicator(totals_.food());
   notifyList();
   notifyEntry();
-  notifyCalories(wholeCalories(totals_.food()));
+  notifyCalories();
 }
 
 void MealEditor::addFood(std::string_view itemText) {
@@ -252,7 +254,7 @@ void MealEditor::addFood(std::string_view itemText) {
   notifyList();
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(wholeCalories(totals_.food()));
+  notifyCalories();
   notifyBars();
   notifyCommands();
 }
@@ -268,7 +270,7 @@ void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   if (!menuRun_) record(std::move(command), before);
   notifyList();
   drawMealAndDay();
-  notifyCalories(wholeCalories(totals_.food()));
+  notifyCalories();
   notifyBars();
   notifyCommands();
 }
@@ -288,7 +290,7 @@ void MealEditor::deleteEntry() {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCalories(-1);
+  notifyCalories();
   record(std::move(command), before);
   notifyFocus(EditorFocus::kDeleteButton);
 }
@@ -308,7 +310,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   unitText_ = unitCellText(foodPortions(entry.food(), a));
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(wholeCalories(totals_.food()));
+  notifyCalories();
   notifyBars();
   record(std::move(command), before);
 }
@@ -393,7 +395,7 @@ void MealEditor::pasteMeal() {
   notifyList();
   notifyEntry();
   drawMealAndDay();
-  notifyCalories(-1);
+  notifyCalories();
   notifyBars();
   record(std::move(command), before);
   notifyFocus(EditorFocus::kEatButton);
@@ -475,7 +477,7 @@ void MealEditor::restoreView(const DayViewState& state) {
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  notifyCalories(showsFood_ ? wholeCalories(totals_.food()) : -1);
+  notifyCalories();
   notifyCommands();
 }
 
@@ -493,8 +495,8 @@ void MealEditor::notifyColumn(int column) {
 void MealEditor::notifyBars() {
   if (observer_) observer_->requirementBarsChanged();
 }
-void MealEditor::notifyCalories(std::int32_t calories) {
-  if (observer_) observer_->caloricEquivalence(calories);
+void MealEditor::notifyCalories() {
+  if (observer_) observer_->caloricEquivalence(wholeCalories(totals_.day()));
 }
 void MealEditor::notifyFocus(EditorFocus focus) {
   if (observer_) observer_->focusRequested(focus);

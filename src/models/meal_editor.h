@@ -95,7 +95,8 @@ class MealEditorObserver {
   // Column 1 (meal) or 2 (day) of the analysis tables.
   virtual void columnChanged(int column) {}
   virtual void requirementBarsChanged() {}
-  // The day's Calories for the status bar's caloric equivalence; -1 clears it.
+  // The day's Calories for the status bar's caloric equivalence, after any change to the day
+  // or to what the editor shows.
   virtual void caloricEquivalence(std::int32_t calories) {}
   virtual void focusRequested(EditorFocus focus) {}
   // Something that enables or disables a command changed (entries, clipboard).
@@ -187,7 +188,8 @@ class MealEditor : public MenuDayEditor {
   void notifyEntry();
   void notifyColumn(int column);
   void notifyBars();
-  void notifyCalories(std::int32_t calories);
+  // The day's Calories, whatever the editor shows.
+  void notifyCalories();
   void notifyFocus(EditorFocus focus);
   void notifyCommands();
 

@@ -8,6 +8,7 @@
 
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
+#include "domain/core/folder_listing.h"
 #include "domain/core/food.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_catalog.h"
@@ -45,43 +46,6 @@ std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity) {
   const double ninth = 1.0 / 9;
   const double calories = ((activity - 1) * 6 * ninth + 9) * weight * 12.0f * 0.1f;
   return static_cast<std::int16_t>(static_cast<std::int32_t>(calories));
-}
-
-bool fileNameMatches(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*") return true;
-  // Greedy matching with one remembered star: linear, no recursion.
-  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string_view::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
-std::vector<std::string> matchingFiles(const std::string& folder, std::string_view pattern) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> names;
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    if (fileNameMatches(name, pattern)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
@@ -234,12 +198,11 @@ std::optional<std::string> WeightPlanModel::graphDayPath() {
 }
 
 FileStatus WeightPlanModel::done() {
-  FileStatus status = settings_.writeInt(kSection, kWeightKey, weight_);
-  const FileStatus activity = settings_.writeInt(kSection, kActivityKey, activity_);
-  const FileStatus days = settings_.writeInt(kSection, kDaysKey, days_);
-  if (status.ok()) status = activity;
-  if (status.ok()) status = days;
-  return status;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kWeightKey, weight_);
+  batch.writeInt(kSection, kActivityKey, activity_);
+  batch.writeInt(kSection, kDaysKey, days_);
+  return batch.commit();
 }
 
 void WeightPlanModel::showMaintenance(RefreshedControls& shown) {

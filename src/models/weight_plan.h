@@ -32,13 +32,6 @@ class SettingsStore;
 // and 0.1 single-precision, truncated toward zero. Level 5 at 180 lb gives 2520.
 std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity);
 
-// Whether a file name matches a wildcard pattern ("*" any run, "?" one
-// character), letters compared without regard to case; "*.*" matches every name.
-bool fileNameMatches(std::string_view name, std::string_view pattern);
-// Names of the ordinary files of `folder` matching `pattern`, sorted; empty
-// when the folder cannot be read.
-std::vector<std::string> matchingFiles(const std::string& folder, std::string_view pattern);
-
 class WeightPlanModel {
  public:
   static constexpr int kDialog = 111;

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "dialog_test_support.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/program_parts.h"
 

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
 #include "shell_fakes.h"

@@ -9,7 +9,7 @@
 
 #include "models/calc/caloric_need_model.h"
 #include "dialog_test_support.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 
 using namespace px;
 using namespace px::testing;

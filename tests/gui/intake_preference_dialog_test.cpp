@@ -1,6 +1,8 @@
 // The nutrient intake preference dialog (137) over a temporary settings file with a
 // stored profile (the defaults: 40 years, 180 lb, level 5, male).
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 
 #include "widgets/dialogs/intake_preference_dialog.h"
 #include "domain/core/analysis_state.h"
+#include "domain/core/atomic_file.h"
 #include "dialog_test_support.h"
 
 using namespace px;
@@ -92,6 +95,27 @@ class IntakePreferenceDialogTest : public QObject {
     QVERIFY(f.state.requirementsChanged());
     QCOMPARE(f.state.preferredFrom()[2], 50);
     QCOMPARE(f.state.preferredTo()[1], 2913);
+  }
+
+  // The disk fills up half-way through the OK: a file of the profile and the first
+  // few ranges would still fit, the file with all 54 ranges no longer does. None
+  // of the ranges is stored, and the user is told.
+  void aDiskFullHalfWayThroughTheOkStoresNothing() {
+    Fixture f;
+    const QByteArray before = f.s.bytes();
+    constexpr std::size_t kRoom = 200;  // bytes a settings file may have on this disk
+    QVERIFY(std::size_t(before.size()) < kRoom);
+    setWriteFaultHookForTesting([](std::size_t bytes) { return bytes > kRoom ? ENOSPC : 0; });
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    dlg.show();
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    setWriteFaultHookForTesting(nullptr);
+
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(f.s.bytes(), before);
+    QVERIFY(!f.s.store.hasKey(kNip, "F1"));
+    QCOMPARE(f.m.texts(), std::vector<std::string>{"Your entries could not be stored: the settings file " +
+                                                   f.s.path + " cannot be written."});
   }
 
   void aBadEntryIsReportedAndKeepsTheFocus_data() {

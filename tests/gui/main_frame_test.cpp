@@ -13,10 +13,11 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "domain/core/document_file.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "shell_fakes.h"
 
@@ -37,6 +38,7 @@ class MainFrameTest : public QObject {
   void failedOpenShowsItsTextAndLeavesNoWindow_data();
   void failedOpenShowsItsTextAndLeavesNoWindow();
   void failedSaveKeepsTheDocumentAsItWas();
+  void savingOverAFileAnotherProgramWroteAsksFirst();
   void recentFilesKeepTheLastFour();
   void exitAsksForEveryDocumentAndCanBeCancelled();
   void commandsGoToTheViewFirstThenTheFrame();
@@ -288,6 +290,47 @@ void MainFrameTest::failedSaveKeepsTheDocumentAsItWas() {
   messenger_.answersToGive.push_back(Answer::kYes);
   QVERIFY(!frame_->closeDocument(*doc));
   QCOMPARE(frame_->documents().size(), std::size_t{1});
+}
+
+// Two programs have day.vx4 open; the other one adds milk and saves. Saving here
+// asks before it replaces that, naming the file; No keeps the file and this
+// window's changes, Yes saves.
+void MainFrameTest::savingOverAFileAnotherProgramWroteAsksFirst() {
+  const std::string path = file("day.vx4").toStdString();
+  CZanDoc* doc = frame_->newDocument();
+  QVERIFY(doc->saveAs(path).ok());
+  auto other = CZanDoc::openDocument(path, nullptr);
+  QVERIFY(other);
+  other->meal(0).add(1, 244);
+  QVERIFY(other->save().ok());
+  const QByteArray withMilk = fileBytes(file("day.vx4"));
+
+  doc->meal(0).add(2, 245);
+  doc->setModified(true);
+  messenger_.answersToGive.push_back(Answer::kNo);
+  frame_->runCommand(cmd::kFileSave);
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{replaceChangedFileQuestion(path)});
+  QCOMPARE(messenger_.shown.at(0).answers, AnswerSet::kYesNo);
+  QCOMPARE(fileBytes(file("day.vx4")), withMilk);
+  QVERIFY(doc->isModified());
+  QCOMPARE(doc->meal(0).count(), 1);
+
+  // Closing: Yes to "Save Changes", No to replacing: the window stays.
+  messenger_.answersToGive = {Answer::kYes, Answer::kNo};
+  QVERIFY(!frame_->closeDocument(*doc));
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+  QCOMPARE(fileBytes(file("day.vx4")), withMilk);
+
+  messenger_.answersToGive.push_back(Answer::kYes);
+  frame_->runCommand(cmd::kFileSave);
+  QVERIFY(!doc->isModified());
+  CDay back;
+  QVERIFY(loadDayFile(path, back).ok());
+  QCOMPARE(back.meal(0).entry(0).food(), FoodId{2});
+  messenger_.shown.clear();
+  doc->setModified(true);
+  frame_->runCommand(cmd::kFileSave);  // its own file now: no question
+  QVERIFY(messenger_.shown.empty());
 }
 
 void MainFrameTest::recentFilesKeepTheLastFour() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@
 #include "print_fakes.h"
 #include "models/weight_plan.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/view/view_dialogs.h"
 #include "widgets/view/plan_printing.h"
@@ -307,6 +308,41 @@ class PrintingTest : public QObject {
     // No document named.
     QCOMPARE(run({"--print-pdf", noOut}, &err), 2);
     QVERIFY(err.contains("Usage: palatix --print-pdf"));
+  }
+
+  // With no display at all the PDF is written; and a PDF named like its own
+  // document (the same path, another path, a link) is refused, the day kept.
+  void printPdfNeedsNoDisplayAndNeverReplacesItsDocument() {
+    QTemporaryDir dir;
+    const QString day = sampleDay(dir, 3);
+    QFile original(day);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray dayBytes = original.readAll();
+    QVERIFY(QFile::link(day, dir.filePath(QStringLiteral("link.pdf"))));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    auto run = [&](const QString& out, QByteArray* err) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.setWorkingDirectory(dir.path());
+      p.start(QStringLiteral(PALATIX_APP), QStringList{"--workdir", dir.path(), "--print-pdf", out, day});
+      if (!p.waitForFinished(30000)) return -1;
+      *err = p.readAllStandardError();
+      return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QByteArray err;
+    QCOMPARE(run(dir.filePath(QStringLiteral("day.pdf")), &err), 0);
+    QVERIFY(pdfText(dir.filePath(QStringLiteral("day.pdf"))).contains(QStringLiteral("TOTAL FOR DAY")));
+
+    const QString sameFile[] = {day, QStringLiteral("./") + QFileInfo(day).fileName(), QStringLiteral("link.pdf")};
+    for (const QString& out : sameFile) {
+      QCOMPARE(run(out, &err), 2);
+      QVERIFY2(err.contains("is the document to print; the PDF file needs another name."), err.constData());
+      QVERIFY(original.seek(0));
+      QCOMPARE(original.readAll(), dayBytes);
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.pdf"))).isSymLink());
   }
 };
 

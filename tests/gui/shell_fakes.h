@@ -17,7 +17,7 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
-#include "widgets/shell/command_target.h"
+#include "widgets/controls/command_target.h"
 #include "widgets/shell/path_chooser.h"
 
 namespace px {

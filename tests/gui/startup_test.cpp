@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/message_box_messenger.h"
 #include "widgets/shell/program.h"
+#include "widgets/shell/splash_window.h"
 #include "widgets/shell/system_info.h"
 #include "shell_fakes.h"
 
@@ -58,6 +60,7 @@ class StartupTest : public QObject {
   void caloricEquivalenceText();
   void dialogsAreWhiteWithBlueText();
   void messageBoxesCarryTheProgramTitle();
+  void messageBoxOutlivesTheSplashClosingUnderIt();
   void aboutShowsTheSystemLines();
   void memoryFromMeminfo();
 
@@ -498,6 +501,31 @@ void StartupTest::messageBoxesCarryTheProgramTitle() {
   });
   QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
            Answer::kCancel);
+}
+
+// The first start's message comes while the splash is up and active; the splash
+// closes (and deletes itself) on its timer or at a key while the box waits.
+void StartupTest::messageBoxOutlivesTheSplashClosingUnderIt() {
+  QWidget frame;
+  frame.show();
+  QElapsedTimer since;
+  since.start();
+  QPointer<SplashWindow> splash = new SplashWindow(since, &frame);
+  splash->show();
+  splash->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), splash.data());
+  MessageBoxMessenger messenger;
+  QWidget* owner = nullptr;
+  QTimer::singleShot(100, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    owner = box->parentWidget();
+    splash->close();
+    QTimer::singleShot(100, box, [box] { box->button(QMessageBox::Ok)->click(); });
+  });
+  QCOMPARE(messenger.show("Welcome"), Answer::kOk);
+  QCOMPARE(owner, &frame);
+  QTRY_VERIFY(splash.isNull());
 }
 
 void StartupTest::aboutShowsTheSystemLines() {

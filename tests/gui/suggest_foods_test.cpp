@@ -11,17 +11,17 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/food_suggestions.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
 #include "shell_fakes.h"
-#include "widgets/shell/command_ids.h"
+#include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/zan_view.h"
 

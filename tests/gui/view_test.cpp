@@ -24,11 +24,11 @@
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "shell_fakes.h"
-#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/mouse_option_dialog.h"
 #include "widgets/view/nutrient_graph_dialog.h"
 #include "widgets/view/view_dialogs.h"
@@ -43,6 +43,7 @@ class ViewTest : public QObject {
   void init();
   void cleanup();
   void addingMilkShowsItsEnergyInFoodMealAndDay();
+  void everyWindowFollowsAProfileChange();
   void typedAmountIsAppliedWithEnter();
   void cutAndPasteMoveAMeal();
   void savedDayReopensByteForByte();
@@ -172,6 +173,55 @@ void ViewTest::addingMilkShowsItsEnergyInFoodMealAndDay() {
   QVERIFY(frame_->isCommandEnabled(cmd::kEditCopy));
   QVERIFY(!frame_->isCommandEnabled(cmd::kEditPaste));
   QCOMPARE(frame_->dayCalories(), 150);
+}
+
+namespace {
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+// A profile confirmed from one window redraws the others at once, with the new
+// percentages, and the status bar tells the active window's day.
+void ViewTest::everyWindowFollowsAProfileChange() {
+  storeProfile();
+  CZanView* first = newView();
+  QVERIFY(first);
+  eat(first, 0);  // a cup of milk, 149 Calories
+  CZanView* second = newView();
+  QVERIFY(second && second != first);
+  frame_->runCommand(cmd::kWindowTile);
+  QCOMPARE(frame_->activeView(), second);
+  QCOMPARE(frame_->dayCalories(), 0);
+  const std::int32_t before = analysisState().requirements()[kEnergy];
+  QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / before);
+
+  dialogs_->add(103, [this](QWidget*) {
+    settings_->writeInt("Caloric Need", "Weight", 120);
+    settings_->writeInt("Caloric Need", "Ideal Weight", 120);
+    settings_->writeInt("Caloric Need", "Activity", 2);
+    analysisState().raiseRequirementsChanged();
+    return true;
+  });
+  PaintCounter paints;
+  QTest::qWait(50);
+  first->installEventFilter(&paints);
+  frame_->runCommand(cmd::kCaloricNeed);
+  const std::int32_t need = analysisState().requirements()[kEnergy];
+  QVERIFY(need < before);
+  QTRY_VERIFY(paints.count > 0);
+  QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / need);
+  first->removeEventFilter(&paints);
 }
 
 void ViewTest::typedAmountIsAppliedWithEnter() {

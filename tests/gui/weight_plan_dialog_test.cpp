@@ -13,7 +13,7 @@
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/spin_button.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
-#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/controls/caloric_analysis_dialog.h"
 
 using namespace px;
 using namespace px::testing;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/nutrient_catalog.h"
 #include "models/food_browser.h"
 #include "view_fixtures.h"

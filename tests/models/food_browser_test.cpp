@@ -131,6 +131,37 @@ TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
     EXPECT_EQ(lower(item.substr(0, item.find('['))).find("milk"), std::string::npos) << item;
 }
 
+TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlural) {
+  PersonalFoods personal("\"Carrots, raw, organic\",100,41\n\"Smoothie with bananas\",250,200\n");
+  const struct {
+    const char* text;
+    std::vector<FoodId> ids;
+  } cases[] = {
+      {"bananas", {333, 385, 448, 644}},  // banana bread, banana cream pie, ..., the smoothie
+      {"raw carrots", {519, 643}},
+      {"CARROT, RAW", {519, 643}},
+      {"carrots ckd", {274, 520}},
+      {"raw, carrots!", {519, 643}},
+  };
+  for (const auto& c : cases) {
+    MessageRecorder messages;
+    FoodBrowser b(&messages);
+    b.globalSearch(c.text);
+    EXPECT_EQ(idsOf(b), c.ids) << c.text;
+    EXPECT_TRUE(messages.texts.empty()) << c.text;
+  }
+  // Only a search that matches nothing says so.
+  MessageRecorder messages;
+  FoodBrowser b(&messages);
+  b.globalSearch("carrots spaghetti");
+  EXPECT_TRUE(b.items().empty());
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"No entry found!"});
+  // The local search follows the same rule, on the portion too.
+  b.chooseGroup(23);  // vegetables
+  b.localSearch("medium carrots");
+  EXPECT_EQ(idsOf(b), std::vector<FoodId>{519});
+}
+
 TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
   NoPersonalFoods none;
   MessageRecorder messages;

@@ -127,6 +127,28 @@ TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
   EXPECT_EQ(editor_.fatIndicator(), FatIndicator::kNoWarning);
 }
 
+// The status bar's caloric equivalence is the day's, not the selected entry's or
+// the meal's, after every step that reports it.
+TEST_F(MealEditorTest, CaloricEquivalenceTellsTheDay) {
+  // The day's exact Calories, rounded to whole.
+  auto dayCalories = [this] { return editor_.totals().day()[kEnergy].roundedWhole(); };
+  fill(0, {0, 0, 0});  // three cups of milk, 149.816 Calories each
+  EXPECT_EQ(recorder_.calories.back(), 449);
+  editor_.showEntry(1);
+  EXPECT_EQ(recorder_.calories.back(), 449);
+  editor_.applyAmount("122");  // half a cup: 2 × 149.816 + 74.908 = 374.54
+  EXPECT_EQ(recorder_.calories.back(), dayCalories());
+  EXPECT_EQ(recorder_.calories.back(), 375);
+  editor_.showMeal(3);  // another meal, nothing in it
+  EXPECT_EQ(recorder_.calories.back(), dayCalories());
+  EXPECT_GT(recorder_.calories.back(), 298);
+  editor_.showMeal(0);
+  editor_.showEntry(0);
+  editor_.deleteEntry();
+  EXPECT_EQ(recorder_.calories.back(), dayTotals(doc_)[kEnergy].roundedWhole());
+  for (std::int32_t c : recorder_.calories) EXPECT_NE(c, -1);
+}
+
 TEST_F(MealEditorTest, NothingSelectedMeansNothingHappens) {
   fill(1, {0});
   editor_.showMeal(1);  // lists the meal with nothing selected
@@ -163,7 +185,7 @@ TEST_F(MealEditorTest, DeleteTakesTheEntryOutOfTheTotals) {
   EXPECT_FALSE(editor_.showsFood());
   EXPECT_EQ(editor_.amountText(), "");
   EXPECT_EQ(recorder_.focuses.back(), EditorFocus::kDeleteButton);
-  EXPECT_EQ(recorder_.calories.back(), -1);
+  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy].roundedWhole());
   expectTotalsMatchTheDay();
 }
 

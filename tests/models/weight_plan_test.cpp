@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/core/folder_listing.h"
 #include "domain/core/food.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_catalog.h"

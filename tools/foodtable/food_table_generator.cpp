@@ -343,6 +343,34 @@ bool vitaminARetinolEquivalents(const std::vector<std::string>& f, std::int64_t&
   return scaleDecimal(field(kVitARaeField), d, out);
 }
 
+// The 27 nutrient values of an ABBREV.txt row per 100 g, in the catalogue's units
+// times its divisor: the one rule for the built-in table and the food library.
+// `alcoholic` says whether the row is an alcoholic beverage (only those have
+// alcohol). On a field that is not a number, false with the nutrient's index.
+bool scaledNutrients(const std::vector<std::string>& f, bool alcoholic, std::array<std::int64_t, 28>& out,
+                     int& faultyNutrient) {
+  out = {};
+  for (int i = 1; i <= 27; ++i) {
+    std::int64_t v = 0;
+    bool ok = true;
+    if (i == kAlcohol) {
+      v = alcoholic ? derivedAlcohol(f) : 0;
+    } else if (i == kVitaminA) {
+      ok = vitaminARetinolEquivalents(f, v);
+    } else {
+      const Source& s = kSources[static_cast<std::size_t>(i - 1)];
+      ok = scaleDecimal(f[static_cast<std::size_t>(s.field - 1)],
+                        static_cast<std::int64_t>(s.unitFactor) * nutrientDivisor(i), v);
+    }
+    if (!ok) {
+      faultyNutrient = i;
+      return false;
+    }
+    out[static_cast<std::size_t>(i)] = v;
+  }
+  return true;
+}
+
 Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   auto it = usda.abbrev.find(row.ndb);
   if (it == usda.abbrev.end())
@@ -356,20 +384,17 @@ Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
     return failure(where(row) + ": serving weight " + std::to_string(row.weight) + " g differs from the " +
                    m->grams + " g of the measure '" + m->label + "' (" + row.measure + ")");
   out.nutrients[0] = static_cast<std::uint16_t>(row.weight);
+  std::array<std::int64_t, 28> values{};
+  int faulty = 0;
+  if (!scaledNutrients(f, row.group == kAlcoholicBeverages, values, faulty)) {
+    if (faulty == kVitaminA)
+      return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has a vitamin A field that is not a number");
+    const Source& s = kSources[static_cast<std::size_t>(faulty - 1)];
+    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(faulty)) + " '" +
+                   f[static_cast<std::size_t>(s.field - 1)] + "' is not a number");
+  }
   for (int i = 1; i <= 27; ++i) {
-    std::int64_t v = 0;
-    if (i == kAlcohol) {
-      v = row.group == kAlcoholicBeverages ? derivedAlcohol(f) : 0;
-    } else if (i == kVitaminA) {
-      if (!vitaminARetinolEquivalents(f, v))
-        return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has a vitamin A field that is not a number");
-    } else {
-      const Source& s = kSources[static_cast<std::size_t>(i - 1)];
-      const std::string& text = f[static_cast<std::size_t>(s.field - 1)];
-      if (!scaleDecimal(text, static_cast<std::int64_t>(s.unitFactor) * nutrientDivisor(i), v))
-        return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) +
-                       " '" + text + "' is not a number");
-    }
+    const std::int64_t v = values[static_cast<std::size_t>(i)];
     if (v > std::numeric_limits<std::uint16_t>::max())
       return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) +
                      " scales to " + std::to_string(v) + ", which does not fit 16 unsigned bits");
@@ -419,7 +444,89 @@ std::string render(const std::vector<Built>& rows) {
   return s;
 }
 
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(text[i]) != lower(prefix[i])) return false;
+  }
+  return true;
+}
+
+bool isAlcoholicBeverage(const Description& d) {
+  return startsWithNoCase(d.longDescription, "alcoholic beverage") ||
+         startsWithNoCase(d.longDescription, "beverages, alcoholic");
+}
+
+// A measure as the library shows it: the USDA amount ("1", ".5") and description,
+// a bare leading point written "0.".
+std::string libraryMeasureLabel(const std::string& label) {
+  return !label.empty() && label[0] == '.' ? "0" + label : label;
+}
+
 }  // namespace
+
+Outcome generateFoodLibrarySource(const UsdaData& usda, std::string& source) {
+  std::map<std::uint16_t, int> groupIndex;
+  for (std::size_t g = 0; g < usda.groups.size(); ++g) groupIndex[usda.groups[g].code] = static_cast<int>(g);
+
+  std::string foods, measures;
+  std::size_t measureCount = 0;
+  for (const auto& [ndb, f] : usda.abbrev) {
+    const std::string at = "NDB " + ndbText(ndb);
+    auto d = usda.descriptions.find(ndb);
+    if (d == usda.descriptions.end()) return failure(at + " has no description in FOOD_DES.txt");
+    auto g = groupIndex.find(d->second.groupCode);
+    if (g == groupIndex.end())
+      return failure(at + ": group " + std::to_string(d->second.groupCode) + " is not in FD_GROUP.txt");
+    std::array<std::int64_t, 28> values{};
+    int faulty = 0;
+    if (!scaledNutrients(f, isAlcoholicBeverage(d->second), values, faulty))
+      return failure(at + ": " + std::string(nutrientLongName(faulty)) + " is not a number");
+    const std::size_t first = measureCount;
+    auto m = usda.measures.find(ndb);
+    if (m != usda.measures.end()) {
+      for (const Measure& measure : m->second) {
+        if (measure.key.empty() || measure.key[0] != 'W') continue;
+        std::int64_t milligrams = 0;
+        if (!scaleDecimal(measure.grams, 1000, milligrams) || milligrams <= 0 ||
+            milligrams > std::numeric_limits<std::uint32_t>::max())
+          return failure(at + ": measure '" + measure.label + "' weighs '" + measure.grams + "' g");
+        measures += "  {\"" + escapeCString(libraryMeasureLabel(measure.label)) + "\", " +
+                    std::to_string(milligrams) + "},\n";
+        ++measureCount;
+      }
+    }
+    if (measureCount - first > 255) return failure(at + " has more than 255 measures");
+    foods += "  {" + std::to_string(ndb) + ", " + std::to_string(g->second) + ", \"" +
+             escapeCString(d->second.longDescription) + "\", \"" + escapeCString(d->second.shortDescription) +
+             "\", {";
+    for (int i = 1; i <= 27; ++i) {
+      const std::int64_t v = values[static_cast<std::size_t>(i)];
+      if (v > std::numeric_limits<std::uint32_t>::max())
+        return failure(at + ": " + std::string(nutrientLongName(i)) + " does not fit 32 unsigned bits");
+      foods += (i > 1 ? "," : "") + std::to_string(v);
+    }
+    foods += "}, " + std::to_string(first) + ", " + std::to_string(measureCount - first) + "},\n";
+  }
+  if (measureCount > std::numeric_limits<std::uint16_t>::max())
+    return failure("more measures than a 16-bit index counts");
+
+  source = "// The food library: every food of the USDA SR26 files, generated by\n"
+           "// tools/foodtable/generate_food_table.cpp --library from ABBREV.txt, FOOD_DES.txt,\n"
+           "// WEIGHT.txt and FD_GROUP.txt. Do not edit: run tools/foodtable/regenerate.sh.\n"
+           "#include \"resources/food_library_data.h\"\n\nnamespace px {\n\n";
+  source += "const LibraryGroupRecord kLibraryGroups[" + std::to_string(usda.groups.size()) + "] = {\n";
+  for (const UsdaGroup& g : usda.groups)
+    source += "  {" + std::to_string(g.code) + ", \"" + escapeCString(g.name) + "\"},\n";
+  source += "};\n\n// NDB, group, long and short description, nutrients 1..27 per 100 g times the\n"
+            "// catalogue divisor, first measure and measure count.\n";
+  source += "const LibraryFoodRecord kLibraryFoods[" + std::to_string(usda.abbrev.size()) + "] = {\n" + foods +
+            "};\n\n// Label and milligrams of each measure, the foods' measures one after another.\n";
+  source += "const LibraryMeasureRecord kLibraryMeasures[" + std::to_string(measureCount) + "] = {\n" + measures +
+            "};\n\n}  // namespace px\n";
+  return {};
+}
 
 bool scaleDecimal(std::string_view text, std::int64_t factor, std::int64_t& out) {
   out = 0;
@@ -472,6 +579,29 @@ Outcome loadUsdaData(const std::string& dir, UsdaData& out) {
     auto ndb = parseNdb(f[0]);
     if (f.size() < 5 || !ndb) return failure("WEIGHT.txt line " + std::to_string(lineNo) + ": not a measure row");
     out.measures[*ndb].push_back({"W" + f[1], f[2] + " " + f[3], f[4]});
+  }
+  auto descriptions = readFile(dir + "/FOOD_DES.txt");
+  if (!descriptions) return failure("cannot read " + dir + "/FOOD_DES.txt");
+  lineNo = 0;
+  for (const std::string& line : splitLines(*descriptions)) {
+    ++lineNo;
+    if (line.empty()) continue;
+    std::vector<std::string> f = splitUsdaLine(line);
+    auto ndb = parseNdb(f[0]);
+    auto group = f.size() >= 4 ? parseWhole(f[1]) : std::nullopt;
+    if (!ndb || !group) return failure("FOOD_DES.txt line " + std::to_string(lineNo) + ": not a description row");
+    out.descriptions[*ndb] = {static_cast<std::uint16_t>(*group), f[2], f[3]};
+  }
+  auto groups = readFile(dir + "/FD_GROUP.txt");
+  if (!groups) return failure("cannot read " + dir + "/FD_GROUP.txt");
+  lineNo = 0;
+  for (const std::string& line : splitLines(*groups)) {
+    ++lineNo;
+    if (line.empty()) continue;
+    std::vector<std::string> f = splitUsdaLine(line);
+    auto code = f.size() >= 2 ? parseWhole(f[0]) : std::nullopt;
+    if (!code) return failure("FD_GROUP.txt line " + std::to_string(lineNo) + ": not a group row");
+    out.groups.push_back({static_cast<std::uint16_t>(*code), f[1]});
   }
   return {};
 }

@@ -6,8 +6,8 @@
 
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
-#include "domain/calc/truncated_product.h"
-#include "domain/calc/weight_units.h"
+#include "domain/core/truncated_product.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"

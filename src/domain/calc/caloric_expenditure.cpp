@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "domain/calc/weight_units.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "domain/calc/calc_strings.h"
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"

@@ -1,7 +1,7 @@
 #include "domain/core/analysis_state.h"
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/settings_store.h"
 
 namespace px {

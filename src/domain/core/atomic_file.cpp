@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace px {
 
@@ -40,8 +43,43 @@ std::string temporaryNameFor(const std::string& path) {
 }
 
 constexpr int kMaxLinkHops = 40;
-// Most bytes of an old file kept in memory while it is rewritten in place.
-constexpr std::size_t kMaxInPlaceBytes = 64u * 1024 * 1024;
+
+// A temporary file of a save older than this was left by a save that never ended
+// (the program was killed, the machine went down): no running save still uses it.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+
+// True when `name` is one of the temporary files temporaryNameFor() makes for a
+// file named `fileName`: "." fileName "." eight hex digits ".tmp".
+bool isTemporaryNameOf(const std::string& name, const std::string& fileName) {
+  const std::string lead = "." + fileName + ".";
+  constexpr std::string_view kTail = ".tmp";
+  constexpr std::size_t kDigits = 8;
+  if (name.size() != lead.size() + kDigits + kTail.size()) return false;
+  if (name.compare(0, lead.size(), lead) != 0 || name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0)
+    return false;
+  return std::all_of(name.begin() + static_cast<long>(lead.size()),
+                     name.begin() + static_cast<long>(lead.size() + kDigits),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes what saves of `path` that never ended left behind: its own temporary
+// files older than kStaleTemporaryAge. Only regular files of the saving user go.
+void removeStaleTemporaries(const std::string& path) {
+  const std::string folder = folderOf(path), name = fileNameOf(path);
+  const auto now = std::chrono::system_clock::now();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!isTemporaryNameOf(entry, name)) continue;
+    const std::string full = folder + "/" + entry;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const auto modified = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                                        std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (now - modified >= kStaleTemporaryAge) ::unlink(full.c_str());
+  }
+}
 
 FileStatus fail(int err, bool writing) { return FileStatus::failure(fileErrorFromErrno(err, writing)); }
 
@@ -120,12 +158,12 @@ FileStatus readRegularFile(const std::string& path, std::size_t maxBytes, bool r
   return FileStatus::success();
 }
 
-// Writes `content` at the start of the open file; the test hook applies when `hooked`.
-int writeAllAt(int fd, const Bytes& content, bool hooked) {
+// Writes `content` at the start of the open file, through the test hook.
+int writeAllAt(int fd, const Bytes& content) {
   std::size_t done = 0;
   while (done < content.size()) {
     const std::size_t chunk = std::min<std::size_t>(content.size() - done, 65536);
-    if (auto& hook = writeFaultHook(); hooked && hook) {
+    if (auto& hook = writeFaultHook(); hook) {
       if (int err = hook(chunk)) return err;
     }
     const ssize_t n = ::pwrite(fd, content.data() + done, chunk, static_cast<off_t>(done));
@@ -185,40 +223,6 @@ FileStatus saveTarget(const std::string& requested, std::string& target, bool& e
     if (!::realpath(requested.c_str(), resolved)) return fail(errno, true);
     target = resolved;
   }
-  return FileStatus::success();
-}
-
-// Saves over a regular file whose folder takes no new files: the old bytes are
-// read in full first and put back when the new content cannot be written whole.
-FileStatus rewriteInPlace(const std::string& path, const Bytes& content, const struct stat& expected) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) return fail(errno, true);
-  auto finish = [fd](FileStatus st) {
-    ::close(fd);
-    return st;
-  };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return finish(fail(errno, true));
-  if (!S_ISREG(st.st_mode) || st.st_dev != expected.st_dev || st.st_ino != expected.st_ino)
-    return finish(FileStatus::failure(FileError::kInvalidName));
-  Bytes old;
-  if (int err = readAll(fd, kMaxInPlaceBytes + 1, old)) return finish(fail(err, true));
-  // Too big to keep a copy of, or still growing: it cannot be rewritten safely.
-  if (old.size() > kMaxInPlaceBytes || static_cast<off_t>(old.size()) != st.st_size)
-    return finish(FileStatus::failure(FileError::kFolderNotWritable));
-
-  int err = writeAllAt(fd, content, /*hooked=*/true);
-  if (err == 0 && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) err = errno;
-  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
-  if (err != 0) {
-    writeAllAt(fd, old, /*hooked=*/false);
-    if (::ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
-      // Nothing more can be done; the error of the save is the one reported.
-    }
-    ::fsync(fd);
-    return finish(fail(err, true));
-  }
-  if (::close(fd) != 0) return fail(errno, true);
   return FileStatus::success();
 }
 
@@ -282,9 +286,9 @@ FileStatus writeFileAtomically(const std::string& requestedPath, const Bytes& co
   }
   if (fd < 0) {
     const int err = errno;
-    // The folder takes no new file, though the file itself may be writable.
-    if (permissionError(err))
-      return exists ? rewriteInPlace(path, content, old) : FileStatus::failure(FileError::kFolderNotWritable);
+    // The folder takes no new file, though the file itself may be writable: it is
+    // not rewritten where it stands, since a crash then could leave it half written.
+    if (permissionError(err)) return FileStatus::failure(FileError::kFolderNotWritable);
     return fail(err, true);
   }
   if (exists) {
@@ -301,7 +305,7 @@ FileStatus writeFileAtomically(const std::string& requestedPath, const Bytes& co
     return fail(err, true);
   };
 
-  if (int err = writeAllAt(fd, content, /*hooked=*/true)) return abandon(err);
+  if (int err = writeAllAt(fd, content)) return abandon(err);
   if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return abandon(errno);
   if (::close(fd) != 0) {
     int err = errno;
@@ -312,11 +316,33 @@ FileStatus writeFileAtomically(const std::string& requestedPath, const Bytes& co
     int err = errno;
     ::unlink(tmp.c_str());
     // A folder that lets files in but not be replaced (sticky, the file another's).
-    if (exists && permissionError(err)) return rewriteInPlace(path, content, old);
+    if (exists && permissionError(err)) return FileStatus::failure(FileError::kFolderNotWritable);
     return fail(err, true);
   }
   syncFolder(folderOf(path));
+  removeStaleTemporaries(path);
   return FileStatus::success();
+}
+
+FileStamp fileStampOf(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileStamp{};
+  return fileStampOf(st);
+}
+
+FileStamp fileStampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.size = static_cast<std::int64_t>(st.st_size);
+  return stamp;
+}
+
+bool changedOnDiskSince(const std::string& path, const FileStamp& read) {
+  const FileStamp now = fileStampOf(path);
+  return now.exists && now != read;
 }
 
 void setWriteFaultHookForTesting(std::function<int(std::size_t)> hook) { writeFaultHook() = std::move(hook); }

@@ -17,10 +17,16 @@
 // points to is the one replaced, or created when the link dangles.
 //
 // A file the user may write in a folder they may not (so no temporary file can
-// be made beside it) is rewritten in place instead: its old bytes are read in
-// full first and written back if any step of the save fails, so a failed save
-// still leaves it as it was; only a crash in the middle of that rewrite could
-// leave it damaged. A new file in such a folder gives kFolderNotWritable.
+// be made beside it, or it cannot be renamed over the old one) is not saved:
+// kFolderNotWritable, the old file as it was. Rewriting it where it stands could
+// leave it half written if the program died on the way.
+//
+// A successful save removes the temporary files earlier saves of the same file
+// left behind when they never ended (older than ten minutes, the saver's own).
+//
+// fileStampOf() is the one rule for telling that a file changed on disk since it
+// was read: documents and tracker files keep the stamp of what they read or wrote
+// and compare it before they save.
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +57,25 @@ FileStatus readFileUpTo(const std::string& path, std::size_t maxBytes, Bytes& ou
 
 FileStatus writeFileAtomically(const std::string& path, const Bytes& content);
 FileStatus writeFileAtomically(const std::string& path, const std::string& content);
+
+// What a file looked like on disk: which file it is (device and inode), its
+// modification time and size; `exists` false when nothing readable stood there.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t modifiedNs = 0, size = 0;
+  bool operator==(const FileStamp&) const = default;
+  bool sameFileAs(const FileStamp& other) const { return device == other.device && inode == other.inode; }
+};
+
+// The stamp of the file at `path` now (a link is followed).
+FileStamp fileStampOf(const std::string& path);
+// The stamp of a file from its stat(2).
+FileStamp fileStampOf(const struct stat& st);
+// True when a file stands at `path` now and it is not the one `read` describes:
+// another program wrote or replaced it since. A file that has gone is no change
+// (saving puts it back, and nothing of another program is lost).
+bool changedOnDiskSince(const std::string& path, const FileStamp& read);
 
 // Test hook: when set, called before each write(2) of the new content with the
 // number of bytes about to be written; returning an errno value makes that write

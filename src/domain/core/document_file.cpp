@@ -28,6 +28,9 @@ enum DocumentTextId : int {
   kFailedToOpen = 90008,
   kFailedToSave = 90009,
   kFolderNotWritable = 90016,
+  kUseSaveAs = 90017,
+  kTooManyEntriesToSave = 90018,
+  kChangedOnDisk = 90019,
 };
 
 std::string documentText(int id, const std::string& path) { return formatText(str(id), {path}); }
@@ -126,9 +129,14 @@ std::string documentSaveErrorText(FileError error, const std::string& path) {
     case FileError::kDiskFull: return documentText(kDiskFull, path);
     case FileError::kIoError: return documentText(kWriteError, path);
     case FileError::kInvalidName: return documentText(kInvalidFilename, path);
-    case FileError::kFolderNotWritable: return documentText(kFolderNotWritable, path);
+    case FileError::kFolderNotWritable:
+      return documentText(kFolderNotWritable, path) + "\n" + std::string(str(kUseSaveAs));
+    case FileError::kTooManyEntries:
+      return formatText(str(kTooManyEntriesToSave), {path, std::to_string(kMaxDayFileEntries)});
     default: return documentText(kFailedToSave, path);
   }
 }
+
+std::string replaceChangedFileQuestion(const std::string& path) { return documentText(kChangedOnDisk, path); }
 
 }  // namespace px

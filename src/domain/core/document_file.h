@@ -39,5 +39,9 @@ FileStatus saveDayFile(const std::string& path, const CDay& day);
 // The message for a failed open or save of `path`.
 std::string documentOpenErrorText(FileError error, const std::string& path);
 std::string documentSaveErrorText(FileError error, const std::string& path);
+// The question before a save replaces a file that another program changed since
+// it was read (see changedOnDiskSince), naming the file; the same for documents
+// and tracker files.
+std::string replaceChangedFileQuestion(const std::string& path);
 
 }  // namespace px

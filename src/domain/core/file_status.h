@@ -15,8 +15,8 @@ enum class FileError {
   kIoError,        // too many open files, hard I/O error, other I/O errors
   kInvalidName,    // the file cannot be created for another reason, or the name stands
                    // for something that is not a regular file (folder, device, FIFO, socket)
-  kFolderNotWritable, // its folder takes no new file (no write permission there), and the
-                      // file cannot be rewritten in place (it is new, or too big to copy)
+  kFolderNotWritable, // its folder takes no new file (no write permission there), or does
+                      // not let the file be replaced (a shared folder, the file another's)
   kTooManyEntries, // the content cannot be represented in the file's layout (too many
                    // entries or values, a count or text too long for its field)
   kNotStorable,    // a settings name or text the settings file cannot hold (a line break)

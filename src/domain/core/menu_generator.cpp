@@ -1,6 +1,6 @@
 #include "domain/core/menu_generator.h"
 
-#include "domain/calc/food_pyramid.h"
+#include "domain/core/food_pyramid.h"
 #include "domain/core/menu_lists.h"
 #include "domain/core/nutrient_catalog.h"
 #include "resources/string_table.h"

@@ -21,13 +21,7 @@ constexpr int kPyramidField = 28;
 constexpr std::int16_t kDefaultWeight = 100;
 constexpr std::int16_t kLargestNumber = 32767;
 
-// Bytes read for one line: the line's characters, a carriage return and the line feed.
-constexpr std::size_t kLineReadSize = kPersonalFoodLineLimit + 2;
 constexpr std::size_t kScanChunk = 64 * 1024;
-
-std::string_view limitedLine(std::string_view line) {
-  return line.substr(0, std::min(line.size(), kPersonalFoodLineLimit));
-}
 
 // Where the name ends: the next double quote after the opening mark, or the end.
 std::size_t nameEnd(std::string_view line) {
@@ -56,22 +50,6 @@ std::int16_t readNumber(std::string_view text) {
   return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
 }
 
-// The modification stamp of the file behind the index.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  std::int64_t modifiedSeconds = 0;
-  long modifiedNanoseconds = 0;
-
-  static FileStamp of(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            st.st_mtim.tv_nsec};
-  }
-  bool sameFile(const struct stat& st) const { return device == st.st_dev && inode == st.st_ino; }
-  bool operator==(const FileStamp&) const = default;
-};
-
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
   for (;;) {
     const ssize_t n = ::pread(fd, buffer, size, offset);
@@ -82,7 +60,6 @@ ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
 }  // namespace
 
 PersonalFood parsePersonalFoodLine(std::string_view line) {
-  line = limitedLine(line);
   PersonalFood food;
   food.name = nameOf(line);
 
@@ -110,20 +87,20 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
 namespace {
 
 // A line as the parser reads it: its head without the line break's carriage
-// return, cut to the line limit. A last line without a line feed has no line
+// return. A last line without a line feed has no line
 // break, so a carriage return at its end is one of its characters.
 std::string_view lineText(std::string_view head, bool endsWithFeed) {
   if (endsWithFeed && !head.empty() && head.back() == '\r') head.remove_suffix(1);
-  return limitedLine(head);
+  return head;
 }
 
 // Reads the first `limit` lines of the open file in one sequential pass and calls
-// visit(head, endsWithFeed) for each, in order: the line without its line feed,
-// cut to kLineReadSize bytes, and whether a line feed ended it. A last line without a line feed counts; an end of file
+// visit(head, endsWithFeed) for each, in order: the line without its line feed
+// (whole, or empty when `heads` is false), and whether a line feed ended it. A last line without a line feed counts; an end of file
 // right after a line feed starts no line. False on a read error (the lines before
 // it have been visited).
 template <typename Visit>
-bool scanLines(int fd, std::size_t limit, Visit&& visit) {
+bool scanLines(int fd, std::size_t limit, bool heads, Visit&& visit) {
   std::vector<char> chunk(kScanChunk);
   std::string carry;  // the head of a line that began in an earlier chunk
   bool carrying = false;
@@ -143,18 +120,18 @@ bool scanLines(int fd, std::size_t limit, Visit&& visit) {
       const std::size_t length = static_cast<std::size_t>((feed ? feed : end) - p);
       if (!feed) {
         if (length > 0) {
-          carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+          if (heads) carry.append(p, length);
           carrying = true;
         }
         break;
       }
       if (carrying) {
-        carry.append(p, std::min(length, kLineReadSize - std::min(carry.size(), kLineReadSize)));
+        if (heads) carry.append(p, length);
         visit(std::string_view(carry), true);
         carry.clear();
         carrying = false;
       } else {
-        visit(std::string_view(p, std::min(length, kLineReadSize)), true);
+        visit(heads ? std::string_view(p, length) : std::string_view(), true);
       }
       ++lines;
       p = feed + 1;
@@ -185,10 +162,10 @@ struct PersonalFoodDatabase::Impl {
   void readFoods(const struct stat& st) {
     auto list = std::make_shared<PersonalFoodList>();
     list->reserve(count);
-    scanLines(fd, count, [&](std::string_view head, bool endsWithFeed) {
+    scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
       list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
     });
-    stamp = FileStamp::of(st);
+    stamp = fileStampOf(st);
     foods = std::move(list);
   }
 
@@ -196,7 +173,7 @@ struct PersonalFoodDatabase::Impl {
   const std::shared_ptr<const PersonalFoodList>& current() {
     struct stat st;
     bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (regular && !stamp.sameFile(st)) {
+    if (regular && !stamp.sameFileAs(fileStampOf(st))) {
       struct stat opened;
       const int replacement = openRegularFile(path, opened);
       if (replacement >= 0) {
@@ -212,7 +189,7 @@ struct PersonalFoodDatabase::Impl {
       if (!foods) foods = std::make_shared<const PersonalFoodList>();
       return foods;
     }
-    if (!foods || !(FileStamp::of(st) == stamp)) readFoods(st);
+    if (!foods || fileStampOf(st) != stamp) readFoods(st);
     return foods;
   }
 
@@ -231,9 +208,10 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   impl->fd = openRegularFile(path, st);
   if (impl->fd < 0) return nullptr;
   std::size_t lines = 0;
-  if (!scanLines(impl->fd, kPersonalFoodMaxLines, [&lines](std::string_view, bool) { ++lines; })) return nullptr;
+  if (!scanLines(impl->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; }))
+    return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
-  impl->stamp = FileStamp::of(st);
+  impl->stamp = fileStampOf(st);
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 
@@ -241,6 +219,15 @@ PersonalFoodDatabase::PersonalFoodDatabase(std::unique_ptr<Impl> impl) : impl_(s
 PersonalFoodDatabase::~PersonalFoodDatabase() = default;
 
 std::uint16_t PersonalFoodDatabase::count() const { return impl_->count; }
+
+void PersonalFoodDatabase::recount() {
+  impl_->current();  // opens the file now at the path, as a write by renaming left it
+  std::size_t lines = 0;
+  if (!scanLines(impl_->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; })) return;
+  if (lines == impl_->count) return;
+  impl_->count = static_cast<std::uint16_t>(lines);
+  impl_->foods.reset();  // read again with the new count at the next request
+}
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
 

@@ -2,7 +2,9 @@
 // PersonalFoodDatabase: the user's own foods, one per line of "userfood.txt".
 //
 // The line count is fixed when the database is opened and gives the identifiers
-// 643 .. 643 + count - 1 for the whole run. Every request sees the file as it is
+// 643 .. 643 + count - 1; it changes only when the program itself writes the
+// file (recount(), after an append: lines are only ever added at the end, so
+// every identifier keeps naming the same food). Every request sees the file as it is
 // now: the foods are parsed in one sequential pass over the file and kept as an
 // immutable list, which is read again whenever the file's size or modification
 // time changes (or the name comes to stand for another file, as when an editor
@@ -11,9 +13,9 @@
 // (the file got shorter) is a deleted food.
 //
 // Lines end at a line feed; a carriage return just before it belongs to the line
-// break. A last line without a line break still counts. A line longer than
-// kPersonalFoodLineLimit characters is one food whose excess characters are
-// ignored. Only the first kPersonalFoodMaxLines lines get an identifier (FoodId is
+// break. A last line without a line break still counts. A line is read whole,
+// however long (the program writes at most kPersonalFoodLineLimit characters;
+// a longer line written by hand keeps all its numbers). Only the first kPersonalFoodMaxLines lines get an identifier (FoodId is
 // 16 bits); lines after them are not counted.
 
 #include <array>
@@ -29,7 +31,7 @@
 
 namespace px {
 
-// Characters of a line that are read; the rest of a longer line is ignored.
+// Characters of a line the program writes at most.
 inline constexpr std::size_t kPersonalFoodLineLimit = 197;
 // Lines that fit the identifiers 643 .. 65535.
 inline constexpr int kPersonalFoodMaxLines = 65536 - kBuiltInFoodCount;
@@ -47,7 +49,7 @@ struct PersonalFood {
 using PersonalFoodList = std::vector<PersonalFood>;
 
 // Parses one line (without its line break) of the personal food file. Any bytes
-// are accepted; only the first kPersonalFoodLineLimit are looked at.
+// are accepted.
 PersonalFood parsePersonalFoodLine(std::string_view line);
 
 class PersonalFoodDatabase {
@@ -60,8 +62,10 @@ class PersonalFoodDatabase {
   PersonalFoodDatabase(const PersonalFoodDatabase&) = delete;
   PersonalFoodDatabase& operator=(const PersonalFoodDatabase&) = delete;
 
-  // Number of lines at opening.
+  // Number of lines at opening (or at the last recount).
   std::uint16_t count() const;
+  // Counts the lines of the file as it is now, after the program appended to it.
+  void recount();
   // The food with identifier id (643 <= id < 643 + count), as its line reads now;
   // nothing when the id is outside the range or the line is gone.
   std::optional<PersonalFood> record(FoodId id) const;

@@ -33,12 +33,12 @@ int screenToPrinter(int value, int printerDpi, int screenDpi) {
 }
 
 FileStatus storePrinterFont(SettingsStore& settings, const PrinterFontSpec& font) {
-  for (FileStatus s : {settings.writeInt(kSection, kHeight, font.height),
-                       settings.writeInt(kSection, kWeight, font.weight),
-                       settings.writeInt(kSection, kPitchAndFamily, font.pitchAndFamily),
-                       settings.writeText(kSection, kFaceName, font.faceName)})
-    if (!s.ok()) return s;
-  return FileStatus::success();
+  SettingsStore::Batch batch(settings);
+  batch.writeInt(kSection, kHeight, font.height);
+  batch.writeInt(kSection, kWeight, font.weight);
+  batch.writeInt(kSection, kPitchAndFamily, font.pitchAndFamily);
+  batch.writeText(kSection, kFaceName, font.faceName);
+  return batch.commit();
 }
 
 const PrinterFontSpec& PrinterFontOfRun::forJob(const SettingsStore& settings, int standardHeight, int dpiY) {

@@ -1,10 +1,16 @@
 #include "domain/core/settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "domain/core/atomic_file.h"
 
@@ -14,6 +20,67 @@ namespace {
 
 constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kPrintNutrientsKey = "Print nutrients";
+
+// Longest wait for another program's write of the settings file; a write takes
+// milliseconds, so a lock held longer belongs to a program that hangs.
+constexpr auto kLockPatience = std::chrono::seconds(5);
+
+// The lock beside a settings file: the file's name and ".lock", an empty file
+// whose flock(2) serialises the writes of every program using the settings file.
+// The holder removes it on release; a waiter that then gets the lock of the
+// removed file sees that the name no longer leads to it and tries again, so two
+// programs never both believe they hold it.
+class WriteLock {
+ public:
+  explicit WriteLock(std::string path) : path_(std::move(path)) {}
+  ~WriteLock() { release(); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  // Takes the lock. kNone when it is held, or when no lock file can be made at
+  // all (then the folder takes no file, and the write reports why); kAccessDenied
+  // when another program kept it longer than kLockPatience.
+  FileError acquire() {
+    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    while (true) {
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+      if (fd_ < 0) return FileError::kNone;
+      while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+          close();
+          return FileError::kNone;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+          close();
+          return FileError::kAccessDenied;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      if (stillNamed()) return FileError::kNone;
+      close();  // taken over a lock file its holder had removed: try the new one
+    }
+  }
+
+  void release() {
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    close();
+  }
+
+ private:
+  bool stillNamed() const {
+    struct stat held {}, named {};
+    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+  }
+  void close() {
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+  std::string path_;
+  int fd_ = -1;
+};
 
 }  // namespace
 
@@ -49,9 +116,14 @@ void SettingsStore::refresh() const {
   size_ = size;
 }
 
-int SettingsStore::readInt(std::string_view section, std::string_view key, int defaultValue) const {
+const IniText& SettingsStore::current() const {
+  if (batch_) return batch_->view;
   refresh();
-  auto v = text_.value(section, key);
+  return text_;
+}
+
+int SettingsStore::readInt(std::string_view section, std::string_view key, int defaultValue) const {
+  auto v = current().value(section, key);
   return v ? iniIntegerValue(*v) : defaultValue;
 }
 
@@ -62,14 +134,12 @@ int SettingsStore::readIntClamped(std::string_view section, std::string_view key
 
 std::string SettingsStore::readText(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-  refresh();
-  auto v = text_.value(section, key);
+  auto v = current().value(section, key);
   return std::string(v ? *v : defaultValue);
 }
 
 bool SettingsStore::hasKey(std::string_view section, std::string_view key) const {
-  refresh();
-  return text_.value(section, key).has_value();
+  return current().value(section, key).has_value();
 }
 
 FileStatus SettingsStore::writeInt(std::string_view section, std::string_view key, int value) {
@@ -77,13 +147,25 @@ FileStatus SettingsStore::writeInt(std::string_view section, std::string_view ke
 }
 
 FileStatus SettingsStore::writeText(std::string_view section, std::string_view key, std::string_view value) {
-  refresh();
+  if (batch_) return record(section, key, value);
+  Batch one(*this);
+  one.writeText(section, key, value);
+  return one.commit();
+}
+
+FileStatus SettingsStore::record(std::string_view section, std::string_view key, std::string_view value) {
+  FileStatus st = readStatus_;
   // What could not be read must not be replaced by what little is known of it.
-  if (!readStatus_.ok()) return readStatus_;
-  IniText edited = text_;
-  if (!edited.set(section, key, value)) return FileStatus::failure(FileError::kNotStorable);
+  if (st.ok() && !batch_->view.set(section, key, value)) st = FileStatus::failure(FileError::kNotStorable);
+  if (st.ok()) batch_->edits.push_back({std::string(section), std::string(key), std::string(value)});
+  if (batch_->first.ok()) batch_->first = st;
+  return st;
+}
+
+FileStatus SettingsStore::store(const std::vector<Edit>& edits) {
+  if (edits.empty()) return FileStatus::success();
   if (inMemory_) {
-    text_ = std::move(edited);
+    for (const Edit& e : edits) text_.set(e.section, e.key, e.value);
     return FileStatus::success();
   }
 
@@ -92,17 +174,62 @@ FileStatus SettingsStore::writeText(std::string_view section, std::string_view k
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // a failure shows in the save below
   }
+  WriteLock lock(path_ + ".lock");
+  if (FileError e = lock.acquire(); e != FileError::kNone) return FileStatus::failure(e);
+  // Another program may have written since this one last read: its keys stay.
+  loaded_ = false;
+  refresh();
+  if (!readStatus_.ok()) return readStatus_;
+  IniText edited = text_;
+  for (const Edit& e : edits) {
+    if (!edited.set(e.section, e.key, e.value)) return FileStatus::failure(FileError::kNotStorable);
+  }
   FileStatus st = writeFileAtomically(path_, edited.render());
   if (!st.ok()) return st;
   text_ = std::move(edited);
-  loaded_ = false;  // take the new file's stamp on the next read
+  loaded_ = false;  // take the new file's stamp while the lock is still held
   refresh();
   return st;
 }
 
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
+  if (!store_.batch_) {
+    store_.refresh();
+    store_.batch_ = std::make_unique<OpenBatch>();
+    store_.batch_->view = store_.text_;
+    outer_ = true;
+  }
+  ++store_.batch_->depth;
+}
+
+SettingsStore::Batch::~Batch() {
+  if (!done_) {
+    --store_.batch_->depth;
+    if (outer_) store_.batch_.reset();
+  }
+}
+
+void SettingsStore::Batch::writeInt(std::string_view section, std::string_view key, int value) {
+  writeText(section, key, std::to_string(value));
+}
+
+void SettingsStore::Batch::writeText(std::string_view section, std::string_view key, std::string_view value) {
+  if (done_) return;
+  (void)store_.record(section, key, value);  // a refusal is kept for commit()
+}
+
+FileStatus SettingsStore::Batch::commit() {
+  if (done_) return FileStatus::success();
+  done_ = true;
+  --store_.batch_->depth;
+  if (!outer_) return store_.batch_->first;
+  std::unique_ptr<OpenBatch> batch = std::move(store_.batch_);
+  if (!batch->first.ok()) return batch->first;
+  return store_.store(batch->edits);
+}
+
 std::string SettingsStore::content() const {
-  refresh();
-  return text_.render();
+  return current().render();
 }
 
 std::string defaultSettingsPath() {

@@ -6,11 +6,21 @@
 // comments, line ends and their order are kept as they were. Reads see the file
 // as it is on disk: when it changed since it was last read, it is read again. A
 // file that is there but cannot be read is never overwritten.
+//
+// The keys of one confirmation (a dialog's OK) are written together through a
+// Batch: one replace of the file holding all of them, or, when it fails, none.
+//
+// Writes are serialised between programs: each one takes a lock beside the file
+// (its name and ".lock", removed again afterwards), reads the file afresh under
+// it and applies its keys to what it read, so the keys another running program
+// stored meanwhile stay.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "domain/core/file_status.h"
 #include "domain/core/ini_text.h"
@@ -50,8 +60,46 @@ class SettingsStore {
   // The file's content as it would be written now (for tests and diagnostics).
   std::string content() const;
 
+  // The writes of one confirmation. While a batch is open, the store's writes
+  // (its own and the store's writeInt/writeText) are kept in memory and seen by
+  // the store's reads; commit() then stores them all in one write of the file, or
+  // none of them: it gives the first write's refusal (kNotStorable), the file's
+  // reading error, or the error of the save. A batch closed without commit()
+  // drops its writes. A batch opened while another is open on the same store
+  // joins it: its commit() only reports, and the outer one writes.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    void writeInt(std::string_view section, std::string_view key, int value);
+    void writeText(std::string_view section, std::string_view key, std::string_view value);
+    FileStatus commit();
+
+   private:
+    SettingsStore& store_;
+    bool outer_ = false;
+    bool done_ = false;
+  };
+
  private:
+  struct Edit {
+    std::string section, key, value;
+  };
+  struct OpenBatch {
+    int depth = 0;
+    IniText view;             // what reads see: the file when the batch began, and its edits
+    std::vector<Edit> edits;  // in the order written
+    FileStatus first;         // the first refusal of a write
+  };
+
   void refresh() const;
+  const IniText& current() const;
+  FileStatus record(std::string_view section, std::string_view key, std::string_view value);
+  // Stores `edits` in one write under the lock; the store's view follows on success.
+  FileStatus store(const std::vector<Edit>& edits);
 
   std::string path_;
   bool inMemory_ = false;
@@ -60,6 +108,7 @@ class SettingsStore {
   mutable bool loaded_ = false;
   mutable std::int64_t stamp_ = -1;  // modification time in ns, -1 when no file
   mutable std::int64_t size_ = -1;
+  std::unique_ptr<OpenBatch> batch_;
 };
 
 // The settings file's usual place: $XDG_CONFIG_HOME/palatix/palatix.ini, or

@@ -59,10 +59,13 @@ void CZanDoc::adoptPath(const std::string& path) {
 
 FileStatus CZanDoc::open(const std::string& path) {
   CDay day;
+  // Taken before the read: a change while it reads counts as a change since.
+  const FileStamp stamp = fileStampOf(path);
   FileStatus st = loadDayFile(path, day);
   if (!st.ok()) return st;
   static_cast<CDay&>(*this) = std::move(day);
   adoptPath(path);
+  stamp_ = stamp;
   modified_ = false;
   history_.clear();
   return st;
@@ -73,6 +76,7 @@ FileStatus CZanDoc::saveAs(const std::string& path) {
   FileStatus st = saveDayFile(path, *this);
   if (!st.ok()) return st;
   adoptPath(path);
+  stamp_ = fileStampOf(path);
   setModified(false);
   return st;
 }

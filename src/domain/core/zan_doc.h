@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "domain/core/atomic_file.h"
 #include "domain/core/day.h"
 #include "domain/core/day_history.h"
 #include "domain/core/file_status.h"
@@ -46,6 +47,9 @@ class CZanDoc : public CDay {
   // Saves to the document's own path (the caller asks for one when it has none;
   // without a path this fails with kInvalidName).
   FileStatus save() { return saveAs(path_); }
+  // True when the file at the document's path is no longer the one it read or last
+  // saved there: another program wrote it meanwhile, and a save would replace that.
+  bool fileChangedOnDisk() const { return !path_.empty() && changedOnDiskSince(path_, stamp_); }
 
  private:
   struct FromFileTag {};
@@ -55,6 +59,7 @@ class CZanDoc : public CDay {
   std::string path_;
   std::string title_;
   bool modified_ = false;
+  FileStamp stamp_;  // of the file at path_ as read or written last
   DayHistory history_;
 };
 

@@ -6,8 +6,8 @@
 
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
-#include "domain/calc/truncated_product.h"
-#include "domain/calc/weight_units.h"
+#include "domain/core/truncated_product.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"
@@ -160,14 +160,12 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
 }
 
 FileStatus BodyMassIndexModel::confirm() {
-  FileStatus first;
-  for (FileStatus s : {settings_.writeInt(kSection, kWeightKey, weight_),
-                       settings_.writeInt(kSection, kHeightKey, height_),
-                       settings_.writeInt(kSection, kMortalityKey, cause_),
-                       settings_.writeInt(kSection, kSexKey, sex_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kWeightKey, weight_);
+  batch.writeInt(kSection, kHeightKey, height_);
+  batch.writeInt(kSection, kMortalityKey, cause_);
+  batch.writeInt(kSection, kSexKey, sex_);
+  return batch.commit();
 }
 
 }  // namespace px

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "domain/calc/weight_units.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
@@ -22,8 +22,6 @@ constexpr std::string_view kIdealWeightKey = "Ideal Weight";
 constexpr int kDefaultWeight = 200;
 constexpr int kDefaultDuration = 45;
 constexpr int kSpinDelay = 50;
-
-FileStatus firstFailure(FileStatus a, FileStatus b) { return a.ok() ? b : a; }
 
 }  // namespace
 
@@ -103,9 +101,11 @@ FileStatus CaloricExpenditureModel::setFavoriteActivity() {
 }
 
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
-  FileStatus status = settings_.writeInt(kSection, kCurrentWeightKey, weight_);
-  status = firstFailure(status, settings_.writeInt(kSection, kDurationKey, duration_));
-  status = firstFailure(status, settings_.writeInt(kSection, kActivityKey, activity_));
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kCurrentWeightKey, weight_);
+  batch.writeInt(kSection, kDurationKey, duration_);
+  batch.writeInt(kSection, kActivityKey, activity_);
+  const FileStatus status = batch.commit();
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/messenger.h"
@@ -126,18 +126,15 @@ RefreshedControls CaloricNeedModel::selectCondition(int index) {
 }
 
 FileStatus CaloricNeedModel::confirm() {
-  FileStatus first;
-  const FileStatus writes[] = {
-      settings_.writeInt(kSection, kAgeKey, profile_.age),
-      settings_.writeInt(kSection, kWeightKey, profile_.idealWeight),
-      settings_.writeInt(kSection, kIdealWeightKey, profile_.idealWeight),
-      settings_.writeInt(kSection, kActivityKey, profile_.activity),
-      settings_.writeInt(kSection, kSexKey, profile_.condition),
-  };
-  for (const FileStatus& s : writes)
-    if (first.ok() && !s.ok()) first = s;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kAgeKey, profile_.age);
+  batch.writeInt(kSection, kWeightKey, profile_.idealWeight);
+  batch.writeInt(kSection, kIdealWeightKey, profile_.idealWeight);
+  batch.writeInt(kSection, kActivityKey, profile_.activity);
+  batch.writeInt(kSection, kSexKey, profile_.condition);
+  const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
-  return first;
+  return status;
 }
 
 }  // namespace px

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/file_status.h"
 #include "models/dialog_model.h"
 

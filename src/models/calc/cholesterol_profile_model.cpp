@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "domain/calc/calc_strings.h"
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"
@@ -166,15 +166,11 @@ RefreshedControls CholesterolProfileModel::estimateLdl() {
 }
 
 FileStatus CholesterolProfileModel::save() {
-  FileStatus first;
-  auto write = [&](const char* key, int v) {
-    FileStatus s = settings_.writeInt(kSection, key, v);
-    if (first.ok() && !s.ok()) first = s;
-  };
-  write(kSexKey, sex_);
-  write(kAgeGroupKey, ageGroup_);
-  for (Lipid m : kLipids) write(kValueKeys[static_cast<int>(m)], value(m));
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kSexKey, sex_);
+  batch.writeInt(kSection, kAgeGroupKey, ageGroup_);
+  for (Lipid m : kLipids) batch.writeInt(kSection, kValueKeys[static_cast<int>(m)], value(m));
+  return batch.commit();
 }
 
 }  // namespace px

@@ -5,8 +5,8 @@
 
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
-#include "domain/calc/truncated_product.h"
-#include "domain/calc/weight_units.h"
+#include "domain/core/truncated_product.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"
 
@@ -99,13 +99,11 @@ RefreshedControls DesirableWeightModel::recompute(RefreshedControls refreshed) {
 }
 
 FileStatus DesirableWeightModel::confirm() {
-  FileStatus first;
-  for (FileStatus s : {settings_.writeInt(kSection, kHeightKey, height_),
-                       settings_.writeInt(kSection, kAgeKey, young_ ? 1 : 0),
-                       settings_.writeInt(kSection, kSexKey, sex_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kHeightKey, height_);
+  batch.writeInt(kSection, kAgeKey, young_ ? 1 : 0);
+  batch.writeInt(kSection, kSexKey, sex_);
+  return batch.commit();
 }
 
 }  // namespace px

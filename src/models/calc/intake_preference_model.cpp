@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/messenger.h"
@@ -115,14 +115,14 @@ IntakePreferenceModel::ConfirmResult IntakePreferenceModel::confirm() {
   to_ = to;
   showHeldValues();
   NutrientVector preferredFrom, preferredTo;
+  SettingsStore::Batch batch(settings_);
   for (int i = kFirstNutrient; i <= kLastNutrient; ++i) {
-    for (FileStatus s : {settings_.writeText(kSection, fromKey(i), std::to_string(from[index(i)])),
-                         settings_.writeText(kSection, toKey(i), std::to_string(to[index(i)]))}) {
-      if (result.status.ok() && !s.ok()) result.status = s;
-    }
+    batch.writeText(kSection, fromKey(i), std::to_string(from[index(i)]));
+    batch.writeText(kSection, toKey(i), std::to_string(to[index(i)]));
     preferredFrom[i] = from[index(i)];
     preferredTo[i] = to[index(i)];
   }
+  result.status = batch.commit();
   state_.setPreferredRanges(preferredFrom, preferredTo);
   state_.raiseRequirementsChanged();
   result.accepted = true;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "domain/calc/intake_preference.h"
+#include "domain/core/intake_preference.h"
 #include "domain/core/file_status.h"
 #include "models/dialog_model.h"
 

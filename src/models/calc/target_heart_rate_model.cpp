@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "domain/calc/calc_strings.h"
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"
@@ -99,12 +99,10 @@ RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
 }
 
 FileStatus TargetHeartRateModel::confirm() {
-  FileStatus first;
-  for (FileStatus s :
-       {settings_.writeInt(kSection, kAgeKey, age_), settings_.writeInt(kSection, kPulseKey, pulse_)}) {
-    if (first.ok() && !s.ok()) first = s;
-  }
-  return first;
+  SettingsStore::Batch batch(settings_);
+  batch.writeInt(kSection, kAgeKey, age_);
+  batch.writeInt(kSection, kPulseKey, pulse_);
+  return batch.commit();
 }
 
 }  // namespace px

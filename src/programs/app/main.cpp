@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Writing a PDF shows no window, so it needs no display: Qt is started on its
+  // offscreen platform (a -platform given on the command line still wins).
+  if (!early.printPdf.isNull()) qputenv("QT_QPA_PLATFORM", "offscreen");
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("palatix"));
   QApplication::setApplicationVersion(QStringLiteral(PALATIX_VERSION));

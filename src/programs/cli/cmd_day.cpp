@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "programs/cli/commands.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/day.h"

@@ -70,7 +70,7 @@ int runFoods(const Args& args) {
     out += ndb;
   }
   std::cout << out;
-  return std::cout.good() ? 0 : 1;
+  return 0;
 }
 
 }  // namespace px::cli

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "programs/cli/commands.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"

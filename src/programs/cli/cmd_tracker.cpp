@@ -93,7 +93,6 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   const TrackerLoadResult loaded = collection->decode(bytes);
   const std::string csv = trackerCsv(*collection, *kind);
   std::fwrite(csv.data(), 1, csv.size(), stdout);
-  if (std::fflush(stdout) != 0) return bad("cannot write the CSV to standard output");
   if (loaded.damaged) {
     std::cerr << "palatix-cli tracker: " << file << " is damaged; the " << loaded.recordsKept
               << " records read in full were exported\n";

@@ -3,9 +3,11 @@
 //   palatix-cli [--workdir DIR] COMMAND [ARGS...]
 //   palatix-cli --help | --version
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -14,7 +16,7 @@
 
 #include "programs/cli/commands.h"
 #include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/core/personal_food_store.h"
 
 namespace {
 
@@ -49,10 +51,59 @@ void usage(std::ostream& out) {
          "\n'palatix-cli COMMAND --help' describes a command.\n";
 }
 
+// Runs what the command line asks for; its exit status.
+int dispatch(const std::vector<std::string>& args);
+
+// A program started with its standard output closed would hand descriptor 1 to
+// the next file it opens, and its printing would land in that file. The slot is
+// taken at once by /dev/full, where every write fails, so that printing is seen
+// to fail; true when standard output was closed.
+bool holdClosedOutput() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+  const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (fd >= 0 && fd != STDOUT_FILENO) {
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+  }
+  return true;
+}
+
+// Whatever a command printed must have reached its standard output: the last of
+// it is flushed here, and a write that failed on the way (a full disk, a closed
+// or broken output) turns the exit status into a failure, with the cause on
+// standard error. A closed standard output that was never written to is no fault.
+int finishOutput(int status, bool outputClosed) {
+  std::cout.flush();
+  errno = 0;
+  bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout.good();
+  int err = errno;
+  if (!failed) {
+    errno = 0;
+    if (std::fclose(stdout) != 0 && errno != EBADF) {
+      failed = true;
+      err = errno;
+    }
+  }
+  if (!failed) return status;
+  std::cerr << "palatix-cli: cannot write to standard output";
+  if (outputClosed)
+    std::cerr << ": it is closed";
+  else if (err != 0)
+    std::cerr << ": " << std::strerror(err);
+  std::cerr << "\n";
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool outputClosed = holdClosedOutput();
+  return finishOutput(dispatch(std::vector<std::string>(argv + 1, argv + argc)), outputClosed);
+}
+
+namespace {
+
+int dispatch(const std::vector<std::string>& args) {
   std::size_t at = 0;
   if (at < args.size() && args[at] == "--workdir") {
     if (at + 1 >= args.size()) {
@@ -67,11 +118,7 @@ int main(int argc, char** argv) {
   }
   // The personal food file of the working folder, as the program opens it at start-up;
   // without one there are no personal foods. It stays open until the command ends.
-  const auto personalFoods = px::PersonalFoodDatabase::open("userfood.txt");
-  px::setPersonalFoodDatabase(personalFoods.get());
-  struct ClearDatabaseInUse {
-    ~ClearDatabaseInUse() { px::setPersonalFoodDatabase(nullptr); }
-  } clearAtExit;
+  px::PersonalFoodStore personalFoods("userfood.txt");
 
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);
@@ -88,3 +135,5 @@ int main(int argc, char** argv) {
   usage(std::cerr);
   return 2;
 }
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/panel_3d.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -2,7 +2,7 @@
 // The blood pressure tracker (dialog 146), a window over BloodPressureTrackerModel:
 // two series on the chart and the class of the current reading on panel 1003.
 
-#include "domain/trackers/blood_pressure_tracker.h"
+#include "models/trackers/blood_pressure_tracker.h"
 #include "widgets/dialogs/tracker_dialog.h"
 
 namespace px {

@@ -15,7 +15,7 @@
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/spin_button.h"
 #include "widgets/dialogs/calc_dialog_parts.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

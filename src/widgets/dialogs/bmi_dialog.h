@@ -7,7 +7,7 @@
 // nothing.
 
 #include "models/calc/body_mass_index_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

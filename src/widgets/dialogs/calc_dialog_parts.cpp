@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "widgets/controls/panel_3d.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -9,7 +9,7 @@
 #include "widgets/dialogs/heart_rate_dialog.h"
 #include "widgets/dialogs/pyramid_dialog.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/view/view_dialogs.h"
 
 namespace px {

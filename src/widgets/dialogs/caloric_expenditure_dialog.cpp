@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/controls/spin_button.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "models/calc/caloric_expenditure_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QListWidget;
 

@@ -11,7 +11,7 @@
 #include "widgets/controls/spin_button.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/nutrient_catalog.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -5,7 +5,7 @@
 // stores the profile and raises RequirementsChanged; closing it any other way stores
 // nothing.
 
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "models/calc/caloric_need_model.h"
 
 class QComboBox;

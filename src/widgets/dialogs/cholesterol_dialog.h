@@ -10,7 +10,7 @@
 #include <array>
 
 #include "models/calc/cholesterol_profile_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

@@ -6,7 +6,7 @@
 // way stores nothing.
 
 #include "models/calc/desirable_weight_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 namespace px {
 

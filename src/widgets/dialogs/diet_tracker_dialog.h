@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "domain/trackers/diet_tracker.h"
+#include "models/trackers/diet_tracker.h"
 #include "widgets/dialogs/tracker_dialog.h"
 
 namespace px {

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "models/calc/target_heart_rate_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 namespace px {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "domain/core/analysis_strings.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "models/calc/intake_preference_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QGridLayout;
 class QLineEdit;

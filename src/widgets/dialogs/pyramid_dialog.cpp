@@ -11,7 +11,7 @@
 #include "domain/calc/calc_strings.h"
 #include "widgets/controls/panel_3d.h"
 #include "widgets/dialogs/calc_dialog_parts.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "models/calc/food_pyramid_model.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QComboBox;
 

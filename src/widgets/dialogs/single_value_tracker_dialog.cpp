@@ -10,7 +10,7 @@
 
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 #include "widgets/dialogs/tracker_dialog.h"
 
 namespace px {

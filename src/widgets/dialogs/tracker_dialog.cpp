@@ -15,12 +15,12 @@
 #include "domain/core/atomic_file.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/panel_3d.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -19,7 +19,7 @@
 #include <QDialog>
 
 #include "models/popup_menu.h"
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 class QComboBox;
 class QLabel;

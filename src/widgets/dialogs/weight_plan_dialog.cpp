@@ -19,8 +19,8 @@
 #include "widgets/controls/button_3d.h"
 #include "widgets/controls/spin_button.h"
 #include "widgets/dialogs/calc_dialog_parts.h"
-#include "widgets/shell/qt_strings.h"
-#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/controls/qt_strings.h"
+#include "widgets/controls/caloric_analysis_dialog.h"
 
 namespace px {
 

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "models/weight_plan.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QListWidget;
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "widgets/shell/command_ids.h"
+#include "widgets/controls/command_ids.h"
 
 namespace px {
 

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

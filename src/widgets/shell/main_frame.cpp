@@ -26,22 +26,23 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "domain/core/analysis_state.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
 #include "domain/core/zan_doc.h"
 #include "models/meal_editor.h"
 #include "resources/string_table.h"
 #include "widgets/shell/about_dialog.h"
-#include "widgets/shell/command_ids.h"
+#include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/document_type.h"
 #include "widgets/shell/document_window.h"
 #include "widgets/controls/print_output.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/path_chooser.h"
 #include "widgets/shell/manual_picture.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 #include "widgets/shell/shell_resources.h"
 #include "widgets/shell/status_texts.h"
 
@@ -101,6 +102,17 @@ bool insideOf(QObject* object, const QWidget* ancestor) {
   return false;
 }
 
+// What every window's analysis is drawn against.
+struct AnalysisSnapshot {
+  NutrientVector requirements, preferredFrom, preferredTo;
+  std::uint16_t fatWarningLevel = 0;
+  bool operator==(const AnalysisSnapshot&) const = default;
+  static AnalysisSnapshot now() {
+    const AnalysisState& a = analysisState();
+    return {a.requirements(), a.preferredFrom(), a.preferredTo(), a.fatWarningLevel()};
+  }
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
@@ -118,6 +130,7 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
     updateTitle();
     updateCommandStates();
+    if (const CZanView* view = activeView(); view && view->isStarted()) reportDayCalories(view->dayCalories());
   });
 
   if (!services_.dialogs->has(kAboutDialog))
@@ -382,8 +395,17 @@ void CMainFrame::runCommand(int id) {
     showHelp(helpAnchorFor(id));
     return;
   }
+  const AnalysisSnapshot before = AnalysisSnapshot::now();
   runGuarded(id);
+  // A profile, preference or weight confirmed in the command's dialog: every window
+  // shows it at once, not only the active one.
+  if (analysisState().requirementsChanged() || !(AnalysisSnapshot::now() == before)) followAnalysisChange();
   updateCommandStates();
+}
+
+void CMainFrame::followAnalysisChange() {
+  for (DocumentWindow* w : windows_) w->view().followAnalysisChange();
+  refreshCaloricEquivalence();
 }
 
 void CMainFrame::runGuarded(int id) {
@@ -551,6 +573,12 @@ void CMainFrame::openRecent(int index) {
 }
 
 bool CMainFrame::saveTo(CZanDoc& document, const std::string& path) {
+  // Another program wrote the document's file since it was read here: replacing it
+  // would lose that, so the user decides. No keeps the file and the window's day.
+  if (samePath(path, document.path()) && document.fileChangedOnDisk() &&
+      services_.messenger->show(replaceChangedFileQuestion(path), MessageIcon::kQuestion, AnswerSet::kYesNo) !=
+          Answer::kYes)
+    return false;
   FileStatus status = document.saveAs(path);
   if (!status.ok()) {
     services_.messenger->show(documentSaveErrorText(status.error, path), MessageIcon::kWarning);

@@ -25,7 +25,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "widgets/shell/frame_link.h"
+#include "widgets/controls/frame_link.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/recent_file_list.h"
 #include "widgets/view/zan_view.h"
@@ -101,6 +101,9 @@ class CMainFrame : public QMainWindow, public FrameLink {
   using CaloricEquivalenceText = std::function<std::string(std::int32_t dayCalories)>;
   void setCaloricEquivalenceText(CaloricEquivalenceText text);
   void refreshCaloricEquivalence();
+  // The requirements, ranges or weight changed: every document window redraws with
+  // them, and the caloric equivalence is told again.
+  void followAnalysisChange();
 
   // FrameLink
   void reportDayCalories(std::int32_t calories) override;

@@ -1,10 +1,14 @@
 #include "widgets/shell/message_box_messenger.h"
 
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "resources/string_table.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
@@ -30,22 +34,51 @@ QMessageBox::StandardButtons boxButtons(AnswerSet answers) {
   return QMessageBox::Ok;
 }
 
+// The window a box stands over: the open modal dialog, else the active window;
+// a splash screen lends its own owner instead, because it goes away by itself.
+QWidget* boxOwner() {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
+  while (owner && owner->windowType() == Qt::SplashScreen) {
+    QWidget* parent = owner->parentWidget();
+    owner = parent ? parent->window() : nullptr;
+  }
+  return owner;
+}
+
 }  // namespace
 
+Answer mildestAnswer(AnswerSet answers) {
+  if (answers == AnswerSet::kYesNoCancel || answers == AnswerSet::kOkCancel) return Answer::kCancel;
+  return answers == AnswerSet::kYesNo ? Answer::kNo : Answer::kOk;
+}
+
 Answer MessageBoxMessenger::show(std::string_view text, MessageIcon icon, AnswerSet answers) {
-  QMessageBox box(boxIcon(icon), qstr(sid::kAppTitle), toQString(text), boxButtons(answers),
-                  QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  switch (box.exec()) {
+  // On the heap and watched: should its owner still go away while the box is open,
+  // the box goes with it and counts as closed.
+  QPointer<QMessageBox> box =
+      new QMessageBox(boxIcon(icon), qstr(sid::kAppTitle), toQString(text), boxButtons(answers), boxOwner());
+  box->setTextFormat(Qt::PlainText);
+  const int result = box->exec();
+  delete box.data();
+  switch (result) {
     case QMessageBox::Yes: return Answer::kYes;
     case QMessageBox::No: return Answer::kNo;
     case QMessageBox::Cancel: return Answer::kCancel;
     case QMessageBox::Ok: return Answer::kOk;
     default: break;
   }
-  // Closed with Escape or the close box: the mildest answer the box offers.
-  if (answers == AnswerSet::kYesNoCancel || answers == AnswerSet::kOkCancel) return Answer::kCancel;
-  return answers == AnswerSet::kYesNo ? Answer::kNo : Answer::kOk;
+  return mildestAnswer(answers);
+}
+
+Answer StandardErrorMessenger::show(std::string_view text, MessageIcon, AnswerSet answers) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  const std::string title(str(sid::kAppTitle));
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+  std::fflush(stderr);
+  return mildestAnswer(answers);
 }
 
 }  // namespace px

@@ -5,7 +5,7 @@
 
 #include "domain/core/document_file.h"
 #include "widgets/shell/document_type.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -13,18 +13,18 @@
 
 #include "domain/core/food.h"
 #include "domain/core/messenger.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/core/personal_food_store.h"
 #include "widgets/shell/print_pdf_run.h"
 #include "domain/core/random.h"
 #include "domain/core/settings_store.h"
 #include "widgets/shell/dialog_colors.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/instance_link.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/message_box_messenger.h"
 #include "widgets/shell/path_chooser.h"
 #include "widgets/shell/program_parts.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 #include "widgets/shell/screenshot_tour.h"
 #include "widgets/controls/focus_mark_style.h"
 #include "widgets/shell/splash_window.h"
@@ -69,7 +69,6 @@ Program::Program(StartupOptions options, ProgramHooks hooks) : options_(std::mov
 Program::~Program() {
   if (splash_) delete splash_.data();
   frame_.reset();
-  setPersonalFoodDatabase(nullptr);
   personalFoods_.reset();
 }
 
@@ -88,7 +87,13 @@ void Program::enterWorkingFolder() {
 void Program::seedRandomGenerator() { seedProgramRandom(startupRandomSeed()); }
 
 bool Program::start() {
-  if (!hooks_.messenger) ownMessenger_ = std::make_unique<MessageBoxMessenger>();
+  // The picture mode runs unattended: its messages go to standard error.
+  if (!hooks_.messenger) {
+    if (options_.screenshotDir.isEmpty())
+      ownMessenger_ = std::make_unique<MessageBoxMessenger>();
+    else
+      ownMessenger_ = std::make_unique<StandardErrorMessenger>();
+  }
   messenger_ = hooks_.messenger ? hooks_.messenger : ownMessenger_.get();
   if (!hooks_.paths) ownPaths_ = std::make_unique<FileDialogPathChooser>();
   paths_ = hooks_.paths ? hooks_.paths : ownPaths_.get();
@@ -98,7 +103,10 @@ bool Program::start() {
     return false;
   }
 
-  // A named document is taken relative to the folder the program was started in.
+  // A named document and the pictures' folder are taken relative to the folder the
+  // program was started in.
+  if (!options_.screenshotDir.isEmpty())
+    options_.screenshotDir = QDir::current().absoluteFilePath(options_.screenshotDir);
   const CommandLineAction action = commandLineAction(options_.commandLine);
   if (action == CommandLineAction::kOpenPath)
     namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
@@ -113,8 +121,7 @@ bool Program::start() {
 
   seedRandomGenerator();
 
-  personalFoods_ = PersonalFoodDatabase::open(kPersonalFoodFile);
-  setPersonalFoodDatabase(personalFoods_.get());
+  personalFoods_ = std::make_unique<PersonalFoodStore>(kPersonalFoodFile);
 
   DialogColors::install();
   FocusMarkStyle::install();
@@ -123,6 +130,7 @@ bool Program::start() {
   std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
   settings_ = std::make_unique<SettingsStore>(settingsPath);
   dialogs_ = std::make_unique<DialogRegistry>();
+  dialogs_->setUnattended(!options_.screenshotDir.isEmpty());
   ProgramParts parts{*settings_, *messenger_, *dialogs_};
   registerProgramDialogs(parts);
 

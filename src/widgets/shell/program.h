@@ -26,7 +26,7 @@ class DialogRegistry;
 class InstanceServer;
 class Messenger;
 class PathChooser;
-class PersonalFoodDatabase;
+class PersonalFoodStore;
 class SettingsStore;
 
 // What tests put in place of the parts that would need a person at the screen.
@@ -75,7 +75,7 @@ class Program {
   std::unique_ptr<PathChooser> ownPaths_;
   Messenger* messenger_ = nullptr;
   PathChooser* paths_ = nullptr;
-  std::unique_ptr<PersonalFoodDatabase> personalFoods_;
+  std::unique_ptr<PersonalFoodStore> personalFoods_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DialogRegistry> dialogs_;
   std::unique_ptr<CMainFrame> frame_;

@@ -11,7 +11,7 @@
 #include "widgets/dialogs/calc_dialogs.h"
 #include "widgets/dialogs/intake_preference_dialog.h"
 #include "domain/core/analysis_state.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/fat_warning_dialog.h"
 #include "widgets/view/menu_options_dialog.h"

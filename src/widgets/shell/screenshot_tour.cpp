@@ -14,8 +14,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/manual_picture.h"

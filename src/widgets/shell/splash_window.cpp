@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/shell/command_table.h"
-#include "widgets/shell/program_icon_button.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/program_icon_button.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -8,7 +8,7 @@
 #include "domain/core/nutrient_catalog.h"
 #include "models/analysis_labels.h"
 #include "resources/string_table.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

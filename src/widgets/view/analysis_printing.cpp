@@ -1,6 +1,7 @@
 #include "widgets/view/analysis_printing.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <QFileInfo>
@@ -18,7 +19,7 @@
 #include "domain/core/zan_doc.h"
 #include "resources/string_table.h"
 #include "widgets/controls/print_output.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
 
 namespace px {
@@ -29,6 +30,7 @@ constexpr int kNoPrinterDefaults = 17;
 constexpr int kNoPrinterContext = 16;
 constexpr int kPdfNotWritten = 99425;
 constexpr int kPrintPdfUsage = 99434;
+constexpr int kPdfIsTheDocument = 99435;
 
 QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -124,6 +126,11 @@ int printAnalysisPdf(const QString& out, const QString& document, const Settings
     return 2;
   };
   if (out.isEmpty() || document.isEmpty()) return fail(std::string(str(kPrintPdfUsage)));
+  // The PDF never replaces the day it shows, whatever name (a link, another path)
+  // leads to that file.
+  std::error_code same;
+  if (std::filesystem::equivalent(out.toStdString(), document.toStdString(), same))
+    return fail(formatText(str(kPdfIsTheDocument), {out.toStdString()}));
   FileStatus status;
   std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(document.toStdString(), &status);
   if (!doc) return fail(documentOpenErrorText(status.error, document.toStdString()));

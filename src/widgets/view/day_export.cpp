@@ -8,7 +8,7 @@
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -4,7 +4,7 @@
 // by spin 175. OK stores it and makes it the program-wide level at once; closing the
 // dialog any other way changes nothing.
 
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "models/fat_warning_level.h"
 
 namespace px {

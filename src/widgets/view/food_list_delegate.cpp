@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "models/food_browser.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/shell/program_icon_button.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/program_icon_button.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -5,7 +5,7 @@
 // number from 800 to 3000 with a message; the field then stays selected and the
 // dialog open. Closing the dialog any other way changes nothing.
 
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 #include "models/menu_options.h"
 
 class QLineEdit;

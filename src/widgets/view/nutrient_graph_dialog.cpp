@@ -7,7 +7,7 @@
 
 #include "widgets/controls/chart_control.h"
 #include "models/view_strings.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "models/print_nutrients.h"
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 class QCheckBox;
 

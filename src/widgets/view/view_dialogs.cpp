@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "models/meal_editor.h"
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 #include "widgets/view/mouse_option_dialog.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
 #include "widgets/view/plan_printing.h"

@@ -24,22 +24,23 @@
 #include <iterator>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/menu_generator.h"
+#include "domain/core/nutrient_catalog.h"
 #include "models/menu_options.h"
 #include "domain/core/settings_store.h"
 #include "models/view_strings.h"
 #include "domain/core/zan_doc.h"
-#include "widgets/shell/command_ids.h"
-#include "widgets/shell/dialog_registry.h"
-#include "widgets/shell/frame_link.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/command_ids.h"
+#include "widgets/controls/dialog_registry.h"
+#include "widgets/controls/frame_link.h"
+#include "widgets/controls/qt_strings.h"
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
-#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/nutrient_graph_dialog.h"
 #include "widgets/view/view_dialogs.h"
@@ -355,6 +356,8 @@ void CZanView::finishStartUp() {
     // Before the first dialog the first start forces, one message says why.
     std::vector<int> steps = firstStartSteps(*context_.settings);
     std::erase_if(steps, [this](int dialog) { return !canForce(dialog); });
+    // Nobody is asked when nobody is there (the picture mode).
+    if (context_.dialogs->programEnding()) steps.clear();
     if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
     ForcingLauncher launcher(*context_.dialogs, steps);
     AnalysisState& analysis = analysisState();
@@ -365,7 +368,17 @@ void CZanView::finishStartUp() {
   started_ = true;
   requirementBarsChanged();
   flush();
-  if (context_.frame) context_.frame->reportDayCalories(-1);
+  if (context_.frame) context_.frame->reportDayCalories(dayCalories());
+}
+
+std::int32_t CZanView::dayCalories() const {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(editor_->totals().day()[kEnergy].roundedWhole(), 0, INT32_MAX));
+}
+
+void CZanView::followAnalysisChange() {
+  if (!started_) return;
+  refreshRequirements();
+  update();
 }
 
 void CZanView::refreshRequirements() {

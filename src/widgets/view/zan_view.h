@@ -42,7 +42,7 @@
 #include "models/food_browser.h"
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
-#include "widgets/shell/command_target.h"
+#include "widgets/controls/command_target.h"
 #include "widgets/view/day_export.h"
 
 class QComboBox;
@@ -81,6 +81,11 @@ class CZanView : public QWidget,
   const ViewContext& context() const { return context_; }
 
   void documentTitleChanged();
+  // The shared requirements or preferred ranges may have changed (a dialog was
+  // confirmed, perhaps from another window): recomputes and redraws the analysis.
+  void followAnalysisChange();
+  // The day's Calories, for the status bar.
+  std::int32_t dayCalories() const;
   // Commands are the delegate's from now on (not owned; null: the view's own).
   void setCommandDelegate(CommandTarget* delegate) { delegate_ = delegate; }
 

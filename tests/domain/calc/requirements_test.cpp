@@ -6,7 +6,7 @@
 #include <string>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/calc/intake_preference.h"
+#include "domain/core/intake_preference.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/nutrient_catalog.h"

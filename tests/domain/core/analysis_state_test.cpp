@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../calc/settings_file.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_strings.h"
 #include "models/fat_warning_level.h"
 #include "domain/core/messenger.h"

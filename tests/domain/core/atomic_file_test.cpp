@@ -1,10 +1,14 @@
 #include "domain/core/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <iterator>
 
 #include "domain/core/scratch_folder.h"
 #include "domain/core/special_files.h"
@@ -95,8 +99,9 @@ TEST(AtomicFile, ReadOnlyFolder) {
 }
 
 // A file the user may write in a folder they may not: no temporary file can be
-// made beside it, so it is rewritten in place, and a failed rewrite puts the
-// old bytes back. A new file there, or a read-only file, says what is wrong.
+// made beside it, and it is not rewritten where it stands (a crash on the way
+// would leave it half written): the save is refused and the file left as it was.
+// A new file there says the same; a read-only file says that it is read-only.
 TEST(AtomicFile, WritableFileInAFolderThatTakesNoNewFiles) {
   ScratchFolder dir;
   const std::string path = dir.file("day.vx4"), readOnly = dir.file("ro.vx4");
@@ -114,20 +119,11 @@ TEST(AtomicFile, WritableFileInAFolderThatTakesNoNewFiles) {
   }
   auto as = [](auto step) { return testing::asOrdinaryUser([&] { return static_cast<int>(step()); }); };
 
-  // A failed rewrite (shorter and longer content) leaves the old bytes.
   for (std::size_t size : {10u, 9000u}) {
-    EXPECT_EQ(as([&] {
-                testing::WriteFault full(ENOSPC);
-                return writeFileAtomically(path, Bytes(size, 'n')).error;
-              }),
-              static_cast<int>(FileError::kDiskFull));
+    EXPECT_EQ(as([&] { return writeFileAtomically(path, Bytes(size, 'n')).error; }),
+              static_cast<int>(FileError::kFolderNotWritable));
     EXPECT_EQ(fileBytes(path), longOld);
   }
-  EXPECT_EQ(as([&] { return writeFileAtomically(path, Bytes(9000, 'n')).error; }), 0);
-  EXPECT_EQ(fileBytes(path), Bytes(9000, 'n'));
-  EXPECT_EQ(as([&] { return writeFileAtomically(path, kOld).error; }), 0);
-  EXPECT_EQ(fileBytes(path), kOld);
-
   EXPECT_EQ(as([&] { return writeFileAtomically(dir.file("new.vx4"), kOld).error; }),
             static_cast<int>(FileError::kFolderNotWritable));
   EXPECT_EQ(as([&] { return writeFileAtomically(readOnly, Bytes(3, 'n')).error; }),
@@ -138,7 +134,7 @@ TEST(AtomicFile, WritableFileInAFolderThatTakesNoNewFiles) {
 }
 
 // In a shared folder (sticky, like /tmp) a writable file of another user cannot
-// be renamed over; it is rewritten in place as well.
+// be renamed over: refused the same way, the file kept.
 TEST(AtomicFile, WritableFileOfAnotherUserInASharedFolder) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
   ScratchFolder dir;
@@ -147,12 +143,48 @@ TEST(AtomicFile, WritableFileOfAnotherUserInASharedFolder) {
   ::chmod(path.c_str(), 0666);
   ::chmod(dir.path().c_str(), 01777);
   EXPECT_EQ(testing::asOrdinaryUser([&] { return static_cast<int>(writeFileAtomically(path, Bytes(3, 'n')).error); }),
-            0);
-  EXPECT_EQ(fileBytes(path), Bytes(3, 'n'));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 0u) << "the file stays its owner's";
+            static_cast<int>(FileError::kFolderNotWritable));
+  EXPECT_EQ(fileBytes(path), kOld);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"shared.ini"});
+}
+
+// A save removes what earlier saves of the same file left when they were killed:
+// its own temporary files once they are old. Young ones (a save of another window
+// may be under way) and files of other names stay.
+TEST(AtomicFile, ASaveRemovesStaleTemporaryFilesOfItsTarget) {
+  ScratchFolder dir;
+  const std::string path = dir.file("wt.dat");
+  auto age = [](const std::string& file, int minutes) {
+    const struct timespec when[2] = {{::time(nullptr) - minutes * 60, 0}, {::time(nullptr) - minutes * 60, 0}};
+    ::utimensat(AT_FDCWD, file.c_str(), when, 0);
+  };
+  const char* stale[] = {".wt.dat.0badf00d.tmp", ".wt.dat.12345678.tmp"};
+  const char* kept[] = {".wt.dat.9abcdef0.tmp",    // young
+                        ".dt.dat.0badf00d.tmp",    // another file's
+                        ".wt.dat.0badf00d.tmp~",   // not of the program's naming
+                        ".wt.dat.0BADF00D.tmp",    // nor this
+                        "wt.dat.0badf00d.tmp"};
+  for (const char* name : stale) {
+    putFile(dir.file(name), Bytes(3, 't'));
+    age(dir.file(name), 11);
+  }
+  for (const char* name : kept) {
+    putFile(dir.file(name), Bytes(3, 't'));
+    if (std::string(name) != ".wt.dat.9abcdef0.tmp") age(dir.file(name), 60);
+  }
+  age(dir.file(".wt.dat.9abcdef0.tmp"), 2);
+  {  // a failed save removes nothing
+    testing::WriteFault full(ENOSPC);
+    ASSERT_FALSE(writeFileAtomically(path, kOld).ok());
+  }
+  EXPECT_EQ(dir.names().size(), 7u);
+  ASSERT_TRUE(writeFileAtomically(path, kOld).ok());
+  std::vector<std::string> names = dir.names();
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("wt.dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
 TEST(AtomicFile, Reading) {

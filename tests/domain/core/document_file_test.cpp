@@ -139,7 +139,8 @@ TEST(DocumentFile, WritingStopsCleanlyPastTheEntryLimit) {
   putFile(path, kExample);
   EXPECT_EQ(saveDayFile(path, day).error, FileError::kTooManyEntries);
   EXPECT_EQ(fileBytes(path), kExample);
-  EXPECT_EQ(documentSaveErrorText(FileError::kTooManyEntries, path), "Failed to save document.");
+  EXPECT_EQ(documentSaveErrorText(FileError::kTooManyEntries, path),
+            "Unable to save " + path + ": a document holds at most 32764 entries.");
 }
 
 TEST(DocumentFile, SaveAndLoadThroughFiles) {
@@ -283,7 +284,9 @@ TEST(DocumentFile, ErrorTextsNameThePath) {
       {FileError::kDiskFull, "Destination disk drive is full."},
       {FileError::kIoError, "An unexpected error occurred while writing /home/ann/day.vx4."},
       {FileError::kInvalidName, "Invalid filename."},
-      {FileError::kFolderNotWritable, "Unable to save /home/ann/day.vx4, its folder cannot be written to."},
+      {FileError::kFolderNotWritable,
+       "Unable to save /home/ann/day.vx4, its folder cannot be written to.\n"
+       "Use File Save As to save it in another folder."},
       {FileError::kOther, "Failed to save document."},
   };
   for (const auto& [e, text] : save) EXPECT_EQ(documentSaveErrorText(e, p), text);

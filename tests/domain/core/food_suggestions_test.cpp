@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/personal_food_db.h"
 #include "domain/core/scratch_folder.h"

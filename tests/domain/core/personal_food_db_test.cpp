@@ -82,21 +82,22 @@ TEST(PersonalFoodLine, AllNumbersAndPyramidGroup) {
   }
 }
 
-TEST(PersonalFoodLine, LongLineKeepsOnlyItsFirstCharacters) {
-  // A name of 300 characters with no closing quote: 196 after the opening mark.
+TEST(PersonalFoodLine, LongLineWrittenByHandIsReadWhole) {
   const PersonalFood unclosed = parsePersonalFoodLine("\"" + std::string(300, 'n'));
-  EXPECT_EQ(unclosed.name, std::string(196, 'n'));
+  EXPECT_EQ(unclosed.name, std::string(300, 'n'));
 
-  // Numbers that start after character 197 are not read; a number cut by the
-  // limit keeps its first digits.
-  std::string line = "\"" + std::string(185, 'a') + "\",150,12345,9";  // 187 + 4 + 6 = 197
+  // Every number counts, also those beyond character 197, and a number is never cut.
+  std::string line = "\"" + std::string(185, 'a') + "\",150,12345,9";
   ASSERT_EQ(line.size(), 199u);
-  const PersonalFood cut = parsePersonalFoodLine(line);
-  EXPECT_EQ(cut.numbers[kWeight], 150);
-  EXPECT_EQ(cut.numbers[kEnergy], 12345);
-  EXPECT_EQ(cut.numbers[kProtein], 0);
-  const PersonalFood cutDigits = parsePersonalFoodLine(line.substr(0, 197) + "678");
-  EXPECT_EQ(cutDigits.numbers[kEnergy], 12345);
+  const PersonalFood f = parsePersonalFoodLine(line);
+  EXPECT_EQ(f.name, std::string(185, 'a'));
+  EXPECT_EQ(f.numbers[kWeight], 150);
+  EXPECT_EQ(f.numbers[kEnergy], 12345);
+  EXPECT_EQ(f.numbers[kProtein], 9);
+  const PersonalFood longName = parsePersonalFoodLine(lineWith(std::string(250, 'b'), 80, 0, 5));
+  EXPECT_EQ(longName.numbers[kWeight], 80);
+  EXPECT_EQ(longName.numbers[kAlcohol], 27);
+  EXPECT_EQ(longName.pyramidGroup, 5);
 }
 
 // --- The file ------------------------------------------------------------------
@@ -174,7 +175,7 @@ TEST_F(PersonalFoodFile, EachLineIsTheFoodOfItsIdentifier) {
   EXPECT_EQ(db->record(643)->numbers[kEnergy], 80);
   EXPECT_EQ(db->name(644), "");
   EXPECT_EQ(db->record(644)->numbers[kWeight], 100);
-  EXPECT_EQ(db->name(645), std::string(196, 'z'));  // the excess characters are ignored
+  EXPECT_EQ(db->name(645), std::string(599, 'z') + ",1,2");  // unclosed: the name runs to the end
   EXPECT_EQ(db->record(645)->numbers[kWeight], 100);
   EXPECT_EQ(db->name(646), "Pear");  // not shifted by the long line before it
   EXPECT_EQ(db->record(646)->numbers[kEnergy], 60);
@@ -190,7 +191,7 @@ TEST_F(PersonalFoodFile, CarriageReturnBelongsToTheLineBreakOnly) {
   ASSERT_NE(db, nullptr);
   ASSERT_EQ(db->count(), 3);
   EXPECT_EQ(db->name(643), "Unclosed");
-  EXPECT_EQ(db->name(644), std::string(196, 'c'));
+  EXPECT_EQ(db->name(644), std::string(196, 'c'));  // read whole, the opening mark skipped
   EXPECT_EQ(db->name(645), "A");
   // A last line without a line feed has no line break: its carriage return is its own.
   db = open("\"A\"\n\"Last\r");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "domain/core/scratch_folder.h"
 #include "domain/core/special_files.h"
@@ -151,6 +153,86 @@ TEST(SettingsStore, FailedWriteChangesNothing) {
   EXPECT_EQ(s.writeText("BMI", "", "1").error, FileError::kNotStorable);
   EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"p.ini"});
+}
+
+// The keys of one confirmation reach the file in one write, or none of them.
+TEST(SettingsStore, BatchStoresItsKeysInOneWriteOrNone) {
+  ScratchFolder dir;
+  const std::string path = dir.file("p.ini");
+  putText(path, "[BMI]\nWeight=225\n");
+  SettingsStore s(path);
+  int writes = 0;
+  setWriteFaultHookForTesting([&writes](std::size_t) {
+    ++writes;
+    return 0;
+  });
+  {
+    SettingsStore::Batch batch(s);
+    batch.writeInt("BMI", "Weight", 150);
+    batch.writeInt("BMI", "Height", 66);
+    EXPECT_EQ(s.writeInt("THR", "Age", 40).error, FileError::kNone);  // joins the open batch
+    EXPECT_EQ(s.readInt("BMI", "Weight", 0), 150);                    // seen before the commit
+    EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");                  // but not yet stored
+    EXPECT_TRUE(batch.commit().ok());
+  }
+  setWriteFaultHookForTesting(nullptr);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(fileText(path), "[BMI]\nWeight=150\nHeight=66\n\n[THR]\nAge=40\n");
+
+  {  // closed without a commit: dropped
+    SettingsStore::Batch batch(s);
+    batch.writeInt("BMI", "Weight", 1);
+  }
+  EXPECT_EQ(s.readInt("BMI", "Weight", 0), 150);
+
+  const std::string before = fileText(path);
+  {  // one refused key: nothing of the batch is stored
+    SettingsStore::Batch batch(s);
+    batch.writeInt("BMI", "Weight", 2);
+    batch.writeText("BMI", "a=b", "1");
+    EXPECT_EQ(batch.commit().error, FileError::kNotStorable);
+  }
+  {  // the write fails: nothing stored, and reads show the file as it is
+    SettingsStore::Batch batch(s);
+    batch.writeInt("BMI", "Weight", 3);
+    batch.writeInt("BMI", "Height", 70);
+    testing::WriteFault full(ENOSPC);
+    EXPECT_EQ(batch.commit().error, FileError::kDiskFull);
+  }
+  EXPECT_EQ(fileText(path), before);
+  EXPECT_EQ(s.readInt("BMI", "Height", 0), 66);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"p.ini"});
+}
+
+// Two programs writing at once both keep their keys: each write takes the lock
+// beside the file and re-reads the file under it.
+TEST(SettingsStore, WritersInTwoProcessesKeepEachOthersKeys) {
+  ScratchFolder dir;
+  const std::string path = dir.file("p.ini");
+  constexpr int kKeys = 60;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      SettingsStore s(path);
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k)
+        ok = s.writeInt(c == 0 ? "First" : "Second", "K" + std::to_string(k), k).ok() && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SettingsStore s(path);
+  int kept = 0;
+  for (const char* section : {"First", "Second"})
+    for (int k = 0; k < kKeys; ++k) kept += s.readInt(section, "K" + std::to_string(k), -1) == k;
+  EXPECT_EQ(kept, 2 * kKeys);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"p.ini"});  // no lock or temporary file left
 }
 
 TEST(SettingsStore, UnreadableFileIsNotOverwritten) {

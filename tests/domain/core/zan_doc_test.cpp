@@ -1,6 +1,11 @@
 #include "domain/core/zan_doc.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
 
 #include "domain/core/document_file.h"
 #include "domain/core/scratch_folder.h"
@@ -72,6 +77,37 @@ TEST(ZanDoc, SaveAsAdoptsThePathOnlyOnSuccess) {
   ASSERT_TRUE(doc.save().ok());
   ASSERT_TRUE(loadDayFile(path, onDisk).ok());
   EXPECT_TRUE(onDisk == static_cast<const CDay&>(doc));
+}
+
+// Two windows on one file: each sees when the other saved over what it read. The
+// stamp notices a replace (another file now) and a write in place of the same size.
+TEST(ZanDoc, NoticesWhenAnotherProgramWroteItsFile) {
+  ScratchFolder dir;
+  const std::string path = dir.file("day.vx4");
+  putFile(path, Bytes(12, 0));
+  auto mine = CZanDoc::openDocument(path, nullptr);
+  auto theirs = CZanDoc::openDocument(path, nullptr);
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_FALSE(mine->fileChangedOnDisk());
+  EXPECT_FALSE(CZanDoc().fileChangedOnDisk());  // no file yet
+
+  theirs->meal(0).add(1, 100);
+  ASSERT_TRUE(theirs->save().ok());
+  EXPECT_TRUE(mine->fileChangedOnDisk());
+  EXPECT_FALSE(theirs->fileChangedOnDisk());
+  ASSERT_TRUE(mine->open(path).ok());  // read again: the same as on disk
+  EXPECT_FALSE(mine->fileChangedOnDisk());
+
+  // Rewritten where it stands, same size, a moment later.
+  const Bytes same = fileBytes(path);
+  const struct timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+  putFile(path, same);
+  ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+  EXPECT_TRUE(mine->fileChangedOnDisk());
+  ASSERT_TRUE(mine->save().ok());
+  EXPECT_FALSE(mine->fileChangedOnDisk());
+  ::unlink(path.c_str());
+  EXPECT_FALSE(mine->fileChangedOnDisk()) << "a file that has gone loses nothing when saved again";
 }
 
 TEST(ZanDoc, FailedOpenChangesNothing) {

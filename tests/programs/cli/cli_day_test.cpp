@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/day.h"
 #include "domain/core/day_analysis.h"
 #include "domain/core/day_csv.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/calc/intake_preference.h"
-#include "domain/calc/requirements.h"
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/food_suggestions.h"

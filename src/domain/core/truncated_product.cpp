@@ -1,4 +1,4 @@
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "widgets/shell/program_icon_button.h"
+#include "widgets/controls/program_icon_button.h"
 
 #include <QApplication>
 #include <QIcon>

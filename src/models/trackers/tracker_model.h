@@ -16,7 +16,9 @@
 //   the old file is first kept beside it under a new name ("wt.dat.damaged",
 //   "wt.dat.damaged-2", ...), which the user is told;
 // - a failed save shows "Internal application error.", keeps the dialog open and
-//   leaves the old file as it was.
+//   leaves the old file as it was;
+// - before a save replaces a file another program wrote since it was read here,
+//   the user is asked; No keeps the file and the dialog's records.
 
 #include <cstdint>
 #include <map>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/core/atomic_file.h"
 #include "domain/core/file_status.h"
 #include "models/chart_state.h"
 #include "models/popup_menu.h"
@@ -143,6 +146,7 @@ class TrackerModel {
   ChartState chart_;
   bool damaged_ = false;
   std::string keptAs_;
+  FileStamp stamp_;  // of the file as read or last saved
 };
 
 // Keeps the file at `path` under the first free name `path`.damaged,

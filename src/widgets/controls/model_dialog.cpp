@@ -1,4 +1,4 @@
-#include "widgets/dialogs/model_dialog.h"
+#include "widgets/controls/model_dialog.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "widgets/controls/spin_field.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
-#include "widgets/shell/qt_strings.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 

@@ -1,10 +1,10 @@
-#include "domain/calc/intake_preference.h"
+#include "domain/core/intake_preference.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/messenger.h"

@@ -1,4 +1,4 @@
-#include "widgets/view/caloric_analysis_dialog.h"
+#include "widgets/controls/caloric_analysis_dialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

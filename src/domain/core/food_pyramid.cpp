@@ -1,4 +1,4 @@
-#include "domain/calc/food_pyramid.h"
+#include "domain/core/food_pyramid.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,9 @@
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 #include <filesystem>
 #include <system_error>
 
+#include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "resources/string_table.h"
@@ -84,6 +85,7 @@ TrackerModel::TrackerModel(std::unique_ptr<TrackerCollection> collection, std::s
       messenger_(messenger) {}
 
 void TrackerModel::open() {
+  stamp_ = fileStampOf(fileName_);  // before the read: a change while it reads counts
   const TrackerLoadResult result = collection_->load(fileName_);
   ++namesRevision_;
   if (result.damaged) {
@@ -180,6 +182,10 @@ void TrackerModel::deleteUser() {
 }
 
 bool TrackerModel::save() {
+  if (changedOnDiskSince(fileName_, stamp_) &&
+      messenger_.show(replaceChangedFileQuestion(absolutePath(fileName_)), MessageIcon::kQuestion,
+                      AnswerSet::kYesNo) != Answer::kYes)
+    return false;
   if (damaged_) {
     const Answer a =
         messenger_.show(trackerReplaceDamagedText(fileName_), MessageIcon::kQuestion, AnswerSet::kYesNo);
@@ -198,6 +204,7 @@ bool TrackerModel::save() {
     messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
     return false;
   }
+  stamp_ = fileStampOf(fileName_);
   return true;
 }
 

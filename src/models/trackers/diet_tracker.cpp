@@ -1,4 +1,4 @@
-#include "domain/trackers/diet_tracker.h"
+#include "models/trackers/diet_tracker.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,9 +6,9 @@
 #include "domain/core/day.h"
 #include "domain/core/day_analysis.h"
 #include "domain/core/document_file.h"
+#include "domain/core/folder_listing.h"
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_catalog.h"
-#include "models/weight_plan.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_strings.h"
 

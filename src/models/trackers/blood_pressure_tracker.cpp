@@ -1,4 +1,4 @@
-#include "domain/trackers/blood_pressure_tracker.h"
+#include "models/trackers/blood_pressure_tracker.h"
 
 #include <optional>
 #include <utility>

@@ -38,8 +38,13 @@ class DialogRegistry : public DialogLauncher {
 
   // Runs dialog `dialogId`; false when it was not confirmed or is not registered.
   bool runDialog(int dialogId) override;
-  // True once the application was asked to quit while a dialog ran or after.
+  // True once the application was asked to quit while a dialog ran or after, and
+  // always when unattended.
   bool programEnding() const override;
+  // Nobody is there to answer (the picture mode): the dialogs that are opened again
+  // until confirmed are not asked for, as when the program is ending, and their
+  // defaults stand in. Dialogs opened by number still open.
+  void setUnattended(bool unattended) { unattended_ = unattended; }
 
   // A text put before the caption of dialog `dialogId` (made by a factory) while it is
   // set; empty removes it. The first start numbers the dialogs it forces with it.
@@ -49,6 +54,7 @@ class DialogRegistry : public DialogLauncher {
   std::map<int, Runner> runners_;
   std::map<int, QString> captionLeads_;
   QPointer<QWidget> parent_;
+  bool unattended_ = false;
 };
 
 }  // namespace px

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "domain/core/exact_nutrients.h"
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 namespace px {
 

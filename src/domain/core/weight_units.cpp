@@ -1,4 +1,4 @@
-#include "domain/calc/weight_units.h"
+#include "domain/core/weight_units.h"
 
 namespace px {
 

@@ -1,11 +1,11 @@
-#include "domain/calc/requirements.h"
+#include "domain/core/requirements.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
-#include "domain/calc/truncated_product.h"
+#include "domain/core/truncated_product.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/messenger.h"

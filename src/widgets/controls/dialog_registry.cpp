@@ -1,4 +1,4 @@
-#include "widgets/shell/dialog_registry.h"
+#include "widgets/controls/dialog_registry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -76,6 +76,7 @@ bool DialogRegistry::runDialog(int dialogId) {
 }
 
 bool DialogRegistry::programEnding() const {
+  if (unattended_) return true;
   const QuitWatcher* watcher = QuitWatcher::installed();
   return watcher && watcher->requested();
 }

@@ -1,4 +1,4 @@
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "domain/calc/weight_units.h"
+#include "domain/core/weight_units.h"
 #include "domain/core/nutrient_vector.h"
 
 namespace px {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 namespace px {
 

@@ -12,9 +12,9 @@
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/nutrient_catalog.h"
-#include "domain/trackers/blood_pressure_tracker.h"
-#include "domain/trackers/diet_tracker.h"
-#include "domain/trackers/single_value_tracker.h"
+#include "models/trackers/blood_pressure_tracker.h"
+#include "models/trackers/diet_tracker.h"
+#include "models/trackers/single_value_tracker.h"
 #include "tracker_test_support.h"
 
 namespace px {
@@ -494,6 +494,31 @@ TEST_F(TrackerModels, DamagedFileShowsWhatWasReadAndKeepsTheOriginalBeforeASave)
   const std::size_t shown = messages.shown.size();
   EXPECT_TRUE(m.save());
   EXPECT_EQ(messages.shown.size(), shown);
+}
+
+// Two programs with the weight tracker open: Bob, added and saved in one, is not
+// lost silently when the other saves: it asks first, and No keeps both the file
+// and its own records.
+TEST_F(TrackerModels, SavingOverAFileAnotherProgramWroteAsksFirst) {
+  Weight mine(messages);
+  Weight theirs(messages);
+  addUser(theirs, "Bob");
+  ASSERT_TRUE(theirs.save());
+  const Bytes withBob = fileBytes("wt.dat");
+  addUser(mine, "Ann");
+
+  EXPECT_FALSE(mine.save());
+  const std::string full = (std::filesystem::current_path() / "wt.dat").string();
+  ASSERT_EQ(messages.texts(), std::vector<std::string>{replaceChangedFileQuestion(full)});
+  EXPECT_EQ(messages.shown[0].answers, AnswerSet::kYesNo);
+  EXPECT_EQ(fileBytes("wt.dat"), withBob);
+  EXPECT_EQ(mine.names(), std::vector<std::string>{"Ann"});
+
+  messages.replies.push_back(Answer::kYes);
+  ASSERT_TRUE(mine.save());
+  EXPECT_EQ(Weight(messages).names(), std::vector<std::string>{"Ann"});
+  EXPECT_TRUE(mine.save());  // its own file now: no question
+  EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 TEST_F(TrackerModels, FailedSaveKeepsTheDialogOpenAndTheOldFile) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "domain/trackers/tracker_model.h"
+#include "models/trackers/tracker_model.h"
 
 namespace px {
 

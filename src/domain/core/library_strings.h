@@ -1,0 +1,22 @@
+#pragma once
+// String ids of the food library's, My Foods' and recipes' texts (fragment
+// resources/strings_library.inc).
+
+namespace px::library_sid {
+
+inline constexpr int kNoSuchMeasure = 99700;     // %1 = measure number, %2 = NDB
+inline constexpr int kMeasureTooLight = 99701;   // %1 = the measure
+inline constexpr int kMeasureTooHeavy = 99702;   // %1 = the measure
+inline constexpr int kGramsOutOfRange = 99703;
+inline constexpr int kUnknownNdb = 99704;        // %1 = the NDB number typed
+inline constexpr int kFileChanged = 99705;       // the file changed on disk since it was read
+inline constexpr int kCannotWrite = 99706;       // %1 = the file, %2 = why
+inline constexpr int kFileFull = 99707;          // no identifier left for a new line
+inline constexpr int kNameHasQuote = 99708;
+inline constexpr int kNameHasLineBreak = 99709;
+inline constexpr int kLineTooLong = 99710;       // %1 = the line's length, %2 = the limit
+inline constexpr int kValueOutOfRange = 99711;   // %1 = the field, %2 = the text typed
+inline constexpr int kNameEmpty = 99712;
+inline constexpr int kNoSuchLine = 99713;        // %1 = the food's id
+
+}  // namespace px::library_sid
