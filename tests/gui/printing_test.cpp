@@ -23,6 +23,7 @@
 #include "widgets/view/view_dialogs.h"
 #include "widgets/view/plan_printing.h"
 #include "widgets/view/print_nutrients_dialog.h"
+#include "widgets/shell/program_parts.h"
 
 using namespace px;
 using namespace px::testing;
@@ -241,11 +242,11 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 21);
     DialogRegistry registry;
-    setPlanPrinter({});
-    registerPrintDialogs(registry, s.store, m);  // installs the printed plan's printer
+    registerPrintDialogs(registry, s.store, m);
     QVERIFY(registry.has(149));
-    QVERIFY(static_cast<bool>(installedPlanPrinter()));
-    CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), installedPlanPrinter());
+    const PlanPrinter printer = programPlanPrinter(s.store);  // what the shell hands the planner
+    QVERIFY(static_cast<bool>(printer));
+    CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), printer);
     auto* files = control<QListWidget>(dlg, 129);
     QVERIFY(files && files->count() == 1);
     files->setCurrentRow(0);
@@ -261,7 +262,6 @@ class PrintingTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Palatix - Weight Control Planner")));
     QVERIFY(text.contains(QStringLiteral("day21.vx4")));
     QVERIFY(m.shown.empty());
-    setPlanPrinter({});
   }
 
   void printPdfFromTheCommandLine() {

@@ -18,5 +18,10 @@ inline constexpr int kLineTooLong = 99710;       // %1 = the line's length, %2 =
 inline constexpr int kValueOutOfRange = 99711;   // %1 = the field, %2 = the text typed
 inline constexpr int kNameEmpty = 99712;
 inline constexpr int kNoSuchLine = 99713;        // %1 = the food's id
+inline constexpr int kServingsOutOfRange = 99714;
+inline constexpr int kCookedGramsOutOfRange = 99715;
+inline constexpr int kEmptyMeal = 99716;
+inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
+inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
 
 }  // namespace px::library_sid

@@ -16,5 +16,7 @@ int runRequirements(const Args& args);
 int runTracker(const Args& args);
 int runSuggest(const Args& args);
 int runCalc(const Args& args);
+int runLibrary(const Args& args);
+int runRecipe(const Args& args);
 
 }  // namespace px::cli

@@ -34,6 +34,8 @@ const Command kCommands[] = {
     {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},
     {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
     {"calc", px::cli::runCalc, "run a calculator's dialog without its window"},
+    {"library", px::cli::runLibrary, "search the USDA food library, show a food, add it to userfood.txt"},
+    {"recipe", px::cli::runRecipe, "save a meal of a saved day as a personal food"},
 };
 
 void usage(std::ostream& out) {

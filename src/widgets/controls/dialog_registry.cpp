@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace px {
 
@@ -75,10 +76,28 @@ bool DialogRegistry::runDialog(int dialogId) {
   return runner(parent);
 }
 
+void DialogRegistry::addDayDialog(int dialogId, DayRunner runner) { dayRunners_[dialogId] = std::move(runner); }
+
+bool DialogRegistry::hasDayDialog(int dialogId) const { return dayRunners_.count(dialogId) != 0; }
+
+void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day,
+                                  const ExactNutrients& dayTotals) const {
+  auto it = dayRunners_.find(dialogId);
+  if (it == dayRunners_.end()) return;
+  DayRunner runner = it->second;  // a copy, as for runDialog()
+  runner(parent, day, dayTotals);
+}
+
 bool DialogRegistry::programEnding() const {
-  if (unattended_) return true;
+  if (unattended_ || quitRequested_) return true;
   const QuitWatcher* watcher = QuitWatcher::installed();
   return watcher && watcher->requested();
+}
+
+void DialogRegistry::requestQuit() {
+  quitRequested_ = true;
+  // Once the forcing loops have ended and the event loop runs again.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }
 
 }  // namespace px

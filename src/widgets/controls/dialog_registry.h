@@ -4,7 +4,8 @@
 // Code that brings a dialog registers how to run it under its number; the main
 // frame's commands, the views and the models (through the DialogLauncher
 // interface) then open it by that number. A command whose dialog is not
-// registered is greyed out.
+// registered is greyed out. A dialog that shows a document's day (the food pyramid
+// analysis) is registered as a day dialog, which a view opens over its day.
 
 #include <functional>
 #include <map>
@@ -16,8 +17,12 @@
 #include <QWidget>
 
 #include "domain/core/messenger.h"
+#include "domain/core/exact_nutrients.h"
+#include "domain/core/nutrient_vector.h"
 
 namespace px {
+
+class CDay;
 
 class DialogRegistry : public DialogLauncher {
  public:
@@ -25,6 +30,8 @@ class DialogRegistry : public DialogLauncher {
   using Runner = std::function<bool(QWidget* parent)>;
   // Makes a dialog over `parent`; it is run modally and destroyed afterwards.
   using Factory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
+  // Runs a dialog modally over `parent` that shows `day` with its totals.
+  using DayRunner = std::function<void(QWidget* parent, const CDay& day, const ExactNutrients& dayTotals)>;
 
   DialogRegistry();
 
@@ -32,6 +39,11 @@ class DialogRegistry : public DialogLauncher {
   void addFactory(int dialogId, Factory factory);
   bool has(int dialogId) const;
   std::vector<int> ids() const;
+
+  void addDayDialog(int dialogId, DayRunner runner);
+  bool hasDayDialog(int dialogId) const;
+  // Runs day dialog `dialogId` over `parent`; nothing when it is not registered.
+  void runDayDialog(int dialogId, QWidget* parent, const CDay& day, const ExactNutrients& dayTotals) const;
 
   // The window dialogs open over (the main window); none gives the active window.
   void setParent(QWidget* parent) { parent_ = parent; }
@@ -45,6 +57,9 @@ class DialogRegistry : public DialogLauncher {
   // until confirmed are not asked for, as when the program is ending, and their
   // defaults stand in. Dialogs opened by number still open.
   void setUnattended(bool unattended) { unattended_ = unattended; }
+  // The user chose to quit while a dialog was forced open: the program is ending
+  // from now on, and the application is asked to quit.
+  void requestQuit();
 
   // A text put before the caption of dialog `dialogId` (made by a factory) while it is
   // set; empty removes it. The first start numbers the dialogs it forces with it.
@@ -52,9 +67,11 @@ class DialogRegistry : public DialogLauncher {
 
  private:
   std::map<int, Runner> runners_;
+  std::map<int, DayRunner> dayRunners_;
   std::map<int, QString> captionLeads_;
   QPointer<QWidget> parent_;
   bool unattended_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace px

@@ -1,6 +1,5 @@
 #include "widgets/dialogs/calc_dialogs.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "widgets/dialogs/bmi_dialog.h"
@@ -8,9 +7,7 @@
 #include "widgets/dialogs/desirable_weight_dialog.h"
 #include "widgets/dialogs/heart_rate_dialog.h"
 #include "widgets/dialogs/pyramid_dialog.h"
-#include "widgets/dialogs/weight_plan_dialog.h"
 #include "widgets/controls/dialog_registry.h"
-#include "widgets/view/view_dialogs.h"
 
 namespace px {
 
@@ -27,17 +24,11 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
   dialogs.addFactory(CholesterolProfileModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
   });
-  // The planner lists the working folder, the program's current folder; it prints with
-  // the plan printer installed when it opens (the printing code installs it).
-  dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
-    std::error_code ec;
-    const std::string folder = std::filesystem::current_path(ec).string();
-    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, installedPlanPrinter(), parent);
-  });
-  setPyramidDialogOpener([&settings, &messenger](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
-    CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
-    dialog.exec();
-  });
+  dialogs.addDayDialog(PyramidDialogModel::kDialog,
+                       [&settings, &messenger](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
+                         CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
+                         dialog.exec();
+                       });
 }
 
 }  // namespace px

@@ -32,11 +32,6 @@ namespace psid = expenditure_sid;
 constexpr int kGraphsCaption = 93120;
 constexpr int kNoPlanPrinter = 93121;
 
-PlanPrinter& planPrinterSlot() {
-  static PlanPrinter printer;
-  return printer;
-}
-
 QPushButton* commandButton(QWidget* parent, int control, int textId) {
   auto* button = new QPushButton(qstr(textId), parent);
   button->setObjectName(QString::number(control));
@@ -45,9 +40,6 @@ QPushButton* commandButton(QWidget* parent, int control, int textId) {
 }
 
 }  // namespace
-
-const PlanPrinter& installedPlanPrinter() { return planPrinterSlot(); }
-void setPlanPrinter(PlanPrinter printer) { planPrinterSlot() = std::move(printer); }
 
 CWeightPlanDlg::CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, std::string folder,
                                PlanPrinter printer, QWidget* parent)

@@ -8,9 +8,9 @@
 // plan printer. "&Done" stores the three values of section "Weight Control Plan";
 // closing it any other way stores nothing.
 //
-// Printing the plan belongs to the printing code: it installs its printer with
-// setPlanPrinter() when the program starts, and each planner window opened after
-// that prints with it. Without one, Print Plan says that printing is not available.
+// Printing the plan belongs to the printing code: the window is handed a printer
+// when it is made (the shell hands it the program's). Without one, Print Plan says
+// that printing is not available.
 
 #include <functional>
 
@@ -24,9 +24,6 @@ namespace px {
 
 // Prints the plan as `plan` holds it; `parent` is the planner window.
 using PlanPrinter = std::function<void(QWidget* parent, const WeightPlanModel& plan)>;
-// The program's plan printer (empty until the printing code installs one).
-const PlanPrinter& installedPlanPrinter();
-void setPlanPrinter(PlanPrinter printer);
 
 class CWeightPlanDlg : public ModelDialog {
   Q_OBJECT

@@ -1,6 +1,8 @@
 #include "widgets/shell/program_parts.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "domain/calc/caloric_expenditure.h"
 #include "widgets/dialogs/caloric_expenditure_dialog.h"
@@ -10,14 +12,21 @@
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "widgets/dialogs/calc_dialogs.h"
 #include "widgets/dialogs/intake_preference_dialog.h"
+#include "widgets/dialogs/weight_plan_dialog.h"
 #include "domain/core/analysis_state.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/fat_warning_dialog.h"
 #include "widgets/view/menu_options_dialog.h"
+#include "widgets/view/plan_printing.h"
 #include "widgets/view/view_dialogs.h"
 
 namespace px {
+
+PlanPrinter programPlanPrinter(const SettingsStore& settings) {
+  const SettingsStore* store = &settings;
+  return [store](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *store); };
+}
 
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame; the view brings
@@ -57,6 +66,13 @@ void registerProgramDialogs(ProgramParts& parts) {
     return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
   registerCalculatorDialogs(parts.dialogs, settings, messenger);
+  // The planner lists the working folder, the program's current folder, and prints
+  // the plan with the view's printing.
+  parts.dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, programPlanPrinter(settings), parent);
+  });
 }
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {

@@ -2,7 +2,11 @@
 // The one place where the program's parts are connected to the shell: the
 // dialogs registered by number and the content of the status-bar texts that the
 // models compose. Each subsystem that brings a dialog or a status text adds its
-// lines to connectProgramParts().
+// lines here. The view and the dialogs never include each other: where a dialog
+// needs something of the view (the planner prints with the view's printing), it is
+// handed over here.
+
+#include "widgets/dialogs/weight_plan_dialog.h"
 
 namespace px {
 
@@ -17,6 +21,9 @@ struct ProgramParts {
   DialogRegistry& dialogs;
 };
 
+// What the planner's Print Plan prints with: the plan on the default printer, laid
+// out with the settings in `settings`.
+PlanPrinter programPlanPrinter(const SettingsStore& settings);
 // Registers the program's dialogs (before the main frame exists).
 void registerProgramDialogs(ProgramParts& parts);
 // Connects the main frame's status texts to the models that compose them.

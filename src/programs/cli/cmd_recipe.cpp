@@ -1,0 +1,106 @@
+// palatix-cli recipe FILE.vx4 --meal MEAL --name NAME (--servings N | --cooked-grams G):
+// appends a meal of a saved day to userfood.txt as one personal food, as the
+// program's "Save Meal as My Food" does, and prints the new id, a tab and its line.
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "domain/core/ascii_text.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/personal_food_store.h"
+#include "domain/core/recipe.h"
+#include "programs/cli/commands.h"
+
+namespace px::cli {
+
+namespace {
+
+void recipeUsage(std::ostream& out) {
+  out << "usage: palatix-cli recipe FILE.vx4 --meal MEAL --name NAME (--servings N | --cooked-grams G)\n\n"
+         "Appends one meal of a saved day to userfood.txt in the working folder as a personal\n"
+         "food: one serving weighs the meal's weight (or the cooked weight) divided by the\n"
+         "servings, and holds the meal's totals divided by the servings, rounded half up.\n"
+         "Prints the new food's id, a tab and its line.\n\n"
+         "  --meal MEAL        the meal: 1 to 6, or its name (BREAKFAST, \"SNACK - Morning\",\n"
+         "                     LUNCH, \"SNACK - Afternoon\", DINNER, \"SNACK - Evening\")\n"
+         "  --name NAME        the food's name; \" [1 serving]\" is added\n"
+         "  --servings N       how many servings the meal makes, 1 to 32767 (default 1)\n"
+         "  --cooked-grams G   the weight of the cooked dish, when it differs from the meal's\n";
+}
+
+int bad(std::string message) {
+  std::replace(message.begin(), message.end(), '\n', ' ');  // one line
+  std::cerr << "palatix-cli recipe: " << message << "\n";
+  return 2;
+}
+
+std::optional<long> wholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stol(text);
+}
+
+std::optional<int> mealOf(const std::string& text) {
+  if (const auto n = wholeNumber(text); n && *n >= 1 && *n <= kMealCount) return static_cast<int>(*n) - 1;
+  for (int m = 0; m < kMealCount; ++m)
+    if (equalsNoCase(text, mealName(m))) return m;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runRecipe(const Args& args) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    recipeUsage(std::cout);
+    return 0;
+  }
+  std::string path;
+  std::optional<int> meal;
+  RecipeRequest request;
+  bool named = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--meal" || a == "--name" || a == "--servings" || a == "--cooked-grams") {
+      if (i + 1 >= args.size()) return bad(a + " needs a value");
+      const std::string& v = args[++i];
+      if (a == "--meal") {
+        meal = mealOf(v);
+        if (!meal) return bad("no meal '" + v + "'");
+      } else if (a == "--name") {
+        request.name = v;
+        named = true;
+      } else if (a == "--servings") {
+        const auto n = wholeNumber(v);
+        if (!n || *n < 1 || *n > 32767) return bad("--servings '" + v + "' is not a whole number from 1 to 32767");
+        request.servings = static_cast<int>(*n);
+      } else {
+        const auto n = wholeNumber(v);
+        if (!n || *n < 1) return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 on");
+        request.cookedGrams = static_cast<int>(*n);
+      }
+      continue;
+    }
+    if (!a.empty() && a[0] == '-') return bad("unknown option '" + a + "'");
+    if (!path.empty()) return bad("one day file only");
+    path = a;
+  }
+  if (path.empty()) return bad("no day file given (see 'palatix-cli recipe --help')");
+  if (!meal) return bad("--meal is missing");
+  if (!named) return bad("--name is missing");
+  CDay day;
+  const FileStatus st = loadDayFile(path, day);
+  if (!st.ok()) return bad(documentOpenErrorText(st.error, path));
+  const RecipeResult made = recipeFood(day.meal(*meal), request);
+  if (!made.food) return bad(made.error);
+  PersonalFoodStore* store = PersonalFoodStore::current();
+  if (!store) return bad("no personal food file in use");
+  const PersonalFoodStore::Written w = store->append(*made.food);
+  if (!w.ok) return bad(w.error);
+  std::cout << w.id << '\t' << w.line << '\n';
+  return 0;
+}
+
+}  // namespace px::cli

@@ -1,0 +1,231 @@
+// Writing "userfood.txt": appending keeps every earlier byte and every id, a line
+// is rewritten in place, a change on disk is seen, refusals change nothing; and
+// recipes made from a meal.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "domain/core/day.h"
+#include "domain/core/food.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_line.h"
+#include "domain/core/personal_food_store.h"
+#include "domain/core/recipe.h"
+#include "domain/core/scratch_folder.h"
+#include "resources/food_table_data.h"
+
+namespace px {
+namespace {
+
+using testing::ScratchFolder;
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+PersonalFood foodNamed(const std::string& name, std::int16_t weight = 100, std::int16_t energy = 50) {
+  PersonalFood f;
+  f.name = name;
+  f.numbers[kWeight] = weight;
+  f.numbers[kEnergy] = energy;
+  return f;
+}
+
+TEST(PersonalFoodStore, AppendKeepsEveryEarlierByteAndGivesTheNextId) {
+  std::string soup = "\"Soup\",100,50";
+  for (int i = 2; i < kNutrientCount; ++i) soup += ",0";
+  const struct {
+    const char* what;
+    std::string before;
+    std::string after;  // what follows the earlier bytes
+    FoodId id;
+  } cases[] = {
+      {"no file", "", soup + "\n", 643},
+      {"line feeds", "\"A\",1\n\n\"hand-made\"  ,  7\n", soup + "\n", 646},
+      {"CR LF kept", "\"A\",1\r\n", soup + "\r\n", 644},
+      {"last line without a break", "\"A\",1\n\"B\",2", "\n" + soup + "\n", 645},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string path = dir.file("userfood.txt");
+    if (!c.before.empty()) writeText(path, c.before);
+    PersonalFoodStore store(path);
+    const auto w = store.append(foodNamed("Soup"));
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(w.id, c.id);
+    EXPECT_EQ(fileText(path), c.before + c.after);
+    // Usable at once: the database in use counts it and reads it.
+    ASSERT_NE(personalFoodDatabase(), nullptr);
+    EXPECT_EQ(foodNameText(w.id), std::to_string(w.id) + ";Soup");
+    EXPECT_EQ(foodNutrients(w.id, 200)[kEnergy], 100);
+  }
+}
+
+TEST(PersonalFoodStore, AppendReadsTheFileAsItIsNowAndIdsStayPut) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"A\",1\n");
+  PersonalFoodStore store(path);
+  EXPECT_EQ(store.append(foodNamed("B")).id, 644);
+  // Edited elsewhere meanwhile: two lines added by hand.
+  writeText(path, fileText(path) + "\"C\",3\n\"D\",4\n");
+  const auto w = store.append(foodNamed("E"));
+  EXPECT_EQ(w.id, 647);
+  EXPECT_EQ(foodNameText(643), "643;A");
+  EXPECT_EQ(foodNameText(644), "644;B");
+  EXPECT_EQ(foodNameText(646), "646;D");
+  EXPECT_EQ(foodNameText(647), "647;E");
+}
+
+TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  const std::string before = "\"A\",1 , 2 ,, 3\r\n\"Old name\",9,9\r\n  odd line kept  \r\n";
+  writeText(path, before);
+  PersonalFoodStore store(path);
+  const std::string seen = store.snapshot();
+  const auto w = store.replace(644, foodNamed("New name", 50, 25), seen);
+  ASSERT_TRUE(w.ok) << w.error;
+  EXPECT_EQ(fileText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
+  EXPECT_EQ(foodNameText(644), "644;New name");
+  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 50);
+  EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
+
+  // Changed on disk since it was read: nothing written, said so.
+  writeText(path, fileText(path) + "\"Added elsewhere\"\n");
+  const std::string changed = fileText(path);
+  const auto stale = store.replace(643, foodNamed("Z"), seen);
+  EXPECT_FALSE(stale.ok);
+  EXPECT_TRUE(stale.stale);
+  EXPECT_NE(stale.error.find("changed on disk"), std::string::npos) << stale.error;
+  EXPECT_EQ(fileText(path), changed);
+  // A line the file does not have.
+  EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok);
+  EXPECT_EQ(fileText(path), changed);
+}
+
+TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"A\",1\n");
+  PersonalFoodStore store(path);
+  const struct {
+    PersonalFood food;
+    const char* message;
+  } cases[] = {
+      {foodNamed("Tortilla 6\" wide"), "Name: a name cannot hold a double quote (\")."},
+      {foodNamed("two\nlines"), "Name: a name cannot hold a line break."},
+      {foodNamed(std::string(190, 'x')), "The food's line would be 251 characters long; the personal food file holds at "
+                                          "most 197. Shorten the name or the portion."},
+  };
+  for (const auto& c : cases) {
+    const auto w = store.append(c.food);
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.error, c.message);
+    EXPECT_FALSE(store.replace(643, c.food, store.snapshot()).ok);
+  }
+  EXPECT_EQ(fileText(path), "\"A\",1\n");
+  // The longest line that fits is written.
+  const PersonalFood longest = foodNamed(std::string(136, 'x'));
+  ASSERT_EQ(personalFoodLineText(longest).size(), 197u);
+  EXPECT_TRUE(store.append(longest).ok);
+}
+
+TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
+  ScratchFolder dir;
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"A\",1\n");
+  PersonalFoodStore store(path);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const auto w = store.append(foodNamed("B"));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.empty());
+  EXPECT_EQ(fileText(path), "\"A\",1\n");
+}
+
+// --- Recipes ---------------------------------------------------------------------------
+
+TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
+  ScratchFolder dir;
+  writeText(dir.file("userfood.txt"), "\"Stock\",300,45,3\n");
+  PersonalFoodStore store(dir.file("userfood.txt"));
+  CMeal meal;
+  meal.add(0, 244);    // milk: 61.4 Calories and 3.29 g protein per 100 g
+  meal.add(335, 26);   // bread: 253.5 Calories per 100 g
+  meal.add(643, 100);  // the stock: 45 Calories per 300 g
+  meal.add(0, 3);      // a splash of milk: 1.842 Calories, truncated to 1 in the day's totals
+  // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
+  const auto whole = recipeFood(meal, {"Soup", "1 serving", 1, std::nullopt, 0});
+  ASSERT_TRUE(whole.food) << whole.error;
+  EXPECT_EQ(whole.food->numbers[kWeight], 373);
+  EXPECT_EQ(whole.food->numbers[kEnergy], 233);
+  EXPECT_EQ(whole.food->numbers[kProtein], 11);
+  EXPECT_EQ(whole.food->name, "Soup [1 serving]");
+
+  const auto four = recipeFood(meal, {"Soup", "1 serving", 4, std::nullopt, 3});
+  ASSERT_TRUE(four.food);
+  EXPECT_EQ(four.food->numbers[kWeight], 93);  // 373 / 4 = 93.25
+  EXPECT_EQ(four.food->numbers[kEnergy], 58);  // 232.568 / 4 = 58.142
+  EXPECT_EQ(four.food->numbers[kProtein], 3);  // 2.834
+  EXPECT_EQ(four.food->pyramidGroup, 3);
+
+  // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
+  const auto cooked = recipeFood(meal, {"Soup", "1 bowl", 2, 300, 0});
+  ASSERT_TRUE(cooked.food);
+  EXPECT_EQ(cooked.food->numbers[kWeight], 150);
+  EXPECT_EQ(cooked.food->numbers[kEnergy], 116);  // 116.284
+  EXPECT_EQ(cooked.food->name, "Soup [1 bowl]");
+}
+
+TEST(Recipe, HalfIsRoundedUpExactly) {
+  ScratchFolder dir;
+  PersonalFoodStore store(dir.file("userfood.txt"));
+  CMeal meal;
+  meal.add(642, 100);  // wine: 70.0 Calories per 100 g
+  meal.add(642, 5);    // 3.5 Calories
+  const auto r = recipeFood(meal, {"Wine", "1 glass", 1, std::nullopt, 0});
+  ASSERT_TRUE(r.food);
+  EXPECT_EQ(r.food->numbers[kEnergy], 74);  // 73.5, not 73 (the day sums 70 + 3)
+  EXPECT_EQ(r.food->numbers[kAlcohol], 9);  // 9.0 g + 0.45 g
+}
+
+TEST(Recipe, RefusalsNameTheField) {
+  ScratchFolder dir;
+  PersonalFoodStore store(dir.file("userfood.txt"));
+  CMeal meal;
+  meal.add(0, 244);
+  CMeal empty;
+  const struct {
+    const CMeal* meal;
+    RecipeRequest request;
+    const char* starts;
+  } cases[] = {
+      {&empty, {"Soup", "1 serving", 1, std::nullopt, 0}, "The meal has no food"},
+      {&meal, {"Soup", "1 serving", 0, std::nullopt, 0}, "Servings:"},
+      {&meal, {"Soup", "1 serving", 1, 0, 0}, "Cooked weight:"},
+      {&meal, {"", "1 serving", 1, std::nullopt, 0}, "Name:"},
+      {&meal, {"Soup \"hot\"", "1 serving", 1, std::nullopt, 0}, "Name:"},
+      {&meal, {"Soup", "1 serving", 1, 40000, 0}, "One serving would weigh 40000 g"},
+      {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0 g"},
+  };
+  for (const auto& c : cases) {
+    const auto r = recipeFood(*c.meal, c.request);
+    EXPECT_FALSE(r.food) << c.starts;
+    EXPECT_EQ(r.error.rfind(c.starts, 0), 0u) << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace px

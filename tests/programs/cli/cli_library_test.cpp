@@ -1,0 +1,102 @@
+// palatix-cli library and recipe, run as separate programs in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/scratch_folder.h"
+#include "program_run.h"
+
+namespace px {
+namespace {
+
+using testing::readText;
+using testing::ScratchFolder;
+
+class CliLibraryTest : public ::testing::Test {
+ protected:
+  testing::ProgramRun cli(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.file("config") + "' '" PALATIX_CLI "' " + args,
+                               outputs.file("out"), outputs.file("err"));
+  }
+  std::string userfood() const { return readText(dir.file("userfood.txt")); }
+  ScratchFolder dir;
+  ScratchFolder outputs;
+};
+
+TEST_F(CliLibraryTest, SearchPrintsBestFirstAndNothingWhenNothingMatches) {
+  auto r = cli("library search raw carrots --top 2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "11124\tCarrots, raw\tVegetables and Vegetable Products\t1 cup chopped\n"
+            "11960\tCarrots, baby, raw\tVegetables and Vegetable Products\t1 large\n");
+  r = cli("library search bananas --group 0900 --top 1");
+  EXPECT_EQ(r.out, "09040\tBananas, raw\tFruits and Fruit Juices\t1 cup, mashed\n");
+  r = cli("library search zzqqxx");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliLibraryTest, ShowListsNutrientsPer100gAndNumberedMeasures) {
+  const auto r = cli("library show 11124");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("11124\tCarrots, raw\tVegetables and Vegetable Products\nper 100 g:\nEnergy\t41.0\tCalories\n"
+                        "Protein\t0.93\tg\n",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("Vit A\t1671\tmcg RE\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("measures:\n1\t1 cup chopped\t128 g\n2\t1 cup grated\t110 g\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n9\t1 strip medium\t4 g\n"), std::string::npos);
+}
+
+TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
+  std::ofstream(dir.file("userfood.txt"), std::ios::binary) << "\"Mine\",100,5\r\n";
+  auto r = cli("library add 11124 --measure 2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("644\t\"Carrots, raw [1 cup grated]\",110,45,1,11,", 0), 0u) << r.out;
+  EXPECT_EQ(userfood(), "\"Mine\",100,5\r\n" + r.out.substr(4, r.out.size() - 5) + "\r\n");
+  r = cli("library add 11124 --grams 50");
+  EXPECT_EQ(r.out.rfind("645\t\"Carrots, raw [50 g]\",50,21,", 0), 0u) << r.out;
+}
+
+TEST_F(CliLibraryTest, BadInputIsOneLineOnStderrAndChangesNothing) {
+  std::ofstream(dir.file("userfood.txt"), std::ios::binary) << "\"Mine\",100,5\n";
+  CDay day;
+  day.meal(2).add(0, 244);
+  ASSERT_TRUE(saveDayFile(dir.file("day.vx4"), day).ok());
+  for (const char* args : {"library add 99999", "library add 11124 --measure 10", "library add 11124 --measure 0",
+                           "library add 11124 --grams 0", "library add abc", "library show 99999",
+                           "recipe day.vx4 --meal BREAKFAST --name Soup --servings 2",
+                           "recipe day.vx4 --meal LUNCH --name 'Soup \"hot\"' --servings 2",
+                           "recipe day.vx4 --meal LUNCH --name Soup --servings 0",
+                           "recipe day.vx4 --meal 7 --name Soup", "recipe missing.vx4 --meal LUNCH --name Soup"}) {
+    const auto r = cli(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    EXPECT_EQ(userfood(), "\"Mine\",100,5\n") << args;
+  }
+}
+
+TEST_F(CliLibraryTest, RecipeAppendsTheMealAsOneServing) {
+  CDay day;
+  day.meal(2).add(0, 244);   // milk
+  day.meal(2).add(335, 26);  // bread
+  ASSERT_TRUE(saveDayFile(dir.file("day.vx4"), day).ok());
+  const auto r = cli("recipe day.vx4 --meal lunch --name 'Milk toast' --servings 2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // 270 g in 2 servings; Energy 149.816 + 65.91 = 215.726, halved 107.863.
+  EXPECT_EQ(r.out.rfind("643\t\"Milk toast [1 serving]\",135,108,", 0), 0u) << r.out;
+  EXPECT_EQ(userfood(), r.out.substr(4));
+  const auto cooked = cli("recipe day.vx4 --meal 3 --name Toast --cooked-grams 200");
+  EXPECT_EQ(cooked.out.rfind("644\t\"Toast [1 serving]\",200,216,", 0), 0u) << cooked.out;
+}
+
+}  // namespace
+}  // namespace px
