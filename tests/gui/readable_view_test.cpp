@@ -159,6 +159,34 @@ class ReadableViewTest : public QObject {
     QVERIFY(view->analysisTipAt(QPoint(1, 1)).isEmpty());
   }
 
+  // The selected item is drawn once, in red, with no blue copy under it; the others are blue.
+  void selectedItemDrawnOnce() {
+    QVERIFY(frame_->newDocument());
+    CZanView* view = frame_->activeView();
+    QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+    auto* list = view->findChild<QListWidget*>(QStringLiteral("5"));
+    QVERIFY(list && list->count() > 2);
+    list->setCurrentRow(1);
+    QApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    const auto inkIn = [&image](const QRect& r) {
+      int blue = 0, red = 0;
+      for (int y = qMax(0, r.top()); y <= qMin(r.bottom(), image.height() - 1); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.blue() > 150 && c.red() < 120 && c.green() < 120) ++blue;
+          if (c.red() > 150 && c.blue() < 120 && c.green() < 120) ++red;
+        }
+      return std::pair{blue, red};
+    };
+    const auto [selectedBlue, selectedRed] = inkIn(list->visualItemRect(list->item(1)));
+    QCOMPARE(selectedBlue, 0);
+    QVERIFY(selectedRed > 0);
+    const auto [otherBlue, otherRed] = inkIn(list->visualItemRect(list->item(2)));
+    QVERIFY(otherBlue > 0);
+    QCOMPARE(otherRed, 0);
+  }
+
   // Every food list item's last line holds text, wherever the list wraps it.
   void wrappedItemsLeaveNoEmptyLine() {
     QVERIFY(frame_->newDocument());

@@ -35,15 +35,16 @@ std::string nameOf(std::string_view line) {
   return std::string(line.substr(1, nameEnd(line) - 1));
 }
 
-// A decimal integer after optional blanks or tabs and a sign, ending at the first
-// other character. Negative values count as 0; values beyond 16 bits as 32767.
-std::int16_t readNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+// A decimal integer from text[i] on, after optional blanks or tabs and a sign,
+// ending at the first other character, where `i` is left. Negative values count as
+// 0; values beyond 16 bits as 32767.
+std::int16_t readNumber(std::string_view text, std::size_t& i) {
+  const std::size_t size = text.size();
+  while (i < size && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = std::min<std::int32_t>(value * 10 + (text[i] - '0'), kLargestNumber + 1);
   }
   if (negative) return 0;
@@ -66,14 +67,16 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   std::int16_t fields[kFieldCount] = {};
   const std::size_t end = nameEnd(line);
   if (end < line.size()) {
-    // Every number follows a comma; a run of commas is one separator.
+    // Every number follows a comma; a run of commas is one separator. One pass over
+    // the characters: the file may hold tens of thousands of lines.
     const std::string_view rest = line.substr(end + 1);
-    std::size_t comma = rest.find(',');
-    for (int field = 0; field < kFieldCount && comma != std::string_view::npos; ++field) {
-      const std::size_t start = rest.find_first_not_of(',', comma);
-      if (start == std::string_view::npos) break;
-      fields[field] = readNumber(rest.substr(start));
-      comma = rest.find(',', start);
+    const std::size_t size = rest.size();
+    std::size_t i = rest.find(',');
+    for (int field = 0; field < kFieldCount && i < size; ++field) {
+      while (i < size && rest[i] == ',') ++i;
+      if (i == size) break;
+      fields[field] = readNumber(rest, i);
+      while (i < size && rest[i] != ',') ++i;
     }
   }
 

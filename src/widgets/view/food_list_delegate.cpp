@@ -2,54 +2,96 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-
-#include "models/food_browser.h"
-#include "widgets/controls/qt_strings.h"
+#include <string_view>
 
 namespace px {
 
 namespace {
 
 constexpr int kTextInset = 2;
-constexpr int kSelectedShift = 2;
-constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The width the text wraps to: the list's viewport, less the insets.
+// The width the text wraps to: the list's viewport, less the inset on either side.
 int wrapWidth(const QStyleOptionViewItem& option) {
   int width = option.rect.width();
   if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
     width = view->viewport()->width();
-  return qMax(1, width - kTextInset - kSelectedShift);
+  return qMax(1, width - 2 * kTextInset);
+}
+
+std::u16string_view view(const QString& s) {
+  return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// The height of `lines` lines of text: the last one without the leading below it.
+int textHeight(const QFontMetrics& fm, std::size_t lines) {
+  return qMax(fm.height(), static_cast<int>(lines) * fm.lineSpacing() - fm.leading());
 }
 
 }  // namespace
 
+void FoodListDelegate::Advances::use(const QFont& font) {
+  if (set_ && font == font_) return;
+  font_ = font;
+  set_ = true;
+  const QFontMetricsF fm(font_);
+  for (std::size_t c = 0; c < latin_.size(); ++c)
+    latin_[c] = static_cast<float>(fm.horizontalAdvance(QChar(static_cast<char16_t>(c))));
+  other_.clear();
+}
+
+double FoodListDelegate::Advances::advance(char16_t c) const {
+  if (c < latin_.size()) return latin_[c];
+  auto it = other_.constFind(c);
+  if (it == other_.cend()) it = other_.insert(c, static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QChar(c))));
+  return *it;
+}
+
+void FoodListDelegate::shownText(const QModelIndex& index, QString& shown) {
+  // As itemDisplayText() of the food browser, without leaving Qt's strings: from the
+  // character before the semicolon, that character as "-" and the semicolon as a blank.
+  const QString item = index.data(Qt::DisplayRole).toString();
+  const qsizetype semicolon = item.indexOf(QLatin1Char(';'));
+  if (semicolon < 0) {
+    shown = item;
+    return;
+  }
+  shown.resize(0);
+  shown.append(QLatin1String("- ")).append(QStringView(item).mid(semicolon + 1));
+}
+
 QString FoodListDelegate::displayText(const QModelIndex& index) {
-  return toQString(itemDisplayText(index.data(Qt::DisplayRole).toString().toStdString()));
+  QString shown;
+  shownText(index, shown);
+  return shown;
 }
 
 QSize FoodListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  // Called for every item of the list at each layout: the text goes into one buffer
+  // kept for the purpose, and only its lines are counted.
+  shownText(index, scratch_);
+  advances_.use(option.font);
   const int width = wrapWidth(option);
-  const QRect bounds =
-      option.fontMetrics.boundingRect(QRect(0, 0, width, 100000), kWrapFlags, displayText(index));
-  return QSize(width, qMax(bounds.height(), option.fontMetrics.height()));
+  return QSize(width, textHeight(option.fontMetrics, wrappedLineCount(view(scratch_), width, advances_)));
 }
 
 void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   painter->save();
   const QString text = displayText(index);
-  // The text wraps to the same width its item's height was measured at, so that an
-  // item never holds an empty line below its text.
-  QRect r(option.rect.left() + kTextInset, option.rect.top(), wrapWidth(option), option.rect.height());
   painter->setFont(option.font);
-  painter->setPen(QColor(0, 0, 255));
-  painter->drawText(r, kWrapFlags, text);
-  if (option.state & QStyle::State_Selected) {
-    painter->setPen(QColor(255, 0, 0));
-    painter->drawText(r.adjusted(kSelectedShift, 0, kSelectedShift, 0), kWrapFlags, text);
+  // A selected item is drawn once, in red, where it always stands.
+  painter->setPen(option.state & QStyle::State_Selected ? QColor(255, 0, 0) : QColor(0, 0, 255));
+  const QFontMetrics& fm = option.fontMetrics;
+  int baseline = option.rect.top() + fm.ascent();
+  const int left = option.rect.left() + kTextInset;
+  advances_.use(option.font);
+  for (const WrappedLine& line : wrapItemText(view(text), wrapWidth(option), advances_)) {
+    painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
+                                                       static_cast<qsizetype>(line.length)));
+    baseline += fm.lineSpacing();
   }
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;

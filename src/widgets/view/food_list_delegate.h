@@ -1,12 +1,22 @@
 #pragma once
 // FoodListDelegate: draws the items of the food list and the meal entries list.
 // An item shows its food name text from the character before the semicolon, that
-// character as "-" and the semicolon as a blank, wrapped to the list's width; the
-// item is as high as its wrapped text. The text is blue, 2 pixels in from the
-// left, on the list's background; a selected item is drawn a second time in red
-// 2 pixels further right; the item with the focus gets the focus rectangle.
+// character as "-" and the semicolon as a blank, wrapped at word breaks to the
+// list's width; the item is as high as its wrapped text. The text is blue, 2 pixels
+// in from the left, on the list's background; a selected item is drawn once, in
+// red; the item with the focus gets the focus rectangle.
+//
+// Measuring and drawing share one wrap (models/item_wrap.h) over the advance width
+// of each character, kept per font, so that a list of tens of thousands of foods
+// learns its items' heights without laying out their texts.
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
+#include <array>
+#include <vector>
+
+#include "models/item_wrap.h"
 
 namespace px {
 
@@ -21,6 +31,26 @@ class FoodListDelegate : public QStyledItemDelegate {
 
   // The text an item shows.
   static QString displayText(const QModelIndex& index);
+
+ private:
+  // The advance of each character in one font, measured once per character.
+  class Advances : public CharAdvance {
+   public:
+    void use(const QFont& font);
+    double advance(char16_t c) const override;
+
+   private:
+    QFont font_;
+    bool set_ = false;
+    std::array<float, 256> latin_{};
+    mutable QHash<char16_t, float> other_;
+  };
+
+  // The text an item shows, into `shown`.
+  static void shownText(const QModelIndex& index, QString& shown);
+
+  mutable Advances advances_;
+  mutable QString scratch_;
 };
 
 }  // namespace px
