@@ -33,12 +33,8 @@ void FoodLibraryModel::setGroup(int group) {
 }
 
 void FoodLibraryModel::search() {
-  const LibraryFoodRecord* before = selectedFood();
   shown_ = searchLibrary(query_, group_, kShownFoods, &matches_);
-  selected_ = shown_.empty() ? -1 : 0;
-  // The food selected before stays selected while the list still shows it.
-  for (std::size_t i = 0; before && i < shown_.size(); ++i)
-    if (shown_[i] == before) selected_ = static_cast<int>(i);
+  selected_ = shown_.empty() ? -1 : 0;  // the best food
 }
 
 std::string FoodLibraryModel::countText() const {

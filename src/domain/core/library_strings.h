@@ -40,5 +40,21 @@ inline constexpr int kOneFood = 99732;
 inline constexpr int kNutrientHeading = 99733;
 inline constexpr int kPortionLabel = 99734;
 inline constexpr int kSearchPlaceholder = 99735;
+// My Foods and the food form.
+inline constexpr int kGramsField = 99743;       // %1 = the text typed
+inline constexpr int kMyFoodsCaption = 99744;
+inline constexpr int kNewButton = 99745;
+inline constexpr int kEditButton = 99746;
+inline constexpr int kDeleteButton = 99747;
+inline constexpr int kNoDeleting = 99748;
+inline constexpr int kNewFoodCaption = 99749;
+inline constexpr int kEditFoodCaption = 99750;  // %1 = the food's id
+inline constexpr int kNameLabel = 99751;
+inline constexpr int kPortionTextLabel = 99752;
+inline constexpr int kGramsLabel = 99753;
+inline constexpr int kPyramidLabel = 99754;
+inline constexpr int kNoPyramidGroup = 99755;
+inline constexpr int kNoFoodsYet = 99756;
+inline constexpr int kFormHint = 99757;
 
 }  // namespace px::library_sid

@@ -21,7 +21,7 @@
 namespace px {
 
 FoodLibraryDialog::FoodLibraryDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
-  setObjectName(QStringLiteral("food-library"));
+  setObjectName(QString::number(kDialog));
   setWindowTitle(qstr(library_sid::kLibraryCaption));
 
   search_ = new QLineEdit(this);
