@@ -52,6 +52,10 @@ std::string NutrientGraphModel::title() const {
   return std::string(nutrientLongName(nutrient_)) + std::string(str(vsid::kPercentageFromEachMeal));
 }
 
+std::string NutrientGraphModel::caption() const {
+  return formatText(str(vsid::kNutrientGraphCaption), {std::string(nutrientLongName(nutrient_))});
+}
+
 void NutrientGraphModel::appendData(ChartScript& script) const {
   for (const ExactNutrients& meal : meals_)
     script.push_back(number("GraphData", shownAmount(nutrient_, meal[nutrient_])));

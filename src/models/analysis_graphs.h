@@ -38,7 +38,7 @@ using ChartScript = std::vector<ChartCall>;
 // Plays `script` into `chart`, in order.
 void playChartScript(const ChartScript& script, ChartState& chart);
 
-// ---- The nutrient graph (dialog 118, caption "Vexilo") ---------------------
+// ---- The nutrient graph (dialog 118; its settings section "Vexilo") ----------
 class NutrientGraphModel {
  public:
   static constexpr int kDialog = 118;
@@ -54,6 +54,8 @@ class NutrientGraphModel {
   static std::vector<std::string> listEntries();
   int selection() const { return nutrient_; }
   std::string title() const;
+  // The window's caption: the nutrient shown ("Nutrient Graph: Energy by Meal").
+  std::string caption() const;
 
   // The chart's set-up when the dialog opens.
   ChartScript opening() const;

@@ -13,6 +13,7 @@
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "domain/core/ascii_text.h"
 #include "domain/core/day_analysis.h"
 #include "resources/string_table.h"
@@ -50,10 +51,12 @@ std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity) {
 
 WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
     : settings_(settings), folder_(std::move(folder)), messenger_(messenger) {
+  // Weight and activity not stored here yet: the profile's.
+  const ProfileFacts profile = storedProfileFacts(settings);
   weight_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
-  activity_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kActivityKey, kDefaultActivity, kActivityMin, kActivityMax));
+      settings.readIntClamped(kSection, kWeightKey, profile.weight.value_or(kDefaultWeight), kWeightMin, kWeightMax));
+  activity_ = static_cast<std::uint16_t>(settings.readIntClamped(
+      kSection, kActivityKey, profile.activity.value_or(kDefaultActivity), kActivityMin, kActivityMax));
   days_ = static_cast<std::uint16_t>(settings.readIntClamped(kSection, kDaysKey, kDefaultDays, kDaysMin, kDaysMax));
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";

@@ -68,6 +68,8 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
     EXPECT_EQ(propertiesOf(script).back(), "DrawMode");
     playChartScript(script, chart);
     EXPECT_EQ(chart.title(), "Calcium Percentage from Each Meal");
+    // The window is titled by what it shows.
+    EXPECT_EQ(model.caption(), "Nutrient Graph: Calcium by Meal");
     EXPECT_EQ(chart.value(0, 0), 291.0f);   // 1194 x 244 / 1000
     EXPECT_EQ(chart.legends().size(), 6u);  // kept by the data reset
     EXPECT_EQ(chart.drawMode(), 3);
