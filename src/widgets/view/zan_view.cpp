@@ -54,6 +54,8 @@ namespace {
 constexpr int kFatWarningDialog = 116;
 constexpr int kCaloricNeedDialog = 103;
 constexpr int kIntakePreferenceDialog = 137;
+constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
+constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
 constexpr int kViewCommands[] = {
@@ -65,7 +67,7 @@ constexpr int kViewCommands[] = {
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
-    cmd::kSuggestFoods,
+    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -180,6 +182,14 @@ void CZanView::createControls() {
   groupSelector_->setObjectName(QStringLiteral("3"));
   for (const std::string& name : browser_->groupSelectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
+  // The meal list's context menu saves the meal as a recipe.
+  mealList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mealList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu m(this);
+    QAction* save = m.addAction(qstr(kSaveMealAsFoodText).split(QLatin1Char('\t')).first());
+    save->setEnabled(isEnabled(cmd::kSaveMealAsFood));
+    if (m.exec(mealList_->viewport()->mapToGlobal(at)) == save) run(cmd::kSaveMealAsFood);
+  });
   foodList_ = ownerDrawnList(this, "5");
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("60"));
@@ -356,6 +366,11 @@ void CZanView::startUp() {
 bool CZanView::canForce(int dialog) const {
   auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
   return !registry || registry->has(dialog);
+}
+
+bool CZanView::mealDialogRegistered() const {
+  auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
+  return registry && registry->hasMealDialog(kRecipeDialog);
 }
 
 bool CZanView::pyramidDialogRegistered() const {
@@ -813,6 +828,8 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kSaveMealAsFood:
+      return editor_->mealHasEntries() && mealDialogRegistered();
     case cmd::kEditUndo:
       return editor_->canUndo();
     case cmd::kEditRedo:
@@ -852,6 +869,10 @@ void CZanView::run(int id) {
       break;
     case cmd::kPyramidAnalysis:
       openPyramidAnalysis();
+      break;
+    case cmd::kSaveMealAsFood:
+      if (auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs))
+        registry->runMealDialog(kRecipeDialog, this, document_, editor_->currentMeal());
       break;
     case cmd::kEditClear:
       editor_->clearMeal();
