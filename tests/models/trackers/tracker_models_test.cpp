@@ -2,6 +2,8 @@
 // that is the current folder.
 
 #include <gtest/gtest.h>
+
+#include "domain/core/food.h"
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -310,35 +312,38 @@ TEST_F(TrackerModels, PressureSaveAndExitSavesThenChecksTheBoxes) {
   EXPECT_TRUE(m.confirm());
 }
 
-NutrientVector grams(int protein, int carbohydrate, int fat, int energy) {
+ExactNutrients grams(int protein, int carbohydrate, int fat, int energy) {
   NutrientVector v;
   v[kProtein] = protein;
   v[kCarbohydrate] = carbohydrate;
   v[kTotalFat] = fat;
   v[kEnergy] = energy;
-  return v;
+  return ExactNutrients::fromWhole(v);
 }
 
 TEST(DietRecording, CaloriesFromEachSource) {
   struct Case {
-    NutrientVector day;
+    ExactNutrients day;
     DietDay recorded;
   };
   const Case cases[] = {
-      {grams(50, 250, 70, 2000), {204, 1024, 651, 2000}},
-      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},
-      {grams(10, 0, 0, 1000), {40, 0, 0, 1000}},  // 10 × 4.1 lies just below 41
+      {grams(50, 250, 70, 2000), {205, 1025, 651, 2000}},
+      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},  // 168.1
+      {grams(10, 0, 0, 1000), {41, 0, 0, 1000}},   // 10 × 4.1 is 41, exactly
       {grams(0, 0, 10, 90), {0, 0, 90, 90}},      // fat alone is cut to the energy
       {grams(10, 0, 0, 20), {20, 0, 0, 20}},      // protein alone likewise
-      {grams(10, 10, 10, 100), {40, 40, 93, 100}},  // F + P is not below E: kept
-      {grams(10, 50, 10, 200), {40, 67, 93, 200}},  // carbohydrate takes what is left
+      {grams(10, 10, 10, 100), {41, 41, 93, 100}},  // F + P is not below E: kept
+      {grams(10, 50, 10, 200), {41, 66, 93, 200}},  // carbohydrate takes what is left
+      // One cup of milk, from its exact amounts: 149.816 Calories record as 150;
+      // 32.9 + 46.6 + 75.8 is more than that, so carbohydrate takes what is left.
+      {foodAmounts(0, 244), {33, 41, 76, 150}},
       {grams(0, 0, 0, 0), {0, 0, 0, 0}},
       {grams(0, 20000, 0, 90000), {0, 65535, 0, 65535}},  // beyond the file's range: kept at the top
   };
   for (const Case& c : cases) {
     const DietDay d = RecordedDietDay(c.day);
-    EXPECT_EQ(d, c.recorded) << c.day[kProtein] << " " << c.day[kCarbohydrate] << " " << c.day[kTotalFat] << " "
-                             << c.day[kEnergy] << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
+    EXPECT_EQ(d, c.recorded) << c.day[kProtein].toDouble() << " " << c.day[kCarbohydrate].toDouble() << " "
+                             << c.day[kTotalFat].toDouble() << " " << c.day[kEnergy].toDouble() << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
                              << " " << d.energy;
   }
 }
