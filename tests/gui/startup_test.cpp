@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -357,6 +358,8 @@ void StartupTest::socketOfAnotherUserIsNeitherToldNorObeyed() {
   QVERIFY(child >= 0);
   if (child == 0) {
     if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(1);
+    // A start that drops the connection at once must not end this listener.
+    ::signal(SIGPIPE, SIG_IGN);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

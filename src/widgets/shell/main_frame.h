@@ -187,6 +187,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   CaloricEquivalenceText caloricEquivalence_;
 
   bool settingTitle_ = false;
+  bool iconSet_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;
 };
