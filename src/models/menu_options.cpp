@@ -5,6 +5,7 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
+#include "domain/core/requirements.h"
 #include "domain/core/settings_store.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
@@ -32,8 +33,15 @@ void loadRequestedMenuCalories(const SettingsStore& settings) {
 }
 
 MenuOptionsModel::MenuOptionsModel(SettingsStore& settings) : settings_(settings) {
-  const int stored = settings_.readInt(kSection, kKey, kDefaultCalories);
-  field_ = wholeNumberText(std::clamp(stored, kMinCalories, kMaxCalories));
+  field_ = wholeNumberText(std::clamp(openingCalories(settings_), kMinCalories, kMaxCalories));
+}
+
+int MenuOptionsModel::openingCalories(const SettingsStore& settings) {
+  if (settings.hasKey(kSection, kKey)) return settings.readInt(kSection, kKey, kDefaultCalories);
+  // No level chosen yet: the user's own caloric need, so that a plain OK asks for
+  // menus the user can live on.
+  const std::optional<PersonProfile> stored = StoredProfile(settings);
+  return CaloricNeed(stored ? *stored : CaloricNeedDialogProfile(settings));
 }
 
 MenuOptionsModel::Outcome MenuOptionsModel::confirm(Messenger& messenger) {

@@ -38,8 +38,12 @@ class MenuOptionsModel {
   static constexpr int kCaloriesLabelString = 95013;
   static constexpr int kOkString = 95014;
 
-  // Opening: the field shows the stored level brought into 800..3000.
+  // Opening: the field shows the stored level brought into 800..3000; while none is
+  // stored, the caloric need of the user's profile (of the profile dialog's opening
+  // values while no profile is stored either), brought into the same range.
   explicit MenuOptionsModel(SettingsStore& settings);
+  // The level the field opens with, before it is brought into range.
+  static int openingCalories(const SettingsStore& settings);
 
   const std::string& fieldText() const { return field_; }
   void setFieldText(std::string text) { field_ = std::move(text); }

@@ -24,5 +24,6 @@ inline constexpr int kStepPreference = 99333;
 inline constexpr int kStepExpenditure = 99334;
 inline constexpr int kFirstStartEnd = 99335;
 inline constexpr int kStepCaption = 99336;     // %1 step, %2 steps
+inline constexpr int kQuitSetUp = 99337;       // a forced step closed without OK
 
 }  // namespace px::readable_sid

@@ -286,6 +286,27 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(back.count(), 1);
   }
 
+  // Memory and time stay small for the longest name a file can hold.
+  void longNameIsShownCutAndKeptWhole() {
+    InTempFolder here;
+    const std::string name(65535, 'n');
+    putTracker(CWeightTracker(), "wt.dat", name, {150, 152});
+    const QByteArray before = here.bytes("wt.dat");
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::weight(m);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QApplication::processEvents();
+    const QString shown = QString(1000, QLatin1Char('n')) + QChar(0x2026);
+    QCOMPARE(control<QComboBox>(*dlg, 1001)->itemText(0), shown);
+    QCOMPARE(QString::fromStdString(dlg->chart().state().title()), shown + QStringLiteral("'s weight trend over 2 weeks"));
+    QCOMPARE(control<QLineEdit>(*dlg, 1010)->maxLength(), 1000);
+    // The file keeps the name whole.
+    press(*dlg, 1012);
+    QCOMPARE(here.bytes("wt.dat"), before);
+    QVERIFY(m.shown.empty());
+  }
+
   void exportWritesTheCsvOfTheFile() {
     InTempFolder here;
     putTracker(CTracker(), "bpt.dat", "Bob", {120, 80, 130, 85});

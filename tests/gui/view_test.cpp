@@ -21,6 +21,8 @@
 #include "domain/core/analysis_state.h"
 #include "domain/core/day_csv.h"
 #include "models/meal_editor.h"
+#include "models/readable_strings.h"
+#include "resources/string_table.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
@@ -336,6 +338,10 @@ void ViewTest::firstWindowForcesTheProfileDialogs() {
   QVERIFY(view);
   QCOMPARE(opened, (std::vector<int>{103, 137, 260, 260}));
   QVERIFY(analysisState().requirements()[kEnergy] > 0);
+  // The cancel asked whether to quit; the answer was no, so the step came again.
+  const std::vector<std::string> texts = messenger_.texts();
+  QCOMPARE(std::count(texts.begin(), texts.end(), std::string(str(readable_sid::kQuitSetUp))), 1);
+  QVERIFY(!dialogs_->programEnding());
 
   // A later window finds everything stored.
   QVERIFY(newView());

@@ -39,7 +39,14 @@ TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
     const char* field;
   };
   for (Case c :
-       {Case{"", "800"}, Case{"[Options]\nZorbel calories=5000\n", "3000"},
+       {// No level stored: the caloric need of the profile, or of the profile dialog's
+        // defaults (40 years, 180 lb, level 5) while there is none.
+        Case{"", "2649"},
+        Case{"[Caloric Need]\nAge=30\nWeight=130\nIdeal Weight=130\nActivity=2\nSex=1\n", "1625"},
+        Case{"[Caloric Need]\nAge=80\nWeight=100\nIdeal Weight=100\nActivity=1\nSex=1\n", "800"},
+        Case{"[Caloric Need]\nAge=30\nWeight=130\nIdeal Weight=130\nActivity=2\n[Options]\nZorbel calories=2200\n",
+             "2200"},
+        Case{"[Options]\nZorbel calories=5000\n", "3000"},
         Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
     seed(c.file);
     SettingsStore settings(path());

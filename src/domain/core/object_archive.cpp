@@ -142,7 +142,8 @@ bool ArchiveWriter::writeObjectTag(std::string_view className) {
   auto known = std::find_if(classes_.begin(), classes_.end(),
                             [&](const auto& c) { return c.first == className; });
   const std::uint32_t needed = known == classes_.end() ? 2 : 1;
-  if (lastNumber_ + needed > kMaxArchiveNumber) return fail(ArchiveError::kTooManyObjects);
+  if (lastNumber_ + needed > maxObjectNumber_) return fail(ArchiveError::kTooManyObjects);
+  if (needed == 2 && lastNumber_ + 1 > kMaxArchiveClassNumber) return fail(ArchiveError::kTooManyObjects);
   if (className.size() > kMaxClassNameLength) return fail(ArchiveError::kTooLong);
 
   if (known == classes_.end()) {

@@ -35,9 +35,15 @@ enum class ArchiveError {
   kTooLong,        // writing: a count or text too long for its length field
 };
 
-// The highest number an object can take. A day file, whose entries follow one
-// class definition, can therefore hold 32,764 entries.
+// The highest number an object can take in a file that may refer back to its
+// objects. A day file, whose entries follow one class definition, can therefore
+// hold 32,764 entries.
 inline constexpr std::uint32_t kMaxArchiveNumber = 0x7FFD;
+// The highest number a class can take: its later objects are tagged 0x8000 plus
+// that number, and 0xFFFF is the tag of a class definition. A file that never
+// refers back to an object (a tracker file) numbers its objects past
+// kMaxArchiveNumber; only its classes must stay within this.
+inline constexpr std::uint32_t kMaxArchiveClassNumber = 0x7FFE;
 
 // What the tag in front of an object said.
 struct ArchiveTag {
@@ -86,6 +92,10 @@ class ArchiveReader {
 
 class ArchiveWriter {
  public:
+  // `maxObjectNumber`: the highest number an object may take (kMaxArchiveNumber
+  // for files that refer back to objects).
+  explicit ArchiveWriter(std::uint32_t maxObjectNumber = kMaxArchiveNumber) : maxObjectNumber_(maxObjectNumber) {}
+
   void writeU8(std::uint8_t value);
   void writeU16(std::uint16_t value);
   // A count; fails (kTooLong) above 65,535.
@@ -94,7 +104,8 @@ class ArchiveWriter {
   bool writeText(std::string_view text);
   // The tag in front of a new object of class `className`: the class definition
   // at the class's first use, its number afterwards. Fails (kTooManyObjects) when
-  // the class or the object would take a number above kMaxArchiveNumber.
+  // the object would take a number above the writer's highest, or a new class one
+  // above kMaxArchiveClassNumber.
   bool writeObjectTag(std::string_view className);
 
   bool failed() const { return error_ != ArchiveError::kNone; }
@@ -108,6 +119,7 @@ class ArchiveWriter {
 
   Bytes out_;
   std::vector<std::pair<std::string, std::uint32_t>> classes_;  // name, number
+  std::uint32_t maxObjectNumber_;
   std::uint32_t lastNumber_ = 0;
   ArchiveError error_ = ArchiveError::kNone;
 };

@@ -52,7 +52,7 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
     if (plan.flags[static_cast<std::size_t>(i)]) selected.push_back(i);
   const int k = static_cast<int>(selected.size());
   const PlanColumns cols = planColumns(page.width, page.dpiX, k);
-  const PrintFont font{std::max(1, plan.fontHeight), 400, false};
+  const PrintFont font{printedFontHeight(plan.fontHeight, page), 400, false};
   const int l = std::max(1, measure.lineHeight(font) + measure.externalLeading(font));
   const int m = cols.margin, W = cols.width;
   const int top = page.dpiY * 3 / 5;

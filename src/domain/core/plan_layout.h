@@ -34,7 +34,7 @@ struct PlanPrintout {
   };
   std::vector<Entry> entries;
   PrintFlags flags{};
-  int fontHeight = 0;  // the printer font's height on this page
+  int fontHeight = 0;  // the printer font's height on this page (see printedFontHeight)
   std::uint16_t weight = 0;
   std::uint16_t activity = 0;
   std::int16_t maintenance = 0;

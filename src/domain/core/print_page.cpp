@@ -5,6 +5,10 @@
 
 namespace px {
 
+int printedFontHeight(int fontHeight, const PageMetrics& page) {
+  return std::clamp(fontHeight, 1, std::max(1, page.standardHeight));
+}
+
 PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room) {
   constexpr int kNarrowest = 80;
   room = std::max(1, room);

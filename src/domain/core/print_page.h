@@ -66,6 +66,13 @@ struct DrawOp {
   std::string text;
 };
 
+// The printer font's height as a printout sets it: at least one pixel and at most
+// h, the full height of the page's standard font (a 10-point line), which is the
+// step between the lines of the printed analysis. A taller printer font would run
+// into the next line, and one of thousands of pixels would spread a day over many
+// pages, so it is printed at that height.
+int printedFontHeight(int fontHeight, const PageMetrics& page);
+
 // `font`, made narrower (down to 80% of its width) and then smaller (down to half
 // its height) where `text` is wider than `room`.
 PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room);

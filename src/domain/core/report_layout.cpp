@@ -49,7 +49,7 @@ class AnalysisLayout {
     cols_ = analysisColumns(m.width, m.dpiX, static_cast<int>(selected_.size()));
     bottom_ = m.height - m.dpiY / 2;
     x0_ = cols_.left + static_cast<int>(3 * w_ * 0.6);
-    const int f = std::max(1, p.fontHeight);
+    const int f = printedFontHeight(p.fontHeight, m);
     normal_ = {f, 400, false};
     bold_ = {f, 700, false};
     title_ = {f * 5 / 4, 900, false};

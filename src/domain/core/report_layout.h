@@ -46,7 +46,7 @@ struct AnalysisPrintout {
   std::string path;               // the document's full path, empty when it has none
   PrintFlags flags{};             // the nutrients printed
   std::uint16_t fatWarningLevel = 30;
-  int fontHeight = 0;             // the printer font's height on this page
+  int fontHeight = 0;             // the printer font's height on this page (see printedFontHeight)
 };
 
 // Pages of the printed analysis of `printout`.

@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "domain/core/printable_text.h"
+
 namespace px {
 
 namespace {
@@ -136,7 +138,11 @@ bool readNumber(std::string_view s, std::uint32_t* out) {
   return true;
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A field of the CSV quoted in a message, its control characters escaped.
+std::string quoted(std::string_view s) { return "\"" + printableText(s) + "\""; }
+
+// The byte order mark a spreadsheet may put in front of a UTF-8 CSV.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -226,6 +232,7 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
   };
   const int k = valuesPerEntry(kind);
   const std::size_t columns = static_cast<std::size_t>(2 + k);
+  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
   CsvRows rows(csv);
   std::vector<std::string_view> fields;
   std::string error;

@@ -9,10 +9,11 @@
 // incomplete has its missing columns empty. Names are written as their bytes,
 // quoted when they hold a comma, a quote or a line break. Lines end in CR LF.
 //
-// Reading the CSV back: rows of one record follow each other with entries 1, 2,
+// Reading the CSV back: a UTF-8 byte order mark in front is skipped; rows of one record follow each other with entries 1, 2,
 // 3, ...; a row whose entry is 0 or 1 starts a new record (so two users may share
 // a name, even next to each other). Any faulty row is refused with its line
-// number and nothing is built from the CSV.
+// number and nothing is built from the CSV. Messages show the CSV's text with
+// its control characters escaped.
 
 #include <memory>
 #include <optional>

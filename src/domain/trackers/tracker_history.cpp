@@ -1,6 +1,7 @@
 #include "domain/trackers/tracker_history.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "domain/core/object_archive.h"
 #include "resources/string_table.h"
@@ -95,7 +96,9 @@ TrackerLoadResult TrackerCollection::decode(const Bytes& bytes) {
 }
 
 FileStatus TrackerCollection::encode(Bytes& out) const {
-  ArchiveWriter w;
+  // Records are never referred back to, so they number past the archive's usual
+  // highest: the 16-bit record count is the only limit.
+  ArchiveWriter w(std::numeric_limits<std::uint32_t>::max());
   w.writeCount(records_.size());
   for (const auto& r : records_) {
     w.writeObjectTag(historyClassName(r->recordClass()));

@@ -38,6 +38,7 @@ inline constexpr int kBloodPressureValuesPerEntry = 2;  // systolic, diastolic
 inline constexpr int kBloodSugarValuesPerEntry = 1;     // the reading as typed
 
 // Most records a collection, and most values a record, can hold (16-bit counts).
+// The reader, the writer, the CSV import and the windows all keep to it.
 inline constexpr int kMaxTrackerCount = 0xFFFF;
 
 // The record classes, in the order of their names below.

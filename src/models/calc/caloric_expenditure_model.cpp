@@ -105,6 +105,9 @@ FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRe
   batch.writeInt(kSection, kCurrentWeightKey, weight_);
   batch.writeInt(kSection, kDurationKey, duration_);
   batch.writeInt(kSection, kActivityKey, activity_);
+  // The first OK (the first start's last step) makes the selected activity the
+  // favourite, so that the status bar can tell the day in minutes of it.
+  if (FavoriteActivity(settings_) < 0) batch.writeInt(kSection, kFavoriteKey, activity_);
   const FileStatus status = batch.commit();
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;

@@ -72,7 +72,8 @@ class CaloricExpenditureModel {
   // Button 253: the selected row stored at once as the favourite.
   FileStatus setFavoriteActivity();
 
-  // OK: writes "Current Weight", "Duration" and "Activity", then calls
+  // OK: writes "Current Weight", "Duration" and "Activity", and the selected
+  // activity as the favourite while none is stored, then calls
   // `raiseRequirementsChanged` (when given). Returns the first failed write.
   FileStatus confirm(const std::function<void()>& raiseRequirementsChanged = {});
 

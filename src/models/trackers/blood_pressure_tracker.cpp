@@ -7,6 +7,7 @@
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "resources/string_table.h"
+#include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
 
 namespace px {
@@ -109,9 +110,9 @@ void BloodPressureTrackerModel::refreshGraphData() {
   if (!r)
     c.setText("GraphTitle", "");
   else if (n > 1)
-    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureTrend), {r->name(), wholeNumberText(n)}));
+    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
   else
-    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureGraph), {r->name()}));
+    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureGraph), {shownName(r->name())}));
   putText(kCountText, entryCountText(n));
   panel_.caption = pressureClassText(PressureClass(systolic_, diastolic_));
 }

@@ -5,6 +5,7 @@
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "resources/string_table.h"
+#include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
 
 namespace px {
@@ -61,9 +62,9 @@ void SingleValueTrackerModel::refreshGraphData() {
   if (!r)
     c.setText("GraphTitle", "");
   else if (n > 1)
-    c.setText("GraphTitle", formatText(str(kind_.trendTitle), {r->name(), wholeNumberText(n)}));
+    c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
-    c.setText("GraphTitle", formatText(str(kind_.singleTitle), {r->name()}));
+    c.setText("GraphTitle", formatText(str(kind_.singleTitle), {shownName(r->name())}));
 }
 
 void SingleValueTrackerModel::refreshGraphDisplay() {
@@ -127,7 +128,7 @@ std::optional<PopupMenu> SingleValueTrackerModel::quickAdd() {
     return std::nullopt;
   }
   if (r->count() == 0) {
-    messenger().show(formatText(str(kind_.initialText), {r->name()}));
+    messenger().show(formatText(str(kind_.initialText), {shownName(r->name())}));
     askFocus(kValueEdit, /*selectAll=*/true);
     return std::nullopt;
   }

@@ -37,8 +37,12 @@ void dayUsage(std::ostream& out) {
          "requirement and intake class against the profile and preferred ranges of the\n"
          "settings file (their defaults when none is stored). Personal foods are read\n"
          "from userfood.txt in the working folder.\n\n"
-         "  --csv    print only the totals, as CSV: a header line, one line per meal and\n"
-         "           a last line for the whole day\n";
+         "  --csv      print only the totals, as CSV: a header line, one line per meal\n"
+         "             and a last line for the whole day\n"
+         "  --entries  print the day's foods, as CSV for a spreadsheet (the file File >\n"
+         "             Export Day as CSV writes): a header line, then one line per entry,\n"
+         "             meal by meal: the meal, the food's number and name, the grams, the\n"
+         "             portions and the entry's 28 nutrients\n";
 }
 
 // A message for standard error on one line.

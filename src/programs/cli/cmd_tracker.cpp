@@ -2,15 +2,19 @@
 // a tracker file as CSV on standard output, and a tracker file written from such a CSV.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "programs/cli/commands.h"
 #include "domain/core/atomic_file.h"
+#include "domain/core/printable_text.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_history.h"
 
@@ -21,6 +25,9 @@ namespace {
 // The largest CSV read: room for a hundred users with a full history each.
 constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
 
+// A byte count in whole MiB, for the messages about limits.
+std::string mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MiB"; }
+
 void trackerUsage(std::ostream& out) {
   out << "usage: palatix-cli tracker export FILE [--kind weight|diet|pressure|sugar]\n"
          "       palatix-cli tracker import CSV FILE [--kind weight|diet|pressure|sugar]\n\n"
@@ -30,7 +37,8 @@ void trackerUsage(std::ostream& out) {
          "in full and exits with status 1.\n\n"
          "import writes FILE from such a CSV (\"-\" reads standard input), replacing it only\n"
          "when every row is right; a faulty row is reported with its line number and\n"
-         "exits with status 2, leaving FILE as it was.\n\n"
+         "exits with status 2, leaving FILE as it was. A CSV is read up to 512 MiB; a\n"
+         "pipe is not read by its name: give \"-\" and pipe it to standard input.\n\n"
          "The kind comes from the file name (wt.dat, dt.dat, bpt.dat, bst.dat) unless\n"
          "--kind is given.\n";
 }
@@ -39,6 +47,9 @@ int bad(const std::string& message) {
   std::cerr << "palatix-cli tracker: " << message << "\n";
   return 2;
 }
+
+// A name from the command line as a message shows it.
+std::string shown(const std::string& text) { return printableText(text); }
 
 std::string errorText(FileError e) {
   switch (e) {
@@ -62,11 +73,11 @@ bool parseArgs(const Args& args, Args& positional, std::optional<TrackerKind>& k
       }
       kind = trackerKindNamed(args[++i]);
       if (!kind) {
-        *error = "unknown kind '" + args[i] + "' (weight, diet, pressure or sugar)";
+        *error = "unknown kind '" + shown(args[i]) + "' (weight, diet, pressure or sugar)";
         return false;
       }
     } else if (args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {
-      *error = "unknown option '" + args[i] + "'";
+      *error = "unknown option '" + shown(args[i]) + "'";
       return false;
     } else {
       positional.push_back(args[i]);
@@ -77,8 +88,61 @@ bool parseArgs(const Args& args, Args& positional, std::optional<TrackerKind>& k
 
 bool resolveKind(const std::string& file, std::optional<TrackerKind>& kind, std::string* error) {
   if (!kind) kind = trackerKindOfFile(file);
-  if (!kind) *error = "cannot tell the kind of " + file + " from its name; give --kind";
+  if (!kind) *error = "cannot tell the kind of " + shown(file) + " from its name; give --kind";
   return kind.has_value();
+}
+
+// Reads the file `path` whole into `out`, up to `limit` bytes; false with the
+// message in `error` when it cannot. A pipe or other special file is not opened
+// (it could block, or never end); `-` is the way to read standard input.
+bool readInput(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
+  const std::string name = shown(path);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    *error = "cannot read " + name + ": " + errorText(fileErrorFromErrno(errno, /*writing=*/false));
+    return false;
+  }
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode)) {
+    *error = "cannot read " + name + ": it is " + (S_ISCHR(st.st_mode) ? "a device" : "a pipe") +
+             ", which is not read by name; give - to read standard input instead (for example: cat a.csv | "
+             "palatix-cli tracker import - wt.dat)";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *error = "cannot read " + name + ": not a regular file";
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    *error = "cannot read " + name + ": it is larger than " + mebibytes(limit) + ", the most this command reads";
+    return false;
+  }
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path, bytes, limit);
+  if (!read.ok()) {
+    *error = "cannot read " + name + ": " + errorText(read.error);
+    return false;
+  }
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+// Reads standard input whole into `out`, up to `limit` bytes.
+bool readStandardInput(std::size_t limit, std::string& out, std::string* error) {
+  out.clear();
+  char chunk[64 * 1024];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+    if (out.size() + got > limit) {
+      *error = "standard input is larger than " + mebibytes(limit) + ", the most this command reads";
+      return false;
+    }
+    out.append(chunk, got);
+  }
+  if (std::ferror(stdin)) {
+    *error = "cannot read standard input: " + errorText(fileErrorFromErrno(errno, /*writing=*/false));
+    return false;
+  }
+  return true;
 }
 
 int runExport(const Args& positional, std::optional<TrackerKind> kind) {
@@ -86,15 +150,15 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   const std::string& file = positional[0];
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
-  Bytes bytes;
-  const FileStatus read = readWholeFile(file, bytes, kMaxTrackerFileBytes);
-  if (!read.ok()) return bad("cannot read " + file + ": " + errorText(read.error));
+  std::string content;
+  if (!readInput(file, kMaxTrackerFileBytes, content, &error)) return bad(error);
+  const Bytes bytes(content.begin(), content.end());
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);
   const std::string csv = trackerCsv(*collection, *kind);
   std::fwrite(csv.data(), 1, csv.size(), stdout);
   if (loaded.damaged) {
-    std::cerr << "palatix-cli tracker: " << file << " is damaged; the " << loaded.recordsKept
+    std::cerr << "palatix-cli tracker: " << shown(file) << " is damaged; the " << loaded.recordsKept
               << " records read in full were exported\n";
     return 1;
   }
@@ -107,26 +171,20 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   const std::string& file = positional[1];
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
-  std::string input;
-  Bytes bytes;
-  std::string_view csv;
-  if (csvPath == "-") {
-    input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    csv = input;
-  } else {
-    const FileStatus read = readWholeFile(csvPath, bytes, kMaxCsvBytes);
-    if (!read.ok()) return bad("cannot read " + csvPath + ": " + errorText(read.error));
-    csv = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
+  std::string csv;
+  const bool read = csvPath == "-" ? readStandardInput(kMaxCsvBytes, csv, &error)
+                                   : readInput(csvPath, kMaxCsvBytes, csv, &error);
+  if (!read) return bad(error + "; " + shown(file) + " was not changed");
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);
   if (!parsed.ok) {
-    std::cerr << "palatix-cli tracker: " << csvPath << ":" << parsed.line << ": " << parsed.message << "; "
-              << file << " was not changed\n";
+    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message << "; "
+              << shown(file) << " was not changed\n";
     return 2;
   }
   const FileStatus saved = collection->save(file);
-  if (!saved.ok()) return bad("cannot write " + file + ": " + errorText(saved.error) + "; it was not changed");
+  if (!saved.ok())
+    return bad("cannot write " + shown(file) + ": " + errorText(saved.error) + "; it was not changed");
   return 0;
 }
 
@@ -147,7 +205,7 @@ int runTracker(const Args& args) {
   if (!parseArgs(Args(args.begin() + 1, args.end()), positional, kind, &error)) return bad(error);
   if (args[0] == "export") return runExport(positional, kind);
   if (args[0] == "import") return runImport(positional, kind);
-  return bad("unknown action '" + args[0] + "' (export or import)");
+  return bad("unknown action '" + shown(args[0]) + "' (export or import)");
 }
 
 }  // namespace px::cli

@@ -18,6 +18,10 @@ inline constexpr int kRecentFile1 = 57616;  // 57616..57619: the four recent doc
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kExportDayCsv = 33140;
+inline constexpr int kToday = 33200;
+inline constexpr int kPreviousDay = 33201;
+inline constexpr int kNextDay = 33202;
+inline constexpr int kHealthReport = 33204;
 // Edit
 inline constexpr int kEditClear = 57633;
 inline constexpr int kEditCopy = 57634;
@@ -40,6 +44,7 @@ inline constexpr int kWeightTracker = 32944;
 inline constexpr int kDietTracker = 32945;
 inline constexpr int kGlucoseTracker = 32948;
 inline constexpr int kBloodPressureLog = 32949;
+inline constexpr int kDiary = 33203;
 // Options
 inline constexpr int kSearchFoodByName = 32772;
 inline constexpr int kShowFoodGroups = 32773;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace px {
 
@@ -88,9 +89,15 @@ void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day
 }
 
 bool DialogRegistry::programEnding() const {
-  if (unattended_) return true;
+  if (unattended_ || quitRequested_) return true;
   const QuitWatcher* watcher = QuitWatcher::installed();
   return watcher && watcher->requested();
+}
+
+void DialogRegistry::requestQuit() {
+  quitRequested_ = true;
+  // Once the forcing loops have ended and the event loop runs again.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }
 
 }  // namespace px

@@ -56,6 +56,9 @@ class DialogRegistry : public DialogLauncher {
   // until confirmed are not asked for, as when the program is ending, and their
   // defaults stand in. Dialogs opened by number still open.
   void setUnattended(bool unattended) { unattended_ = unattended; }
+  // The user chose to quit while a dialog was forced open: the program is ending
+  // from now on, and the application is asked to quit.
+  void requestQuit();
 
   // A text put before the caption of dialog `dialogId` (made by a factory) while it is
   // set; empty removes it. The first start numbers the dialogs it forces with it.
@@ -67,6 +70,7 @@ class DialogRegistry : public DialogLauncher {
   std::map<int, QString> captionLeads_;
   QPointer<QWidget> parent_;
   bool unattended_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace px

@@ -17,6 +17,7 @@
 #include "domain/core/messenger.h"
 #include "models/trackers/single_value_tracker.h"
 #include "domain/trackers/tracker_csv.h"
+#include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/panel_3d.h"
@@ -25,9 +26,6 @@
 namespace px {
 
 namespace {
-
-// Longest name the box takes: well inside what a tracker file can store (65535 bytes).
-constexpr int kMaxNameLength = 1000;
 
 std::optional<std::string> askCsvPath(QWidget* parent, const std::string& suggested) {
   const QString path = QFileDialog::getSaveFileName(parent, qstr(tracker_sid::kExportTitle), toQString(suggested),
@@ -79,7 +77,7 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
     if (!syncing_) run([this, index] { model_.selectUser(index); });
   });
   name_ = addEdit(TrackerModel::kNameEdit);
-  name_->setMaxLength(kMaxNameLength);
+  name_->setMaxLength(kMaxShownNameLength);
   deleteUser_ = addButton(TrackerModel::kDeleteUserButton,
                           dialogId == BloodSugarTrackerModel::kDialog ? tracker_sid::kDeleteTime : tracker_sid::kDeleteUser,
                           [this] { model_.deleteUser(); });
@@ -155,7 +153,7 @@ void TrackerDialog::sync() {
   if (namesRevision_ != model_.namesRevision()) {
     namesRevision_ = model_.namesRevision();
     users_->clear();
-    for (const std::string& n : model_.names()) users_->addItem(toQString(n));
+    for (const std::string& n : model_.names()) users_->addItem(toQString(shownName(n)));
   }
   users_->setCurrentIndex(model_.current());
   for (const auto& [control, edit] : edits_) {

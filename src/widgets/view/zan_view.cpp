@@ -30,6 +30,7 @@
 #include "domain/core/nutrient_catalog.h"
 #include "models/menu_options.h"
 #include "domain/core/settings_store.h"
+#include "models/readable_strings.h"
 #include "models/view_strings.h"
 #include "domain/core/zan_doc.h"
 #include "widgets/controls/command_ids.h"
@@ -69,24 +70,30 @@ constexpr int kViewCommands[] = {
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
 // not registered counts as confirmed at once, so loading falls back to the values
-// the dialog would open with instead of asking for ever.
+// the dialog would open with instead of asking for ever. A forced dialog closed
+// without OK (its close box, Escape, Cancel) asks whether to quit Palatix; a yes
+// ends the program without storing anything more, a no opens the dialog again.
 class ForcingLauncher : public DialogLauncher {
  public:
   // `steps`: the dialogs of the first start, whose captions say their step.
-  explicit ForcingLauncher(DialogLauncher& launcher, std::vector<int> steps = {})
-      : launcher_(launcher), steps_(std::move(steps)) {}
+  explicit ForcingLauncher(DialogLauncher& launcher, Messenger* messenger, std::vector<int> steps = {})
+      : launcher_(launcher), messenger_(messenger), steps_(std::move(steps)) {}
   bool runDialog(int dialogId) override {
     auto* registry = dynamic_cast<DialogRegistry*>(&launcher_);
     if (registry && !registry->has(dialogId)) return true;
     if (registry) registry->setCaptionLead(dialogId, toQString(firstStartCaptionLead(steps_, dialogId)));
     const bool confirmed = launcher_.runDialog(dialogId);
     if (registry) registry->setCaptionLead(dialogId, QString());
+    if (!confirmed && registry && messenger_ && !launcher_.programEnding() &&
+        messenger_->show(str(readable_sid::kQuitSetUp), MessageIcon::kQuestion, AnswerSet::kYesNo) == Answer::kYes)
+      registry->requestQuit();
     return confirmed;
   }
   bool programEnding() const override { return launcher_.programEnding(); }
 
  private:
   DialogLauncher& launcher_;
+  Messenger* messenger_;
   std::vector<int> steps_;
 };
 
@@ -364,7 +371,7 @@ void CZanView::finishStartUp() {
     // Nobody is asked when nobody is there (the picture mode).
     if (context_.dialogs->programEnding()) steps.clear();
     if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
-    ForcingLauncher launcher(*context_.dialogs, steps);
+    ForcingLauncher launcher(*context_.dialogs, context_.messenger, steps);
     AnalysisState& analysis = analysisState();
     analysis.loadPreferredRanges(*context_.settings, launcher);
     analysis.computeRequirements(*context_.settings, launcher);
@@ -386,7 +393,7 @@ void CZanView::followAnalysisChange() {
 
 void CZanView::refreshRequirements() {
   if (!started_ || !context_.settings || !context_.dialogs) return;
-  ForcingLauncher launcher(*context_.dialogs);
+  ForcingLauncher launcher(*context_.dialogs, context_.messenger);
   analysisState().refreshRequirements(*context_.settings, launcher);
 }
 

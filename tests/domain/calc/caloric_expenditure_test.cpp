@@ -190,6 +190,8 @@ TEST_F(CalExpSettings, FavoriteIsStoredAtOnceAndKeptWithoutOk) {
   EXPECT_EQ(file_.bytes(), "[CalExp]\nFavorite Activity=93\n");
 }
 
+// The first OK also makes the selected activity the favourite; a later OK keeps the
+// favourite the user has.
 TEST_F(CalExpSettings, OkWritesTheThreeValuesAndRaisesTheFlag) {
   file_.seed("[Caloric Need]\nIdeal Weight=160\n");
   SettingsStore settings(file_.path());
@@ -201,8 +203,16 @@ TEST_F(CalExpSettings, OkWritesTheThreeValuesAndRaisesTheFlag) {
   ASSERT_TRUE(model.confirm([&] { ++raised; }).ok());
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(file_.bytes(),
-            "[Caloric Need]\nIdeal Weight=160\n\n[CalExp]\nCurrent Weight=161\nDuration=44\nActivity=5\n");
+            "[Caloric Need]\nIdeal Weight=160\n\n[CalExp]\nCurrent Weight=161\nDuration=44\nActivity=5\n"
+            "Favorite Activity=5\n");
   EXPECT_EQ(CurrentWeight(settings), 161);
+  EXPECT_NE(caloricEquivalenceText(settings, 500).find("Caloric equivalence: "), std::string::npos);
+
+  CaloricExpenditureModel again(settings);
+  again.selectActivity(9);
+  ASSERT_TRUE(again.confirm().ok());
+  EXPECT_EQ(settings.readInt("CalExp", "Activity", -1), 9);
+  EXPECT_EQ(FavoriteActivity(settings), 5);
 }
 
 TEST_F(CalExpSettings, ClosingWithoutOkWritesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace px {
 namespace {
 
@@ -153,6 +155,23 @@ TEST(ObjectArchive, WriterStopsAtTheHighestNumber) {
   for (int i = 0; i < 32763; ++i) ASSERT_TRUE(w2.writeObjectTag("CAa"));
   EXPECT_FALSE(w2.writeObjectTag("CBb"));
   EXPECT_EQ(w2.error(), ArchiveError::kTooManyObjects);
+}
+
+TEST(ObjectArchive, WriterWithoutReferencesNumbersObjectsFurtherButNotClasses) {
+  ArchiveWriter w(std::numeric_limits<std::uint32_t>::max());
+  for (int i = 0; i < 40000; ++i) ASSERT_TRUE(w.writeObjectTag("CAa")) << i;
+  EXPECT_EQ(w.bytes()[w.bytes().size() - 2], 0x01);  // still tagged 0x8001
+  EXPECT_EQ(w.bytes().back(), 0x80);
+  // A class first used now would take number 40,002, which no tag can name.
+  EXPECT_FALSE(w.writeObjectTag("CBb"));
+  EXPECT_EQ(w.error(), ArchiveError::kTooManyObjects);
+
+  ArchiveWriter edge(std::numeric_limits<std::uint32_t>::max());
+  for (int i = 0; i < 0x7FFC; ++i) ASSERT_TRUE(edge.writeObjectTag("CAa"));  // numbers 1 .. 0x7FFD
+  EXPECT_TRUE(edge.writeObjectTag("CBb"));  // class 0x7FFE, tag 0xFFFE for its later objects
+  EXPECT_TRUE(edge.writeObjectTag("CBb"));
+  EXPECT_EQ(edge.bytes()[edge.bytes().size() - 2], 0xFE);
+  EXPECT_EQ(edge.bytes().back(), 0xFF);
 }
 
 TEST(ObjectArchive, CountsAreSixteenBit) {

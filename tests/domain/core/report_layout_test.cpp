@@ -275,15 +275,76 @@ TEST(AnalysisLayout, EmptyDayAndAnEntryTallerThanThePageStillEnd) {
   EXPECT_NE(findText(pages[0], "TOTAL FOR DAY"), nullptr);
   EXPECT_EQ(findText(pages[0], "BREAKFAST"), nullptr);
 
-  // A printer font so large that one entry fills more than a page.
+  // A page so short that one entry and the heading fill more than it.
   CDay day;
   day.meal(0).add(kMilk, 244);
   day.meal(0).add(kMilk, 488);
-  AnalysisPrintout p = printoutOf(day, 28);
-  p.fontHeight = 3000;
-  const auto huge = layoutAnalysis(p, letterPage(), measure);
-  EXPECT_GE(huge.size(), 2u);
-  EXPECT_LE(huge.size(), 6u);
+  PageMetrics tiny = letterPage();
+  tiny.height = 900;
+  const auto cramped = layoutAnalysis(printoutOf(day, 28), tiny, measure);
+  EXPECT_GE(cramped.size(), 2u);
+  EXPECT_LE(cramped.size(), 6u);
+}
+
+// Where two texts of a page meet: the first pair whose boxes (the measured text,
+// one line of its font, or its wrapped lines) intersect; empty when none do.
+std::string firstOverlap(const PrintedPage& page, FixedMeasure& measure) {
+  struct Box {
+    int left, top, right, bottom;
+    const std::string* text;
+  };
+  std::vector<Box> boxes;
+  for (const DrawOp* op : textsOf(page)) {
+    const int width = measure.textWidth(op->font, op->text);
+    Box b{op->x, op->y, op->x + width, op->y + op->font.height, &op->text};
+    if (op->kind == DrawOp::Kind::kWrappedText) {
+      b.right = op->x2;
+      b.bottom = op->y + measure.wrappedHeight(op->font, op->text, op->x2 - op->x);
+    } else if (op->align == DrawOp::Align::kRight) {
+      b.left = op->x - width;
+      b.right = op->x;
+    } else if (op->align == DrawOp::Align::kCenter) {
+      b.left = (op->x + op->x2 - width) / 2;
+      b.right = b.left + width;
+    }
+    boxes.push_back(b);
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+        return *a.text + " / " + *b.text;
+    }
+  return {};
+}
+
+// A stored printer font of absurd height ("Height" of 400, 5000 or the largest the
+// settings give) prints like one as tall as the page's standard line: no text runs
+// into another, and the day keeps its one page.
+TEST(AnalysisLayout, AnAbsurdPrinterFontIsPrintedAtTheLineHeight) {
+  FixedMeasure measure;
+  CDay day;
+  for (int k = 0; k < 11; ++k) day.meal(k % kMealCount).add(static_cast<FoodId>(k * 7), 0);
+  const PageMetrics page = letterPage();
+  AnalysisPrintout p = printoutOf(day, 12);
+  p.fontHeight = page.standardHeight;
+  const auto atLimit = layoutAnalysis(p, page, measure);
+  ASSERT_EQ(atLimit.size(), 1u);
+  EXPECT_EQ(firstOverlap(atLimit[0], measure), "");
+  for (int height : {400, 5000, 65535}) {
+    SCOPED_TRACE(height);
+    p.fontHeight = height;
+    const auto pages = layoutAnalysis(p, page, measure);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(firstOverlap(pages[0], measure), "");
+    for (const DrawOp* op : textsOf(pages[0])) EXPECT_LE(op->font.height, page.standardHeight * 5 / 4) << op->text;
+  }
+
+  PlanPrintout plan;
+  plan.flags = firstNutrients(12);
+  for (int i = 0; i < 10; ++i) plan.entries.push_back({"day" + std::to_string(i) + ".vx4", NutrientVector{}});
+  plan.fontHeight = 65535;
+  EXPECT_EQ(layoutPlan(plan, page, measure).size(), 1u);
 }
 
 TEST(PlanLayout, ColumnsFollowTheNumberOfNutrients) {

@@ -103,6 +103,38 @@ TEST(TrackerCsv, RefusesFaultyRowsWithTheirLineNumber) {
   }
 }
 
+TEST(TrackerCsv, SkipsAByteOrderMarkAndEscapesControlsInMessages) {
+  CTracker t;
+  CsvReadResult r = readTrackerCsv("\xEF\xBB\xBFname,entry,glucose\r\nFasting,1,95\r\n", TrackerKind::kSugar, t);
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(t.count(), 1);
+  EXPECT_EQ(t.record(0).name(), "Fasting");
+
+  r = readTrackerCsv("name,entry,glucose\r\n\x1b]0;x\x07,2,95\r\n", TrackerKind::kSugar, t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message.find('\x1b'), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("\"\\x1b]0;x\\x07\""), std::string::npos) << r.message;
+  r = readTrackerCsv("\x1b[31mname,entry,glucose\r\n", TrackerKind::kSugar, t);
+  EXPECT_EQ(r.message, "the header is \"\\x1b[31mname,entry,glucose\", not \"name,entry,glucose\"");
+}
+
+TEST(TrackerCsv, ImportsAsManyRecordsAsTheFileHoldsAndRefusesTheNext) {
+  std::string csv = "name,entry,glucose\r\n";
+  for (int i = 0; i < kMaxTrackerCount; ++i) csv += "t,1,95\r\n";
+  CTracker t;
+  CsvReadResult r = readTrackerCsv(csv, TrackerKind::kSugar, t);
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+  ASSERT_EQ(t.count(), kMaxTrackerCount);
+  Bytes written;
+  EXPECT_TRUE(t.encode(written).ok());  // what is imported can be written
+
+  csv += "t,0,\r\n";
+  r = readTrackerCsv(csv, TrackerKind::kSugar, t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, kMaxTrackerCount + 2);
+  EXPECT_EQ(t.count(), 0);
+}
+
 TEST(TrackerCsv, KindsByNameAndFile) {
   EXPECT_EQ(trackerKindOfFile("/home/a/wt.dat"), TrackerKind::kWeight);
   EXPECT_EQ(trackerKindOfFile("dt.dat"), TrackerKind::kDiet);

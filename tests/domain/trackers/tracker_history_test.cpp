@@ -282,6 +282,16 @@ TEST(TrackerHistory, CountsStayWithinSixteenBits) {
   ASSERT_EQ(back.count(), users);
   EXPECT_EQ(back.record(users - 1).count(), kMaxTrackerCount);
 
+  // As many records as the count can say: written and read back alike.
+  CWeightTracker full;
+  for (int i = 0; i < kMaxTrackerCount; ++i) ASSERT_EQ(full.addUser("u"), i);
+  EXPECT_EQ(full.addUser("one more"), -1);
+  full.record(kMaxTrackerCount - 1).append(150);
+  ASSERT_TRUE(full.encode(out).ok());
+  EXPECT_FALSE(back.decode(out).damaged);
+  ASSERT_EQ(back.count(), kMaxTrackerCount);
+  EXPECT_EQ(back.record(kMaxTrackerCount - 1).values(), std::vector<std::uint16_t>{150});
+
   CWeightTracker longName;
   longName.addUser(std::string(65536, 'x'));
   EXPECT_EQ(longName.encode(out).error, FileError::kTooManyEntries);

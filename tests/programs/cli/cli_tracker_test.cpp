@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
@@ -88,6 +91,47 @@ TEST_F(CliTracker, FaultyRowLeavesTheFileAsItWas) {
   EXPECT_NE(r.err.find("--kind"), std::string::npos) << r.err;
   r = cli("export missing.dat --kind sugar");
   EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(CliTracker, ImportSaysWhyItCannotReadAndWhatItWasGiven) {
+  putText("a.csv", "name,entry,weight\r\nAnn,1,150\r\n");
+  ASSERT_EQ(::mkfifo(dir.file("pipe.csv").c_str(), 0600), 0);
+  putText("big.csv", "");
+  std::filesystem::resize_file(dir.file("big.csv"), 600u * 1024 * 1024);  // sparse: nothing is written
+  struct Case {
+    std::string args, says;
+  };
+  const Case cases[] = {
+      // Never opened, so the command cannot hang on a pipe nobody writes to.
+      {"import pipe.csv wt.dat", "cannot read pipe.csv: it is a pipe, which is not read by name; give - to read"},
+      {"import big.csv wt.dat", "cannot read big.csv: it is larger than 512 MiB, the most this command reads"},
+      {"import missing.csv wt.dat", "cannot read missing.csv: not found"},
+      {"import . wt.dat", "cannot read .: not a regular file"},
+      {"import \"$(printf 'x\\033[2J')\" wt.dat", "cannot read x\\x1b[2J: not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliResult r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\033'), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("wt.dat")));
+  }
+  // What the hint says works.
+  CliResult r = testing::runCommand("cd '" + dir.path() + "' && cat a.csv | '" PALATIX_CLI "' tracker import - wt.dat",
+                                    dir.file("out.txt"), dir.file("err.txt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("wt.dat")));
+
+  // A spreadsheet's byte order mark is no part of the header; a name's escape
+  // sequence reaches the terminal escaped.
+  putText("bom.csv", "\xEF\xBB\xBFname,entry,weight\r\nBo\x1b[31mb,1,150\r\nBo\x1b[31mb,3,150\r\n");
+  r = cli("import bom.csv wt.dat");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("bom.csv:3: entry 3 does not follow entry 1 of \"Bo\\x1b[31mb\""), std::string::npos) << r.err;
+  putText("bom.csv", "\xEF\xBB\xBFname,entry,weight\r\nBob,1,150\r\n");
+  r = cli("import bom.csv wt.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The layers of the source tree, as its #include lines show them. Every file under
+// src/ belongs to one folder of the table below, and may include only files of its
+// own folder and of the folders that folder names: includes run downward, never up,
+// and the view and the dialogs never include each other (the shell registers the
+// dialogs). A file that breaks this is named with its line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layer {
+  std::string_view folder;
+  std::vector<std::string_view> below;  // the folders it may include
+};
+
+// Bottom up. A folder holds its subfolders (models/calc is models).
+const std::vector<Layer>& layers() {
+  static const std::vector<Layer> table = {
+      {"resources", {}},
+      {"domain/core", {"resources"}},
+      {"domain/calc", {"resources", "domain/core"}},
+      {"domain/trackers", {"resources", "domain/core"}},
+      {"models", {"resources", "domain/core", "domain/calc", "domain/trackers"}},
+      {"widgets/controls", {"resources", "domain/core", "domain/calc", "domain/trackers", "models"}},
+      {"widgets/dialogs",
+       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
+      {"widgets/view",
+       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
+      {"widgets/shell",
+       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls",
+        "widgets/dialogs", "widgets/view"}},
+      {"programs/cli", {"resources", "domain/core", "domain/calc", "domain/trackers", "models"}},
+      {"programs/app",
+       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls",
+        "widgets/dialogs", "widgets/view", "widgets/shell"}},
+  };
+  return table;
+}
+
+// The layer a path relative to src/ belongs to, if any.
+const Layer* layerOf(std::string_view path) {
+  for (const Layer& layer : layers()) {
+    if (path.size() > layer.folder.size() && path.substr(0, layer.folder.size()) == layer.folder &&
+        path[layer.folder.size()] == '/')
+      return &layer;
+  }
+  return nullptr;
+}
+
+// What is wrong with `from` (a file relative to src/) including `target` (also
+// relative to src/); empty when nothing is.
+std::string includeFault(std::string_view from, std::string_view target) {
+  const Layer* source = layerOf(from);
+  if (!source) return "the file lies in no layer's folder";
+  const Layer* included = layerOf(target);
+  if (!included) return "\"" + std::string(target) + "\" lies in no layer's folder";
+  if (included == source) return {};
+  const auto& below = source->below;
+  if (std::find(below.begin(), below.end(), included->folder) != below.end()) return {};
+  const bool upward =
+      std::find(included->below.begin(), included->below.end(), source->folder) != included->below.end();
+  const auto parent = [](std::string_view folder) { return folder.substr(0, folder.find('/')); };
+  const char* how = upward                                                  ? " includes upward into "
+                    : parent(source->folder) == parent(included->folder) ? " includes its sibling "
+                                                                          : " may not include ";
+  return std::string(source->folder) + how + std::string(included->folder);
+}
+
+bool isSource(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return ext == ".h" || ext == ".cpp" || ext == ".inc";
+}
+
+// Every fault of the tree under `src`, one line each: "FILE:LINE: #include "X": why".
+std::vector<std::string> treeFaults(const fs::path& src) {
+  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::vector<std::string> faults;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(src))
+    if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string from = file.lexically_relative(src).generic_string();
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::smatch match;
+      if (!std::regex_search(line, match, include)) continue;
+      const std::string name = match[1].str();
+      // An include names a file beside the including one or under src/.
+      std::optional<std::string> target;
+      if (fs::exists(file.parent_path() / name))
+        target = (file.parent_path() / name).lexically_normal().lexically_relative(src).generic_string();
+      else if (fs::exists(src / name))
+        target = fs::path(name).lexically_normal().generic_string();
+      const std::string fault = target ? includeFault(from, *target) : "names no file of src/";
+      if (!fault.empty())
+        faults.push_back(from + ":" + std::to_string(number) + ": #include \"" + name + "\": " + fault);
+    }
+  }
+  return faults;
+}
+
+TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
+  struct Case {
+    std::string_view from, target, fault;
+  };
+  const Case cases[] = {
+      {"domain/core/day.cpp", "domain/core/food.h", ""},
+      {"domain/calc/requirements.cpp", "domain/core/day.h", ""},
+      {"domain/core/analysis_state.cpp", "domain/calc/requirements.h",
+       "domain/core includes upward into domain/calc"},
+      {"domain/calc/bmi.cpp", "domain/trackers/tracker_csv.h", "domain/calc includes its sibling domain/trackers"},
+      {"domain/trackers/tracker_model.h", "models/chart_state.h", "domain/trackers includes upward into models"},
+      {"models/calc/bmi_model.h", "models/chart_state.h", ""},
+      {"models/chart_state.h", "resources/string_table.h", ""},
+      {"widgets/view/view_dialogs.cpp", "widgets/dialogs/weight_plan_dialog.h",
+       "widgets/view includes its sibling widgets/dialogs"},
+      {"widgets/dialogs/calc_dialogs.cpp", "widgets/view/view_dialogs.h",
+       "widgets/dialogs includes its sibling widgets/view"},
+      {"widgets/dialogs/bmi_dialog.h", "widgets/shell/qt_strings.h", "widgets/dialogs includes upward into widgets/shell"},
+      {"widgets/shell/program.cpp", "widgets/view/zan_view.h", ""},
+      {"programs/cli/cmd_calc.cpp", "widgets/controls/qt_strings.h", "programs/cli may not include widgets/controls"},
+      {"programs/cli/main.cpp", "programs/app/main.h", "programs/cli includes its sibling programs/app"},
+      {"programs/app/main.cpp", "widgets/shell/program.h", ""},
+      {"widgets/shell/program.cpp", "programs/app/main.h", "widgets/shell includes upward into programs/app"},
+      {"stray/file.cpp", "domain/core/day.h", "the file lies in no layer's folder"},
+      {"domain/core/day.cpp", "stray/file.h", "\"stray/file.h\" lies in no layer's folder"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(includeFault(c.from, c.target), c.fault) << c.from << " -> " << c.target;
+}
+
+TEST(IncludeLayers, NoIncludeOfTheTreeRunsUpwardOrAcrossSiblings) {
+  const fs::path src = fs::path(PALATIX_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src)) << src;
+  const std::vector<std::string> faults = treeFaults(src);
+  std::string listed;
+  for (const std::string& fault : faults) listed += fault + "\n";
+  EXPECT_TRUE(faults.empty()) << listed;
+}
+
+}  // namespace
