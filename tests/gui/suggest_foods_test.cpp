@@ -87,7 +87,7 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   // A glass of milk for breakfast (the first food of the first group).
   list->setCurrentRow(0);
   QTest::mouseClick(eat, Qt::LeftButton);
-  QCOMPARE(view->editor().totals().day()[kWeight], 244);
+  QCOMPARE(view->editor().totals().day()[kWeight], ExactAmount::fromWhole(244));
 
   // The command is in the Options menu and on the toolbar, with a picture.
   QAction* item = frame_->action(cmd::kSuggestFoods);
@@ -110,7 +110,13 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
     QCOMPARE(list->item(k)->text().toStdString(), foodNameText(expected.suggestions[static_cast<std::size_t>(k)].id));
   QCOMPARE(list->currentRow(), 0);
   const FoodSuggestion& first = expected.suggestions[0];
-  // The status bar names the three largest gaps; the item's tooltip all of them.
+  // Right after the command the status bar says which limits kept foods out (the
+  // drinks with alcohol, whose range ends at 0); a selected food's text names its
+  // three largest gaps, the item's tooltip all of them.
+  QVERIFY(expected.leftOutBy[kAlcohol] > 0);
+  QCOMPARE(frame_->messageText().toStdString(), limitLeftOutText(expected));
+  list->setCurrentRow(1);
+  list->setCurrentRow(0);
   QVERIFY(first.gaps.size() > 3);
   QCOMPARE(frame_->messageText().toStdString(),
            "Score " + suggestionScoreText(first.score) + ": " + suggestionExplanation(first, 3));
@@ -128,7 +134,7 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QTest::mouseClick(eat, Qt::LeftButton);
   QCOMPARE(view->document().meal(0).count(), 2);
   QCOMPARE(view->document().meal(0).entry(1).food(), fifth.id);
-  QCOMPARE(view->editor().totals().day()[kWeight], 244 + fifth.grams);
+  QCOMPARE(view->editor().totals().day()[kWeight], ExactAmount::fromWhole(244 + fifth.grams));
   QCOMPARE(list->count(), 50);
   QCOMPARE(list->item(4)->text().toStdString(), foodNameText(fifth.id));
   frame_->runCommand(cmd::kSuggestFoods);

@@ -37,8 +37,8 @@ class BloodPressureTrackerModel : public TrackerModel {
   static constexpr int kDeleteLastButton = 1006;
   static constexpr int kClearAllButton = 1009;
   static constexpr int kPrintButton = 1013;
-  static constexpr std::uint16_t kSystolicMax = 250;
-  static constexpr std::uint16_t kDiastolicMax = 150;
+  static constexpr std::uint16_t kSystolicMax = trackerDescriptor(TrackerKind::kPressure).ranges[0].max;
+  static constexpr std::uint16_t kDiastolicMax = trackerDescriptor(TrackerKind::kPressure).ranges[1].max;
 
   // Opening: reads "bpt.dat" from the current folder.
   explicit BloodPressureTrackerModel(Messenger& messenger);
@@ -69,9 +69,10 @@ class BloodPressureTrackerModel : public TrackerModel {
  private:
   // Reads box `control` as a reading of 0..max; shows the message and asks for the
   // focus when it is not one.
-  bool readBox(int control, std::uint16_t max, std::uint16_t* value);
+  // Reads one box; a fraction rounded away adds what was stored to `rounded` (may be null).
+  bool readBox(int control, std::uint16_t max, std::uint16_t* value, std::string* rounded);
   // Both boxes, diastolic first; only the first failure is reported.
-  bool readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic);
+  bool readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic, std::string* rounded = nullptr);
   void takeLatestReading();
   void refreshGraphData();
   void refreshGraphDisplay();

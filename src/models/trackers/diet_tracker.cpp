@@ -33,11 +33,11 @@ int share(std::int64_t average, std::int64_t total) {
 
 }  // namespace
 
-DietDay RecordedDietDay(const NutrientVector& dayTotals) {
-  std::int64_t p = caloriesFromProtein(dayTotals);
-  std::int64_t c = caloriesFromCarbohydrate(dayTotals);
-  std::int64_t f = caloriesFromFat(dayTotals);
-  const std::int64_t e = dayTotals[kEnergy];
+DietDay RecordedDietDay(const ExactNutrients& dayTotals) {
+  std::int64_t p = caloriesFromProtein(dayTotals).roundedWhole();
+  std::int64_t c = caloriesFromCarbohydrate(dayTotals).roundedWhole();
+  std::int64_t f = caloriesFromFat(dayTotals).roundedWhole();
+  const std::int64_t e = dayTotals[kEnergy].roundedWhole();
   if (p + c + f > e) {
     if (p == 0 && c == 0)
       f = e;
@@ -76,7 +76,7 @@ DietShares AverageDietShares(const std::vector<DietDay>& days) {
 }
 
 DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& folder)
-    : TrackerModel(std::make_unique<CDietTracker>(), kDietTrackerFile, 4, messenger), folder_(folder) {
+    : TrackerModel(TrackerKind::kDiet, messenger), folder_(folder) {
   ChartState& c = chartState();
   const int colors[3] = {2, 0, 12};
   for (int i = 1; i <= 3; ++i) {
@@ -151,28 +151,8 @@ void DietTrackerModel::afterSelection() {
 }
 
 void DietTrackerModel::refreshGraph() {
-  ChartState& c = chartState();
-  const HistoryRecord* r = currentRecord();
-  const int m = r ? r->count() : 0;
-  const int n = m / 4;
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  c.set("NumSets", 3);
-  if (n > 0) {
-    for (int q = 1; q <= n; ++q) {
-      for (int i = 1; i <= 3; ++i) {
-        c.set("ThisSet", i);
-        c.set("ThisPoint", q);
-        c.set("GraphData", r->value(4 * (q - 1) + (i - 1)));
-      }
-    }
-  } else {
-    for (int i = 1; i <= 3; ++i) {
-      c.set("ThisSet", i);
-      c.set("GraphData", 0);
-    }
-  }
-  putText(kCountText, daysText(n));
+  fillChartData(3);
+  putText(kCountText, daysText(entryCount()));
 }
 
 void DietTrackerModel::refreshPanels() {
@@ -191,7 +171,7 @@ void DietTrackerModel::recordDay() {
     const std::string& name = files_[static_cast<std::size_t>(fileChoice_)];
     const std::string path = folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
     FileStatus status;
-    const NutrientVector totals = savedDayTotals(path, &status);
+    const ExactNutrients totals = savedDayTotals(path, &status);
     if (!status.ok()) {
       std::error_code ec;
       const auto shown = std::filesystem::absolute(path, ec);
@@ -201,7 +181,8 @@ void DietTrackerModel::recordDay() {
       messenger().show(str(tracker_sid::kInvalidValue));
     } else {
       const DietDay d = RecordedDietDay(totals);
-      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v);
+      const EntryTime added = now();
+      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v, added);
       if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton}, true);
       refreshGraph();
     }

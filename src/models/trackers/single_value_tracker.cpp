@@ -16,24 +16,25 @@ constexpr int kLine = 6;
 constexpr int kBar = 3;
 
 const SingleValueTrackerModel::Kind& weightKind() {
-  static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, kWeightTrackerFile, 20, 32767, 3,
+  static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
                                                tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
-                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightGraph};
+                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightDays,
+                                               tracker_sid::kWeightGraph};
   return k;
 }
 
 const SingleValueTrackerModel::Kind& sugarKind() {
-  static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, kBloodSugarTrackerFile, 30, 32767, 5,
+  static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, 5,
                                                tracker_sid::kAddTimeFirst,      tracker_sid::kInitialGlucose,
-                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseGraph};
+                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseDays,
+                                               tracker_sid::kGlucoseGraph};
   return k;
 }
 
 }  // namespace
 
-SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, std::unique_ptr<TrackerCollection> collection,
-                                                 Messenger& messenger)
-    : TrackerModel(std::move(collection), kind.file, 1, messenger), kind_(kind) {}
+SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, TrackerKind tracker, Messenger& messenger)
+    : TrackerModel(tracker, messenger), kind_(kind) {}
 
 void SingleValueTrackerModel::afterSelection() {
   const HistoryRecord* r = currentRecord();
@@ -50,17 +51,13 @@ void SingleValueTrackerModel::afterSelection() {
 void SingleValueTrackerModel::refreshGraphData() {
   ChartState& c = chartState();
   const HistoryRecord* r = currentRecord();
-  const int n = r ? r->count() : 0;
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  if (n > 0) {
-    for (std::uint16_t v : r->values()) c.set("GraphData", static_cast<double>(v));
-  } else {
-    c.set("GraphData", 0);
-  }
+  const int n = entryCount();
+  fillChartData(1);
   putText(kCountText, entryCountText(n));
   if (!r)
     c.setText("GraphTitle", "");
+  else if (const int days = datedSpanDays(); n > 1 && days > 1)
+    c.setText("GraphTitle", formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
     c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
@@ -75,12 +72,13 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
-  const std::int64_t v = leadingInteger(text(kValueEdit));
-  if (v < kind_.min || v > kind_.max) {
+  const TypedWhole typed = typedWholeNumber(text(kValueEdit));
+  const std::int64_t v = typed.value;
+  if (v < minValue() || v > maxValue()) {
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
   }
-  if (!r->append(static_cast<std::uint16_t>(v))) {
+  if (!r->append(static_cast<std::uint16_t>(v), now())) {
     // A record holds at most 65535 values; say so rather than drop the value quietly.
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
@@ -88,6 +86,7 @@ void SingleValueTrackerModel::addValue() {
   if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
   refreshGraphData();
   refreshGraphDisplay();
+  if (!typed.roundedFrom.empty()) messenger().show(storedRoundedText(typed));
 }
 
 void SingleValueTrackerModel::deleteLastEntry() {
@@ -148,7 +147,7 @@ void SingleValueTrackerModel::chooseQuickAdd(int k) {
 }
 
 WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
-    : SingleValueTrackerModel(weightKind(), std::make_unique<CWeightTracker>(), messenger) {
+    : SingleValueTrackerModel(weightKind(), TrackerKind::kWeight, messenger) {
   ChartState& c = chartState();
   c.set("GraphType", kLine);
   c.set("Labels", 3);
@@ -175,7 +174,7 @@ void WeightTrackerModel::refreshGraphDisplay() {
 }
 
 BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
-    : SingleValueTrackerModel(sugarKind(), std::make_unique<CTracker>(), messenger) {
+    : SingleValueTrackerModel(sugarKind(), TrackerKind::kSugar, messenger) {
   ChartState& c = chartState();
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);

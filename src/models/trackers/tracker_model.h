@@ -18,9 +18,14 @@
 // - a failed save shows "Internal application error.", keeps the dialog open and
 //   leaves the old file as it was;
 // - before a save replaces a file another program wrote since it was read here,
-//   the user is asked; No keeps the file and the dialog's records.
+//   the user is asked; No keeps the file and the dialog's records;
+// - every entry added is dated (tracker_dates.h); a dates file that does not match
+//   its tracker file shows the entries undated, the user is told, and the next
+//   save keeps it beside under a new name ("wt.dates.damaged") before writing
+//   the dates anew.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +35,9 @@
 #include "domain/core/file_status.h"
 #include "models/chart_state.h"
 #include "models/popup_menu.h"
+#include "domain/trackers/entry_time.h"
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/tracker_kind.h"
 
 namespace px {
 
@@ -41,6 +48,19 @@ class Messenger;
 // character; 0 when there are no digits. Far too large numbers read as a number
 // beyond every tracker's range, never wrapped.
 std::int64_t leadingInteger(std::string_view text);
+
+// A number typed into a tracker's box, where the file holds whole numbers: the
+// whole number leadingInteger() reads, with a fraction after its digits ("149.6",
+// "5,8") rounded half up instead of cut off.
+struct TypedWhole {
+  std::int64_t value = 0;
+  // The number as typed when a fraction was rounded away; empty otherwise.
+  std::string roundedFrom;
+};
+TypedWhole typedWholeNumber(std::string_view text);
+// What the window says after storing a rounded number: "The tracker keeps whole
+// numbers: 149.6 was stored as 150."
+std::string storedRoundedText(const TypedWhole& typed);
 
 // "n entry" / "n entries".
 std::string entryCountText(int n);
@@ -64,10 +84,12 @@ class TrackerModel {
   TrackerModel& operator=(const TrackerModel&) = delete;
 
   virtual int dialogId() const = 0;
+  TrackerKind kind() const { return kind_; }
+  const TrackerDescriptor& descriptor() const { return trackerDescriptor(kind_); }
   const std::string& fileName() const { return fileName_; }
   const TrackerCollection& collection() const { return *collection_; }
   // Values that make one entry of this tracker.
-  int valuesPerEntry() const { return valuesPerEntry_; }
+  int valuesPerEntry() const { return descriptor().valuesPerEntry; }
 
   // The selected user's index, or -1.
   int current() const { return current_; }
@@ -98,14 +120,21 @@ class TrackerModel {
   // The default button: saves and tells whether the dialog may close.
   virtual bool confirm() { return save(); }
 
+  // The clock that dates new entries: the system's local time, unless a test sets
+  // one (null gives the system's back).
+  static void setClockForTesting(std::function<EntryTime()> clock);
+  // Whether the dates file beside the tracker file did not match it when read (its
+  // entries are then undated); the next save keeps it aside before replacing it.
+  bool datesMismatched() const { return datesMismatched_; }
+
   // Whether the file was found damaged (or unreadable) and not yet replaced.
   bool damaged() const { return damaged_; }
   // Where the damaged original was kept by the last save; empty when none was.
   const std::string& keptDamagedAs() const { return keptAs_; }
 
  protected:
-  TrackerModel(std::unique_ptr<TrackerCollection> collection, std::string fileName, int valuesPerEntry,
-               Messenger& messenger);
+  // A tracker of `kind`: its collection, file and entries as its descriptor says.
+  TrackerModel(TrackerKind kind, Messenger& messenger);
 
   // Reads the file, tells the user when it is damaged, and selects the first user.
   // Called by each tracker's constructor once its chart is set up.
@@ -118,6 +147,20 @@ class TrackerModel {
   int entryCount() const;
   Messenger& messenger() const { return messenger_; }
   ChartState& chartState() { return chart_; }
+  // The time a new entry is dated with.
+  static EntryTime now();
+  // Days from the first to the last entry of the selected user, both counted, when
+  // every one of its entries is dated; 0 when any is not (or there is none).
+  int datedSpanDays() const;
+  // The chart's data from the selected user's whole entries: "DataReset",
+  // "NumPoints" (the entries) and, for more than one set, "NumSets"; then the first
+  // `sets` values of each entry, one set per value (one 0 per set when there is
+  // no whole entry, which the chart shows as no points). When the user has dated
+  // entries, each point is labelled with its entry's date ("12-25", or
+  // "2025-12-25" when the entries span more than one year), an undated one with
+  // its number.
+  void fillChartData(int sets);
+  void labelPoints();
 
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }
@@ -133,9 +176,9 @@ class TrackerModel {
   virtual std::vector<int> lastUserDisables() const = 0;
 
  private:
+  TrackerKind kind_;
   std::unique_ptr<TrackerCollection> collection_;
   std::string fileName_;
-  int valuesPerEntry_;
   Messenger& messenger_;
   int current_ = -1;
   int namesRevision_ = 0;
@@ -147,6 +190,7 @@ class TrackerModel {
   bool damaged_ = false;
   std::string keptAs_;
   FileStamp stamp_;  // of the file as read or last saved
+  bool datesMismatched_ = false;
 };
 
 // Keeps the file at `path` under the first free name `path`.damaged,
