@@ -241,16 +241,29 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   QCOMPARE(c.values[2][kEnergy], std::string("31"));  // 30.7
   QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{50});
 
-  // Letters only give 100 g; "Amt. OK" without a selected entry does nothing.
+  // Portions of the food's own word read as typed.
+  amount->setText(QStringLiteral("1,5 cups"));
+  QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+  QCOMPARE(amount->text(), QStringLiteral("366g"));
+
+  // Letters only are refused with a message, and nothing changes; the text stays
+  // in the field to be mended.
   amount->setText(QStringLiteral("abc"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
-  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(messenger_.shown.back().text.rfind("\"abc\" is not an amount.", 0) == 0);
+  QCOMPARE(amount->text(), QStringLiteral("abc"));
+  QCOMPARE(QApplication::focusWidget(), amount);
+
+  // "Amt. OK" without a selected entry does nothing.
   chooseMeal(view, 0);  // lists the meal again, nothing selected
   QVERIFY(!control<QToolButton>(view, "112")->isVisible());
   QCOMPARE(view->analysisContent().values[0][kEnergy], std::string());
   amount->setText(QStringLiteral("75"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
-  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
 }
 
 void ViewTest::cutAndPasteMoveAMeal() {
