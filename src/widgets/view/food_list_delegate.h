@@ -41,6 +41,15 @@ class FoodListDelegate : public QStyledItemDelegate {
   // The text an item shows.
   static QString displayText(const QModelIndex& index);
 
+  // How an item with an amount is laid out in `width`: the amount as drawn, the
+  // width left to the name, and whether the name is cut to one line.
+  struct AmountLayout {
+    QString amount;
+    int nameWidth = 0;
+    bool cutName = false;
+  };
+  static AmountLayout amountLayout(const QFontMetrics& fm, const QString& amount, int width);
+
  private:
   // The advance of each character in one font, measured once per character.
   class Advances : public CharAdvance {
@@ -58,14 +67,6 @@ class FoodListDelegate : public QStyledItemDelegate {
   // The text an item shows, into `shown`.
   static void shownText(const QModelIndex& index, QString& shown);
 
-  // How an item with an amount is laid out in `width`: the amount as drawn, the
-  // width left to the name, and whether the name is cut to one line.
-  struct AmountLayout {
-    QString amount;
-    int nameWidth = 0;
-    bool cutName = false;
-  };
-  static AmountLayout amountLayout(const QFontMetrics& fm, const QString& amount, int width);
 
   mutable Advances advances_;
   mutable QString scratch_;
