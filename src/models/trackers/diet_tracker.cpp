@@ -181,7 +181,8 @@ void DietTrackerModel::recordDay() {
       messenger().show(str(tracker_sid::kInvalidValue));
     } else {
       const DietDay d = RecordedDietDay(totals);
-      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v);
+      const EntryTime added = now();
+      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v, added);
       if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton}, true);
       refreshGraph();
     }
