@@ -549,11 +549,23 @@ void CZanView::mealListChanged() {
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
+  showEntryAmounts();
   if (menuRunning_) mealList_->repaint();
+}
+
+void CZanView::showEntryAmounts() {
+  const std::vector<std::string> amounts = editor_->itemAmounts();
+  const QSignalBlocker block(mealList_);
+  for (int k = 0; k < mealList_->count() && k < static_cast<int>(amounts.size()); ++k) {
+    const QString text = toQString(amounts[static_cast<std::size_t>(k)]);
+    QListWidgetItem* item = mealList_->item(k);
+    if (item->data(FoodListDelegate::kAmountRole).toString() != text) item->setData(FoodListDelegate::kAmountRole, text);
+  }
 }
 
 void CZanView::entryChanged() {
   amountField_->setText(toQString(editor_->amountText()));
+  showEntryAmounts();
   const FatIndicator fat = editor_->fatIndicator();
   const int side = metrics().picture;
   if (fat != FatIndicator::kHidden) {

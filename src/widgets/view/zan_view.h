@@ -138,6 +138,8 @@ class CZanView : public QWidget,
   void focusSearchField() override;
   // MealEditorObserver
   void mealListChanged() override;
+  // The amount beside each entry of the meal list.
+  void showEntryAmounts();
   void entryChanged() override;
   void columnChanged(int column) override;
   void requirementBarsChanged() override;
