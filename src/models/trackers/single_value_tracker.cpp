@@ -4,6 +4,7 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
+#include "models/typed_number.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
@@ -68,6 +69,11 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
+  // A value typed with a unit ("6.1 mmol/L" of blood sugar, "70 kg") is taken in
+  // the tracker's own unit, and the field shows it so.
+  const SpinNumber::Unit unit = kind() == TrackerKind::kSugar ? SpinNumber::Unit::kBloodSugar : SpinNumber::Unit::kPounds;
+  if (const std::optional<long long> converted = UnitNumberIn(text(kValueEdit), unit))
+    setText(kValueEdit, std::to_string(*converted));
   const std::int64_t v = leadingInteger(text(kValueEdit));
   if (v < minValue() || v > maxValue()) {
     messenger().show(str(tracker_sid::kInvalidValue));

@@ -102,6 +102,22 @@ TEST_F(TrackerModels, SugarRangeStartsAtThirty) {
   EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{30});
 }
 
+// A blood sugar typed in mmol/L is kept in mg/dl (x 18.02, half up) and shown so; a
+// weight in kilograms is kept in pounds.
+TEST_F(TrackerModels, ValuesTypedWithAUnitAreConverted) {
+  Sugar m(messages);
+  addUser(m, "Fasting");
+  addWeight(m, "6.1 mmol/L");
+  EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), "110");
+  addWeight(m, "95");
+  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{110, 95}));
+  Weight w(messages);
+  addUser(w, "Ann");
+  addWeight(w, "70 kg");
+  EXPECT_EQ(valuesOf(w, 0), std::vector<std::uint16_t>{154});
+  EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   using S = SingleValueTrackerModel;
   Weight w(messages);
