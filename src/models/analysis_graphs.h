@@ -48,7 +48,7 @@ class NutrientGraphModel {
   static constexpr int kPrintButton = 222;
 
   // Reads the setting "Nutrient" of section "Vexilo" (default 1; outside 0..27, 1).
-  NutrientGraphModel(SettingsStore& settings, const std::array<NutrientVector, kMealCount>& mealTotals);
+  NutrientGraphModel(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals);
 
   // The long names of nutrients 0..27, the entries of list 182.
   static std::vector<std::string> listEntries();
@@ -70,7 +70,7 @@ class NutrientGraphModel {
   void appendData(ChartScript& script) const;
 
   SettingsStore& settings_;
-  std::array<NutrientVector, kMealCount> meals_;
+  std::array<ExactNutrients, kMealCount> meals_;
   int nutrient_ = 1;
 };
 
@@ -83,7 +83,7 @@ class CaloricAnalysisModel {
   static constexpr int kRightChart = 184;
 
   // `v` is copied: later changes of the day do not reach an open dialog.
-  CaloricAnalysisModel(const NutrientVector& v, std::string label) : v_(v), label_(std::move(label)) {}
+  CaloricAnalysisModel(const ExactNutrients& v, std::string label) : v_(v), label_(std::move(label)) {}
 
   // The split of the calories: protein, carbohydrate and fat percent, as a pie whose
   // slices are named after them.
@@ -93,7 +93,7 @@ class CaloricAnalysisModel {
   const std::string& label() const { return label_; }
 
  private:
-  NutrientVector v_;
+  ExactNutrients v_;
   std::string label_;
 };
 

@@ -108,7 +108,7 @@ RefreshedControls WeightPlanModel::addToPlan() {
   const std::string& name = files_[static_cast<std::size_t>(selectedFile_)];
   const std::string path = (std::filesystem::path(folder_) / name).string();
   FileStatus status;
-  NutrientVector totals = savedDayTotals(path, &status);
+  ExactNutrients totals = savedDayTotals(path, &status);
   if (!status.ok()) {
     messenger_.show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return {};
@@ -216,9 +216,9 @@ void WeightPlanModel::showMaintenance(RefreshedControls& shown) {
 void WeightPlanModel::showPlanChange(RefreshedControls& shown) {
   setText(kPlanLengthText, wholeNumberText(planCount_), shown);
   if (planCount_ != 0) {
-    planAverage_ = planSum_.dividedBy(static_cast<std::uint16_t>(planCount_));
+    planAverage_ = planSum_.dividedBy(static_cast<std::uint32_t>(planCount_));
     averageFat_ = fatPercent(planAverage_);
-    setText(kAverageIntakeText, wholeNumberText(planAverage_[kEnergy]), shown);
+    setText(kAverageIntakeText, nutrientAmountText(kEnergy, planAverage_[kEnergy]), shown);
     setText(kAverageFatText, wholeNumberText(averageFat_), shown);
   }
   project(shown);
@@ -232,7 +232,8 @@ void WeightPlanModel::project(RefreshedControls& shown) {
       setText(control, {}, shown);
     return;
   }
-  const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy]);  // its low 16 bits
+  // The average's whole Calories, their low 16 bits.
+  const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy].roundedWhole());
   difference_ = static_cast<std::int16_t>(maintenance_ - intake);
   gaining_ = difference_ < 0;
   const int word = gaining_ ? expenditure_sid::kGain : expenditure_sid::kLose;

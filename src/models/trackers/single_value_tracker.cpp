@@ -19,14 +19,16 @@ constexpr int kBar = 3;
 const SingleValueTrackerModel::Kind& weightKind() {
   static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
                                                tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
-                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightGraph};
+                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightDays,
+                                               tracker_sid::kWeightGraph};
   return k;
 }
 
 const SingleValueTrackerModel::Kind& sugarKind() {
   static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, 5,
                                                tracker_sid::kAddTimeFirst,      tracker_sid::kInitialGlucose,
-                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseGraph};
+                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseDays,
+                                               tracker_sid::kGlucoseGraph};
   return k;
 }
 
@@ -55,6 +57,8 @@ void SingleValueTrackerModel::refreshGraphData() {
   putText(kCountText, entryCountText(n));
   if (!r)
     c.setText("GraphTitle", "");
+  else if (const int days = datedSpanDays(); n > 1 && days > 1)
+    c.setText("GraphTitle", formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
     c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
@@ -69,17 +73,19 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
-  // A value typed with a unit ("6.1 mmol/L" of blood sugar, "70 kg") is taken in
-  // the tracker's own unit, and the field shows it so.
-  const SpinNumber::Unit unit = kind() == TrackerKind::kSugar ? SpinNumber::Unit::kBloodSugar : SpinNumber::Unit::kPounds;
-  if (const std::optional<long long> converted = UnitNumberIn(text(kValueEdit), unit))
-    setText(kValueEdit, std::to_string(*converted));
-  const std::int64_t v = leadingInteger(text(kValueEdit));
+  // A blood sugar typed in mmol/L ("6.1 mmol/L") is taken in mg/dl, and the field
+  // shows it so. (Weights are kept in whatever unit the user keeps them.)
+  if (kind() == TrackerKind::kSugar) {
+    if (const std::optional<long long> converted = UnitNumberIn(text(kValueEdit), SpinNumber::Unit::kBloodSugar))
+      setText(kValueEdit, std::to_string(*converted));
+  }
+  const TypedWhole typed = typedWholeNumber(text(kValueEdit));
+  const std::int64_t v = typed.value;
   if (v < minValue() || v > maxValue()) {
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
   }
-  if (!r->append(static_cast<std::uint16_t>(v))) {
+  if (!r->append(static_cast<std::uint16_t>(v), now())) {
     // A record holds at most 65535 values; say so rather than drop the value quietly.
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
@@ -87,6 +93,7 @@ void SingleValueTrackerModel::addValue() {
   if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
   refreshGraphData();
   refreshGraphDisplay();
+  if (!typed.roundedFrom.empty()) messenger().show(storedRoundedText(typed));
 }
 
 void SingleValueTrackerModel::deleteLastEntry() {

@@ -12,7 +12,7 @@
 namespace px {
 
 NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
-                                         const std::array<NutrientVector, kMealCount>& mealTotals,
+                                         const std::array<ExactNutrients, kMealCount>& mealTotals,
                                          QWidget* parent)
     : QDialog(parent), model_(settings, mealTotals) {
   setObjectName(QString::number(NutrientGraphModel::kDialog));

@@ -19,7 +19,7 @@ class NutrientGraphDialog : public QDialog {
   Q_OBJECT
 
  public:
-  NutrientGraphDialog(SettingsStore& settings, const std::array<NutrientVector, kMealCount>& mealTotals,
+  NutrientGraphDialog(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals,
                       QWidget* parent = nullptr);
 
   const NutrientGraphModel& model() const { return model_; }
