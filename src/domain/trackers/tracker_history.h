@@ -93,7 +93,7 @@ std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c);
 // few hundred long histories that the program itself wrote.
 inline constexpr std::size_t kMaxTrackerFileBytes = 256u * 1024 * 1024;
 
-struct TrackerLoadResult {
+struct [[nodiscard]] TrackerLoadResult {
   // The file was there and was read (in full, or up to damage).
   bool loaded = false;
   // Its content stopped following the layout before the last record.
