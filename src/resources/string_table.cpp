@@ -30,6 +30,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_print.inc"
 #include "resources/strings_edit_history.inc"
 #include "resources/strings_suggest.inc"
+#include "resources/strings_diary.inc"
 #include "resources/strings_library.inc"
 };
 

@@ -22,6 +22,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
+#include "widgets/controls/qt_strings.h"
 #include "shell_fakes.h"
 
 using namespace px;
@@ -51,6 +52,8 @@ class MainFrameTest : public QObject {
   void contextHelpExplainsInsteadOfRunning();
   void droppedFilesAreOpened();
   void statusBarTexts();
+  void todayOpensTheDayOfTheDate();
+  void previousAndNextStepOverTheDatedDays();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -105,11 +108,12 @@ QStringList visibleItems(QMenu* menu) {
 void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
-           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "P&rint Setup...", "Recent File", "E&xit"}));
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
+                        "N&ext Day\tAlt+Right", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
-           (QStringList{"&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
+           (QStringList{"&Diary...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
-                        "Caloric &need ...", "Caloric &expenditure ..."}));
+                        "Caloric &need ...", "Caloric &expenditure ...", "Food &Library...", "&My Foods..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
 
   CZanDoc* doc = frame_->newDocument();
@@ -118,10 +122,11 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_),
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
-           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+           (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
+                        "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
                         "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
-                        "P&rint Setup...", "Recent File", "E&xit"}));
-  QCOMPARE(visibleItems(frame_->menu(3)).size(), 11);
+                        "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
+  QCOMPARE(visibleItems(frame_->menu(3)).size(), 14);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
   // The toolbar keeps its buttons whichever menu is shown.
@@ -152,12 +157,14 @@ void MainFrameTest::newDocumentsAreNumberedAndTitleTheFrame() {
 }
 
 void MainFrameTest::saveAsThroughTheChooserAddsTheExtension() {
+  frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 25); });
   CZanDoc* doc = frame_->newDocument();
   doc->setModified(true);
   paths_.paths.push_back(file("monday").toStdString());
   frame_->runCommand(cmd::kFileSave);  // no path yet: Save As
   QCOMPARE(paths_.asked, 1);
-  QCOMPARE(paths_.suggestions.at(0), QDir(dir_->path()).filePath("PX1.vx4").toStdString());
+  // A new day is offered today's date as its name.
+  QCOMPARE(paths_.suggestions.at(0), QDir(dir_->path()).filePath("2026-12-25.vx4").toStdString());
   const QString saved = file("monday.vx4");
   QCOMPARE(fileBytes(saved), QByteArray(12, '\0'));
   QCOMPARE(doc->path(), saved.toStdString());
@@ -523,6 +530,82 @@ void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("equals 1234"));
   frame_->reportDayCalories(-1);
   QCOMPARE(asked, (std::vector<std::int32_t>{1234, -1}));
+}
+
+void MainFrameTest::todayOpensTheDayOfTheDate() {
+  const CalendarDate today = *CalendarDate::fromYmd(2026, 12, 25);
+  frame_->setTodaySource([today] { return today; });
+  const std::string todayPath = file("2026-12-25.vx4").toStdString();
+
+  // Not recorded yet: a new day meant for that name, titled with its date, saved
+  // there by Save without a question.
+  frame_->runCommand(cmd::kToday);
+  CZanDoc* doc = frame_->activeDocument();
+  QVERIFY(doc);
+  QVERIFY(doc->path().empty());
+  QCOMPARE(doc->title(), std::string("2026-12-25.vx4"));
+  QCOMPARE(frame_->windowTitle(),
+           QStringLiteral("Palatix The Menuvia - 2026-12-25.vx4 (Friday, 25 December 2026)[*]"));
+  frame_->runCommand(cmd::kToday);
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+  doc->meal(0).add(0, 100);
+  doc->setModified(true);
+  QVERIFY(frame_->saveDocument(*doc));
+  QCOMPARE(paths_.asked, 0);
+  QCOMPARE(doc->path(), todayPath);
+  QVERIFY(QFile::exists(file("2026-12-25.vx4")));
+
+  // Recorded: Today opens the saved day.
+  frame_->closeAllDocuments();
+  frame_->runCommand(cmd::kToday);
+  QVERIFY(frame_->activeDocument());
+  QCOMPARE(frame_->activeDocument()->path(), todayPath);
+  QCOMPARE(frame_->activeDocument()->meal(0).count(), 1);
+
+  // Save As of a new undated day offers today's name only while no such day is saved.
+  CZanDoc* fresh = frame_->newDocument();
+  paths_.paths = {std::nullopt};
+  frame_->saveDocumentAs(*fresh);
+  QCOMPARE(paths_.suggestions.back(), file("PX1.vx4").toStdString());
+  frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 26); });
+  paths_.paths = {std::nullopt};
+  frame_->saveDocumentAs(*fresh);
+  QCOMPARE(paths_.suggestions.back(), file("2026-12-26.vx4").toStdString());
+}
+
+void MainFrameTest::previousAndNextStepOverTheDatedDays() {
+  frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 3, 10); });
+  for (const char* name : {"2026-03-01.vx4", "2026-03-05.vx4", "2026-03-12.vx4", "notes.vx4", "2026-02-30.vx4"})
+  {
+    QFile f(file(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(12, 0));
+  }
+  auto activePath = [this] {
+    return frame_->activeDocument() ? QFileInfo(toQString(frame_->activeDocument()->path())).fileName() : QString();
+  };
+
+  // From no document: the neighbours of today.
+  QVERIFY(frame_->openNeighbourDay(-1));
+  QCOMPARE(activePath(), QStringLiteral("2026-03-05.vx4"));
+  // An unchanged day gives its window to the next one.
+  frame_->runCommand(cmd::kPreviousDay);
+  QCOMPARE(activePath(), QStringLiteral("2026-03-01.vx4"));
+  QCOMPARE(frame_->documents().size(), std::size_t{1});
+  QVERIFY(!frame_->openNeighbourDay(-1));
+  QCOMPARE(frame_->messageText(), QStringLiteral("No earlier dated day in the working folder."));
+  QCOMPARE(activePath(), QStringLiteral("2026-03-01.vx4"));
+
+  // A day with unsaved changes stays open beside the next.
+  frame_->activeDocument()->setModified(true);
+  frame_->runCommand(cmd::kNextDay);
+  QCOMPARE(activePath(), QStringLiteral("2026-03-05.vx4"));
+  QCOMPARE(frame_->documents().size(), std::size_t{2});
+  QVERIFY(frame_->openNeighbourDay(1));
+  QCOMPARE(activePath(), QStringLiteral("2026-03-12.vx4"));
+  QVERIFY(!frame_->openNeighbourDay(1));
+  QCOMPARE(frame_->messageText(), QStringLiteral("No later dated day in the working folder."));
+  frame_->documents().front()->setModified(false);
 }
 
 QTEST_MAIN(MainFrameTest)

@@ -122,9 +122,10 @@ void StartupTest::startsInItsWorkingFolderWithSettingsInTheConfigFolder() {
   // Open and Save As start in the working folder: a new document is suggested there.
   CZanDoc* doc = program.frame()->activeDocument();
   QVERIFY(doc);
+  program.frame()->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 25); });
   paths_.paths.push_back(std::nullopt);
   program.frame()->saveDocumentAs(*doc);
-  QCOMPARE(paths_.suggestions.at(0), QDir(work).filePath("PX1.vx4").toStdString());
+  QCOMPARE(paths_.suggestions.at(0), QDir(work).filePath("2026-12-25.vx4").toStdString());
 }
 
 void StartupTest::commandLineForms_data() {

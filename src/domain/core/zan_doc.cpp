@@ -37,6 +37,17 @@ CZanDoc::CZanDoc() : title_(nextUntitledTitle()) {}
 
 CZanDoc::CZanDoc(FromFileTag) {}
 
+std::unique_ptr<CZanDoc> CZanDoc::newDayFor(const std::string& path) {
+  std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));
+  doc->intendedPath_ = path;
+  doc->title_ = fileNameOf(path);
+  return doc;
+}
+
+std::optional<CalendarDate> CZanDoc::date() const {
+  return dateOfDayPath(path_.empty() ? intendedPath_ : path_);
+}
+
 void CZanDoc::resetTitleCounterForTesting() { gLastUntitledNumber = 0; }
 
 std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStatus* status) {
@@ -55,6 +66,7 @@ void CZanDoc::setModified(bool modified) {
 void CZanDoc::adoptPath(const std::string& path) {
   path_ = path;
   title_ = fileNameOf(path);
+  intendedPath_.clear();
 }
 
 FileStatus CZanDoc::open(const std::string& path) {

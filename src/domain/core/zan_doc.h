@@ -8,9 +8,11 @@
 // document unmodified again.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "domain/core/atomic_file.h"
+#include "domain/core/calendar_date.h"
 #include "domain/core/day.h"
 #include "domain/core/day_history.h"
 #include "domain/core/file_status.h"
@@ -24,12 +26,22 @@ class CZanDoc : public CDay {
   // A document read from the file at `path`, titled after the file; it takes no
   // "PX<n>" number. Null on failure, with the cause in `status`.
   static std::unique_ptr<CZanDoc> openDocument(const std::string& path, FileStatus* status);
+  // A new day meant for the file at `path` (a dated day not recorded yet): titled
+  // after that file, without a path until it is first saved; it takes no "PX<n>"
+  // number.
+  static std::unique_ptr<CZanDoc> newDayFor(const std::string& path);
   // Resets the "PX<n>" numbering (tests).
   static void resetTitleCounterForTesting();
 
   const std::string& path() const { return path_; }
   // The file name of the path, or "PX<n>" for a document never saved.
   const std::string& title() const { return title_; }
+  // The file a new day is meant for (newDayFor), empty for any other document
+  // and once the document has a path.
+  const std::string& intendedPath() const { return intendedPath_; }
+  // The date the document's file name carries (its path, else its intended
+  // path), or null.
+  std::optional<CalendarDate> date() const;
   bool isModified() const { return modified_ || !history_.isClean(); }
   // True: modified until the next save, whatever the history says. False: the
   // day as it is now counts as saved (the clean mark moves here).
@@ -58,6 +70,7 @@ class CZanDoc : public CDay {
 
   std::string path_;
   std::string title_;
+  std::string intendedPath_;
   bool modified_ = false;
   FileStamp stamp_;  // of the file at path_ as read or written last
   DayHistory history_;

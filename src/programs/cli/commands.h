@@ -16,6 +16,7 @@ int runRequirements(const Args& args);
 int runTracker(const Args& args);
 int runSuggest(const Args& args);
 int runCalc(const Args& args);
+int runDiary(const Args& args);
 int runLibrary(const Args& args);
 int runRecipe(const Args& args);
 

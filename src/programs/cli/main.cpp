@@ -34,6 +34,7 @@ const Command kCommands[] = {
     {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},
     {"suggest", px::cli::runSuggest, "list the foods that best fill a saved day's gaps"},
     {"calc", px::cli::runCalc, "run a calculator's dialog without its window"},
+    {"diary", px::cli::runDiary, "average the dated days of a range, or list them as CSV"},
     {"library", px::cli::runLibrary, "search the USDA food library, show a food, add it to userfood.txt"},
     {"recipe", px::cli::runRecipe, "save a meal of a saved day as a personal food"},
 };

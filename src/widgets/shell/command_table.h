@@ -44,6 +44,8 @@ int frameDialogFor(int command);
 // Dialog numbers the shell itself uses.
 inline constexpr int kAboutDialog = 100;
 inline constexpr int kSplashWindow = 129;
+inline constexpr int kDiaryDialog = 170;
+inline constexpr int kHealthReportDialog = 171;
 inline constexpr int kSplashIcon = 130;
 
 }  // namespace px

@@ -25,7 +25,7 @@ DocumentWindow::~DocumentWindow() {
 
 void DocumentWindow::retitle() {
   // "[*]" shows as "*" while the document has unsaved changes.
-  setWindowTitle(toQString(document_->title()) + QStringLiteral("[*]"));
+  setWindowTitle(toQString(dayWindowTitle(document_->title(), document_->date())) + QStringLiteral("[*]"));
   setWindowModified(document_->isModified());
   view_->documentTitleChanged();
 }

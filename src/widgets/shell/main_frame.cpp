@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "domain/core/diary_strings.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
@@ -354,6 +355,9 @@ bool CMainFrame::frameHandles(int id) const {
   switch (id) {
     case cmd::kFileNew:
     case cmd::kFileOpen:
+    case cmd::kToday:
+    case cmd::kPreviousDay:
+    case cmd::kNextDay:
     case cmd::kFileClose:
     case cmd::kFileSave:
     case cmd::kFileSaveAs:
@@ -427,6 +431,9 @@ void CMainFrame::frameRun(int id) {
   CZanDoc* doc = activeDocument();
   switch (id) {
     case cmd::kFileNew: newDocument(); return;
+    case cmd::kToday: openToday(); return;
+    case cmd::kPreviousDay: openNeighbourDay(-1); return;
+    case cmd::kNextDay: openNeighbourDay(1); return;
     case cmd::kFileOpen:
       if (auto path = services_.paths->openPath(this)) openDocument(*path);
       return;
@@ -565,6 +572,40 @@ void CMainFrame::noteRecentFilesWrite(FileStatus status) {
   if (services_.settings && services_.messenger) reportSettingsWrite(status, *services_.settings, *services_.messenger);
 }
 
+CZanDoc* CMainFrame::openToday() {
+  const std::string path = absolutePath(datedDayFileName(today_()));
+  for (DocumentWindow* w : windows_) {
+    if (w->document().path().empty() && w->document().intendedPath() == path) {
+      mdi_->setActiveSubWindow(w);
+      return &w->document();
+    }
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return openDocument(path);
+  return addWindow(CZanDoc::newDayFor(path));
+}
+
+bool CMainFrame::openNeighbourDay(int direction) {
+  DocumentWindow* from = activeWindow();
+  const CalendarDate date = from && from->document().date() ? *from->document().date() : today_();
+  const std::vector<DatedDay> days = datedDaysIn(QDir::currentPath().toStdString());
+  const std::optional<DatedDay> day = direction < 0 ? previousDatedDay(days, date) : nextDatedDay(days, date);
+  if (!day) {
+    setMessage(qstr(direction < 0 ? dsid::kNoEarlierDay : dsid::kNoLaterDay));
+    return false;
+  }
+  // A window with nothing unsaved gives its place to the day it steps to.
+  const bool replace = from && !from->document().isModified();
+  CZanDoc* opened = openDocument(absolutePath(day->name));
+  if (!opened) return false;
+  if (replace && &from->document() != opened) {
+    const bool maximized = from->isMaximized();
+    from->close();
+    if (DocumentWindow* w = windowOf(*opened); w && maximized) w->showMaximized();
+  }
+  return true;
+}
+
 void CMainFrame::openRecent(int index) {
   if (index < 0 || index >= static_cast<int>(recent_.paths().size())) return;
   const std::string path = recent_.paths()[static_cast<std::size_t>(index)];
@@ -598,12 +639,26 @@ bool CMainFrame::saveTo(CZanDoc& document, const std::string& path) {
 }
 
 bool CMainFrame::saveDocument(CZanDoc& document) {
+  // A new dated day takes its name at the first save, unless a file of that name
+  // appeared meanwhile: then the user is asked where to save.
+  if (document.path().empty() && !document.intendedPath().empty()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(document.intendedPath(), ec) && !ec)
+      return saveTo(document, document.intendedPath());
+    return saveDocumentAs(document);
+  }
   if (document.path().empty() || !writableOrAbsent(document.path())) return saveDocumentAs(document);
   return saveTo(document, document.path());
 }
 
 bool CMainFrame::saveDocumentAs(CZanDoc& document) {
-  std::string suggested = document.path();
+  std::string suggested = document.path().empty() ? document.intendedPath() : document.path();
+  // A new day is offered today's date as its name while no day of that date is saved.
+  if (suggested.empty()) {
+    const std::string today = absolutePath(datedDayFileName(today_()));
+    std::error_code ec;
+    if (!std::filesystem::exists(today, ec) && !ec) suggested = today;
+  }
   if (suggested.empty()) {
     std::string name = document.title().empty() ? std::string(str(sid::kUntitled)) : document.title();
     suggested = absolutePath(withDefaultExtension(name));
@@ -646,7 +701,9 @@ bool CMainFrame::closeAllDocuments() {
 
 QString CMainFrame::frameTitle() const {
   CZanDoc* doc = activeDocument();
-  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(doc->title()) + QStringLiteral("[*]") : qstr(2);
+  return doc ? qstr(2) + QStringLiteral(" - ") + toQString(dayWindowTitle(doc->title(), doc->date())) +
+                   QStringLiteral("[*]")
+             : qstr(2);
 }
 
 void CMainFrame::updateTitle() {

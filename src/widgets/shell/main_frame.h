@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "domain/core/calendar_date.h"
 #include "widgets/controls/frame_link.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/recent_file_list.h"
@@ -79,6 +80,16 @@ class CMainFrame : public QMainWindow, public FrameLink {
   CZanDoc* activeDocument() const;
   CZanView* activeView() const;
   const RecentFileList& recentFiles() const { return recent_; }
+  // Today (Ctrl+T): the window of today's dated day, or the saved day of that
+  // name in the working folder, or a new day meant for that name.
+  CZanDoc* openToday();
+  // Previous Day, Next Day: the nearest dated day of the working folder before
+  // (after) the active document's date, or today's when it has none. It takes
+  // the place of the active window when that one has no unsaved changes. False
+  // (and a note in the status bar) when there is no such day.
+  bool openNeighbourDay(int direction);
+  // Where today's date comes from (the calendar; tests set their own).
+  void setTodaySource(std::function<CalendarDate()> today) { today_ = std::move(today); }
 
   // ---- Commands ------------------------------------------------------------
   void runCommand(int id);
@@ -188,6 +199,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
   std::int32_t dayCalories_ = 0;
   CaloricEquivalenceText caloricEquivalence_;
 
+  std::function<CalendarDate()> today_ = &CalendarDate::today;
   bool settingTitle_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;

@@ -1,0 +1,9 @@
+#pragma once
+// String ids of the dated days, the diary and the health report.
+
+namespace px::dsid {
+
+inline constexpr int kNoEarlierDay = 97510;
+inline constexpr int kNoLaterDay = 97511;
+
+}  // namespace px::dsid

@@ -1,0 +1,158 @@
+#include "domain/core/diary.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/scratch_folder.h"
+
+namespace px {
+namespace {
+
+CalendarDate date(const char* text) { return *CalendarDate::parse(text); }
+
+DiaryDay recorded(const char* when, std::int32_t energy, std::int32_t protein = 0) {
+  DiaryDay d;
+  d.date = date(when);
+  d.state = DiaryDayState::kRecorded;
+  d.totals[kEnergy] = energy;
+  d.totals[kProtein] = protein;
+  return d;
+}
+
+DiaryDay absent(const char* when, DiaryDayState state) {
+  DiaryDay d;
+  d.date = date(when);
+  d.state = state;
+  d.totals[kEnergy] = 99999;  // never counted
+  return d;
+}
+
+TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
+  testing::ScratchFolder dir;
+  CDay first;
+  first.meal(0).add(0, 150);
+  first.meal(4).add(12, 80);
+  CDay second;
+  second.meal(2).add(5, 200);
+  ASSERT_TRUE(saveDayFile(dir.file("2026-03-02.vx4"), first).ok());
+  ASSERT_TRUE(saveDayFile(dir.file("2026-03-04.vx4"), second).ok());
+  ASSERT_TRUE(saveDayFile(dir.file("2026-03-09.vx4"), second).ok());  // outside the range
+  testing::putFile(dir.file("2026-03-05.vx4"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'd', 'a', 'y'});
+
+  const std::vector<DiaryDay> days = readDiary(dir.path(), {date("2026-03-01"), date("2026-03-06")});
+  ASSERT_EQ(days.size(), 6u);
+  const DiaryDayState expected[] = {DiaryDayState::kMissing,  DiaryDayState::kRecorded, DiaryDayState::kMissing,
+                                    DiaryDayState::kRecorded, DiaryDayState::kDamaged,  DiaryDayState::kMissing};
+  for (std::size_t k = 0; k < days.size(); ++k) {
+    EXPECT_EQ(days[k].date, date("2026-03-01").plusDays(static_cast<int>(k)));
+    EXPECT_EQ(days[k].state, expected[k]) << k;
+  }
+  EXPECT_EQ(days[1].totals, dayTotals(first));
+  EXPECT_EQ(days[3].totals, dayTotals(second));
+  EXPECT_EQ(days[4].name, "2026-03-05.vx4");
+  EXPECT_EQ(days[4].error, FileError::kBadFormat);
+  EXPECT_EQ(days[4].totals, NutrientVector{});
+  EXPECT_EQ(datesIn(days, DiaryDayState::kMissing),
+            (std::vector<CalendarDate>{date("2026-03-01"), date("2026-03-03"), date("2026-03-06")}));
+
+  const DiaryAverage average = DiaryAverage::of(days);
+  EXPECT_EQ(average.dayCount(), 2);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const std::int64_t sum = std::int64_t{dayTotals(first)[i]} + dayTotals(second)[i];
+    EXPECT_EQ(average.hundredths(i), sum * 50) << i;  // exact: halves are whole hundredths
+  }
+}
+
+TEST(Diary, AveragesAreExactAndRoundedOnceHalfUp) {
+  struct Case {
+    std::vector<std::int32_t> energies;
+    std::int64_t hundredths;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{1, 2}, 150, "1.50"},
+      {{1, 1, 2}, 133, "1.33"},      // 1.333...
+      {{2, 2, 1}, 167, "1.67"},      // 1.666...
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+       3, "0.03"},                     // 1/40 = 0.025 rounds up
+      {{2000000000, 2000000000, 2000000001}, 200000000033, "2000000000.33"},  // no 32-bit overflow
+  };
+  for (const Case& c : cases) {
+    std::vector<DiaryDay> days;
+    for (std::size_t k = 0; k < c.energies.size(); ++k) {
+      days.push_back(recorded("2026-01-01", c.energies[k]));
+      days.back().date = days.back().date.plusDays(static_cast<int>(k));
+    }
+    days.push_back(absent("2026-12-01", DiaryDayState::kMissing));
+    days.push_back(absent("2026-12-02", DiaryDayState::kDamaged));
+    const DiaryAverage a = DiaryAverage::of(days);
+    EXPECT_EQ(a.dayCount(), static_cast<int>(c.energies.size()));
+    EXPECT_EQ(a.hundredths(kEnergy), c.hundredths) << c.text;
+    EXPECT_EQ(a.text(kEnergy), c.text);
+  }
+  EXPECT_EQ(hundredthsText(-5), "-0.05");
+  EXPECT_EQ(DiaryAverage::of({absent("2026-12-01", DiaryDayState::kMissing)}).text(kEnergy), "");
+}
+
+TEST(Diary, AverageAgainstRequirementAndPreferredRange) {
+  // Averages of 1999.5 and 2000 against a requirement of 2000 and a range of
+  // 1800..2200: the percent truncates like a day's, the class compares exactly.
+  const DiaryAverage justBelow = DiaryAverage::of({recorded("2026-01-01", 1999), recorded("2026-01-02", 2000)});
+  const DiaryAverage atRequirement = DiaryAverage::of({recorded("2026-01-01", 2000)});
+  NutrientVector requirement, from, to;
+  requirement[kEnergy] = 2000;
+  from[kEnergy] = 1800;
+  to[kEnergy] = 2200;
+  EXPECT_EQ(justBelow.percentOfRequirement(requirement, kEnergy), 99);
+  EXPECT_EQ(atRequirement.percentOfRequirement(requirement, kEnergy), 100);
+  EXPECT_EQ(atRequirement.percentOfRequirement(requirement, kProtein), 0);  // no requirement
+
+  struct Case {
+    std::int32_t a, b;
+    IntakeClass expected;
+  };
+  // Average (a + b) / 2 against [1800, 2200), far above from 2400 on.
+  const Case cases[] = {{1799, 1800, IntakeClass::Below},    {1800, 1800, IntakeClass::Preferred},
+                        {2199, 2200, IntakeClass::Preferred}, {2200, 2200, IntakeClass::Above},
+                        {2399, 2400, IntakeClass::Above},     {2400, 2400, IntakeClass::FarAbove}};
+  for (const Case& c : cases) {
+    const DiaryAverage a = DiaryAverage::of({recorded("2026-01-01", c.a), recorded("2026-01-02", c.b)});
+    EXPECT_EQ(a.intakeClass(from, to, kEnergy), c.expected) << c.a << "+" << c.b;
+  }
+}
+
+TEST(Diary, CsvHasOneRowPerRecordedDayThenTheAverage) {
+  const std::vector<DiaryDay> days = {recorded("2026-03-01", 1800, 70), absent("2026-03-02", DiaryDayState::kMissing),
+                                      absent("2026-03-03", DiaryDayState::kDamaged), recorded("2026-03-04", 2101, 75)};
+  const std::string csv = diaryCsv(days);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < csv.size();) {
+    const std::size_t end = csv.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(csv.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind("date,Weight (", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("2026-03-01,0.00,1800.00,70.00,0.00,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("2026-03-04,0.00,2101.00,75.00,0.00,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("average,0.00,1950.50,72.50,0.00,", 0), 0u) << lines[3];
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), kNutrientCount);
+
+  // Nothing recorded: the header and an empty average.
+  EXPECT_EQ(diaryCsv({absent("2026-03-02", DiaryDayState::kMissing)}).substr(csv.find("\r\n") + 2),
+            "average" + std::string(kNutrientCount, ',') + "\r\n");
+}
+
+TEST(Diary, RangesEndToday) {
+  const CalendarDate christmas = date("2026-12-25");  // a Friday
+  EXPECT_EQ(diaryRangeFor(DiaryRangeKind::kThisWeek, christmas), (DiaryRange{date("2026-12-21"), christmas}));
+  EXPECT_EQ(diaryRangeFor(DiaryRangeKind::kLast7, christmas), (DiaryRange{date("2026-12-19"), christmas}));
+  EXPECT_EQ(daysInRange(diaryRangeFor(DiaryRangeKind::kLast30, christmas).from, christmas), 30);
+  EXPECT_EQ(daysInRange(diaryRangeFor(DiaryRangeKind::kLast90, christmas).from, christmas), 90);
+}
+
+}  // namespace
+}  // namespace px

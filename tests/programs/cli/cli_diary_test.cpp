@@ -1,0 +1,74 @@
+// palatix-cli diary, run as a separate program over dated days written here.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "domain/core/calendar_date.h"
+#include "domain/core/day.h"
+#include "domain/core/diary.h"
+#include "domain/core/document_file.h"
+#include "domain/core/scratch_folder.h"
+#include "program_run.h"
+
+namespace px {
+namespace {
+
+class CliDiaryTest : public ::testing::Test {
+ protected:
+  testing::ProgramRun cli(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.file("config") + "' '" PALATIX_CLI "' " + args,
+                               dir.file("out.txt"), dir.file("err.txt"));
+  }
+  void saveDay(const std::string& name, FoodId food, std::uint16_t grams) {
+    CDay day;
+    day.meal(0).add(food, grams);
+    ASSERT_TRUE(saveDayFile(dir.file(name), day).ok());
+  }
+  testing::ScratchFolder dir;
+};
+
+TEST_F(CliDiaryTest, CsvOfARangeIsWhatTheDiaryExports) {
+  saveDay("2026-03-01.vx4", 0, 150);
+  saveDay("2026-03-03.vx4", 7, 90);
+  testing::putFile(dir.file("2026-03-02.vx4"), Bytes(5, 1));
+  const testing::ProgramRun run = cli("diary --from 2026-03-01 --to 2026-03-04 --csv");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CalendarDate from = *CalendarDate::parse("2026-03-01");
+  EXPECT_EQ(run.out, diaryCsv(readDiary(dir.path(), {from, from.plusDays(3)})));
+  EXPECT_NE(run.out.find("\r\n2026-03-03,"), std::string::npos);
+  EXPECT_EQ(run.out.find("2026-03-02,"), std::string::npos);
+}
+
+TEST_F(CliDiaryTest, TableNamesMissingAndDamagedDays) {
+  saveDay("2026-03-01.vx4", 0, 150);
+  testing::putFile(dir.file("2026-03-02.vx4"), Bytes(5, 1));
+  const testing::ProgramRun run = cli("diary --from 2026-03-01 --to 2026-03-03");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Diary: 2026-03-01 to 2026-03-03, 3 days, 1 recorded\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Missing: 2026-03-03\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Damaged: 2026-03-02\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Calories"), std::string::npos) << run.out;
+}
+
+TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {
+  const CalendarDate today = CalendarDate::today();
+  saveDay(datedDayFileName(today.plusDays(-6)), 0, 100);
+  saveDay(datedDayFileName(today.plusDays(-7)), 0, 100);
+  testing::ProgramRun run = cli("diary --csv");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(today.plusDays(-6).isoText() + ","), std::string::npos);
+  EXPECT_EQ(run.out.find(today.plusDays(-7).isoText() + ","), std::string::npos);
+
+  for (const char* args : {"diary --from 2026-02-30", "diary --to", "diary --from 2026-03-05 --to 2026-03-01",
+                           "diary --week"}) {
+    run = cli(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_FALSE(run.err.empty()) << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+  }
+}
+
+}  // namespace
+}  // namespace px
