@@ -509,7 +509,7 @@ void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
   QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
   QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(),
-           QStringLiteral("Let the Palatix suggest a menu to you."));
+           QStringLiteral("Let Palatix suggest a menu to you."));
   QCOMPARE(frame_->indicatorText(1), QString());
 
   frame_->menuGenerationStarts(1800);

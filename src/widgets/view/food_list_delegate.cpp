@@ -36,14 +36,19 @@ void FoodListDelegate::Advances::use(const QFont& font) {
   if (set_ && font == font_) return;
   font_ = font;
   set_ = true;
-  const QFontMetricsF fm(font_);
-  for (std::size_t c = 0; c < latin_.size(); ++c)
-    latin_[c] = static_cast<float>(fm.horizontalAdvance(QChar(static_cast<char16_t>(c))));
+  known_.fill(false);
   other_.clear();
 }
 
 double FoodListDelegate::Advances::advance(char16_t c) const {
-  if (c < latin_.size()) return latin_[c];
+  // Measured when first met: a list of a few short names meets few characters.
+  if (c < latin_.size()) {
+    if (!known_[c]) {
+      latin_[c] = static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QChar(c)));
+      known_[c] = true;
+    }
+    return latin_[c];
+  }
   auto it = other_.constFind(c);
   if (it == other_.cend()) it = other_.insert(c, static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QChar(c))));
   return *it;

@@ -42,7 +42,8 @@ class FoodListDelegate : public QStyledItemDelegate {
    private:
     QFont font_;
     bool set_ = false;
-    std::array<float, 256> latin_{};
+    mutable std::array<float, 256> latin_{};
+    mutable std::array<bool, 256> known_{};
     mutable QHash<char16_t, float> other_;
   };
 
