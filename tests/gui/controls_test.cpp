@@ -224,7 +224,7 @@ void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
     QCOMPARE(shown.first(), QStringLiteral("2026-12-01"));
     // Each label stands whole in the room of the points it speaks for.
     const QFontMetricsF metrics(x->labelsFont());
-    const double perPoint = 0.4 * 520 / 40;
+    const double perPoint = 0.8 * 520 / 40;
     const int every = static_cast<int>(std::lround(x->endValue(shown[1]) - x->endValue(shown[0])));
     for (const QString& label : shown) QVERIFY(metrics.horizontalAdvance(label) <= every * perPoint);
   }

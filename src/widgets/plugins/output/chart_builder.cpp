@@ -310,14 +310,16 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
       pointFont.setPointSizeF(
           fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
-      // Where even the smallest size leaves no room for every label (a long
-      // history), every k-th point keeps its label, whole, rather than each
-      // showing a cut "…".
+      // Where even the smallest size leaves no room for every label under its
+      // point (a long history: the plot's width, about four fifths of the chart's,
+      // shared by the points), every k-th point keeps its label, whole, rather
+      // than each showing a cut "…".
       widest = 0;
       const QFontMetricsF fitted(pointFont);
-      for (const QString& label : p.labels) widest = std::max(widest, fitted.horizontalAdvance(label) + 8);
-      if (widest > room && room > 0) {
-        const int every = static_cast<int>(std::ceil(widest / room));
+      for (const QString& label : p.labels) widest = std::max(widest, fitted.horizontalAdvance(label));
+      const double plotRoom = 2 * room;
+      if (widest > plotRoom && plotRoom > 0) {
+        const int every = static_cast<int>(std::ceil(widest / plotRoom));
         auto* thinned = new QCategoryAxis;
         thinned->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         thinned->setStartValue(-0.5);
