@@ -107,6 +107,10 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
           painter.setPen(QPen(Qt::black, lineWidth));
           painter.drawLine(op.x, op.y, op.x2, op.y);
           break;
+        case DrawOp::Kind::kSegment:
+          painter.setPen(QPen(Qt::black, lineWidth));
+          painter.drawLine(op.x, op.y, op.x2, op.y2);
+          break;
         case DrawOp::Kind::kWrappedText:
           painter.setPen(Qt::black);
           painter.setFont(measure.font(op.font));
@@ -147,6 +151,14 @@ PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsSt
     p.fontHeight = printerFontHeightAt(face, page.dpiY);
     QtPrintMeasure measure(face, &device);
     replayPages(layoutAnalysis(p, page, measure), painter, device, measure);
+  };
+}
+
+PagePainter healthReportPrintout(HealthReport report, const SettingsStore& settings) {
+  return [report = std::move(report), &settings](QPainter& painter, QPagedPaintDevice& device) {
+    const PageMetrics page = pageMetricsOf(device);
+    QtPrintMeasure measure(jobFont(settings, page), &device);
+    replayPages(layoutHealthReport(report, page, measure), painter, device, measure);
   };
 }
 
