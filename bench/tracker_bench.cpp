@@ -48,8 +48,8 @@ class Files {
         bp.record(u).append(static_cast<std::uint16_t>(i % 2 == 0 ? 120 + (i + u) % 40 : 70 + (i + u) % 30));
       }
     }
-    w.save(kWeightTrackerFile);
-    bp.save(kBloodPressureTrackerFile);
+    w.save(std::string(trackerDescriptor(TrackerKind::kWeight).file));
+    bp.save(std::string(trackerDescriptor(TrackerKind::kPressure).file));
   }
 
  private:
@@ -113,7 +113,7 @@ void BM_ExportCsv(benchmark::State& state) {
   std::size_t size = 0;
   for (auto _ : state) {
     Bytes bytes;
-    readWholeFile(kWeightTrackerFile, bytes);
+    readWholeFile(std::string(trackerDescriptor(TrackerKind::kWeight).file), bytes);
     CWeightTracker t;
     t.decode(bytes);
     const std::string csv = trackerCsv(t, TrackerKind::kWeight);
@@ -127,7 +127,7 @@ BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
 void BM_ImportCsv(benchmark::State& state) {
   files();
   CWeightTracker original;
-  original.load(kWeightTrackerFile);
+  original.load(std::string(trackerDescriptor(TrackerKind::kWeight).file));
   const std::string csv = trackerCsv(original, TrackerKind::kWeight);
   for (auto _ : state) {
     CWeightTracker t;

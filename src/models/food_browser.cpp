@@ -301,12 +301,14 @@ void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFood
   replaceItems(std::move(items));
   suggestions_ = list.suggestions;
   emptySuggestions_ = emptySuggestionsText(list);
+  limitLeftOut_ = limitLeftOutText(list);
   showsSuggestions_ = true;
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
   listChanged();
   controlsChanged();
-  if (items_.empty() && messenger_) messenger_->show(emptySuggestions_);
+  if (items_.empty() && messenger_)
+    messenger_->show(limitLeftOut_.empty() ? emptySuggestions_ : emptySuggestions_ + "\n\n" + limitLeftOut_);
 }
 
 const FoodSuggestion* FoodBrowser::suggestionAt(int index) const {
@@ -325,6 +327,11 @@ std::string FoodBrowser::suggestionStatusText() const {
   if (!s) return {};
   return formatText(str(suggest_sid::kSelectedFood),
                     {suggestionScoreText(s->score), suggestionExplanation(*s, kGapsInStatus)});
+}
+
+std::string FoodBrowser::suggestionListStatusText() const {
+  if (showsSuggestions_ && !suggestions_.empty() && !limitLeftOut_.empty()) return limitLeftOut_;
+  return suggestionStatusText();
 }
 
 std::string FoodBrowser::suggestionDetailText(int index) const {

@@ -143,6 +143,9 @@ class FoodBrowser {
   // +60 mg" for the selected food with its three largest gaps ("... and 9 more"),
   // why the list is empty, or empty text.
   std::string suggestionStatusText() const;
+  // The status text right after the list was made: which limits kept foods out,
+  // when any did; otherwise suggestionStatusText().
+  std::string suggestionListStatusText() const;
   // The score and every gap of the suggestion at item `index` (its tooltip);
   // empty when the list shows no suggestions or the index none.
   std::string suggestionDetailText(int index) const;
@@ -176,6 +179,7 @@ class FoodBrowser {
   bool showsSuggestions_ = false;
   std::vector<FoodSuggestion> suggestions_;  // of the list, while it shows them
   std::string emptySuggestions_;             // why no food was suggested
+  std::string limitLeftOut_;                 // which limits kept foods out, if any
   const FoodSuggestion* suggestionAt(int index) const;
   FindMode findMode_ = FindMode::kLowest;
   int lastFoundMeal_ = -1;

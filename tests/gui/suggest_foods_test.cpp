@@ -110,7 +110,13 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
     QCOMPARE(list->item(k)->text().toStdString(), foodNameText(expected.suggestions[static_cast<std::size_t>(k)].id));
   QCOMPARE(list->currentRow(), 0);
   const FoodSuggestion& first = expected.suggestions[0];
-  // The status bar names the three largest gaps; the item's tooltip all of them.
+  // Right after the command the status bar says which limits kept foods out (the
+  // drinks with alcohol, whose range ends at 0); a selected food's text names its
+  // three largest gaps, the item's tooltip all of them.
+  QVERIFY(expected.leftOutBy[kAlcohol] > 0);
+  QCOMPARE(frame_->messageText().toStdString(), limitLeftOutText(expected));
+  list->setCurrentRow(1);
+  list->setCurrentRow(0);
   QVERIFY(first.gaps.size() > 3);
   QCOMPARE(frame_->messageText().toStdString(),
            "Score " + suggestionScoreText(first.score) + ": " + suggestionExplanation(first, 3));

@@ -16,10 +16,14 @@ namespace px {
 
 namespace {
 
-// The nutrients that can have a gap: Protein .. Potassium. Energy is what a food
-// costs, and a shortfall of alcohol is nothing to fill.
+// The nutrients that can have a gap: Protein .. Potassium, but for the limits. Energy
+// is what a food costs, and a shortfall of fat, cholesterol, sodium or alcohol is
+// nothing to fill.
 constexpr int kFirstGapNutrient = kProtein;
 constexpr int kLastGapNutrient = kPotassium;
+constexpr int kNoLimit = -1;
+
+bool isGapNutrient(int i) { return i >= kFirstGapNutrient && i <= kLastGapNutrient && !isLimitNutrient(i); }
 
 // What is left to fill of each nutrient: the distance from the day total up to the
 // lower end of the range (0 where the total has reached it), and what one unit of
@@ -33,6 +37,7 @@ struct Gaps {
 Gaps gapsOf(const SuggestionDay& day) {
   Gaps gaps;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
+    if (!isGapNutrient(i)) continue;
     const std::int32_t total = std::max<std::int32_t>(day.totals[i], 0);
     const std::int32_t from = day.preferredFrom[i];
     if (total >= from) continue;
@@ -49,17 +54,19 @@ bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
   return c == IntakeClass::Below || c == IntakeClass::Preferred;
 }
 
-// One serving keeps the day's Energy below its upper end and takes nothing it adds
-// to far above its range.
-bool servingFits(const SuggestionDay& day, const NutrientVector& serving) {
+// The limits one serving crosses, one bit per nutrient: the day's Energy at or
+// beyond its upper end, or another limit nutrient the serving adds to ending far
+// above its range. 0 when the serving fits.
+std::uint32_t limitsCrossed(const SuggestionDay& day, const NutrientVector& serving) {
   NutrientVector after = day.totals;
   after.add(serving);
-  if (!energyFits(after, day)) return false;
+  std::uint32_t crossed = 0;
+  if (!energyFits(after, day)) crossed |= 1u << kEnergy;
   for (int i = 1; i < kNutrientCount; ++i) {
-    if (serving[i] > 0 && intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove)
-      return false;
+    if (i == kEnergy || !isLimitNutrient(i) || serving[i] <= 0) continue;
+    if (intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove) crossed |= 1u << i;
   }
-  return true;
+  return crossed;
 }
 
 // The part of gap i that the serving fills, in its nutrient's unit.
@@ -69,6 +76,15 @@ std::int32_t filledAmount(const Gaps& gaps, const NutrientVector& serving, int i
 
 double filledPercent(const Gaps& gaps, std::int32_t amount, int i) {
   return amount * gaps.percentPerUnit[static_cast<std::size_t>(i)];
+}
+
+// One serving fills at least a tenth of some gap.
+bool fillsATenth(const Gaps& gaps, const NutrientVector& serving) {
+  for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
+    const std::int32_t left = gaps.left[static_cast<std::size_t>(i)];
+    if (left > 0 && std::int64_t{filledAmount(gaps, serving, i)} * 10 >= left) return true;
+  }
+  return false;
 }
 
 // Percent of gaps filled per 100 Calories; 0 when the serving fills no gap.
@@ -112,6 +128,20 @@ FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
 
 }  // namespace
 
+bool isLimitNutrient(int nutrient) {
+  switch (nutrient) {
+    case kEnergy:
+    case kTotalFat:
+    case kSaturatedFat:
+    case kCholesterol:
+    case kSodium:
+    case kAlcohol:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TableAndPersonalFoods::forEach(const Visitor& visit) const {
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
     visit(static_cast<FoodId>(id), foodNutrients(static_cast<FoodId>(id), 0));
@@ -145,10 +175,15 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
   foods.forEach([&](FoodId id, const NutrientVector& serving) {
     if (top == 0) return;
     const double score = scoreOf(gaps, serving);
-    if (score <= 0.0) return;
+    if (score <= 0.0 || !fillsATenth(gaps, serving)) return;
+    if (const std::uint32_t crossed = limitsCrossed(day, serving)) {
+      ++list.leftOutForLimits;
+      for (int i = 1; i < kNutrientCount; ++i)
+        if (crossed & (1u << i)) ++list.leftOutBy[static_cast<std::size_t>(i)];
+      return;
+    }
     Candidate c{score, id, serving};
     if (best.size() == top && !ranksBefore(c, best.front())) return;
-    if (!servingFits(day, serving)) return;
     best.push_back(std::move(c));
     std::push_heap(best.begin(), best.end(), ranksBefore);
     if (best.size() > top) {
@@ -176,6 +211,18 @@ std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t 
   if (shown < suggestion.gaps.size())
     text = formatText(str(suggest_sid::kMoreGaps), {text, std::to_string(suggestion.gaps.size() - shown)});
   return text;
+}
+
+std::string limitLeftOutText(const SuggestionList& list) {
+  if (list.leftOutForLimits <= 0) return {};
+  std::string names;
+  for (int i = 1; i < kNutrientCount; ++i) {
+    if (list.leftOutBy[static_cast<std::size_t>(i)] <= 0) continue;
+    if (!names.empty()) names += ", ";
+    names += nutrientLongName(i);
+  }
+  if (list.leftOutForLimits == 1) return formatText(str(suggest_sid::kLeftOutOne), {names});
+  return formatText(str(suggest_sid::kLeftOutMany), {names, std::to_string(list.leftOutForLimits)});
 }
 
 std::string suggestionScoreText(double score) {

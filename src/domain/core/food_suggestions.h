@@ -3,21 +3,26 @@
 // day, the shortfalls below the preferred intake ranges, for the Calories they cost.
 //
 // The rule, as the manual states it:
-// - A gap is the distance from a day total up to the lower end of its preferred
-//   range, for every nutrient from Protein to Potassium (Energy is the cost and
-//   Alcohol never a gap).
-// - A food fits when, after one serving, the day's Energy stays below its
-//   preferred upper end, and no nutrient the food adds to ends far above its
-//   range (the FarAbove intake class).
+// - The limit nutrients, of which more is harmful (Energy, Total Fat, Saturated
+//   Fat, Cholesterol, Sodium, Alcohol), are never gaps. A gap is the distance
+//   from a day total up to the lower end of its preferred range, for every other
+//   nutrient from Protein to Potassium.
+// - Only the limits keep a food out: after one serving the day's Energy must stay
+//   below its preferred upper end, and no other limit nutrient the food adds to
+//   may end far above its range (the FarAbove intake class). A nutrient that is
+//   no limit may end where it will.
+// - A food is listed only when one serving fills at least a tenth of some gap.
 // - Each gap counts what the serving fills of it, at most the whole gap, as a
 //   percentage of the range's lower end; the score is the sum of those
 //   percentages per 100 Calories of the serving, a serving under 50 Calories
-//   counting as 50. Foods that fill no gap are left out.
+//   counting as 50.
 // - Best score first; equal scores in food identifier order.
+// - The foods that would have been listed but for a limit are counted, by limit.
 //
 // The ranking is a pure function of the day's totals, the ranges and the foods
 // offered, whatever order they are offered in.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -85,7 +90,14 @@ struct SuggestionList {
   EmptySuggestions empty = EmptySuggestions::kNotEmpty;
   std::int32_t energyUpperEnd = 0;  // the upper end of the Energy range
   std::int32_t caloriesLeft = 0;    // that upper end minus the day's Energy
+  // Foods that fill a tenth of a gap but were kept out by a limit: how many in
+  // all, and how many by each limit nutrient (a food can count for several).
+  int leftOutForLimits = 0;
+  std::array<int, kNutrientCount> leftOutBy{};
 };
+
+// Energy, Total Fat, Saturated Fat, Cholesterol, Sodium and Alcohol.
+bool isLimitNutrient(int nutrient);
 
 // The `top` best suggestions for the day among `foods`.
 SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoods& foods, std::size_t top);
@@ -97,5 +109,8 @@ std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t 
 std::string suggestionScoreText(double score);
 // Why a list is empty; empty text for a list that is not.
 std::string emptySuggestionsText(const SuggestionList& list);
+// "Left out at the limits of Saturated Fat, Sodium: 37 foods."; empty when no food
+// was kept out by a limit.
+std::string limitLeftOutText(const SuggestionList& list);
 
 }  // namespace px

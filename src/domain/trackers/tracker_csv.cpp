@@ -11,23 +11,12 @@ namespace px {
 
 namespace {
 
-struct KindInfo {
-  const char* name;
-  const char* file;
-  int perEntry;
-  const char* columns;  // after "name,entry,"
-};
-
-constexpr KindInfo kKinds[] = {
-    {"weight", "wt.dat", 1, "weight"},
-    {"diet", "dt.dat", 4, "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal"},
-    {"pressure", "bpt.dat", 2, "systolic,diastolic"},
-    {"sugar", "bst.dat", 1, "glucose"},
-};
-
-const KindInfo& info(TrackerKind k) { return kKinds[static_cast<int>(k)]; }
-
-std::string header(TrackerKind k) { return std::string("name,entry,") + info(k).columns; }
+std::string header(TrackerKind k) {
+  const TrackerDescriptor& d = trackerDescriptor(k);
+  std::string h = "name,entry";
+  for (int j = 0; j < d.valuesPerEntry; ++j) h += "," + std::string(d.columns[static_cast<std::size_t>(j)]);
+  return h;
+}
 
 // The name as one CSV field.
 std::string nameField(const std::string& name) {
@@ -145,32 +134,6 @@ std::string quoted(std::string_view s) { return "\"" + printableText(s) + "\""; 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
-
-std::optional<TrackerKind> trackerKindNamed(std::string_view name) {
-  for (int i = 0; i < 4; ++i)
-    if (name == kKinds[i].name) return static_cast<TrackerKind>(i);
-  return std::nullopt;
-}
-
-std::optional<TrackerKind> trackerKindOfFile(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  for (int i = 0; i < 4; ++i)
-    if (base == kKinds[i].file) return static_cast<TrackerKind>(i);
-  return std::nullopt;
-}
-
-int valuesPerEntry(TrackerKind kind) { return info(kind).perEntry; }
-
-std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
-  switch (kind) {
-    case TrackerKind::kWeight: return std::make_unique<CWeightTracker>();
-    case TrackerKind::kDiet: return std::make_unique<CDietTracker>();
-    case TrackerKind::kPressure:
-    case TrackerKind::kSugar: break;
-  }
-  return std::make_unique<CTracker>();
-}
 
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   const int k = valuesPerEntry(kind);

@@ -1,9 +1,9 @@
 #pragma once
 // Tracker files as CSV (RFC 4180), for a spreadsheet or a doctor, and back.
 //
-// The header is "name,entry," followed by the columns of the tracker's kind:
-// "weight"; "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal";
-// "systolic,diastolic"; "glucose". Then one row per entry, entries numbered from 1
+// The header is "name,entry," followed by the columns of the tracker's kind (its
+// descriptor's: "weight"; "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal";
+// "systolic,diastolic"; "glucose"). Then one row per entry, entries numbered from 1
 // within their record, records in file order. A record without values is one row
 // with entry 0 and empty value columns; a last entry that a foreign file left
 // incomplete has its missing columns empty. Names are written as their bytes,
@@ -15,25 +15,13 @@
 // number and nothing is built from the CSV. Messages show the CSV's text with
 // its control characters escaped.
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/tracker_kind.h"
 
 namespace px {
-
-enum class TrackerKind { kWeight, kDiet, kPressure, kSugar };
-
-// "weight", "diet", "pressure", "sugar".
-std::optional<TrackerKind> trackerKindNamed(std::string_view name);
-// The kind of the tracker file `path` by its file name ("wt.dat", "dt.dat",
-// "bpt.dat", "bst.dat"); none for any other name.
-std::optional<TrackerKind> trackerKindOfFile(std::string_view path);
-int valuesPerEntry(TrackerKind kind);
-// An empty collection of the kind's own class.
-std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind);
 
 // The CSV of every record of `collection`.
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind);

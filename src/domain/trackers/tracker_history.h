@@ -26,16 +26,7 @@
 
 namespace px {
 
-inline constexpr const char* kWeightTrackerFile = "wt.dat";
-inline constexpr const char* kDietTrackerFile = "dt.dat";
-inline constexpr const char* kBloodPressureTrackerFile = "bpt.dat";
-inline constexpr const char* kBloodSugarTrackerFile = "bst.dat";
-
-// Values that make one entry of each tracker.
-inline constexpr int kWeightValuesPerEntry = 1;         // the weight as typed
-inline constexpr int kDietValuesPerEntry = 4;           // Calories from protein, carbohydrate, fat; total
-inline constexpr int kBloodPressureValuesPerEntry = 2;  // systolic, diastolic
-inline constexpr int kBloodSugarValuesPerEntry = 1;     // the reading as typed
+// Each tracker's file name and values per entry are in its descriptor (tracker_kind.h).
 
 // Most records a collection, and most values a record, can hold (16-bit counts).
 // The reader, the writer, the CSV import and the windows all keep to it.

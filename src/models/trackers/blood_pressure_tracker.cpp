@@ -48,7 +48,7 @@ std::string pressureClassText(int row) {
 }
 
 BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
-    : TrackerModel(std::make_unique<CTracker>(), kBloodPressureTrackerFile, 2, messenger) {
+    : TrackerModel(TrackerKind::kPressure, messenger) {
   putText(kSystolicEdit, "0");
   putText(kDiastolicEdit, "0");
   ChartState& c = chartState();
@@ -88,25 +88,8 @@ void BloodPressureTrackerModel::afterSelection() {
 void BloodPressureTrackerModel::refreshGraphData() {
   ChartState& c = chartState();
   const HistoryRecord* r = currentRecord();
-  const int m = r ? r->count() : 0;
-  const int n = m / 2;
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  c.set("NumSets", 2);
-  if (m > 0) {
-    for (int q = 1; q <= n; ++q) {
-      for (int i = 1; i <= 2; ++i) {
-        c.set("ThisSet", i);
-        c.set("ThisPoint", q);
-        c.set("GraphData", r->value(2 * (q - 1) + (i - 1)));
-      }
-    }
-  } else {
-    for (int i = 1; i <= 2; ++i) {
-      c.set("ThisSet", i);
-      c.set("GraphData", 0);
-    }
-  }
+  const int n = entryCount();
+  fillChartData(2);
   if (!r)
     c.setText("GraphTitle", "");
   else if (n > 1)

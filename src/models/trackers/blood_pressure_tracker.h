@@ -37,8 +37,8 @@ class BloodPressureTrackerModel : public TrackerModel {
   static constexpr int kDeleteLastButton = 1006;
   static constexpr int kClearAllButton = 1009;
   static constexpr int kPrintButton = 1013;
-  static constexpr std::uint16_t kSystolicMax = 250;
-  static constexpr std::uint16_t kDiastolicMax = 150;
+  static constexpr std::uint16_t kSystolicMax = trackerDescriptor(TrackerKind::kPressure).ranges[0].max;
+  static constexpr std::uint16_t kDiastolicMax = trackerDescriptor(TrackerKind::kPressure).ranges[1].max;
 
   // Opening: reads "bpt.dat" from the current folder.
   explicit BloodPressureTrackerModel(Messenger& messenger);

@@ -76,7 +76,7 @@ DietShares AverageDietShares(const std::vector<DietDay>& days) {
 }
 
 DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& folder)
-    : TrackerModel(std::make_unique<CDietTracker>(), kDietTrackerFile, 4, messenger), folder_(folder) {
+    : TrackerModel(TrackerKind::kDiet, messenger), folder_(folder) {
   ChartState& c = chartState();
   const int colors[3] = {2, 0, 12};
   for (int i = 1; i <= 3; ++i) {
@@ -151,28 +151,8 @@ void DietTrackerModel::afterSelection() {
 }
 
 void DietTrackerModel::refreshGraph() {
-  ChartState& c = chartState();
-  const HistoryRecord* r = currentRecord();
-  const int m = r ? r->count() : 0;
-  const int n = m / 4;
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  c.set("NumSets", 3);
-  if (n > 0) {
-    for (int q = 1; q <= n; ++q) {
-      for (int i = 1; i <= 3; ++i) {
-        c.set("ThisSet", i);
-        c.set("ThisPoint", q);
-        c.set("GraphData", r->value(4 * (q - 1) + (i - 1)));
-      }
-    }
-  } else {
-    for (int i = 1; i <= 3; ++i) {
-      c.set("ThisSet", i);
-      c.set("GraphData", 0);
-    }
-  }
-  putText(kCountText, daysText(n));
+  fillChartData(3);
+  putText(kCountText, daysText(entryCount()));
 }
 
 void DietTrackerModel::refreshPanels() {

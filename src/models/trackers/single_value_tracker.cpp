@@ -16,14 +16,14 @@ constexpr int kLine = 6;
 constexpr int kBar = 3;
 
 const SingleValueTrackerModel::Kind& weightKind() {
-  static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, kWeightTrackerFile, 20, 32767, 3,
+  static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
                                                tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
                                                tracker_sid::kWeightTrend,    tracker_sid::kWeightGraph};
   return k;
 }
 
 const SingleValueTrackerModel::Kind& sugarKind() {
-  static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, kBloodSugarTrackerFile, 30, 32767, 5,
+  static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, 5,
                                                tracker_sid::kAddTimeFirst,      tracker_sid::kInitialGlucose,
                                                tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseGraph};
   return k;
@@ -31,9 +31,8 @@ const SingleValueTrackerModel::Kind& sugarKind() {
 
 }  // namespace
 
-SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, std::unique_ptr<TrackerCollection> collection,
-                                                 Messenger& messenger)
-    : TrackerModel(std::move(collection), kind.file, 1, messenger), kind_(kind) {}
+SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, TrackerKind tracker, Messenger& messenger)
+    : TrackerModel(tracker, messenger), kind_(kind) {}
 
 void SingleValueTrackerModel::afterSelection() {
   const HistoryRecord* r = currentRecord();
@@ -50,14 +49,8 @@ void SingleValueTrackerModel::afterSelection() {
 void SingleValueTrackerModel::refreshGraphData() {
   ChartState& c = chartState();
   const HistoryRecord* r = currentRecord();
-  const int n = r ? r->count() : 0;
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  if (n > 0) {
-    for (std::uint16_t v : r->values()) c.set("GraphData", static_cast<double>(v));
-  } else {
-    c.set("GraphData", 0);
-  }
+  const int n = entryCount();
+  fillChartData(1);
   putText(kCountText, entryCountText(n));
   if (!r)
     c.setText("GraphTitle", "");
@@ -76,7 +69,7 @@ void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
   const std::int64_t v = leadingInteger(text(kValueEdit));
-  if (v < kind_.min || v > kind_.max) {
+  if (v < minValue() || v > maxValue()) {
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
   }
@@ -148,7 +141,7 @@ void SingleValueTrackerModel::chooseQuickAdd(int k) {
 }
 
 WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
-    : SingleValueTrackerModel(weightKind(), std::make_unique<CWeightTracker>(), messenger) {
+    : SingleValueTrackerModel(weightKind(), TrackerKind::kWeight, messenger) {
   ChartState& c = chartState();
   c.set("GraphType", kLine);
   c.set("Labels", 3);
@@ -175,7 +168,7 @@ void WeightTrackerModel::refreshGraphDisplay() {
 }
 
 BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
-    : SingleValueTrackerModel(sugarKind(), std::make_unique<CTracker>(), messenger) {
+    : SingleValueTrackerModel(sugarKind(), TrackerKind::kSugar, messenger) {
   ChartState& c = chartState();
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);

@@ -24,10 +24,9 @@ class SingleValueTrackerModel : public TrackerModel {
   static constexpr int kPrintButton = 136;
 
   // What tells the two trackers apart.
+  // (The file and the range of a value are in the tracker's descriptor.)
   struct Kind {
     int dialog;
-    const char* file;
-    std::int32_t min, max;
     int quickAddHalf;   // items on each side of the last value
     int addFirstText;   // message of QuickAdd without a user
     int initialText;    // message of QuickAdd without entries (%1 name)
@@ -52,11 +51,11 @@ class SingleValueTrackerModel : public TrackerModel {
   // added as by button 1004.
   void chooseQuickAdd(int k);
 
-  std::int32_t minValue() const { return kind_.min; }
-  std::int32_t maxValue() const { return kind_.max; }
+  std::int32_t minValue() const { return descriptor().ranges[0].min; }
+  std::int32_t maxValue() const { return descriptor().ranges[0].max; }
 
  protected:
-  SingleValueTrackerModel(const Kind& kind, std::unique_ptr<TrackerCollection> collection, Messenger& messenger);
+  SingleValueTrackerModel(const Kind& kind, TrackerKind tracker, Messenger& messenger);
 
   void afterSelection() override;
   std::vector<int> firstUserEnables() const override {

@@ -77,11 +77,10 @@ FileStatus keepDamagedOriginal(const std::string& path, std::string* keptPath) {
   return FileStatus::failure(FileError::kInvalidName);
 }
 
-TrackerModel::TrackerModel(std::unique_ptr<TrackerCollection> collection, std::string fileName,
-                           int valuesPerEntry, Messenger& messenger)
-    : collection_(std::move(collection)),
-      fileName_(std::move(fileName)),
-      valuesPerEntry_(valuesPerEntry),
+TrackerModel::TrackerModel(TrackerKind kind, Messenger& messenger)
+    : kind_(kind),
+      collection_(makeTrackerCollection(kind)),
+      fileName_(trackerDescriptor(kind).file),
       messenger_(messenger) {}
 
 void TrackerModel::open() {
@@ -141,7 +140,36 @@ const HistoryRecord* TrackerModel::currentRecord() const {
 
 int TrackerModel::entryCount() const {
   const HistoryRecord* r = currentRecord();
-  return r ? r->count() / valuesPerEntry_ : 0;
+  return r ? r->count() / valuesPerEntry() : 0;
+}
+
+void TrackerModel::fillChartData(int sets) {
+  ChartState& c = chart_;
+  const HistoryRecord* r = currentRecord();
+  const int n = entryCount();
+  const int k = valuesPerEntry();
+  c.set("DataReset", 1);
+  c.set("NumPoints", n);
+  if (sets > 1) c.set("NumSets", sets);
+  if (n == 0) {
+    for (int i = 1; i <= sets; ++i) {
+      if (sets > 1) c.set("ThisSet", i);
+      c.set("GraphData", 0);
+    }
+    return;
+  }
+  if (sets == 1) {
+    // One set: the points in order.
+    for (int q = 0; q < n; ++q) c.set("GraphData", r->value(q * k));
+    return;
+  }
+  for (int q = 1; q <= n; ++q) {
+    for (int i = 1; i <= sets; ++i) {
+      c.set("ThisSet", i);
+      c.set("ThisPoint", q);
+      c.set("GraphData", r->value(k * (q - 1) + (i - 1)));
+    }
+  }
 }
 
 void TrackerModel::selectUser(int index) {

@@ -31,6 +31,7 @@
 #include "models/chart_state.h"
 #include "models/popup_menu.h"
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/tracker_kind.h"
 
 namespace px {
 
@@ -64,10 +65,12 @@ class TrackerModel {
   TrackerModel& operator=(const TrackerModel&) = delete;
 
   virtual int dialogId() const = 0;
+  TrackerKind kind() const { return kind_; }
+  const TrackerDescriptor& descriptor() const { return trackerDescriptor(kind_); }
   const std::string& fileName() const { return fileName_; }
   const TrackerCollection& collection() const { return *collection_; }
   // Values that make one entry of this tracker.
-  int valuesPerEntry() const { return valuesPerEntry_; }
+  int valuesPerEntry() const { return descriptor().valuesPerEntry; }
 
   // The selected user's index, or -1.
   int current() const { return current_; }
@@ -104,8 +107,8 @@ class TrackerModel {
   const std::string& keptDamagedAs() const { return keptAs_; }
 
  protected:
-  TrackerModel(std::unique_ptr<TrackerCollection> collection, std::string fileName, int valuesPerEntry,
-               Messenger& messenger);
+  // A tracker of `kind`: its collection, file and entries as its descriptor says.
+  TrackerModel(TrackerKind kind, Messenger& messenger);
 
   // Reads the file, tells the user when it is damaged, and selects the first user.
   // Called by each tracker's constructor once its chart is set up.
@@ -118,6 +121,11 @@ class TrackerModel {
   int entryCount() const;
   Messenger& messenger() const { return messenger_; }
   ChartState& chartState() { return chart_; }
+  // The chart's data from the selected user's whole entries: "DataReset",
+  // "NumPoints" (the entries) and, for more than one set, "NumSets"; then the first
+  // `sets` values of each entry, one set per value (one 0 per set when there is
+  // no whole entry, which the chart shows as no points).
+  void fillChartData(int sets);
 
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }
@@ -133,9 +141,9 @@ class TrackerModel {
   virtual std::vector<int> lastUserDisables() const = 0;
 
  private:
+  TrackerKind kind_;
   std::unique_ptr<TrackerCollection> collection_;
   std::string fileName_;
-  int valuesPerEntry_;
   Messenger& messenger_;
   int current_ = -1;
   int namesRevision_ = 0;

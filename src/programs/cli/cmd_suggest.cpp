@@ -26,6 +26,9 @@ void suggestUsage(std::ostream& out) {
          "Ranks the foods of the built-in table and of userfood.txt in the working folder,\n"
          "one serving each, by how much of the day's shortfalls below the preferred intake\n"
          "ranges they fill per 100 Calories, as the program's suggestion command does.\n"
+         "Energy, fat, saturated fat, cholesterol, sodium and alcohol are limits, never gaps;\n"
+         "a food is listed when one serving fills at least a tenth of a gap, and left out\n"
+         "when it would take a limit past its preferred range (standard error says which).\n"
          "The profile and preferred ranges come from the settings file; without a stored\n"
          "preference, the ranges the intake preference dialog would propose are used.\n"
          "Prints one tab-separated line per food: rank, food id, name, grams, score,\n"
@@ -122,6 +125,8 @@ int runSuggest(const Args& args) {
               << suggestionScoreText(s.score) << '\t' << field(suggestionExplanation(s)) << '\n';
   }
   if (list.suggestions.empty()) std::cerr << "palatix-cli suggest: " << emptySuggestionsText(list) << "\n";
+  if (const std::string leftOut = limitLeftOutText(list); !leftOut.empty())
+    std::cerr << "palatix-cli suggest: " << leftOut << "\n";
   return 0;
 }
 

@@ -28,9 +28,20 @@ constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
 // A byte count in whole MiB, for the messages about limits.
 std::string mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MiB"; }
 
+// The trackers' names or files, joined as a list: "a|b|c|d", or "a, b, c or d".
+std::string kindList(bool files, const char* between, const char* last) {
+  std::string out;
+  for (std::size_t i = 0; i < std::size(kTrackerDescriptors); ++i) {
+    if (i > 0) out += i + 1 == std::size(kTrackerDescriptors) ? last : between;
+    out += files ? kTrackerDescriptors[i].file : kTrackerDescriptors[i].name;
+  }
+  return out;
+}
+
 void trackerUsage(std::ostream& out) {
-  out << "usage: palatix-cli tracker export FILE [--kind weight|diet|pressure|sugar]\n"
-         "       palatix-cli tracker import CSV FILE [--kind weight|diet|pressure|sugar]\n\n"
+  const std::string kinds = kindList(false, "|", "|");
+  out << "usage: palatix-cli tracker export FILE [--kind " << kinds << "]\n"
+      << "       palatix-cli tracker import CSV FILE [--kind " << kinds << "]\n\n"
          "export writes the histories of the tracker file FILE to standard output as CSV:\n"
          "a header \"name,entry,\" and the kind's columns, then one row per entry. A record\n"
          "without values is a row with entry 0. A damaged FILE exports the records read\n"
@@ -39,7 +50,7 @@ void trackerUsage(std::ostream& out) {
          "when every row is right; a faulty row is reported with its line number and\n"
          "exits with status 2, leaving FILE as it was. A CSV is read up to 512 MiB; a\n"
          "pipe is not read by its name: give \"-\" and pipe it to standard input.\n\n"
-         "The kind comes from the file name (wt.dat, dt.dat, bpt.dat, bst.dat) unless\n"
+      << "The kind comes from the file name (" << kindList(true, ", ", ", ") << ") unless\n"
          "--kind is given.\n";
 }
 
@@ -68,12 +79,12 @@ bool parseArgs(const Args& args, Args& positional, std::optional<TrackerKind>& k
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--kind") {
       if (i + 1 >= args.size()) {
-        *error = "--kind needs weight, diet, pressure or sugar";
+        *error = "--kind needs " + kindList(false, ", ", " or ");
         return false;
       }
       kind = trackerKindNamed(args[++i]);
       if (!kind) {
-        *error = "unknown kind '" + shown(args[i]) + "' (weight, diet, pressure or sugar)";
+        *error = "unknown kind '" + shown(args[i]) + "' (" + kindList(false, ", ", " or ") + ")";
         return false;
       }
     } else if (args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {

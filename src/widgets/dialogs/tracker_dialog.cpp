@@ -199,13 +199,13 @@ void TrackerDialog::confirm() {
 }
 
 void TrackerDialog::exportCsv() {
-  const std::optional<TrackerKind> kind = trackerKindOfFile(model_.fileName());
-  if (!kind || !askPath_) return;
+  const TrackerKind kind = model_.kind();
+  if (!askPath_) return;
   std::string suggested = model_.fileName();
   suggested = suggested.substr(0, suggested.rfind('.')) + ".csv";
   const std::optional<std::string> path = askPath_(this, suggested);
   if (!path) return;
-  const FileStatus st = writeFileAtomically(*path, trackerCsv(model_.collection(), *kind));
+  const FileStatus st = writeFileAtomically(*path, trackerCsv(model_.collection(), kind));
   if (!st.ok()) messenger_.show(documentSaveErrorText(st.error, *path), MessageIcon::kStop);
 }
 

@@ -775,7 +775,7 @@ void CZanView::suggestFoods() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   browser_->listSuggestions(day);
   QApplication::restoreOverrideCursor();
-  if (context_.frame) context_.frame->showStatusText(browser_->suggestionStatusText());
+  if (context_.frame) context_.frame->showStatusText(browser_->suggestionListStatusText());
 }
 
 void CZanView::openPyramidAnalysis() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "domain/core/intake_preference.h"
+#include "domain/core/menu_generator.h"
 #include "domain/core/requirements.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/personal_food_db.h"
@@ -164,10 +165,52 @@ TEST(FoodSuggestions, SameRankingOnEveryRunWhateverOrderTheFoodsComeIn) {
   }
 }
 
+// A generated 1800-Calorie day short of fiber, vitamin B6 and potassium, whatever
+// else sits far above its range: the foods rich in those lead, a limit is never a
+// gap, and every food listed fills a tenth of a gap.
+TEST(FoodSuggestions, GeneratedDayShortOfFiberB6AndPotassiumGetsFoodsRichInThem) {
+  const IntakeRanges ranges = defaultRanges();
+  NutrientVector totals;
+  bool found = false;
+  for (std::uint32_t seed = 1; seed <= 400 && !found; ++seed) {
+    CDay day;
+    PlainDayEditor editor(day);
+    RandomGenerator random(seed);
+    GenerateMenu(editor, 1800, random);
+    totals = editor.dayTotals();
+    found = true;
+    for (int i : {kFiber, kVitaminB6, kPotassium}) found = found && totals[i] * 4 < ranges.from[i] * 3;
+  }
+  ASSERT_TRUE(found);
+  const SuggestionList list = rankTable(dayWith(totals, ranges));
+  ASSERT_GE(list.suggestions.size(), 20u);
+  int richInTheShortOnes = 0;
+  for (std::size_t k = 0; k < list.suggestions.size(); ++k) {
+    const FoodSuggestion& s = list.suggestions[k];
+    SCOPED_TRACE(foodNameText(s.id));
+    bool tenth = false, shortOnes = false;
+    for (const FilledGap& g : s.gaps) {
+      EXPECT_FALSE(isLimitNutrient(g.nutrient)) << nutrientLongName(g.nutrient);
+      const std::int32_t gap = ranges.from[g.nutrient] - std::max(totals[g.nutrient], 0);
+      if (g.amount * 10 < gap) continue;
+      tenth = true;
+      if (g.nutrient == kFiber || g.nutrient == kVitaminB6 || g.nutrient == kPotassium) shortOnes = true;
+    }
+    EXPECT_TRUE(tenth);
+    if (k < 10 && shortOnes) ++richInTheShortOnes;
+    // No fat, oil, sugar or drink (578..642) among the first twenty.
+    if (k < 20) {
+      EXPECT_FALSE(s.id >= 578 && s.id <= 642);
+    }
+  }
+  EXPECT_GE(richInTheShortOnes, 8);
+}
+
 // ---- The rules, on foods made up for them ----------------------------------------
 
 // Energy 0 to 1000 with 500 eaten; Vit C 0 eaten of 60 to 100; Protein 50 of 50 to 70
-// (far above from 80); Sodium 4000, already far above 1100 to 2800.
+// (far above from 80); Sodium 4000, already far above 1100 to 2800; Total Fat 60 of 0
+// to 60 (far above from 90); Zinc 100, already far above 15 to 30.
 SuggestionDay ruleDay() {
   SuggestionDay day;
   day.preferredTo.setAll(9999);
@@ -175,6 +218,8 @@ SuggestionDay ruleDay() {
   day.preferredFrom[kVitaminC] = 60, day.preferredTo[kVitaminC] = 100;
   day.preferredFrom[kProtein] = 50, day.preferredTo[kProtein] = 70, day.totals[kProtein] = 50;
   day.preferredFrom[kSodium] = 1100, day.preferredTo[kSodium] = 2800, day.totals[kSodium] = 4000;
+  day.preferredFrom[kTotalFat] = 0, day.preferredTo[kTotalFat] = 60, day.totals[kTotalFat] = 60;
+  day.preferredFrom[kZinc] = 15, day.preferredTo[kZinc] = 30, day.totals[kZinc] = 100;
   return day;
 }
 
@@ -184,17 +229,22 @@ TEST(FoodSuggestions, FitAndScoreRules) {
     std::map<int, std::int32_t> values;
     bool listed;
     double score;
+    int limit;  // the limit that keeps it out, if any
   } cases[] = {
       {"half the gap for 100 Cal", {{kEnergy, 100}, {kVitaminC, 30}}, true, 50.0},
       {"more than the gap counts as the gap", {{kEnergy, 200}, {kVitaminC, 90}}, true, 50.0},
       {"under 50 Cal counts as 50", {{kEnergy, 10}, {kVitaminC, 30}}, true, 100.0},
-      {"no Calories at all", {{kVitaminC, 6}}, true, 20.0},
+      {"no Calories at all, a tenth of the gap", {{kVitaminC, 6}}, true, 20.0},
+      {"less than a tenth of any gap", {{kVitaminC, 5}}, false, 0, -1},
       {"Energy just below its upper end", {{kEnergy, 499}, {kVitaminC, 60}}, true, 100.0 * 100 / 499},
-      {"Energy at its upper end", {{kEnergy, 500}, {kVitaminC, 60}}, false, 0},
-      {"protein to just below far above", {{kEnergy, 100}, {kVitaminC, 30}, {kProtein, 29}}, true, 50.0},
-      {"protein from its range to far above", {{kEnergy, 100}, {kVitaminC, 30}, {kProtein, 30}}, false, 0},
-      {"adds to sodium already far above", {{kEnergy, 100}, {kVitaminC, 30}, {kSodium, 1}}, false, 0},
-      {"fills no gap", {{kEnergy, 100}, {kProtein, 10}}, false, 0},
+      {"Energy at its upper end", {{kEnergy, 500}, {kVitaminC, 60}}, false, 0, kEnergy},
+      // Protein and zinc are no limits: they may end far above.
+      {"protein from its range to far above", {{kEnergy, 100}, {kVitaminC, 30}, {kProtein, 30}}, true, 50.0},
+      {"adds to zinc already far above", {{kEnergy, 100}, {kVitaminC, 30}, {kZinc, 5}}, true, 50.0},
+      {"fat to just below far above", {{kEnergy, 100}, {kVitaminC, 30}, {kTotalFat, 29}}, true, 50.0},
+      {"fat to far above", {{kEnergy, 100}, {kVitaminC, 30}, {kTotalFat, 30}}, false, 0, kTotalFat},
+      {"adds to sodium already far above", {{kEnergy, 100}, {kVitaminC, 30}, {kSodium, 1}}, false, 0, kSodium},
+      {"fills no gap", {{kEnergy, 100}, {kProtein, 10}}, false, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,14 +252,22 @@ TEST(FoodSuggestions, FitAndScoreRules) {
     foods.add(700, c.values);
     const SuggestionList list = rankFoodSuggestions(ruleDay(), foods, 10);
     ASSERT_EQ(list.suggestions.size(), c.listed ? 1u : 0u);
+    EXPECT_EQ(list.leftOutForLimits, c.limit > 0 ? 1 : 0);
+    if (c.limit > 0) {
+      EXPECT_EQ(list.leftOutBy[static_cast<std::size_t>(c.limit)], 1);
+      EXPECT_EQ(limitLeftOutText(list), "Left out at the limits of " + std::string(nutrientLongName(c.limit)) +
+                                            ": 1 food.");
+    } else {
+      EXPECT_EQ(limitLeftOutText(list), "");
+    }
     if (c.listed) {
       EXPECT_DOUBLE_EQ(list.suggestions[0].score, c.score);
       EXPECT_EQ(list.suggestions[0].grams, 100);
     } else {
       EXPECT_EQ(list.empty, EmptySuggestions::kNothingFits);
       EXPECT_EQ(emptySuggestionsText(list),
-                "No food fills a gap within the 500 Calories left without taking a nutrient far above its "
-                "preferred range.");
+                "No food fills a tenth of a gap within the 500 Calories left without taking a limit (Energy, "
+                "fat, cholesterol, sodium, alcohol) far above its preferred range.");
     }
   }
 }
@@ -268,7 +326,7 @@ TEST(FoodSuggestions, PersonalFoodsAreRankedWithTheTable) {
   const IntakeRanges ranges = defaultRanges();
   NutrientVector totals = ranges.from;
   totals[kVitaminC] = 0;
-  const SuggestionList list = rankTable(dayWith(totals, ranges), 10);
+  const SuggestionList list = rankTable(dayWith(totals, ranges));
   setPersonalFoodDatabase(nullptr);
 
   const auto ids = idsOf(list);
@@ -281,7 +339,9 @@ TEST(FoodSuggestions, PersonalFoodsAreRankedWithTheTable) {
   EXPECT_EQ(list.suggestions.front().score, 200.0);
   for (auto it = ids.begin(); it != drops; ++it) EXPECT_LT(*it, kBuiltInFoodCount);
   EXPECT_EQ(std::find(ids.begin(), ids.end(), 643), ids.end());
-  EXPECT_EQ(std::find(ids.begin(), ids.end(), 645), ids.end());
+  // Vitamin C is no limit: the powder, far above its range, ties and comes next.
+  ASSERT_NE(drops + 1, ids.end());
+  EXPECT_EQ(*(drops + 1), 645);
 }
 
 }  // namespace

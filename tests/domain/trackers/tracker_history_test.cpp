@@ -1,4 +1,5 @@
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/tracker_kind.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -321,9 +322,9 @@ TEST(TrackerHistory, SaveReplacesTheFileOnlyWhenComplete) {
   char cwd[PATH_MAX];
   ASSERT_TRUE(::getcwd(cwd, sizeof cwd));
   ASSERT_EQ(::chdir(dir.path().c_str()), 0);
-  FileStatus saved = t.save(kWeightTrackerFile);
+  FileStatus saved = t.save(std::string(trackerDescriptor(TrackerKind::kWeight).file));
   CWeightTracker reread;
-  TrackerLoadResult r = reread.load(kWeightTrackerFile);
+  TrackerLoadResult r = reread.load(std::string(trackerDescriptor(TrackerKind::kWeight).file));
   ASSERT_EQ(::chdir(cwd), 0);
   ASSERT_TRUE(saved.ok());
   EXPECT_TRUE(r.loaded);

@@ -119,11 +119,15 @@ TEST_F(CliSuggestTest, WithoutAStoredPreferenceTheProposedRangesAreUsedAndNothin
   saveDay(breakfastDay());
   const Run run = cli("day.vx4 --top 3");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err,
-            "palatix-cli suggest: no intake preference stored; using the ranges derived from the requirements\n");
   const IntakeRanges ranges = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   const SuggestionList expected =
       rankFoodSuggestions({dayTotals(breakfastDay()), ranges.from, ranges.to}, TableAndPersonalFoods(), 3);
+  // The eggs' cholesterol sits just below far above its range: foods that add to it
+  // are left out, and standard error says so.
+  ASSERT_GT(expected.leftOutBy[kCholesterol], 0);
+  EXPECT_EQ(run.err,
+            "palatix-cli suggest: no intake preference stored; using the ranges derived from the requirements\n"
+            "palatix-cli suggest: " + limitLeftOutText(expected) + "\n");
   const auto lines = split(run.out, '\n');
   ASSERT_EQ(lines.size(), 3u) << run.out;
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(split(lines[k], '\t')[1], std::to_string(expected.suggestions[k].id));
