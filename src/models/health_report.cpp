@@ -10,6 +10,7 @@
 #include "domain/core/requirements.h"
 #include "domain/core/settings_store.h"
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/tracker_kind.h"
 #include "models/trackers/blood_pressure_tracker.h"
 #include "resources/string_table.h"
 
@@ -85,8 +86,9 @@ ReportSeries undatedSeries(std::string title, std::vector<std::string> valueName
   return series;
 }
 
-std::string folderFile(const std::string& folder, const char* name) {
-  return folder.empty() ? std::string(name) : folder + "/" + name;
+std::string folderFile(const std::string& folder, TrackerKind kind) {
+  const std::string name(trackerDescriptor(kind).file);
+  return folder.empty() ? name : folder + "/" + name;
 }
 
 }  // namespace
@@ -94,9 +96,9 @@ std::string folderFile(const std::string& folder, const char* name) {
 std::vector<std::string> reportPeople(const std::string& folder) {
   std::vector<std::string> people;
   CWeightTracker weights;
-  weights.load(folderFile(folder, kWeightTrackerFile));
+  weights.load(folderFile(folder, TrackerKind::kWeight));
   CTracker pressures;
-  pressures.load(folderFile(folder, kBloodPressureTrackerFile));
+  pressures.load(folderFile(folder, TrackerKind::kPressure));
   for (const TrackerCollection* c : {static_cast<const TrackerCollection*>(&weights), static_cast<const TrackerCollection*>(&pressures)})
     for (int k = 0; k < c->count(); ++k)
       if (std::find(people.begin(), people.end(), c->record(k).name()) == people.end())
@@ -113,11 +115,11 @@ HealthReport readHealthReport(const std::string& folder, DiaryRange period, cons
   r.targets = diaryTargetsFrom(settings);
 
   CWeightTracker weights;
-  weights.load(folderFile(folder, kWeightTrackerFile));
+  weights.load(folderFile(folder, TrackerKind::kWeight));
   CTracker pressures;
-  pressures.load(folderFile(folder, kBloodPressureTrackerFile));
+  pressures.load(folderFile(folder, TrackerKind::kPressure));
   CTracker sugars;
-  sugars.load(folderFile(folder, kBloodSugarTrackerFile));
+  sugars.load(folderFile(folder, TrackerKind::kSugar));
   r.person = person;
   if (r.person.empty()) {
     const std::vector<std::string> people = reportPeople(folder);
