@@ -36,7 +36,7 @@ void playChartScript(const ChartScript& script, ChartState& chart) {
 // ---- The nutrient graph ------------------------------------------------------
 
 NutrientGraphModel::NutrientGraphModel(SettingsStore& settings,
-                                       const std::array<NutrientVector, kMealCount>& mealTotals)
+                                       const std::array<ExactNutrients, kMealCount>& mealTotals)
     : settings_(settings), meals_(mealTotals) {
   const int k = settings_.readInt(kSection, kNutrientKey, kDefaultNutrient);
   nutrient_ = k < 0 || k >= kNutrientCount ? kDefaultNutrient : k;
@@ -52,8 +52,13 @@ std::string NutrientGraphModel::title() const {
   return std::string(nutrientLongName(nutrient_)) + std::string(str(vsid::kPercentageFromEachMeal));
 }
 
+std::string NutrientGraphModel::caption() const {
+  return formatText(str(vsid::kNutrientGraphCaption), {std::string(nutrientLongName(nutrient_))});
+}
+
 void NutrientGraphModel::appendData(ChartScript& script) const {
-  for (const NutrientVector& meal : meals_) script.push_back(number("GraphData", meal[nutrient_]));
+  for (const ExactNutrients& meal : meals_)
+    script.push_back(number("GraphData", shownAmount(nutrient_, meal[nutrient_])));
 }
 
 ChartScript NutrientGraphModel::opening() const {
@@ -89,7 +94,7 @@ FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, k
 
 ChartScript CaloricAnalysisModel::rightChart() const {
   ChartScript s;
-  s.push_back(text("GraphTitle", wholeNumberText(v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
+  s.push_back(text("GraphTitle", nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
   s.push_back(number("GraphData", proteinPercent(v_)));
   s.push_back(number("GraphData", carbohydratePercent(v_)));
   s.push_back(number("GraphData", fatPercent(v_)));
@@ -114,9 +119,7 @@ ChartScript CaloricAnalysisModel::leftChart() const {
   s.push_back(text("LabelText", str(vsid::kProteinLabel)));
   s.push_back(text("LabelText", str(vsid::kCarboLabel)));
   s.push_back(text("LabelText", str(vsid::kFatLabel)));
-  s.push_back(number("GraphData", v_[kProtein]));
-  s.push_back(number("GraphData", v_[kCarbohydrate]));
-  s.push_back(number("GraphData", v_[kTotalFat]));
+  for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number("GraphData", shownAmount(n, v_[n])));
   s.push_back(number("DrawMode", 3));  // drawn at all only once asked to
   return s;
 }

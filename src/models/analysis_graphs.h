@@ -38,7 +38,7 @@ using ChartScript = std::vector<ChartCall>;
 // Plays `script` into `chart`, in order.
 void playChartScript(const ChartScript& script, ChartState& chart);
 
-// ---- The nutrient graph (dialog 118, caption "Vexilo") ---------------------
+// ---- The nutrient graph (dialog 118; its settings section "Vexilo") ----------
 class NutrientGraphModel {
  public:
   static constexpr int kDialog = 118;
@@ -48,12 +48,14 @@ class NutrientGraphModel {
   static constexpr int kPrintButton = 222;
 
   // Reads the setting "Nutrient" of section "Vexilo" (default 1; outside 0..27, 1).
-  NutrientGraphModel(SettingsStore& settings, const std::array<NutrientVector, kMealCount>& mealTotals);
+  NutrientGraphModel(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals);
 
   // The long names of nutrients 0..27, the entries of list 182.
   static std::vector<std::string> listEntries();
   int selection() const { return nutrient_; }
   std::string title() const;
+  // The window's caption: the nutrient shown ("Nutrient Graph: Energy by Meal").
+  std::string caption() const;
 
   // The chart's set-up when the dialog opens.
   ChartScript opening() const;
@@ -68,7 +70,7 @@ class NutrientGraphModel {
   void appendData(ChartScript& script) const;
 
   SettingsStore& settings_;
-  std::array<NutrientVector, kMealCount> meals_;
+  std::array<ExactNutrients, kMealCount> meals_;
   int nutrient_ = 1;
 };
 
@@ -81,7 +83,7 @@ class CaloricAnalysisModel {
   static constexpr int kRightChart = 184;
 
   // `v` is copied: later changes of the day do not reach an open dialog.
-  CaloricAnalysisModel(const NutrientVector& v, std::string label) : v_(v), label_(std::move(label)) {}
+  CaloricAnalysisModel(const ExactNutrients& v, std::string label) : v_(v), label_(std::move(label)) {}
 
   // The split of the calories: protein, carbohydrate and fat percent, as a pie whose
   // slices are named after them.
@@ -91,7 +93,7 @@ class CaloricAnalysisModel {
   const std::string& label() const { return label_; }
 
  private:
-  NutrientVector v_;
+  ExactNutrients v_;
   std::string label_;
 };
 

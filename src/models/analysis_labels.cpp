@@ -52,7 +52,7 @@ Rect labelRoom(const Rect& cell) {
   return r;
 }
 
-RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, int textWidth) {
+RequirementBarPlace placeRequirementBar(const Rect& cell, std::int64_t percent, int textWidth) {
   RequirementBarPlace place;
   Rect text = cell;
   text.top -= 1;
@@ -64,7 +64,7 @@ RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, 
   const int room = text.left - 2 - cell.left;  // what the bar may cover
   std::int32_t width = requirementBarWidth(cell.width(), percent);
   if (requirementBarWidth(cell.width(), 200) > room) {
-    const std::int64_t capped = std::min<std::int32_t>(percent, 200);
+    const std::int64_t capped = std::min<std::int64_t>(percent, 200);
     width = room > 0 ? static_cast<std::int32_t>(room * capped / 200) : 0;
   }
   place.bar = {cell.left, cell.top, cell.left + std::max<std::int32_t>(0, width), cell.bottom};
@@ -126,7 +126,7 @@ std::string_view intakeClassWords(IntakeClass intake) {
 std::string nutrientRowTip(int nutrient, const AnalysisInputs& in) {
   const std::string unit(nutrientUnit(nutrient));
   std::string tip = formatText(str(readable_sid::kRowTipTitle), {nutrientLongName(nutrient), unit});
-  tip += "\n" + formatText(str(readable_sid::kRowTipToday), {wholeNumberText(in.day[nutrient]), unit});
+  tip += "\n" + formatText(str(readable_sid::kRowTipToday), {nutrientAmountText(nutrient, in.day[nutrient]), unit});
   if (nutrient == 0) return tip;
   if (in.requirements[nutrient] > 0) {
     tip += "\n" + formatText(str(readable_sid::kRowTipRequirement),

@@ -54,7 +54,7 @@ struct RequirementBarPlace {
   Rect bar;   // empty (right == left) for no bar
   Rect text;  // where the percentage is drawn
 };
-RequirementBarPlace placeRequirementBar(const Rect& cell, std::int32_t percent, int textWidth);
+RequirementBarPlace placeRequirementBar(const Rect& cell, std::int64_t percent, int textWidth);
 
 // The calorie split bars share their cells with the values, right-aligned: the
 // width the bars and their grid are measured against (100 % reaching two thirds of

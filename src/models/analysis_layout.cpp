@@ -110,13 +110,13 @@ std::vector<Rect> AnalysisGeometry::columnFill(int column) const {
 
 // ---- Bars ---------------------------------------------------------------
 
-std::int32_t requirementBarWidth(int cellWidth, std::int32_t percent) {
-  const std::int32_t capped = std::min<std::int32_t>(percent, 200);
+std::int32_t requirementBarWidth(int cellWidth, std::int64_t percent) {
+  const auto capped = static_cast<std::int32_t>(std::min<std::int64_t>(percent, 200));
   // The product stays within 32 bits for any cell narrower than 10 million pixels.
   return static_cast<std::int32_t>(cellWidth) * capped / 300;
 }
 
-std::string requirementPercentText(std::int32_t percent) { return std::to_string(percent) + "%"; }
+std::string requirementPercentText(std::int64_t percent) { return std::to_string(percent) + "%"; }
 
 int calorieSplitBarLength(int cellWidth, int percent) {
   return static_cast<int>(percent * 0.01 * 0.66 * cellWidth);
@@ -134,7 +134,7 @@ std::vector<int> calorieSplitGridLines(int cellWidth) {
 
 // ---- What the tables show -----------------------------------------------
 
-CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel) {
+CalorieSplit calorieSplit(const ExactNutrients& v, std::uint16_t fatWarningLevel) {
   return {proteinPercent(v), carbohydratePercent(v), fatPercent(v), fatWarning(v, fatWarningLevel)};
 }
 
@@ -142,14 +142,14 @@ AnalysisContent analysisContent(const AnalysisInputs& in) {
   AnalysisContent c;
   if (in.foodShown) {
     for (int i = 1; i < kNutrientCount; ++i)
-      c.values[0][static_cast<std::size_t>(i)] = wholeNumberText(in.food[i]);
+      c.values[0][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.food[i]);
     c.hasSplit[0] = true;
     c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
   }
   c.values[0][0] = in.unitText;
   for (int i = 0; i < kNutrientCount; ++i) {
-    c.values[1][static_cast<std::size_t>(i)] = wholeNumberText(in.meal[i]);
-    c.values[2][static_cast<std::size_t>(i)] = wholeNumberText(in.day[i]);
+    c.values[1][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.meal[i]);
+    c.values[2][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.day[i]);
   }
   c.hasSplit[1] = c.hasSplit[2] = true;
   c.split[1] = calorieSplit(in.meal, in.fatWarningLevel);

@@ -108,9 +108,9 @@ class AnalysisGeometry {
 // ---- Bars ----------------------------------------------------------------
 // Width of a requirement bar in a cell of `cellWidth`: the full cell stands for
 // 300 %, and the bar stops at 200 %. 32-bit, truncating; negative stays negative.
-std::int32_t requirementBarWidth(int cellWidth, std::int32_t percent);
+std::int32_t requirementBarWidth(int cellWidth, std::int64_t percent);
 // "150%": the percentage in decimal followed by "%".
-std::string requirementPercentText(std::int32_t percent);
+std::string requirementPercentText(std::int64_t percent);
 
 // One calorie split bar inside a protein, carbohydrate or fat cell: 100 % reaches
 // two thirds of the cell.
@@ -143,10 +143,10 @@ inline constexpr std::array<Rgb, 4> kIntakeClassColors{Rgb{255, 255, 0}, Rgb{0, 
 // The texts, bars and classes of the analysis tables for one state of the window.
 struct AnalysisInputs {
   bool foodShown = false;  // a meal entry is current
-  NutrientVector food;     // its nutrients
+  ExactNutrients food;     // its nutrients
   std::string unitText;    // the food column's weight cell
-  NutrientVector meal;     // the current meal's totals
-  NutrientVector day;      // the day's totals
+  ExactNutrients meal;     // the current meal's totals
+  ExactNutrients day;      // the day's totals
   NutrientVector requirements;
   NutrientVector preferredFrom;
   NutrientVector preferredTo;
@@ -171,13 +171,13 @@ struct AnalysisContent {
   std::array<CalorieSplit, 3> split{};
   // Nutrients 1..27: percentage of the requirement, its text ("" for alcohol)
   // and the intake class that colours the bar.
-  std::array<std::int32_t, kNutrientCount> percent{};
+  std::array<std::int64_t, kNutrientCount> percent{};
   std::array<std::string, kNutrientCount> percentText;
   std::array<IntakeClass, kNutrientCount> intake{};
 };
 
 AnalysisContent analysisContent(const AnalysisInputs& in);
-CalorieSplit calorieSplit(const NutrientVector& v, std::uint16_t fatWarningLevel);
+CalorieSplit calorieSplit(const ExactNutrients& v, std::uint16_t fatWarningLevel);
 Rgb intakeColor(IntakeClass intake);
 
 // ---- The view's background colour ---------------------------------------

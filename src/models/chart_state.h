@@ -25,6 +25,11 @@ class ChartState {
   // Value of set s (0-based) at point p (0-based); 0 when never filled.
   float value(int set, int point) const;
   const std::vector<std::string>& labels() const { return labels_; }
+  // Forgets the point labels given so far: the points are then named by number.
+  void clearLabels() {
+    labels_.clear();
+    labelCursor_ = 0;
+  }
   const std::vector<std::string>& legends() const { return legends_; }
   // Colour index 0..15 of set s (0-based), or -1 when none was given.
   int color(int set) const;

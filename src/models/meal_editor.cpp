@@ -130,6 +130,11 @@ std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t serving
 
 namespace {
 
+// Calories rounded to whole, for the status bar's caloric equivalence.
+std::int32_t wholeCalories(const ExactNutrients& totals) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(totals[1].roundedWhole(), 0, INT32_MAX));
+}
+
 constexpr int kUndoPlainItem = 96400;
 constexpr int kRedoPlainItem = 96401;
 constexpr int kUndoItem = 96402;
@@ -167,6 +172,12 @@ void MealEditor::start() {
 
 const CDay& MealEditor::day() const { return document_; }
 
+NutrientVector MealEditor::dayTotals() const { return menuDayTotals(document_); }
+
+NutrientVector MealEditor::currentMealTotals() const {
+  return menuMealTotals(document_.meal(totals_.currentMeal()));
+}
+
 CMeal& MealEditor::meal() { return document_.meal(totals_.currentMeal()); }
 
 bool MealEditor::mealHasEntries() const { return document_.meal(totals_.currentMeal()).count() > 0; }
@@ -181,7 +192,7 @@ void MealEditor::clearEntry() {
   fatIndicator_ = FatIndicator::kHidden;
 }
 
-void MealEditor::setFatIndicator(const NutrientVector& food) {
+void MealEditor::setFatIndicator(const ExactNutrients& food) {
   fatIndicator_ =
       fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
 }
@@ -485,7 +496,7 @@ void MealEditor::notifyBars() {
   if (observer_) observer_->requirementBarsChanged();
 }
 void MealEditor::notifyCalories() {
-  if (observer_) observer_->caloricEquivalence(totals_.day()[kEnergy]);
+  if (observer_) observer_->caloricEquivalence(wholeCalories(totals_.day()));
 }
 void MealEditor::notifyFocus(EditorFocus focus) {
   if (observer_) observer_->focusRequested(focus);

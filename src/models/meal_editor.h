@@ -129,7 +129,7 @@ class MealEditor : public MenuDayEditor {
 
   // ---- Command states
   bool mealHasEntries() const;
-  bool dayHasEntries() const { return totals_.day()[0] != 0; }
+  bool dayHasEntries() const { return totals_.day()[0] != ExactAmount(); }
   static bool clipboardHasEntries() { return mealClipboard().count() > 0; }
 
   // ---- Editing
@@ -165,8 +165,8 @@ class MealEditor : public MenuDayEditor {
   void clearDay() override;
   void selectMeal(int meal) override { showMeal(meal); }
   void quietAdd(FoodId food, std::uint16_t grams) override { addQuietly(food, grams); }
-  const NutrientVector& dayTotals() const override { return totals_.day(); }
-  const NutrientVector& currentMealTotals() const override { return totals_.meal(totals_.currentMeal()); }
+  NutrientVector dayTotals() const override;
+  NutrientVector currentMealTotals() const override;
   const CDay& day() const override;
   void runStarted(std::int16_t requested, std::string_view progressText) override;
   void runFinished() override;
@@ -180,7 +180,7 @@ class MealEditor : public MenuDayEditor {
   // Clear meal and the second half of cut meal: one step of `kind`.
   void emptyMeal(DayStepKind kind);
   void clearEntry();
-  void setFatIndicator(const NutrientVector& food);
+  void setFatIndicator(const ExactNutrients& food);
   void listMeal();
   void drawMealAndDay();
 

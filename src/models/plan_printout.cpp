@@ -10,7 +10,7 @@ PlanPrintout planPrintoutOf(const WeightPlanModel& model) {
   p.weight = model.weight();
   p.activity = model.activity();
   p.maintenance = model.maintenance();
-  p.averageEnergy = model.planAverage()[1];
+  p.averageEnergy = static_cast<std::int32_t>(model.planAverage()[1].roundedWhole());
   p.averageFat = model.averageFat();
   p.gaining = model.gaining();
   p.perWeek = model.perWeek();

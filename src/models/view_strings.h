@@ -51,7 +51,7 @@ inline constexpr int kMouseOptionNameBase = 97025;  // "Off", "Serving portion",
 inline constexpr int kOk = 97029;
 
 // Analysis graphs (dialogs 118 and 120).
-inline constexpr int kNutrientGraphCaption = 97030;  // "Vexilo"
+inline constexpr int kNutrientGraphCaption = 97030;  // "Nutrient Graph: %1 by Meal"
 inline constexpr int kPercentageFromEachMeal = 97031;
 inline constexpr int kPrint = 97032;
 inline constexpr int kCaloriesSuffix = 97034;  // " calories"

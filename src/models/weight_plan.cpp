@@ -13,6 +13,7 @@
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "domain/core/ascii_text.h"
 #include "domain/core/day_analysis.h"
 #include "resources/string_table.h"
@@ -50,10 +51,12 @@ std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity) {
 
 WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
     : settings_(settings), folder_(std::move(folder)), messenger_(messenger) {
+  // Weight and activity not stored here yet: the profile's.
+  const ProfileFacts profile = storedProfileFacts(settings);
   weight_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
-  activity_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kActivityKey, kDefaultActivity, kActivityMin, kActivityMax));
+      settings.readIntClamped(kSection, kWeightKey, profile.weight.value_or(kDefaultWeight), kWeightMin, kWeightMax));
+  activity_ = static_cast<std::uint16_t>(settings.readIntClamped(
+      kSection, kActivityKey, profile.activity.value_or(kDefaultActivity), kActivityMin, kActivityMax));
   days_ = static_cast<std::uint16_t>(settings.readIntClamped(kSection, kDaysKey, kDefaultDays, kDaysMin, kDaysMax));
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
@@ -105,7 +108,7 @@ RefreshedControls WeightPlanModel::addToPlan() {
   const std::string& name = files_[static_cast<std::size_t>(selectedFile_)];
   const std::string path = (std::filesystem::path(folder_) / name).string();
   FileStatus status;
-  NutrientVector totals = savedDayTotals(path, &status);
+  ExactNutrients totals = savedDayTotals(path, &status);
   if (!status.ok()) {
     messenger_.show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return {};
@@ -213,9 +216,9 @@ void WeightPlanModel::showMaintenance(RefreshedControls& shown) {
 void WeightPlanModel::showPlanChange(RefreshedControls& shown) {
   setText(kPlanLengthText, wholeNumberText(planCount_), shown);
   if (planCount_ != 0) {
-    planAverage_ = planSum_.dividedBy(static_cast<std::uint16_t>(planCount_));
+    planAverage_ = planSum_.dividedBy(static_cast<std::uint32_t>(planCount_));
     averageFat_ = fatPercent(planAverage_);
-    setText(kAverageIntakeText, wholeNumberText(planAverage_[kEnergy]), shown);
+    setText(kAverageIntakeText, nutrientAmountText(kEnergy, planAverage_[kEnergy]), shown);
     setText(kAverageFatText, wholeNumberText(averageFat_), shown);
   }
   project(shown);
@@ -229,7 +232,8 @@ void WeightPlanModel::project(RefreshedControls& shown) {
       setText(control, {}, shown);
     return;
   }
-  const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy]);  // its low 16 bits
+  // The average's whole Calories, their low 16 bits.
+  const auto intake = static_cast<std::int16_t>(planAverage_[kEnergy].roundedWhole());
   difference_ = static_cast<std::int16_t>(maintenance_ - intake);
   gaining_ = difference_ < 0;
   const int word = gaining_ ? expenditure_sid::kGain : expenditure_sid::kLose;

@@ -19,6 +19,7 @@
 
 #include "models/dialog_model.h"
 #include "domain/core/file_status.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 
 namespace px {
@@ -65,7 +66,7 @@ class WeightPlanModel {
   // when it was added (which removing it takes off again).
   struct Entry {
     std::string name;
-    NutrientVector totals;
+    ExactNutrients totals;
   };
 
   // Opening: reads "Current Weight", "Activity Level" and "Days" (defaults 180, 5
@@ -89,8 +90,8 @@ class WeightPlanModel {
   std::uint16_t days() const { return days_; }
   std::int16_t maintenance() const { return maintenance_; }
   std::int16_t planCount() const { return planCount_; }
-  const NutrientVector& planSum() const { return planSum_; }
-  const NutrientVector& planAverage() const { return planAverage_; }
+  const ExactNutrients& planSum() const { return planSum_; }
+  const ExactNutrients& planAverage() const { return planAverage_; }
   std::uint16_t averageFat() const { return averageFat_; }
   std::int16_t difference() const { return difference_; }
   bool gaining() const { return gaining_; }
@@ -165,8 +166,8 @@ class WeightPlanModel {
   std::uint16_t days_ = 60;
   std::int16_t maintenance_ = 0;
   std::int16_t planCount_ = 0;
-  NutrientVector planSum_;
-  NutrientVector planAverage_;
+  ExactNutrients planSum_;
+  ExactNutrients planAverage_;
   std::uint16_t averageFat_ = 0;
   std::int16_t difference_ = 0;
   bool gaining_ = false;

@@ -27,7 +27,7 @@ class ChartLabelsTest : public QObject {
   void caloricSplitSlicesCarryTheirNames() {
     ChartControl chart;
     chart.resize(320, 280);
-    playChartScript(CaloricAnalysisModel(foodNutrients(0, 244), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").rightChart(), chart);
     QApplication::processEvents();
     QChart* shown = chart.shownChart();
     QVERIFY(shown);
@@ -35,15 +35,15 @@ class ChartLabelsTest : public QObject {
     QVERIFY(pie);
     QStringList labels;
     for (QPieSlice* slice : pie->slices()) labels << slice->label();
-    QCOMPARE(labels, (QStringList{"Protein 21%", "Carbohydrate 30%", "Fat 49%"}));
+    QCOMPARE(labels, (QStringList{"Protein 20%", "Carbohydrate 30%", "Fat 50%"}));
   }
 
   void mealLegendStandsBesideThePie() {
     ChartControl chart;
     chart.resize(600, 380);
-    std::array<NutrientVector, 6> meals{};
-    meals[0][1] = 500;
-    meals[3][1] = 100;
+    std::array<ExactNutrients, 6> meals{};
+    meals[0][1] = ExactAmount::fromWhole(500);
+    meals[3][1] = ExactAmount::fromWhole(100);
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath("palatix.ini").toStdString());
     NutrientGraphModel model(settings, meals);
@@ -58,7 +58,7 @@ class ChartLabelsTest : public QObject {
   void barsCarryValuesAndLabelsFit() {
     ChartControl chart;
     chart.resize(320, 280);
-    playChartScript(CaloricAnalysisModel(foodNutrients(0, 244), "food item").leftChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").leftChart(), chart);
     QChart* shown = chart.shownChart();
     QVERIFY(shown);
     auto* bars = qobject_cast<QBarSeries*>(shown->series().value(0));

@@ -109,7 +109,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"&Diary...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
-                        "Caloric &need ...", "Caloric &expenditure ..."}));
+                        "Caloric &need ...", "Caloric &expenditure ...", "Food &Library...", "&My Foods..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
 
   CZanDoc* doc = frame_->newDocument();
@@ -122,7 +122,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
                         "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
                         "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
                         "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
-  QCOMPARE(visibleItems(frame_->menu(3)).size(), 12);
+  QCOMPARE(visibleItems(frame_->menu(3)).size(), 14);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
   // The toolbar keeps its buttons whichever menu is shown.
@@ -493,7 +493,7 @@ void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
   QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
   QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(),
-           QStringLiteral("Let the Palatix suggest a menu to you."));
+           QStringLiteral("Let Palatix suggest a menu to you."));
   QCOMPARE(frame_->indicatorText(1), QString());
 
   frame_->menuGenerationStarts(1800);

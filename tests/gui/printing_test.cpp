@@ -199,7 +199,7 @@ class PrintingTest : public QObject {
             text.contains(QStringLiteral("Palatix NUTRITIONAL ANALYSIS")));
     QVERIFY(text.contains(QStringLiteral("File name: ") + path));
     // The day's Calories, as the day total gives them.
-    QVERIFY(text.contains(QString::number(dayTotals(*doc)[1])));
+    QVERIFY(text.contains(QString::fromStdString(nutrientAmountText(1, dayTotals(*doc)[1]))));
   }
 
   void printPlanGoesToTheDefaultPrinterOrOffersThePdf() {
@@ -223,7 +223,7 @@ class PrintingTest : public QObject {
                                "Your current weight:", "180 lbs.", "Calories needed to maintain weight:",
                                QString::number(plan.maintenance()) + " calories a day.",
                                "Average caloric intake from plan:",
-                               QString::number(plan.planAverage()[1]) + " calories a day.",
+                               QString::number(plan.planAverage()[1].roundedWhole()) + " calories a day.",
                                plan.gaining() ? "GAIN" : "LOSE", "lbs. per quarter.", "In other words"};
     const QList<qsizetype> at = positionsInOrder(text, order);
     for (int i = 0; i < order.size(); ++i) QVERIFY2(at[i] >= 0, qPrintable("missing or out of order: " + order[i]));

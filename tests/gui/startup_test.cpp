@@ -502,6 +502,18 @@ void StartupTest::messageBoxesCarryTheProgramTitle() {
   });
   QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
            Answer::kCancel);
+  // A short message still leaves the title bar room for the whole title.
+  int width = 0;
+  QTimer::singleShot(100, this, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    width = box->width();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  messenger.show("No entry found!");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(QStringLiteral("Palatix Nutrition Series")) + 100);
 }
 
 // The first start's message comes while the splash is up and active; the splash

@@ -87,7 +87,7 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   // A glass of milk for breakfast (the first food of the first group).
   list->setCurrentRow(0);
   QTest::mouseClick(eat, Qt::LeftButton);
-  QCOMPARE(view->editor().totals().day()[kWeight], 244);
+  QCOMPARE(view->editor().totals().day()[kWeight], ExactAmount::fromWhole(244));
 
   // The command is in the Options menu and on the toolbar, with a picture.
   QAction* item = frame_->action(cmd::kSuggestFoods);
@@ -134,7 +134,7 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QTest::mouseClick(eat, Qt::LeftButton);
   QCOMPARE(view->document().meal(0).count(), 2);
   QCOMPARE(view->document().meal(0).entry(1).food(), fifth.id);
-  QCOMPARE(view->editor().totals().day()[kWeight], 244 + fifth.grams);
+  QCOMPARE(view->editor().totals().day()[kWeight], ExactAmount::fromWhole(244 + fifth.grams));
   QCOMPARE(list->count(), 50);
   QCOMPARE(list->item(4)->text().toStdString(), foodNameText(fifth.id));
   frame_->runCommand(cmd::kSuggestFoods);

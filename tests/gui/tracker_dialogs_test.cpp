@@ -82,6 +82,12 @@ class TrackerDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Entries added here are all of one moment, whenever the tests run.
+  void initTestCase() {
+    TrackerModel::setClockForTesting([] { return *parseEntryTime("2026-12-25T09:00:00"); });
+  }
+  void cleanupTestCase() { TrackerModel::setClockForTesting(nullptr); }
+
   void weightTrackerMainPath() {
     InTempFolder here;
     RecordingMessenger m;
@@ -102,7 +108,7 @@ class TrackerDialogsTest : public QObject {
     type(*dlg, 1003, QStringLiteral("152"));
     press(*dlg, 1004);
     QCOMPARE(textOf(*dlg, 1011), QStringLiteral("2 entries"));
-    QCOMPARE(dlg->chart().state().title(), "Ann's weight trend over 2 weeks");
+    QCOMPARE(dlg->chart().state().title(), "Ann's weight trend over 2 entries");
     QVERIFY(dlg->chart().shownChart());
 
     // QuickAdd from a click on a label of the dialog: the highest item, 152 + 3.
@@ -299,7 +305,7 @@ class TrackerDialogsTest : public QObject {
     QApplication::processEvents();
     const QString shown = QString(1000, QLatin1Char('n')) + QChar(0x2026);
     QCOMPARE(control<QComboBox>(*dlg, 1001)->itemText(0), shown);
-    QCOMPARE(QString::fromStdString(dlg->chart().state().title()), shown + QStringLiteral("'s weight trend over 2 weeks"));
+    QCOMPARE(QString::fromStdString(dlg->chart().state().title()), shown + QStringLiteral("'s weight trend over 2 entries"));
     QCOMPARE(control<QLineEdit>(*dlg, 1010)->maxLength(), 1000);
     // The file keeps the name whole.
     press(*dlg, 1012);
@@ -321,7 +327,7 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic\r\nBob,1,120,80\r\nBob,2,130,85\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date\r\nBob,1,120,80,\r\nBob,2,130,85,\r\n"));
     QVERIFY(m.shown.empty());
   }
 };

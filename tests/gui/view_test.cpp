@@ -152,28 +152,29 @@ void ViewTest::addingMilkShowsItsEnergyInFoodMealAndDay() {
 
   eat(view, 0);
   c = view->analysisContent();
-  QCOMPARE(c.values[0][kEnergy], std::string("149"));
-  QCOMPARE(c.values[1][kEnergy], std::string("149"));
-  QCOMPARE(c.values[2][kEnergy], std::string("149"));
+  // A cup of milk has 149.816 Calories.
+  QCOMPARE(c.values[0][kEnergy], std::string("150"));
+  QCOMPARE(c.values[1][kEnergy], std::string("150"));
+  QCOMPARE(c.values[2][kEnergy], std::string("150"));
   QCOMPARE(c.values[0][kWeight], std::string("1 unit "));
   QCOMPARE(control<QLineEdit>(view, "110")->text(), QStringLiteral("244g"));
   QCOMPARE(control<QListWidget>(view, "4")->count(), 1);
   QCOMPARE(control<QListWidget>(view, "4")->currentRow(), 0);
   QVERIFY(view->document().isModified());
   QCOMPARE(view->document().meal(0).entry(0), CFood(0, 244));
-  // Milk gets 49 % of its Calories from fat: the warning picture and the chart button.
+  // Milk gets 50 % of its Calories from fat: the warning picture and the chart button.
   auto* fat = control<QToolButton>(view, "112");
   QVERIFY(fat->isVisible());
   QCOMPARE(fat->property("warning").toBool(), true);
   QVERIFY(control<QToolButton>(view, "113")->isVisible());
-  // The requirement bar of Energy: the day's 149 Calories against the requirement.
+  // The requirement bar of Energy: the day's 149.816 Calories against the requirement.
   const std::int32_t need = analysisState().requirements()[kEnergy];
   QVERIFY(need > 0);
-  QCOMPARE(c.percent[kEnergy], 149 * 100 / need);
+  QCOMPARE(c.percent[kEnergy], std::int64_t{14981600} * 100 / (std::int64_t{need} * 100000));
   QVERIFY(frame_->isCommandEnabled(cmd::kFindHighest));
   QVERIFY(frame_->isCommandEnabled(cmd::kEditCopy));
   QVERIFY(!frame_->isCommandEnabled(cmd::kEditPaste));
-  QCOMPARE(frame_->dayCalories(), 149);
+  QCOMPARE(frame_->dayCalories(), 150);
 }
 
 namespace {
@@ -237,7 +238,7 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   QCOMPARE(amount->text(), QStringLiteral("50g"));
   AnalysisContent c = view->analysisContent();
   QCOMPARE(c.values[0][kWeight], std::string("0.2 u."));
-  QCOMPARE(c.values[2][kEnergy], std::string("30"));  // 149 - 119
+  QCOMPARE(c.values[2][kEnergy], std::string("31"));  // 30.7
   QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{50});
 
   // Letters only give 100 g; "Amt. OK" without a selected entry does nothing.
@@ -443,7 +444,7 @@ void ViewTest::findHighestVisitsEqualEntriesInTurn() {
   frame_->runCommand(cmd::kFindHighest);
   QCOMPARE(meals->currentIndex(), 0);
   QCOMPARE(entries->currentRow(), 1);
-  QCOMPARE(view->analysisContent().values[0][kEnergy], std::string("149"));
+  QCOMPARE(view->analysisContent().values[0][kEnergy], std::string("150"));
   QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(view, "110"));
   frame_->runCommand(cmd::kFindHighest);
   QCOMPARE(meals->currentIndex(), 4);
@@ -589,7 +590,7 @@ void ViewTest::caloricAnalysisOfTheDay() {
   });
   frame_->runCommand(cmd::kCaloricAnalysis);
   QCOMPARE(title, QStringLiteral("Nutrients from current day"));
-  QCOMPARE(fat, 49.0f);
+  QCOMPARE(fat, 50.0f);
   // Button 113: the current entry.
   QTimer::singleShot(0, [&] {
     QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
@@ -633,11 +634,13 @@ void ViewTest::generatedMenuFillsTheDay() {
   QVERIFY(view);
   eat(view, 0);
   frame_->runCommand(cmd::kSuggestMenu);
-  const std::int32_t energy = std::stoi(view->analysisContent().values[2][kEnergy]);
-  QVERIFY2(energy >= 1790 && energy <= 1819, std::to_string(energy).c_str());
+  // The generator aims by its own whole-number sums; the day column shows the exact total.
+  const std::int32_t aimed = menuDayTotals(view->document())[kEnergy];
+  QVERIFY2(aimed >= 1790 && aimed <= 1819, std::to_string(aimed).c_str());
+  const std::int64_t energy = std::stoll(view->analysisContent().values[2][kEnergy]);
   QCOMPARE(control<QComboBox>(view, "2")->currentIndex(), 0);
   QCOMPARE(control<QListWidget>(view, "4")->count(), view->document().meal(0).count());
-  QCOMPARE(dayTotals(view->document())[kEnergy], energy);
+  QCOMPARE(dayTotals(view->document())[kEnergy].roundedWhole(), energy);
   QVERIFY(view->document().isModified());
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }

@@ -154,8 +154,10 @@ class WeightPlanDialogTest : public QObject {
     });
     QTest::mouseClick(graphs, Qt::LeftButton);
     QCOMPARE(opened, QStringLiteral("120"));
-    const NutrientVector day = savedDayTotals(folder.path() + "/b.vx4");
-    QCOMPARE(grams, (std::vector<float>{float(day[2]), float(day[3]), float(day[4])}));
+    const ExactNutrients day = savedDayTotals(folder.path() + "/b.vx4");
+    std::vector<float> shown;
+    for (int n : {2, 3, 4}) shown.push_back(float(shownAmount(n, day[n])));
+    QCOMPARE(grams, shown);
     QCOMPARE(m.shown.size(), std::size_t{1});
   }
 

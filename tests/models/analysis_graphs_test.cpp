@@ -19,11 +19,11 @@ std::vector<std::string> propertiesOf(const ChartScript& script) {
 class NutrientGraphTest : public ::testing::Test {
  protected:
   NutrientGraphTest() : settings_(folder_.file("palatix.ini")) {
-    meals_[0] = foodNutrients(0, 244);  // only a breakfast
+    meals_[0] = foodAmounts(0, 244);  // only a breakfast
   }
   testing::ScratchFolder folder_;
   SettingsStore settings_;
-  std::array<NutrientVector, kMealCount> meals_{};
+  std::array<ExactNutrients, kMealCount> meals_{};
 };
 
 TEST_F(NutrientGraphTest, StoredNutrientOutsideTheCatalogueOpensOnEnergy) {
@@ -53,7 +53,7 @@ TEST_F(NutrientGraphTest, OpeningShowsTheNutrientOverTheSixMeals) {
   EXPECT_EQ(chart.title(), "Energy Percentage from Each Meal");
   EXPECT_EQ(chart.legends().front(), "BREAKFAST");
   EXPECT_EQ(chart.legends().back(), "SNACK - Evening");
-  EXPECT_EQ(chart.value(0, 0), 149.0f);
+  EXPECT_EQ(chart.value(0, 0), 150.0f);  // 149.816
   for (int m = 1; m < kMealCount; ++m) EXPECT_EQ(chart.value(0, m), 0.0f) << m;
   EXPECT_EQ(chart.drawCount(), 1);  // drawn once, when everything is in
 }
@@ -68,6 +68,8 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
     EXPECT_EQ(propertiesOf(script).back(), "DrawMode");
     playChartScript(script, chart);
     EXPECT_EQ(chart.title(), "Calcium Percentage from Each Meal");
+    // The window is titled by what it shows.
+    EXPECT_EQ(model.caption(), "Nutrient Graph: Calcium by Meal");
     EXPECT_EQ(chart.value(0, 0), 291.0f);   // 1194 x 244 / 1000
     EXPECT_EQ(chart.legends().size(), 6u);  // kept by the data reset
     EXPECT_EQ(chart.drawMode(), 3);
@@ -83,18 +85,19 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
 }
 
 TEST(CaloricAnalysis, OneCupOfMilk) {
-  const CaloricAnalysisModel model(foodNutrients(0, 244), "food item");
+  const CaloricAnalysisModel model(foodAmounts(0, 244), "food item");
   ChartState right, left;
   const ChartScript r = model.rightChart();
   EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData",
                                                        "DrawMode", "GraphType", "GraphStyle", "NumPoints",
                                                        "LabelText", "LabelText", "LabelText"}));
   playChartScript(r, right);
-  EXPECT_EQ(right.title(), "149 calories");
+  EXPECT_EQ(right.title(), "150 calories");  // 149.816
   EXPECT_EQ(right.labels(), (std::vector<std::string>{"Protein", "Carbohydrate", "Fat"}));
-  EXPECT_EQ(right.value(0, 0), 21.0f);
+  // Fat 8.1496 g × 930 / 149.816 = 50.6; protein 8.0276 × 50 / 19.398 = 20.7.
+  EXPECT_EQ(right.value(0, 0), 20.0f);
   EXPECT_EQ(right.value(0, 1), 30.0f);
-  EXPECT_EQ(right.value(0, 2), 49.0f);
+  EXPECT_EQ(right.value(0, 2), 50.0f);
   EXPECT_EQ(right.graphStyle(), 4);
 
   const ChartScript l = model.leftChart();
@@ -105,14 +108,15 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   EXPECT_EQ(left.title(), "Nutrients from food item");
   EXPECT_EQ(left.graphType(), 3);
   EXPECT_EQ(left.labels(), (std::vector<std::string>{"Protein", "Carbo.", "Fat"}));
+  // The grams as the tables show them: 8.0276, 11.3704 and 8.1496.
   EXPECT_EQ(left.value(0, 0), 8.0f);
   EXPECT_EQ(left.value(0, 1), 11.0f);
-  EXPECT_EQ(left.value(0, 2), 8.0f);
+  EXPECT_FLOAT_EQ(left.value(0, 2), 8.1f);
   EXPECT_EQ(left.get("FontSize"), 200);
 }
 
 TEST(CaloricAnalysis, EmptyDayIsAllZeros) {
-  const CaloricAnalysisModel model(NutrientVector(), "current day");
+  const CaloricAnalysisModel model(ExactNutrients(), "current day");
   ChartState right, left;
   playChartScript(model.rightChart(), right);
   playChartScript(model.leftChart(), left);
@@ -125,8 +129,8 @@ TEST(CaloricAnalysis, EmptyDayIsAllZeros) {
 }
 
 TEST(CaloricAnalysis, LargeTotalsReachTheChartUnwrapped) {
-  NutrientVector v;
-  v[kProtein] = 40000;
+  ExactNutrients v;
+  v[kProtein] = ExactAmount::fromWhole(40000);
   ChartState left;
   playChartScript(CaloricAnalysisModel(v, "x").leftChart(), left);
   EXPECT_EQ(left.value(0, 0), 40000.0f);

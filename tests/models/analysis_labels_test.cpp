@@ -116,8 +116,8 @@ TEST(AnalysisLabels, LabelsAreWholeOrElidedAtTheNarrowestWindow) {
 
 TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
   AnalysisInputs in;
-  in.day[0] = 2266;  // weight
-  in.day[21] = 277;  // magnesium, mg
+  in.day[0] = ExactAmount::fromWhole(2266);       // weight
+  in.day[21] = ExactAmount::fromSteps(27740000);  // magnesium, 277.4 mg
   in.requirements[21] = 350;
   in.preferredFrom[21] = 280;
   in.preferredTo[21] = 420;
@@ -131,7 +131,7 @@ TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
                                                  {500, "above the preferred range"},
                                                  {700, "far above the preferred range"}};
   for (const auto& [amount, words] : classes) {
-    in.day[21] = amount;
+    in.day[21] = ExactAmount::fromWhole(amount);
     EXPECT_NE(requirementBarTip(21, in).find(words), std::string::npos) << amount;
   }
 }

@@ -18,8 +18,8 @@ using testing::NoPersonalFoods;
 // A day at the lower end of every range but vitamin C, which is 0.
 SuggestionDay shortOfVitaminC() {
   const IntakeRanges r = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
-  SuggestionDay day{r.from, r.from, r.to};
-  day.totals[kVitaminC] = 0;
+  SuggestionDay day{ExactNutrients::fromWhole(r.from), r.from, r.to};
+  day.totals[kVitaminC] = ExactAmount();
   return day;
 }
 
@@ -48,8 +48,9 @@ TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheList
   browser.sortBy(kVitaminC);
   browser.userSelected(0);
   const FoodId richest = *browser.selectedFood();
-  const NutrientVector serving = foodNutrients(richest, 0);
-  EXPECT_NE(browser.suggestionStatusText().find("Vit C +" + std::to_string(std::min(serving[kVitaminC], 60)) + " mg"),
+  const ExactNutrients serving = foodAmounts(richest, 0);
+  const ExactAmount filled = std::min(serving[kVitaminC], ExactAmount::fromWhole(60));
+  EXPECT_NE(browser.suggestionStatusText().find("Vit C +" + nutrientAmountText(kVitaminC, filled) + " mg"),
             std::string::npos);
   // A local search keeps the suggestions it leaves; a group fill ends them.
   browser.localSearch("kiwi");
@@ -65,15 +66,15 @@ TEST(FoodBrowserSuggestions, StatusTextNamesTheThreeLargestGapsAndCountsTheRest)
   NoPersonalFoods none;
   FoodBrowser browser(nullptr);
   const IntakeRanges r = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
-  browser.listSuggestions({NutrientVector(), r.from, r.to});  // an empty day: many gaps each
+  browser.listSuggestions({ExactNutrients(), r.from, r.to});  // an empty day: many gaps each
   const SuggestionList ranked =
-      rankFoodSuggestions({NutrientVector(), r.from, r.to}, TableAndPersonalFoods(), kSuggestionListSize);
+      rankFoodSuggestions({ExactNutrients(), r.from, r.to}, TableAndPersonalFoods(), kSuggestionListSize);
   const FoodSuggestion& first = ranked.suggestions[0];
   ASSERT_GT(first.gaps.size(), 3u);
   std::string named;
   for (std::size_t k = 0; k < 3; ++k) {
     const FilledGap& g = first.gaps[k];
-    named += (k ? ", " : "") + std::string(nutrientLongName(g.nutrient)) + " +" + std::to_string(g.amount) + " " +
+    named += (k ? ", " : "") + std::string(nutrientLongName(g.nutrient)) + " +" + nutrientAmountText(g.nutrient, g.amount) + " " +
              std::string(nutrientShortUnit(g.nutrient));
   }
   const std::string score = "Score " + suggestionScoreText(first.score) + ": ";
@@ -87,7 +88,7 @@ TEST(FoodBrowserSuggestions, AnEmptyListSaysWhy) {
   MessageRecorder messages;
   FoodBrowser browser(&messages);
   SuggestionDay day = shortOfVitaminC();
-  day.totals[kEnergy] = day.preferredTo[kEnergy];
+  day.totals[kEnergy] = ExactAmount::fromWhole(day.preferredTo[kEnergy]);
   browser.listSuggestions(day);
   EXPECT_TRUE(browser.items().empty());
   EXPECT_EQ(browser.selected(), -1);

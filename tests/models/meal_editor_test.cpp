@@ -104,24 +104,25 @@ TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
   EXPECT_EQ(editor_.amountText(), "244g");
   EXPECT_EQ(editor_.unitText(), "1 unit ");
   EXPECT_TRUE(editor_.showsFood());
-  EXPECT_EQ(editor_.totals().food()[kEnergy], 149);
-  EXPECT_EQ(editor_.totals().meal(0)[kEnergy], 149);
-  EXPECT_EQ(editor_.totals().day()[kEnergy], 149);
+  const ExactAmount cup = ExactAmount::fromSteps(14981600);  // 149.816 Calories
+  EXPECT_EQ(editor_.totals().food()[kEnergy], cup);
+  EXPECT_EQ(editor_.totals().meal(0)[kEnergy], cup);
+  EXPECT_EQ(editor_.totals().day()[kEnergy], cup);
   EXPECT_EQ(editor_.fatIndicator(), FatIndicator::kWarning);  // 49 % from fat, level 30
-  EXPECT_EQ(recorder_.calories.back(), 149);
+  EXPECT_EQ(recorder_.calories.back(), 150);
   EXPECT_GE(recorder_.bars, 1);
 
   editor_.applyAmount("50");
   EXPECT_EQ(doc_.meal(0).entry(0), CFood(0, 50));
   EXPECT_EQ(editor_.amountText(), "50g");
   EXPECT_EQ(editor_.unitText(), "0.2 u.");
-  EXPECT_EQ(editor_.totals().day()[kEnergy], 30);  // 149 - 119
-  EXPECT_EQ(recorder_.calories.back(), 30);
+  EXPECT_EQ(editor_.totals().day()[kEnergy], ExactAmount::fromSteps(3070000));  // 30.7
+  EXPECT_EQ(recorder_.calories.back(), 31);
   expectTotalsMatchTheDay();
 
   testing::ScratchFolder folder;
   SettingsStore settings(folder.file("palatix.ini"));
-  analysis_.setFatWarningLevel(50, settings);  // milk at 50 g: 31 % from fat
+  analysis_.setFatWarningLevel(51, settings);  // milk at any amount: 50 % from fat
   editor_.showEntry(0);
   EXPECT_EQ(editor_.fatIndicator(), FatIndicator::kNoWarning);
 }
@@ -129,20 +130,22 @@ TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
 // The status bar's caloric equivalence is the day's, not the selected entry's or
 // the meal's, after every step that reports it.
 TEST_F(MealEditorTest, CaloricEquivalenceTellsTheDay) {
-  fill(0, {0, 0, 0});  // three cups of milk, 149 Calories each
-  EXPECT_EQ(recorder_.calories.back(), 447);
+  // The day's exact Calories, rounded to whole.
+  auto dayCalories = [this] { return editor_.totals().day()[kEnergy].roundedWhole(); };
+  fill(0, {0, 0, 0});  // three cups of milk, 149.816 Calories each
+  EXPECT_EQ(recorder_.calories.back(), 449);
   editor_.showEntry(1);
-  EXPECT_EQ(recorder_.calories.back(), 447);
-  editor_.applyAmount("122");  // half a cup: 74 of its 149 Calories remain
-  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
-  EXPECT_EQ(recorder_.calories.back(), 447 - 149 + editor_.totals().food()[kEnergy]);
+  EXPECT_EQ(recorder_.calories.back(), 449);
+  editor_.applyAmount("122");  // half a cup: 2 × 149.816 + 74.908 = 374.54
+  EXPECT_EQ(recorder_.calories.back(), dayCalories());
+  EXPECT_EQ(recorder_.calories.back(), 375);
   editor_.showMeal(3);  // another meal, nothing in it
-  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
+  EXPECT_EQ(recorder_.calories.back(), dayCalories());
   EXPECT_GT(recorder_.calories.back(), 298);
   editor_.showMeal(0);
   editor_.showEntry(0);
   editor_.deleteEntry();
-  EXPECT_EQ(recorder_.calories.back(), dayTotals(doc_)[kEnergy]);
+  EXPECT_EQ(recorder_.calories.back(), dayTotals(doc_)[kEnergy].roundedWhole());
   for (std::int32_t c : recorder_.calories) EXPECT_NE(c, -1);
 }
 
@@ -182,7 +185,7 @@ TEST_F(MealEditorTest, DeleteTakesTheEntryOutOfTheTotals) {
   EXPECT_FALSE(editor_.showsFood());
   EXPECT_EQ(editor_.amountText(), "");
   EXPECT_EQ(recorder_.focuses.back(), EditorFocus::kDeleteButton);
-  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy]);
+  EXPECT_EQ(recorder_.calories.back(), editor_.totals().day()[kEnergy].roundedWhole());
   expectTotalsMatchTheDay();
 }
 
@@ -210,11 +213,11 @@ TEST_F(MealEditorTest, PasteGoesAfterTheSelectedEntryOrFirst) {
 
 TEST_F(MealEditorTest, CutThenPasteMovesTheMealAndKeepsTheClipboard) {
   fill(4, {0, 46});
-  const NutrientVector dinner = editor_.totals().meal(4);
+  const ExactNutrients dinner = editor_.totals().meal(4);
   editor_.cutMeal();
   EXPECT_EQ(doc_.meal(4).count(), 0);
   EXPECT_TRUE(editor_.items().empty());
-  EXPECT_EQ(editor_.totals().meal(4), NutrientVector());
+  EXPECT_EQ(editor_.totals().meal(4), ExactNutrients());
   editor_.showMeal(5);
   editor_.pasteMeal();
   EXPECT_EQ(doc_.meal(5).count(), 2);
@@ -251,7 +254,7 @@ TEST_F(MealEditorTest, ClearMealLeavesTheOtherMealsInTheDay) {
   fill(4, {0});
   editor_.showMeal(2);
   editor_.clearMeal();
-  NutrientVector others;
+  ExactNutrients others;
   others.add(editor_.totals().meal(0));
   others.add(editor_.totals().meal(4));
   EXPECT_EQ(editor_.totals().day(), others);
@@ -281,7 +284,10 @@ TEST_F(MealEditorTest, GeneratedMenuGoesThroughTheEditor) {
   const MenuRunResult result = GenerateMenu(editor_, 1800, random);
   EXPECT_GE(result.energy, 1800 - 10);
   EXPECT_LE(result.energy, 1800 + 19);
-  EXPECT_EQ(editor_.totals().day()[kEnergy], result.energy);
+  // The generator's own whole-number sums; the window shows the exact ones.
+  EXPECT_EQ(editor_.dayTotals()[kEnergy], result.energy);
+  EXPECT_EQ(editor_.totals().day(), dayTotals(doc_));
+  EXPECT_GE(editor_.totals().day()[kEnergy], ExactAmount::fromWhole(result.energy));
   EXPECT_EQ(editor_.currentMeal(), 0);
   EXPECT_EQ(static_cast<int>(editor_.items().size()), doc_.meal(0).count());
   EXPECT_TRUE(doc_.isModified());
@@ -317,6 +323,35 @@ TEST(MouseOptions, ReadStoreAndTheDialogModel) {
   EXPECT_EQ(mouseOptions().left, kMouseGram);
   EXPECT_EQ(mouseOptions().right, kMouseOff);
   mouseOptions() = before;
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(MealEditorMenus, AWindowGeneratesTheMenuAPlainDayGets) {
+  // The window shows exact totals, but the generator aims by its own whole-number
+  // sums there too, so a seed gives the same menu in a window as anywhere else.
+  for (std::uint32_t seed : {1u, 2u, 42u, 4000000000u}) {
+    for (std::int16_t level : {std::int16_t{0}, std::int16_t{1200}, std::int16_t{2600}}) {
+      CDay plain;
+      PlainDayEditor plainEditor(plain);
+      RandomGenerator a(seed);
+      const MenuRunResult expected = GenerateMenu(plainEditor, level, a);
+
+      AnalysisState analysis;
+      CZanDoc doc;
+      MealEditor editor(doc, analysis, nullptr);
+      editor.start();
+      RandomGenerator b(seed);
+      const MenuRunResult got = GenerateMenu(editor, level, b);
+      EXPECT_EQ(static_cast<const CDay&>(doc), plain) << "seed " << seed << " level " << level;
+      EXPECT_EQ(got.energy, expected.energy);
+      EXPECT_EQ(editor.totals().day(), dayTotals(plain));
+    }
+  }
 }
 
 }  // namespace

@@ -60,18 +60,22 @@ std::string dayFileBytes(const std::vector<Entry>& entries) {
   return out;
 }
 
-NutrientVector totalsOf(const std::vector<Entry>& entries) {
-  NutrientVector sum;
-  for (auto [food, grams] : entries) sum.add(foodNutrients(food, grams));
+ExactNutrients totalsOf(const std::vector<Entry>& entries) {
+  ExactNutrients sum;
+  for (auto [food, grams] : entries) sum.add(foodAmounts(food, grams));
   return sum;
 }
 
-// Entries of milk (food 0) that make exactly `calories`, in steps of 100 Calories.
+// Entries of one food that make exactly `calories`, in steps of 100 Calories: the
+// first food of the table of which a whole number of grams has exactly 100.
 std::vector<Entry> milkFor(int calories) {
-  for (std::uint16_t grams = 1; grams < 1000; ++grams) {
-    if (foodNutrients(0, grams)[kEnergy] == 100) return std::vector<Entry>(calories / 100, Entry{0, grams});
+  for (FoodId food = 0; food < kBuiltInFoodCount; ++food) {
+    for (std::uint16_t grams = 1; grams < 1000; ++grams) {
+      if (foodAmounts(food, grams)[kEnergy] == ExactAmount::fromWhole(100))
+        return std::vector<Entry>(calories / 100, Entry{food, grams});
+    }
   }
-  ADD_FAILURE() << "no amount of milk gives 100 Calories";
+  ADD_FAILURE() << "no amount of any food gives 100 Calories";
   return {};
 }
 
@@ -201,14 +205,14 @@ TEST_F(WeightPlanTest, TwoDaysOf1500And2500CaloriesAtMaintenance2520) {
   const RefreshedControls second = add(model, "heavy.vx4");
   EXPECT_EQ(std::find(second.begin(), second.end(), Model::kPrintButton), second.end());
 
-  NutrientVector expected = totalsOf(light);
+  ExactNutrients expected = totalsOf(light);
   expected.add(totalsOf(heavy));
   expected = expected.dividedBy(2);
   EXPECT_EQ(model.planAverage(), expected);
   EXPECT_EQ(model.controlText(Model::kPlanLengthText), "2");
   EXPECT_EQ(model.controlText(Model::kAverageIntakeText), "2000");
   EXPECT_EQ(model.controlText(Model::kAverageFatText),
-            std::to_string(std::min(99, expected[kTotalFat] * 930 / expected[kEnergy])));
+            std::to_string(std::min<std::int64_t>(99, expected[kTotalFat].steps() * 930 / expected[kEnergy].steps())));
   EXPECT_EQ(model.difference(), 520);
   EXPECT_EQ(model.controlText(Model::kGainLoseText), "LOSE");
   EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);
@@ -260,7 +264,7 @@ TEST_F(WeightPlanTest, RemovingTheLastEntryClearsTheProjection) {
   EXPECT_TRUE(model.plan().empty());
   EXPECT_EQ(model.selectedEntry(), -1);
   EXPECT_FALSE(model.printEnabled());
-  EXPECT_EQ(model.planSum(), NutrientVector());
+  EXPECT_EQ(model.planSum(), ExactNutrients());
   expectNoProjection(model);
   EXPECT_EQ(model.controlText(Model::kGainLoseText), "LOSE");  // the word stays as it was
 }

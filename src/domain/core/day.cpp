@@ -46,11 +46,11 @@ std::string_view mealName(int meal) {
   return str(kMealNameBase + meal);
 }
 
-NutrientVector mealTotals(const CMeal& meal) {
-  NutrientVector total;
+ExactNutrients mealTotals(const CMeal& meal) {
+  ExactNutrients total;
   for (int k = 0; k < meal.count(); ++k) {
     const CFood& f = meal.entry(k);
-    total.add(foodNutrients(f.food(), f.amount()));
+    total.add(foodAmounts(f.food(), f.amount()));
   }
   return total;
 }
@@ -81,8 +81,8 @@ void CDay::clear() {
   for (CMeal& m : meals_) m.removeAll();
 }
 
-NutrientVector dayTotals(const CDay& day) {
-  NutrientVector total;
+ExactNutrients dayTotals(const CDay& day) {
+  ExactNutrients total;
   for (int i = 0; i < kMealCount; ++i) total.add(mealTotals(day.meal(i)));
   return total;
 }

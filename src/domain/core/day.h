@@ -65,7 +65,8 @@ class CMeal {
 // Names of meals 0..5 ("BREAKFAST" ... "SNACK - Evening").
 std::string_view mealName(int meal);
 
-NutrientVector mealTotals(const CMeal& meal);
+// Exact sum of the entries' nutrients.
+ExactNutrients mealTotals(const CMeal& meal);
 // Pyramid servings of every entry, added group by group (negatives count as 0).
 PyramidServings mealPyramidServings(const CMeal& meal);
 // Appends to `target` a new entry with the same food and amount for each entry of `source`.
@@ -89,11 +90,12 @@ class CDay {
   std::array<CMeal, kMealCount> meals_;
 };
 
-NutrientVector dayTotals(const CDay& day);
+// Exact sum of the six meals' totals.
+ExactNutrients dayTotals(const CDay& day);
 
 // Totals of the day saved at `path`, without a window. A file that cannot be
 // opened counts as an empty day (all zeros, status ok); a file whose content is
 // not a day gives all zeros and the reading error in `status`.
-NutrientVector savedDayTotals(const std::string& path, FileStatus* status = nullptr);
+ExactNutrients savedDayTotals(const std::string& path, FileStatus* status = nullptr);
 
 }  // namespace px

@@ -35,10 +35,12 @@ std::vector<std::string> header() {
 std::vector<std::string> entryRecord(int meal, const CFood& entry) {
   const FoodId id = entry.food();
   const std::uint16_t grams = entry.amount() != 0 ? entry.amount() : servingWeight(id);
-  const NutrientVector v = foodNutrients(id, entry.amount());
+  const ExactNutrients v = foodAmounts(id, entry.amount());
   std::vector<std::string> fields = {std::string(mealName(meal)), std::to_string(id), foodNameOnly(id),
                                      std::to_string(grams), twoDecimals(foodPortions(id, grams))};
-  for (int i = 0; i < kNutrientCount; ++i) fields.push_back(std::to_string(v[i]));
+  // Grams are whole; every nutrient amount with two decimals.
+  fields.push_back(std::to_string(v[0].roundedWhole()));
+  for (int i = 1; i < kNutrientCount; ++i) fields.push_back(csvAmountText(v[i]));
   return fields;
 }
 

@@ -1,6 +1,7 @@
 #include "domain/core/diary.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "domain/core/csv_text.h"
@@ -68,7 +69,7 @@ DiaryAverage DiaryAverage::of(const std::vector<DiaryDay>& days) {
   DiaryAverage a;
   for (const DiaryDay& d : days) {
     if (d.state != DiaryDayState::kRecorded) continue;
-    for (int i = 0; i < kNutrientCount; ++i) a.sum_[static_cast<std::size_t>(i)] += d.totals[i];
+    for (int i = 0; i < kNutrientCount; ++i) a.sum_[static_cast<std::size_t>(i)] += d.totals[i].steps();
     ++a.count_;
   }
   return a;
@@ -77,9 +78,10 @@ DiaryAverage DiaryAverage::of(const std::vector<DiaryDay>& days) {
 std::int64_t DiaryAverage::hundredths(int nutrient) const {
   if (count_ == 0) return 0;
   // sum / count to the nearest hundredth, halves away from zero.
-  const std::int64_t scaled = sum_[static_cast<std::size_t>(nutrient)] * 100;
-  const std::int64_t magnitude = (std::llabs(scaled) * 2 + count_) / (2 * static_cast<std::int64_t>(count_));
-  return scaled < 0 ? -magnitude : magnitude;
+  const Sum sum = sum_[static_cast<std::size_t>(nutrient)];
+  const Sum divisor = static_cast<Sum>(ExactAmount::kScale / 100) * count_;
+  const Sum magnitude = ((sum < 0 ? -sum : sum) * 2 + divisor) / (2 * divisor);
+  return static_cast<std::int64_t>(sum < 0 ? -magnitude : magnitude);
 }
 
 std::string DiaryAverage::text(int nutrient) const {
@@ -87,25 +89,28 @@ std::string DiaryAverage::text(int nutrient) const {
 }
 
 double DiaryAverage::value(int nutrient) const {
-  return count_ == 0 ? 0.0 : static_cast<double>(sum_[static_cast<std::size_t>(nutrient)]) / count_;
+  return count_ == 0 ? 0.0
+                     : static_cast<double>(sum_[static_cast<std::size_t>(nutrient)]) /
+                           static_cast<double>(ExactAmount::kScale) / count_;
 }
 
 std::int32_t DiaryAverage::percentOfRequirement(const NutrientVector& requirements, int nutrient) const {
-  const std::int64_t requirement = requirements[nutrient];
+  const Sum requirement = requirements[nutrient];
   if (requirement == 0 || count_ == 0) return 0;
-  return static_cast<std::int32_t>(sum_[static_cast<std::size_t>(nutrient)] * 100 / (requirement * count_));
+  const Sum percent = sum_[static_cast<std::size_t>(nutrient)] * 100 / (requirement * ExactAmount::kScale * count_);
+  return static_cast<std::int32_t>(std::clamp<Sum>(percent, INT32_MIN, INT32_MAX));
 }
 
 IntakeClass DiaryAverage::intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo,
                                       int nutrient) const {
   // The average compared with a bound b is the sum compared with b × count.
-  const std::int64_t sum = sum_[static_cast<std::size_t>(nutrient)];
-  const std::int64_t n = std::max(count_, 1);
-  const std::int64_t from = preferredFrom[nutrient];
-  const std::int64_t to = preferredTo[nutrient];
+  const Sum sum = sum_[static_cast<std::size_t>(nutrient)];
+  const Sum n = static_cast<Sum>(std::max(count_, 1)) * ExactAmount::kScale;
+  const Sum from = preferredFrom[nutrient];
+  const Sum to = preferredTo[nutrient];
   if (sum < from * n) return IntakeClass::Below;
   if (sum < to * n) return IntakeClass::Preferred;
-  const std::int64_t farFrom = to + (to - from) / 2;
+  const Sum farFrom = to + (to - from) / 2;
   return sum < farFrom * n ? IntakeClass::Above : IntakeClass::FarAbove;
 }
 
@@ -130,7 +135,7 @@ std::string diaryCsv(const std::vector<DiaryDay>& days) {
   for (const DiaryDay& d : days) {
     if (d.state != DiaryDayState::kRecorded) continue;
     fields = {d.date.isoText()};
-    for (int i = 0; i < kNutrientCount; ++i) fields.push_back(hundredthsText(std::int64_t{d.totals[i]} * 100));
+    for (int i = 0; i < kNutrientCount; ++i) fields.push_back(hundredthsText(d.totals[i].roundedTo(2)));
     out += csvRecord(fields);
   }
   const DiaryAverage average = DiaryAverage::of(days);

@@ -19,6 +19,7 @@
 #include "domain/core/calendar_date.h"
 #include "domain/core/day_analysis.h"
 #include "domain/core/file_status.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 
 namespace px {
@@ -29,7 +30,7 @@ struct DiaryDay {
   CalendarDate date;
   DiaryDayState state = DiaryDayState::kMissing;
   std::string name;       // the day's file name; empty when missing
-  NutrientVector totals;  // the day totals of a recorded day, else zeros
+  ExactNutrients totals;  // the exact day totals of a recorded day, else zeros
   FileError error = FileError::kNone;  // why a damaged day could not be read
 };
 
@@ -73,7 +74,9 @@ class DiaryAverage {
                           int nutrient) const;
 
  private:
-  std::array<std::int64_t, kNutrientCount> sum_{};
+  // Exact sums, in steps of ExactAmount, wide enough for any number of days.
+  __extension__ typedef __int128 Sum;
+  std::array<Sum, kNutrientCount> sum_{};
   int count_ = 0;
 };
 

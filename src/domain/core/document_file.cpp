@@ -99,15 +99,15 @@ FileStatus saveDayFile(const std::string& path, const CDay& day) {
   return writeFileAtomically(path, bytes);
 }
 
-NutrientVector savedDayTotals(const std::string& path, FileStatus* status) {
+ExactNutrients savedDayTotals(const std::string& path, FileStatus* status) {
   if (status) *status = FileStatus::success();
   CDay day;
   Bytes bytes;
-  if (!readFileUpTo(path, kMaxDayFileBytes, bytes).ok()) return NutrientVector{};
+  if (!readFileUpTo(path, kMaxDayFileBytes, bytes).ok()) return ExactNutrients{};
   FileStatus st = decodeDay(bytes, day);
   if (!st.ok()) {
     if (status) *status = st;
-    return NutrientVector{};
+    return ExactNutrients{};
   }
   return dayTotals(day);
 }

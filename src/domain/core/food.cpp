@@ -66,6 +66,40 @@ NutrientVector foodNutrients(FoodId id, std::uint16_t grams) {
   return v;
 }
 
+ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
+  ExactNutrients v;
+  if (isBuiltInFood(id)) {
+    // v × W / (100 × divisor) units are v × W × (kScale / (100 × divisor)) steps,
+    // a whole number for every divisor of the table.
+    const BuiltInFood& f = kBuiltInFoods[id];
+    const std::int64_t weight = grams != 0 ? grams : f.nutrients[0];
+    v[0] = ExactAmount::fromWhole(weight);
+    for (int i = 1; i < kNutrientCount; ++i) {
+      const std::int64_t stepsPerValueGram = ExactAmount::kScale / (100 * nutrientDivisor(i));
+      v[i] = ExactAmount::fromSteps(static_cast<std::int64_t>(f.nutrients[i]) * weight * stepsPerValueGram);
+    }
+    return v;
+  }
+  if (auto food = personalRecord(id)) return personalFoodAmounts(*food, grams);
+  v[0] = ExactAmount::fromWhole(1);
+  return v;
+}
+
+ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams) {
+  ExactNutrients v;
+  const std::int64_t stated = food.numbers[0];
+  const std::int64_t weight = grams != 0 ? grams : stated;
+  v[0] = ExactAmount::fromWhole(weight);
+  for (int i = 1; i < kNutrientCount; ++i) {
+    const std::int64_t value = food.numbers[static_cast<std::size_t>(i)];
+    if (weight == stated && stated > 0)
+      v[i] = ExactAmount::fromWhole(value);
+    else if (stated > 0)
+      v[i] = ExactAmount::fromRatio(value * weight, stated);
+  }
+  return v;
+}
+
 NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams) {
   // Personal numbers are 0..32767 and the stated weight at least 1, so the
   // products fit 32 signed bits.

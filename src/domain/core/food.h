@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 
 namespace px {
@@ -38,7 +39,14 @@ bool isPersonalFood(FoodId id);  // against the database in use
 // Grams of one serving (a built-in food's bracketed portion, a personal food's
 // weight field, 1 for a deleted food).
 std::uint16_t servingWeight(FoodId id);
-// Nutrients of `grams` of the food; 0 grams means one serving.
+// Nutrients of `grams` of the food, exactly; 0 grams means one serving. This is
+// what every total and every figure shown for an entry is made of.
+ExactNutrients foodAmounts(FoodId id, std::uint16_t grams);
+// Exact nutrients of `grams` of a personal food as parsed from its line; 0 grams
+// means its stated weight.
+ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams);
+// The same nutrients each truncated to a whole unit: the per-food values the menu
+// generator and the food list's sorting work on.
 NutrientVector foodNutrients(FoodId id, std::uint16_t grams);
 // Nutrients of `grams` of a personal food as parsed from its line; 0 grams means
 // its stated weight. foodNutrients uses this for identifiers from 643 on.

@@ -84,12 +84,14 @@ std::string ndbText(std::uint32_t ndb) {
   return buf;
 }
 
-std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int group, std::size_t top) {
+std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int group, std::size_t top,
+                                                    std::size_t* matched) {
   const WordQuery q(query);
   std::vector<const LibraryFoodRecord*> out;
   if (q.empty()) {
     for (const LibraryFoodRecord& f : kLibraryFoods)
       if (group < 0 || f.group == group) out.push_back(&f);
+    if (matched) *matched = out.size();
     if (top && out.size() > top) out.resize(top);
     return out;
   }
@@ -105,6 +107,7 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
     const WordMatch m = q.match(w.longWords, w.shortWords);
     if (m.matched > 0) hits.push_back({m, i});
   }
+  if (matched) *matched = hits.size();
   const auto better = [](const Hit& a, const Hit& b) {
     if (betterMatch(a.match, b.match)) return true;
     if (betterMatch(b.match, a.match)) return false;

@@ -28,8 +28,10 @@ std::string ndbText(std::uint32_t ndb);
 // The library's foods that hold any of the words of `query`, best first (every
 // word found first, then by how early the words stand; equal ones in NDB order),
 // within food group `group` (-1 for all). An empty query lists the group's foods
-// (or every food) in NDB order. At most `top` foods (0: all).
-std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int group = -1, std::size_t top = 0);
+// (or every food) in NDB order. At most `top` foods (0: all); `matched`, when
+// given, receives how many foods matched in all.
+std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int group = -1, std::size_t top = 0,
+                                                    std::size_t* matched = nullptr);
 
 // Nutrient 1..27 of `milligrams` of the food, in the catalogue's scaled units
 // (per 100 g: 100000 mg gives the stored value), rounded half up.

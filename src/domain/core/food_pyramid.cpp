@@ -26,10 +26,10 @@ void addServings(PyramidServings& target, const PyramidServings& source) {
   }
 }
 
-PyramidServings DayServings(const CDay& day, std::int32_t dayTotalFat) {
+PyramidServings DayServings(const CDay& day, ExactAmount dayTotalFat) {
   PyramidServings s{};
   for (int m = 0; m < kMealCount; ++m) addServings(s, mealPyramidServings(day.meal(m)));
-  s[0] = static_cast<float>(s[0] + dayTotalFat * kFatServingsPerGram);
+  s[0] = static_cast<float>(s[0] + dayTotalFat.toDouble() * kFatServingsPerGram);
   return s;
 }
 

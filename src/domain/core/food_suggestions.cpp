@@ -29,7 +29,7 @@ bool isGapNutrient(int i) { return i >= kFirstGapNutrient && i <= kLastGapNutrie
 // lower end of the range (0 where the total has reached it), and what one unit of
 // it is worth: 100 / the lower end, in percent.
 struct Gaps {
-  std::array<std::int32_t, kNutrientCount> left{};
+  std::array<ExactAmount, kNutrientCount> left{};
   std::array<double, kNutrientCount> percentPerUnit{};
   bool any = false;
 };
@@ -38,18 +38,18 @@ Gaps gapsOf(const SuggestionDay& day) {
   Gaps gaps;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
     if (!isGapNutrient(i)) continue;
-    const std::int32_t total = std::max<std::int32_t>(day.totals[i], 0);
+    const ExactAmount total = std::max(day.totals[i], ExactAmount());
     const std::int32_t from = day.preferredFrom[i];
-    if (total >= from) continue;
+    if (total >= ExactAmount::fromWhole(from)) continue;
     const auto k = static_cast<std::size_t>(i);
-    gaps.left[k] = from - total;
+    gaps.left[k] = ExactAmount::fromWhole(from) - total;
     gaps.percentPerUnit[k] = 100.0 / from;
     gaps.any = true;
   }
   return gaps;
 }
 
-bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
+bool energyFits(const ExactNutrients& totals, const SuggestionDay& day) {
   const IntakeClass c = intakeClass(totals, day.preferredFrom, day.preferredTo, kEnergy);
   return c == IntakeClass::Below || c == IntakeClass::Preferred;
 }
@@ -57,52 +57,52 @@ bool energyFits(const NutrientVector& totals, const SuggestionDay& day) {
 // The limits one serving crosses, one bit per nutrient: the day's Energy at or
 // beyond its upper end, or another limit nutrient the serving adds to ending far
 // above its range. 0 when the serving fits.
-std::uint32_t limitsCrossed(const SuggestionDay& day, const NutrientVector& serving) {
-  NutrientVector after = day.totals;
+std::uint32_t limitsCrossed(const SuggestionDay& day, const ExactNutrients& serving) {
+  ExactNutrients after = day.totals;
   after.add(serving);
   std::uint32_t crossed = 0;
   if (!energyFits(after, day)) crossed |= 1u << kEnergy;
   for (int i = 1; i < kNutrientCount; ++i) {
-    if (i == kEnergy || !isLimitNutrient(i) || serving[i] <= 0) continue;
+    if (i == kEnergy || !isLimitNutrient(i) || serving[i] <= ExactAmount()) continue;
     if (intakeClass(after, day.preferredFrom, day.preferredTo, i) == IntakeClass::FarAbove) crossed |= 1u << i;
   }
   return crossed;
 }
 
 // The part of gap i that the serving fills, in its nutrient's unit.
-std::int32_t filledAmount(const Gaps& gaps, const NutrientVector& serving, int i) {
-  return std::min(std::max<std::int32_t>(serving[i], 0), gaps.left[static_cast<std::size_t>(i)]);
+ExactAmount filledAmount(const Gaps& gaps, const ExactNutrients& serving, int i) {
+  return std::min(std::max(serving[i], ExactAmount()), gaps.left[static_cast<std::size_t>(i)]);
 }
 
-double filledPercent(const Gaps& gaps, std::int32_t amount, int i) {
-  return amount * gaps.percentPerUnit[static_cast<std::size_t>(i)];
+double filledPercent(const Gaps& gaps, ExactAmount amount, int i) {
+  return amount.toDouble() * gaps.percentPerUnit[static_cast<std::size_t>(i)];
 }
 
 // One serving fills at least a tenth of some gap.
-bool fillsATenth(const Gaps& gaps, const NutrientVector& serving) {
+bool fillsATenth(const Gaps& gaps, const ExactNutrients& serving) {
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t left = gaps.left[static_cast<std::size_t>(i)];
-    if (left > 0 && std::int64_t{filledAmount(gaps, serving, i)} * 10 >= left) return true;
+    const ExactAmount left = gaps.left[static_cast<std::size_t>(i)];
+    if (left > ExactAmount() && filledAmount(gaps, serving, i).steps() * 10 >= left.steps()) return true;
   }
   return false;
 }
 
 // Percent of gaps filled per 100 Calories; 0 when the serving fills no gap.
-double scoreOf(const Gaps& gaps, const NutrientVector& serving) {
+double scoreOf(const Gaps& gaps, const ExactNutrients& serving) {
   double percent = 0.0;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t amount = filledAmount(gaps, serving, i);
-    if (amount > 0) percent += filledPercent(gaps, amount, i);
+    const ExactAmount amount = filledAmount(gaps, serving, i);
+    if (amount > ExactAmount()) percent += filledPercent(gaps, amount, i);
   }
   if (percent <= 0.0) return 0.0;
-  const std::int32_t calories = std::max(serving[kEnergy], kSuggestionCalorieFloor);
+  const double calories = std::max(serving[kEnergy].toDouble(), static_cast<double>(kSuggestionCalorieFloor));
   return percent * 100.0 / calories;
 }
 
 struct Candidate {
   double score;
   FoodId id;
-  NutrientVector serving;
+  ExactNutrients serving;
 };
 
 // The ranking's order: higher score first, then the lower identifier.
@@ -114,12 +114,12 @@ bool ranksBefore(const Candidate& a, const Candidate& b) {
 FoodSuggestion suggestionOf(const Candidate& c, const Gaps& gaps) {
   FoodSuggestion s;
   s.id = c.id;
-  s.grams = static_cast<std::uint16_t>(c.serving[kWeight]);
-  s.calories = c.serving[kEnergy];
+  s.grams = static_cast<std::uint16_t>(c.serving[kWeight].roundedWhole());
+  s.calories = static_cast<std::int32_t>(c.serving[kEnergy].roundedWhole());
   s.score = c.score;
   for (int i = kFirstGapNutrient; i <= kLastGapNutrient; ++i) {
-    const std::int32_t amount = filledAmount(gaps, c.serving, i);
-    if (amount > 0) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
+    const ExactAmount amount = filledAmount(gaps, c.serving, i);
+    if (amount > ExactAmount()) s.gaps.push_back({i, amount, filledPercent(gaps, amount, i)});
   }
   std::stable_sort(s.gaps.begin(), s.gaps.end(),
                    [](const FilledGap& a, const FilledGap& b) { return a.percent > b.percent; });
@@ -144,21 +144,22 @@ bool isLimitNutrient(int nutrient) {
 
 void TableAndPersonalFoods::forEach(const Visitor& visit) const {
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
-    visit(static_cast<FoodId>(id), foodNutrients(static_cast<FoodId>(id), 0));
+    visit(static_cast<FoodId>(id), foodAmounts(static_cast<FoodId>(id), 0));
   }
   const PersonalFoodDatabase* db = personalFoodDatabase();
   if (!db) return;
   // One pass over the file as it reads now; food k of the list is 643 + k.
   const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
   for (std::size_t k = 0; k < all->size(); ++k) {
-    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodNutrients((*all)[k], 0));
+    visit(static_cast<FoodId>(kBuiltInFoodCount + k), personalFoodAmounts((*all)[k], 0));
   }
 }
 
 SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoods& foods, std::size_t top) {
   SuggestionList list;
   list.energyUpperEnd = day.preferredTo[kEnergy];
-  list.caloriesLeft = day.preferredTo[kEnergy] - day.totals[kEnergy];
+  list.caloriesLeft = static_cast<std::int32_t>(
+      (ExactAmount::fromWhole(day.preferredTo[kEnergy]) - day.totals[kEnergy]).roundedWhole());
   const Gaps gaps = gapsOf(day);
   if (!energyFits(day.totals, day)) {
     list.empty = EmptySuggestions::kEnergyAtUpperBound;
@@ -172,7 +173,7 @@ SuggestionList rankFoodSuggestions(const SuggestionDay& day, const SuggestionFoo
   // The best `top` so far, kept as a heap whose front is the one to drop next.
   std::vector<Candidate> best;
   best.reserve(top + 1);
-  foods.forEach([&](FoodId id, const NutrientVector& serving) {
+  foods.forEach([&](FoodId id, const ExactNutrients& serving) {
     if (top == 0) return;
     const double score = scoreOf(gaps, serving);
     if (score <= 0.0 || !fillsATenth(gaps, serving)) return;
@@ -205,7 +206,7 @@ std::string suggestionExplanation(const FoodSuggestion& suggestion, std::size_t 
   for (std::size_t k = 0; k < shown; ++k) {
     const FilledGap& g = suggestion.gaps[k];
     if (!text.empty()) text += ", ";
-    text += std::string(nutrientLongName(g.nutrient)) + " +" + wholeNumberText(g.amount) + " " +
+    text += std::string(nutrientLongName(g.nutrient)) + " +" + nutrientAmountText(g.nutrient, g.amount) + " " +
             std::string(nutrientShortUnit(g.nutrient));
   }
   if (shown < suggestion.gaps.size())

@@ -43,7 +43,7 @@ inline constexpr std::int32_t kSuggestionCalorieFloor = 50;
 // and its nutrients for one serving (element 0 the serving's grams).
 class SuggestionFoods {
  public:
-  using Visitor = std::function<void(FoodId id, const NutrientVector& serving)>;
+  using Visitor = std::function<void(FoodId id, const ExactNutrients& serving)>;
   virtual ~SuggestionFoods() = default;
   virtual void forEach(const Visitor& visit) const = 0;
 };
@@ -57,7 +57,7 @@ class TableAndPersonalFoods : public SuggestionFoods {
 
 // What a ranking measures against.
 struct SuggestionDay {
-  NutrientVector totals;         // the day's totals
+  ExactNutrients totals;         // the day's exact totals
   NutrientVector preferredFrom;  // lower ends of the preferred ranges
   NutrientVector preferredTo;    // upper ends
 };
@@ -66,7 +66,7 @@ struct SuggestionDay {
 // the gap) and that amount in percent of the range's lower end.
 struct FilledGap {
   int nutrient = 0;
-  std::int32_t amount = 0;
+  ExactAmount amount;
   double percent = 0.0;
 };
 

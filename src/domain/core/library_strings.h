@@ -23,5 +23,38 @@ inline constexpr int kCookedGramsOutOfRange = 99715;
 inline constexpr int kEmptyMeal = 99716;
 inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
+// The Food Library window.
+inline constexpr int kLibraryCaption = 99720;
+inline constexpr int kSearchLabel = 99721;
+inline constexpr int kGroupLabel = 99722;
+inline constexpr int kAllGroups = 99723;
+inline constexpr int kPer100g = 99724;
+inline constexpr int kMeasureHeading = 99725;   // %1 = the measure, %2 = its grams
+inline constexpr int kGramsChoice = 99726;
+inline constexpr int kAddToMyFoods = 99727;
+inline constexpr int kAdded = 99728;            // %1 = the id, %2 = the name
+inline constexpr int kFoodCount = 99729;        // %1 = the count
+inline constexpr int kShownOfCount = 99730;     // %1 = shown, %2 = matched
+inline constexpr int kNoFoodFound = 99731;
+inline constexpr int kOneFood = 99732;
+inline constexpr int kNutrientHeading = 99733;
+inline constexpr int kPortionLabel = 99734;
+inline constexpr int kSearchPlaceholder = 99735;
+// My Foods and the food form.
+inline constexpr int kGramsField = 99743;       // %1 = the text typed
+inline constexpr int kMyFoodsCaption = 99744;
+inline constexpr int kNewButton = 99745;
+inline constexpr int kEditButton = 99746;
+inline constexpr int kDeleteButton = 99747;
+inline constexpr int kNoDeleting = 99748;
+inline constexpr int kNewFoodCaption = 99749;
+inline constexpr int kEditFoodCaption = 99750;  // %1 = the food's id
+inline constexpr int kNameLabel = 99751;
+inline constexpr int kPortionTextLabel = 99752;
+inline constexpr int kGramsLabel = 99753;
+inline constexpr int kPyramidLabel = 99754;
+inline constexpr int kNoPyramidGroup = 99755;
+inline constexpr int kNoFoodsYet = 99756;
+inline constexpr int kFormHint = 99757;
 
 }  // namespace px::library_sid

@@ -68,6 +68,18 @@ const MenuFoods& builtInMenuFoods() {
   return foods;
 }
 
+NutrientVector menuMealTotals(const CMeal& meal, const MenuFoods& foods) {
+  NutrientVector total;
+  for (int k = 0; k < meal.count(); ++k) total.add(foods.nutrients(meal.entry(k).food(), meal.entry(k).amount()));
+  return total;
+}
+
+NutrientVector menuDayTotals(const CDay& day, const MenuFoods& foods) {
+  NutrientVector total;
+  for (int m = 0; m < kMealCount; ++m) total.add(menuMealTotals(day.meal(m), foods));
+  return total;
+}
+
 // ---- PlainDayEditor --------------------------------------------------------
 
 PlainDayEditor::PlainDayEditor(CDay& day, const MenuFoods& foods) : day_(day), foods_(foods) {

@@ -57,8 +57,10 @@ class MenuDayEditor {
   // Appends (food, grams) to the current meal and updates the totals, without
   // showing the food's details.
   virtual void quietAdd(FoodId food, std::uint16_t grams) = 0;
-  virtual const NutrientVector& dayTotals() const = 0;
-  virtual const NutrientVector& currentMealTotals() const = 0;
+  // The generator's own sums of its per-food whole-number values (MenuFoods), by
+  // which it has always picked its foods; not the exact totals a window shows.
+  virtual NutrientVector dayTotals() const = 0;
+  virtual NutrientVector currentMealTotals() const = 0;
   // The day's entries.
   virtual const CDay& day() const = 0;
   // Around a run: the requested level and its progress text for the status bar,
@@ -77,8 +79,8 @@ class PlainDayEditor : public MenuDayEditor {
   void clearDay() override;
   void selectMeal(int meal) override;
   void quietAdd(FoodId food, std::uint16_t grams) override;
-  const NutrientVector& dayTotals() const override { return dayTotals_; }
-  const NutrientVector& currentMealTotals() const override {
+  NutrientVector dayTotals() const override { return dayTotals_; }
+  NutrientVector currentMealTotals() const override {
     return mealTotals_[static_cast<std::size_t>(current_)];
   }
   const CDay& day() const override { return day_; }
@@ -93,6 +95,11 @@ class PlainDayEditor : public MenuDayEditor {
   NutrientVector dayTotals_;
   int current_ = 0;
 };
+
+// The sums a MenuDayEditor reports: the per-food whole-number values of `foods`
+// added over the meal's (the day's) entries.
+NutrientVector menuMealTotals(const CMeal& meal, const MenuFoods& foods = builtInMenuFoods());
+NutrientVector menuDayTotals(const CDay& day, const MenuFoods& foods = builtInMenuFoods());
 
 // ---- The rules a run is made of ------------------------------------------
 // Calorie band of a target: 0 below 1400, 1 to 1799, 2 to 2199, 3 from 2200.

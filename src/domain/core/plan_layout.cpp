@@ -98,7 +98,8 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
     pg.text(font, m, y, e.name);
     for (int j = 0; j < k; ++j) {
       // A number too wide for its column is set smaller, keeping to the line's foot.
-      std::string s = wholeNumberText(e.totals[selected[static_cast<std::size_t>(j)]]);
+      const int nutrient = selected[static_cast<std::size_t>(j)];
+      std::string s = nutrientAmountText(nutrient, e.totals[nutrient]);
       const PrintFont f = fittedFont(measure, font, s, room);
       pg.text(f, cols.edge(j), y + fontLine - measure.lineHeight(f), std::move(s), DrawOp::Align::kRight);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/print_page.h"
 #include "domain/core/settings_store.h"
@@ -30,7 +31,7 @@ PlanColumns planColumns(int pageWidth, int dpiX, int selected);
 struct PlanPrintout {
   struct Entry {
     std::string name;
-    NutrientVector totals;
+    ExactNutrients totals;
   };
   std::vector<Entry> entries;
   PrintFlags flags{};

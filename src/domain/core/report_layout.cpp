@@ -129,10 +129,11 @@ class AnalysisLayout {
 
   // The numbers of `v` in their columns, on the line of `font` at `y` (a number
   // set smaller keeps to the foot of that line).
-  void numbers(PrintedPage& pg, const PrintFont& font, int y, const NutrientVector& v) {
+  void numbers(PrintedPage& pg, const PrintFont& font, int y, const ExactNutrients& v) {
     const int line = measure_.lineHeight(font);
     for (int j = 0; j < count(); ++j) {
-      std::string s = wholeNumberText(v[selected_[static_cast<std::size_t>(j)]]);
+      const int nutrient = selected_[static_cast<std::size_t>(j)];
+      std::string s = nutrientAmountText(nutrient, v[nutrient]);
       const PrintFont f = fitted(font, s);
       pg.text(f, cols_.edge(j), y + line - measure_.lineHeight(f), std::move(s), Align::kRight);
     }
@@ -200,7 +201,7 @@ class AnalysisLayout {
       const bool fits = c.y + height < bottom_;
       if (!fits && !forceFirst && !c.bodyEmpty) return;
       forceFirst = false;
-      const NutrientVector v = foodNutrients(e.food(), e.amount());
+      const ExactNutrients v = foodAmounts(e.food(), e.amount());
       pg.wrapped(normal_, x0_, cols_.nameRight, c.y, s);
       numbers(pg, normal_, c.y + height - measure_.lineHeight(normal_), v);
       const bool fatty = fatPercent(v) > p_.fatWarningLevel;
@@ -213,7 +214,7 @@ class AnalysisLayout {
 
   void mealTotal(PageCursor& c, const CMeal& m) {
     PrintedPage& pg = c.page;
-    const NutrientVector total = mealTotals(m);
+    const ExactNutrients total = mealTotals(m);
     c.y += h_ / 2;
     if (count() > 0) {
       pg.text(bold_, cols_.left, c.y, text(kTotal));
@@ -228,7 +229,7 @@ class AnalysisLayout {
 
   void dayTotal(PageCursor& c) {
     PrintedPage& pg = c.page;
-    const NutrientVector total = dayTotals(*p_.day);
+    const ExactNutrients total = dayTotals(*p_.day);
     const int L = cols_.left;
     c.y += h_;
     if (count() > 0) {

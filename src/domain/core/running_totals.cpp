@@ -22,57 +22,57 @@ void RunningTotals::restore(const Figures& f) {
 
 void RunningTotals::rebuild(const CDay& day) {
   food_.clear();
-  for (NutrientVector& meal : meals_) meal.clear();
+  for (ExactNutrients& meal : meals_) meal.clear();
   day_.clear();
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.meal(m);
     for (int k = 0; k < meal.count(); ++k) {
       const CFood& entry = meal.entry(k);
-      food_ = foodNutrients(entry.food(), entry.amount());
+      food_ = foodAmounts(entry.food(), entry.amount());
       mealAt(m).add(food_);
       day_.add(food_);
     }
   }
 }
 
-void RunningTotals::selectEntry(FoodId food, std::uint16_t grams) { food_ = foodNutrients(food, grams); }
+void RunningTotals::selectEntry(FoodId food, std::uint16_t grams) { food_ = foodAmounts(food, grams); }
 
 void RunningTotals::addEntry(int m, FoodId food, std::uint16_t grams) {
-  NutrientVector& meal = mealAt(m);
-  food_ = foodNutrients(food, grams);
+  ExactNutrients& meal = mealAt(m);
+  food_ = foodAmounts(food, grams);
   meal.add(food_);
   day_.add(food_);
   markModified();
 }
 
 void RunningTotals::removeEntry(int m, FoodId food, std::uint16_t grams) {
-  NutrientVector& meal = mealAt(m);
-  food_ = foodNutrients(food, grams);
+  ExactNutrients& meal = mealAt(m);
+  food_ = foodAmounts(food, grams);
   meal.subtract(food_);
   day_.subtract(food_);
   markModified();
 }
 
 void RunningTotals::changeAmount(int m, FoodId food, std::uint16_t newGrams) {
-  NutrientVector& meal = mealAt(m);
+  ExactNutrients& meal = mealAt(m);
   meal.subtract(food_);
   day_.subtract(food_);
-  food_ = foodNutrients(food, newGrams);
+  food_ = foodAmounts(food, newGrams);
   meal.add(food_);
   day_.add(food_);
   markModified();
 }
 
 void RunningTotals::addList(int m, const CMeal& list) {
-  NutrientVector& meal = mealAt(m);
-  const NutrientVector added = mealTotals(list);
+  ExactNutrients& meal = mealAt(m);
+  const ExactNutrients added = mealTotals(list);
   day_.add(added);
   meal.add(added);
   markModified();
 }
 
 void RunningTotals::clearMeal(int m) {
-  NutrientVector& meal = mealAt(m);
+  ExactNutrients& meal = mealAt(m);
   day_.subtract(meal);
   meal.clear();
   markModified();
@@ -80,7 +80,7 @@ void RunningTotals::clearMeal(int m) {
 
 void RunningTotals::clearDay() {
   day_.clear();
-  for (NutrientVector& meal : meals_) meal.clear();
+  for (ExactNutrients& meal : meals_) meal.clear();
   markModified();
 }
 

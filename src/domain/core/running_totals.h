@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "domain/core/day.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/core/exact_nutrients.h"
 
 namespace px {
 
@@ -23,18 +23,18 @@ class RunningTotals {
   // Totals of an empty day. `document`, when given, is marked modified by every edit.
   explicit RunningTotals(CZanDoc* document = nullptr) : document_(document) {}
 
-  const NutrientVector& food() const { return food_; }
-  const NutrientVector& meal(int m) const { return meals_.at(static_cast<std::size_t>(m)); }
-  const NutrientVector& day() const { return day_; }
+  const ExactNutrients& food() const { return food_; }
+  const ExactNutrients& meal(int m) const { return meals_.at(static_cast<std::size_t>(m)); }
+  const ExactNutrients& day() const { return day_; }
   std::uint16_t currentMeal() const { return currentMeal_; }
   // The meal shown in the meal list; indices outside 0..5 are ignored.
   void setCurrentMeal(int m);
 
   // Everything the totals hold, to be put back exactly as it was (undo, redo).
   struct Figures {
-    NutrientVector food;
-    std::array<NutrientVector, kMealCount> meals{};
-    NutrientVector day;
+    ExactNutrients food;
+    std::array<ExactNutrients, kMealCount> meals{};
+    ExactNutrients day;
     std::uint16_t currentMeal = 0;
     bool operator==(const Figures&) const = default;
   };
@@ -66,13 +66,13 @@ class RunningTotals {
   void clearDay();
 
  private:
-  NutrientVector& mealAt(int m) { return meals_.at(static_cast<std::size_t>(m)); }
+  ExactNutrients& mealAt(int m) { return meals_.at(static_cast<std::size_t>(m)); }
   void markModified();
 
   CZanDoc* document_ = nullptr;
-  NutrientVector food_;
-  std::array<NutrientVector, kMealCount> meals_{};
-  NutrientVector day_;
+  ExactNutrients food_;
+  std::array<ExactNutrients, kMealCount> meals_{};
+  ExactNutrients day_;
   std::uint16_t currentMeal_ = 0;
 };
 

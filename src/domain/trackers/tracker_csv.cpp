@@ -130,6 +130,9 @@ bool readNumber(std::string_view s, std::uint32_t* out) {
 // A field of the CSV quoted in a message, its control characters escaped.
 std::string quoted(std::string_view s) { return "\"" + printableText(s) + "\""; }
 
+// The last column: when the entry was added, empty where that is not known.
+constexpr std::string_view kDateColumn = "date";
+
 // The byte order mark a spreadsheet may put in front of a UTF-8 CSV.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -138,15 +141,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   const int k = valuesPerEntry(kind);
   const auto perEntry = static_cast<std::size_t>(k);
-  // Room for the longest rows: a name, an entry number and k values of 5 digits.
-  const std::string head = header(kind) + "\r\n";
+  // Room for the longest rows: a name, an entry number, k values of 5 digits and a date.
+  const std::string head = header(kind) + "," + std::string(kDateColumn) + "\r\n";
   std::size_t room = head.size();
   std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
     names[static_cast<std::size_t>(r)] = nameField(rec.name());
     const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
-    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 2);
+    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 2);
   }
   std::string out(room, '\0');
   char* at = out.data();
@@ -158,11 +161,12 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   put(head);
   for (int r = 0; r < collection.count(); ++r) {
     const std::string& name = names[static_cast<std::size_t>(r)];
-    const auto& values = collection.record(r).values();
+    const HistoryRecord& record = collection.record(r);
+    const auto& values = record.values();
     if (values.empty()) {
       put(name);
       put(",0");
-      for (int j = 0; j < k; ++j) *at++ = ',';
+      for (int j = 0; j <= k; ++j) *at++ = ',';
       put("\r\n");
       continue;
     }
@@ -175,6 +179,8 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
         *at++ = ',';
         if (j < values.size()) number(values[j]);
       }
+      *at++ = ',';
+      if (const std::optional<EntryTime> added = record.addedAt(static_cast<int>(i))) put(isoText(*added));
       *at++ = '\r';
       *at++ = '\n';
     }
@@ -194,18 +200,22 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
     return result;
   };
   const int k = valuesPerEntry(kind);
-  const std::size_t columns = static_cast<std::size_t>(2 + k);
   if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
   CsvRows rows(csv);
   std::vector<std::string_view> fields;
   std::string error;
+  bool dated = false;
   if (rows.atEnd()) return fail(1, "the header is missing; it reads " + header(kind));
   if (!rows.next(fields, &error)) return fail(rows.line(), error);
   {
     std::string got;
     for (std::size_t i = 0; i < fields.size(); ++i) got += (i ? "," : "") + std::string(fields[i]);
-    if (got != header(kind)) return fail(1, "the header is " + quoted(got) + ", not " + quoted(header(kind)));
+    dated = got == header(kind) + "," + std::string(kDateColumn);
+    if (got != header(kind) && !dated)
+      return fail(1, "the header is " + quoted(got) + ", not " + quoted(header(kind)) + " (with or without \"," +
+                         std::string(kDateColumn) + "\" after it)");
   }
+  const std::size_t columns = static_cast<std::size_t>(2 + k + (dated ? 1 : 0));
 
   HistoryRecord* record = nullptr;
   std::uint32_t lastEntry = 0;
@@ -228,6 +238,14 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
       if (!readNumber(f, &v)) return fail(line, "the value " + quoted(f) + " is not a whole number from 0 to 65535");
       values[present++] = static_cast<std::uint16_t>(v);
     }
+    std::optional<EntryTime> added;
+    if (dated && !fields[columns - 1].empty()) {
+      added = parseEntryTime(fields[columns - 1]);
+      if (!added)
+        return fail(line, "the date " + quoted(fields[columns - 1]) +
+                              " is not a date as YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
+      if (entry == 0) return fail(line, "entry 0 stands for a record without values, but has a date");
+    }
     if (entry == 0 && present > 0) return fail(line, "entry 0 stands for a record without values, but has values");
     if (entry > 0 && present == 0) return fail(line, "entry " + std::to_string(entry) + " has no values");
     if (entry <= 1) {
@@ -246,7 +264,7 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
     }
     if (record->count() + present > kMaxTrackerCount)
       return fail(line, "more values than one record of a tracker file can hold");
-    for (int j = 0; j < present; ++j) record->append(values[j]);
+    for (int j = 0; j < present; ++j) record->append(values[j], added);
     lastEntry = entry;
     lastComplete = present == k || entry == 0;
     lastLine = line;

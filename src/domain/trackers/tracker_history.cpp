@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "domain/core/object_archive.h"
+#include "domain/trackers/tracker_dates.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -44,16 +45,32 @@ std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c) {
   return std::make_unique<CUserHistory>();
 }
 
-bool HistoryRecord::append(std::uint16_t value) {
+bool HistoryRecord::append(std::uint16_t value, std::optional<EntryTime> added) {
   if (values_.size() >= static_cast<std::size_t>(kMaxTrackerCount)) return false;
   values_.push_back(value);
+  if (added || !added_.empty()) setAddedAt(count() - 1, added);
   return true;
+}
+
+std::optional<EntryTime> HistoryRecord::addedAt(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= added_.size() || added_[static_cast<std::size_t>(i)] == kUndated)
+    return std::nullopt;
+  return fromCalendarSeconds(added_[static_cast<std::size_t>(i)]);
+}
+
+void HistoryRecord::setAddedAt(int i, std::optional<EntryTime> added) {
+  if (i < 0 || i >= count()) return;
+  if (added_.empty() && !added) return;
+  added_.resize(values_.size(), kUndated);
+  added_[static_cast<std::size_t>(i)] = added ? calendarSeconds(*added) : kUndated;
 }
 
 void HistoryRecord::removeLast(int k) {
   if (k <= 0) return;
   const std::size_t n = std::min(values_.size(), static_cast<std::size_t>(k));
   values_.resize(values_.size() - n);
+  if (added_.size() > values_.size()) added_.resize(values_.size());
+  if (std::all_of(added_.begin(), added_.end(), [](std::int64_t t) { return t == kUndated; })) added_.clear();
 }
 
 int TrackerCollection::addUser(std::string name) {
@@ -120,14 +137,20 @@ TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
     if (st.error != FileError::kNotFound) result.status = st;
     return result;
   }
-  return decode(bytes);
+  TrackerLoadResult result = decode(bytes);
+  result.dates = loadTrackerDates(fileName, *this);
+  return result;
 }
 
 FileStatus TrackerCollection::save(const std::string& fileName) const {
   Bytes bytes;
   FileStatus st = encode(bytes);
   if (!st.ok()) return st;
-  return writeFileAtomically(fileName, bytes);
+  // The measurements first: should the dates fail to be written, the old dates
+  // file no longer matches and the entries read back undated, but none is lost.
+  st = writeFileAtomically(fileName, bytes);
+  if (!st.ok()) return st;
+  return saveTrackerDates(fileName, *this);
 }
 
 std::string trackerDamagedText(const std::string& fileName, int recordsKept) {

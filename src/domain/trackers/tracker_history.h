@@ -14,15 +14,18 @@
 // the records read in full before the damage are kept and the result says so.
 // Saving replaces the file only once the new content is completely on disk.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "domain/core/atomic_file.h"
 #include "domain/core/file_status.h"
+#include "domain/trackers/entry_time.h"
 
 namespace px {
 
@@ -49,18 +52,31 @@ class HistoryRecord {
   int count() const { return static_cast<int>(values_.size()); }
   std::uint16_t value(int i) const { return values_.at(static_cast<std::size_t>(i)); }
   const std::vector<std::uint16_t>& values() const { return values_; }
-  // Appends a value; false (and nothing changes) when the record already holds
-  // kMaxTrackerCount values.
-  bool append(std::uint16_t value);
+  // Appends a value added at `added` (none: not known); false (and nothing
+  // changes) when the record already holds kMaxTrackerCount values.
+  bool append(std::uint16_t value, std::optional<EntryTime> added = std::nullopt);
+  // When the value at `i` was added; none when that is not known (values from
+  // before dates were kept, or with a dates file that did not match).
+  std::optional<EntryTime> addedAt(int i) const;
+  void setAddedAt(int i, std::optional<EntryTime> added);
+  // Whether any value has a date.
+  bool anyDated() const { return !added_.empty(); }
   // Removes the last k values (all of them when there are fewer).
   void removeLast(int k);
-  void removeAll() { values_.clear(); }
+  void removeAll() {
+    values_.clear();
+    added_.clear();
+  }
   // The last value, or -1 when there is none.
   std::int32_t lastValue() const { return values_.empty() ? -1 : values_.back(); }
 
  private:
   std::string name_;
   std::vector<std::uint16_t> values_;
+  // The calendar seconds at which each value was added (kUndated when not known);
+  // empty while no value has a date, so undated histories cost nothing more.
+  static constexpr std::int64_t kUndated = INT64_MIN;
+  std::vector<std::int64_t> added_;
 };
 
 class CUserWeightHistory : public HistoryRecord {
@@ -84,6 +100,13 @@ std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c);
 // few hundred long histories that the program itself wrote.
 inline constexpr std::size_t kMaxTrackerFileBytes = 256u * 1024 * 1024;
 
+// What became of the dates file beside a tracker file on loading.
+enum class DatesState {
+  kNone,        // there is none: every entry is undated
+  kMatched,     // it matches the tracker file, and its dates were taken
+  kMismatched,  // it does not match (or cannot be read): every entry is undated
+};
+
 struct TrackerLoadResult {
   // The file was there and was read (in full, or up to damage).
   bool loaded = false;
@@ -94,6 +117,8 @@ struct TrackerLoadResult {
   // kNone; kBadFormat for a damaged file; the reading error when the file was
   // there but could not be read (then nothing was loaded).
   FileStatus status;
+  // The dates file beside it (see tracker_dates.h).
+  DatesState dates = DatesState::kNone;
 };
 
 // A tracker's records. Removing a record destroys it.
@@ -115,11 +140,12 @@ class TrackerCollection {
   void clear() { records_.clear(); }
 
   // Replaces the records with those of the file `fileName` (a bare name is taken
-  // in the current folder). A missing or unreadable file leaves the collection
-  // empty and is not loaded.
+  // in the current folder) and their dates with those of its dates file. A missing
+  // or unreadable file leaves the collection empty and is not loaded.
   TrackerLoadResult load(const std::string& fileName);
-  // Writes the records to `fileName`; on failure the old file stays as it was.
-  // More records, values or name characters than the layout can count give
+  // Writes the records to `fileName`, then their dates to its dates file, each
+  // through the atomic write; on failure the old file stays as it was. More
+  // records, values or name characters than the layout can count give
   // kTooManyEntries.
   FileStatus save(const std::string& fileName) const;
 

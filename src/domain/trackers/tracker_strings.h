@@ -26,6 +26,8 @@ inline constexpr int kCsvFilter = 91117;          // "CSV files (*.csv)"
 inline constexpr int kDamagedKeptAs = 91118;      // "... kept as %1."
 inline constexpr int kUnreadable = 91119;         // %1 = the file name
 inline constexpr int kCancel = 91120;             // "Cancel"
+inline constexpr int kStoredRounded = 91121;      // %1 as typed, %2 as stored
+inline constexpr int kDatesMismatched = 91122;    // %1 the dates file, %2 the tracker file
 
 // Weight tracker (dialog 141).
 inline constexpr int kWeightCaption = 91130;      // "Weight Tracker"
@@ -38,6 +40,7 @@ inline constexpr int kAddUserFirst = 91136;       // "Please add a user."
 inline constexpr int kInitialWeight = 91137;      // %1 = the user's name
 inline constexpr int kWeightTrend = 91138;        // %1 name, %2 entries
 inline constexpr int kWeightGraph = 91139;        // %1 name
+inline constexpr int kWeightDays = 91140;         // %1 name, %2 days from the first entry to the last
 
 // Blood sugar tracker (dialog 147).
 inline constexpr int kSugarCaption = 91150;       // "Blood Sugar Tracker"
@@ -48,6 +51,7 @@ inline constexpr int kAddTimeFirst = 91154;       // "Please add a time."
 inline constexpr int kInitialGlucose = 91155;     // %1 = the time's name
 inline constexpr int kGlucoseTrend = 91156;       // %1 name, %2 readings
 inline constexpr int kGlucoseGraph = 91157;       // %1 name
+inline constexpr int kGlucoseDays = 91158;        // %1 name, %2 days from the first reading to the last
 
 // Blood pressure tracker (dialog 146).
 inline constexpr int kPressureCaption = 91170;    // "Blood Pressure Tracker"
@@ -59,6 +63,7 @@ inline constexpr int kDiastolicLegend = 91175;    // "Dia"
 inline constexpr int kPressureTrend = 91176;      // %1 name, %2 readings
 inline constexpr int kPressureGraph = 91177;      // %1 name
 inline constexpr int kClassificationPlaceholder = 91178;  // "Classification"
+inline constexpr int kPressureDays = 91179;       // %1 name, %2 days from the first reading to the last
 inline constexpr int kFirstPressureClass = 91180; // "Optimal" ... "Stage 4 hypertension" (7 texts)
 
 // Diet tracker (dialog 142).

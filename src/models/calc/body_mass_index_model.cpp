@@ -10,6 +10,7 @@
 #include "domain/core/weight_units.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -34,11 +35,14 @@ constexpr Bar kBars[3] = {{calc_sid::kBmiAverageBar, 1}, {calc_sid::kBmiObeseBar
 }  // namespace
 
 BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(settings) {
+  // Weight and sex not stored here yet: the profile's.
+  const ProfileFacts profile = storedProfileFacts(settings_);
   weight_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kWeightKey, kDefaultWeight, kWeightMin, kWeightMax));
+      settings_.readIntClamped(kSection, kWeightKey, profile.weight.value_or(kDefaultWeight), kWeightMin, kWeightMax));
   height_ = static_cast<std::uint16_t>(
       settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kHeightMin, kHeightMax));
-  sex_ = settings_.readInt(kSection, kSexKey, kBmiMale) != 0 ? kBmiMale : kBmiFemale;
+  const int sexDefault = profile.female.value_or(false) ? kBmiFemale : kBmiMale;
+  sex_ = settings_.readInt(kSection, kSexKey, sexDefault) != 0 ? kBmiMale : kBmiFemale;
   // A stored cause beyond the six has no meaning; it reads as the default.
   cause_ = settings_.readInt(kSection, kMortalityKey, 0);
   if (cause_ >= kBmiCauseCount) cause_ = 0;

@@ -8,6 +8,7 @@
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -16,8 +17,6 @@ namespace {
 
 using namespace calexp_settings;
 
-constexpr std::string_view kCaloricNeedSection = "Caloric Need";
-constexpr std::string_view kIdealWeightKey = "Ideal Weight";
 
 constexpr int kDefaultWeight = 200;
 constexpr int kDefaultDuration = 45;
@@ -26,7 +25,8 @@ constexpr int kSpinDelay = 50;
 }  // namespace
 
 CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
-  const int fallbackWeight = settings.readInt(kCaloricNeedSection, kIdealWeightKey, kDefaultWeight);
+  // A weight not stored here yet: the profile's.
+  const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kDefaultWeight);
   weight_ = static_cast<std::uint16_t>(
       settings.readIntClamped(kSection, kCurrentWeightKey, fallbackWeight, kWeightMin, kWeightMax));
   duration_ = static_cast<std::uint16_t>(

@@ -7,6 +7,7 @@
 #include "domain/core/truncated_product.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -33,13 +34,20 @@ std::uint16_t intoValueRange(int v) {
                                                     CholesterolProfileModel::kValueMax));
 }
 
+// The age group of an age: 20 - 29, 30 - 39, 40 - 49, 50 - 59, 60 and over.
+int lipidAgeGroupOf(int age) { return std::clamp(age / 10 - 2, 0, kLipidAgeGroupCount - 1); }
+
 }  // namespace
 
 CholesterolProfileModel::CholesterolProfileModel(SettingsStore& settings) : settings_(settings) {
+  // Age group and sex not stored here yet: the profile's.
+  const ProfileFacts profile = storedProfileFacts(settings_);
+  const int ageGroupDefault = profile.age ? lipidAgeGroupOf(*profile.age) : kDefaultAgeGroup;
   ageGroup_ = static_cast<std::uint16_t>(
-      std::min<int>(settings_.readInt(kSection, kAgeGroupKey, kDefaultAgeGroup), kLipidAgeGroupCount - 1));
+      std::min<int>(settings_.readInt(kSection, kAgeGroupKey, ageGroupDefault), kLipidAgeGroupCount - 1));
   // Only 0 and 1 have a meaning; anything else reads as the default, male.
-  const int storedSex = settings_.readInt(kSection, kSexKey, kLipidMale);
+  const int storedSex =
+      settings_.readInt(kSection, kSexKey, profile.female.value_or(false) ? kLipidFemale : kLipidMale);
   sex_ = storedSex == kLipidFemale ? kLipidFemale : kLipidMale;
   for (Lipid m : {Lipid::kTc, Lipid::kHdl, Lipid::kLdl, Lipid::kTri}) {
     const int mid = LipidNorms[static_cast<int>(m)][sex_][kNormMid][ageGroup_];

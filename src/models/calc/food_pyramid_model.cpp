@@ -54,7 +54,7 @@ const PanelState kNoPanel{};
 
 }  // namespace
 
-PyramidDialogModel::PyramidDialogModel(const CDay& day, const NutrientVector& dayTotals)
+PyramidDialogModel::PyramidDialogModel(const CDay& day, const ExactNutrients& dayTotals)
     : PyramidDialogModel(DayServings(day, dayTotals[kTotalFat])) {}
 
 PyramidDialogModel::PyramidDialogModel(const PyramidServings& servings) : servings_(servings) {

@@ -7,6 +7,7 @@
 #include "domain/core/truncated_product.h"
 #include "domain/core/nutrient_vector.h"
 #include "domain/core/settings_store.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -26,8 +27,9 @@ std::string rangeText(HeartRateRange range) {
 }  // namespace
 
 TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(settings) {
-  age_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kAgeKey, kDefaultAge, kAgeMin, kAgeMax));
+  // An age not stored here yet: the profile's.
+  const int ageDefault = storedProfileFacts(settings_).age.value_or(kDefaultAge);
+  age_ = static_cast<std::uint16_t>(settings_.readIntClamped(kSection, kAgeKey, ageDefault, kAgeMin, kAgeMax));
   maxRate_ = MaxHeartRate(age_);
   pulse_ = static_cast<std::uint16_t>(
       settings_.readIntClamped(kSection, kPulseKey, kDefaultPulse, kPulseMin, kPulseMax));

@@ -14,20 +14,25 @@ namespace px {
 
 namespace {
 
-// A box that holds an unsigned 16-bit whole number, with blanks or tabs around it.
-std::optional<std::uint16_t> boxNumber(std::string_view text) {
+// A box that holds an unsigned 16-bit whole number, with blanks or tabs around it;
+// a fraction after its digits ("120.5", "80,4") is rounded half up.
+std::optional<TypedWhole> boxNumber(std::string_view text) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t b = 0, e = text.size();
   while (b < e && blank(text[b])) ++b;
   while (e > b && blank(text[e - 1])) --e;
-  if (b == e) return std::nullopt;
-  std::uint32_t value = 0;
-  for (std::size_t i = b; i < e; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
-    if (value > 0xFFFF) return std::nullopt;
+  std::size_t i = b;
+  while (i < e && digit(text[i])) ++i;
+  if (i == b) return std::nullopt;
+  if (i < e && (text[i] == '.' || text[i] == ',') && i + 1 < e) {
+    ++i;
+    while (i < e && digit(text[i])) ++i;
   }
-  return static_cast<std::uint16_t>(value);
+  if (i != e) return std::nullopt;
+  TypedWhole t = typedWholeNumber(text.substr(b, e - b));
+  if (t.value > 0xFFFF) return std::nullopt;
+  return t;
 }
 
 }  // namespace
@@ -92,6 +97,8 @@ void BloodPressureTrackerModel::refreshGraphData() {
   fillChartData(2);
   if (!r)
     c.setText("GraphTitle", "");
+  else if (const int days = datedSpanDays(); n > 1 && days > 1)
+    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
     c.setText("GraphTitle", formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
   else
@@ -105,8 +112,10 @@ void BloodPressureTrackerModel::refreshGraphDisplay() {
   chartState().set("DrawMode", 2);
 }
 
-bool BloodPressureTrackerModel::readBox(int control, std::uint16_t max, std::uint16_t* value) {
-  const std::optional<std::uint16_t> v = boxNumber(text(control));
+bool BloodPressureTrackerModel::readBox(int control, std::uint16_t max, std::uint16_t* value, std::string* rounded) {
+  const std::optional<TypedWhole> typed = boxNumber(text(control));
+  const std::optional<std::uint16_t> v =
+      typed ? std::optional<std::uint16_t>(static_cast<std::uint16_t>(typed->value)) : std::nullopt;
   if (!v) {
     messenger().show(str(analysis_sid::kEnterInteger), MessageIcon::kWarning);
     askFocus(control, /*selectAll=*/true);
@@ -119,18 +128,24 @@ bool BloodPressureTrackerModel::readBox(int control, std::uint16_t max, std::uin
     return false;
   }
   *value = *v;
+  if (rounded && !typed->roundedFrom.empty()) {
+    if (!rounded->empty()) *rounded += " ";
+    *rounded += storedRoundedText(*typed);
+  }
   return true;
 }
 
-bool BloodPressureTrackerModel::readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic) {
-  return readBox(kDiastolicEdit, kDiastolicMax, diastolic) && readBox(kSystolicEdit, kSystolicMax, systolic);
+bool BloodPressureTrackerModel::readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic, std::string* rounded) {
+  return readBox(kDiastolicEdit, kDiastolicMax, diastolic, rounded) &&
+         readBox(kSystolicEdit, kSystolicMax, systolic, rounded);
 }
 
 void BloodPressureTrackerModel::addReading() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
   std::uint16_t sys = 0, dia = 0;
-  if (!readBoxes(&sys, &dia)) return;
+  std::string rounded;
+  if (!readBoxes(&sys, &dia, &rounded)) return;
   if (sys < dia) std::swap(sys, dia);
   if (r->count() + 2 > kMaxTrackerCount) {
     messenger().show(str(tracker_sid::kInvalidValue));
@@ -138,11 +153,13 @@ void BloodPressureTrackerModel::addReading() {
   }
   systolic_ = sys;
   diastolic_ = dia;
-  r->append(sys);
-  r->append(dia);
+  const EntryTime added = now();
+  r->append(sys, added);
+  r->append(dia, added);
   if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
   refreshGraphData();
   refreshGraphDisplay();
+  if (!rounded.empty()) messenger().show(rounded);
 }
 
 void BloodPressureTrackerModel::deleteLastEntry() {

@@ -69,9 +69,10 @@ class BloodPressureTrackerModel : public TrackerModel {
  private:
   // Reads box `control` as a reading of 0..max; shows the message and asks for the
   // focus when it is not one.
-  bool readBox(int control, std::uint16_t max, std::uint16_t* value);
+  // Reads one box; a fraction rounded away adds what was stored to `rounded` (may be null).
+  bool readBox(int control, std::uint16_t max, std::uint16_t* value, std::string* rounded);
   // Both boxes, diastolic first; only the first failure is reported.
-  bool readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic);
+  bool readBoxes(std::uint16_t* systolic, std::uint16_t* diastolic, std::string* rounded = nullptr);
   void takeLatestReading();
   void refreshGraphData();
   void refreshGraphDisplay();

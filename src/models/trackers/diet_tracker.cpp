@@ -33,11 +33,11 @@ int share(std::int64_t average, std::int64_t total) {
 
 }  // namespace
 
-DietDay RecordedDietDay(const NutrientVector& dayTotals) {
-  std::int64_t p = caloriesFromProtein(dayTotals);
-  std::int64_t c = caloriesFromCarbohydrate(dayTotals);
-  std::int64_t f = caloriesFromFat(dayTotals);
-  const std::int64_t e = dayTotals[kEnergy];
+DietDay RecordedDietDay(const ExactNutrients& dayTotals) {
+  std::int64_t p = caloriesFromProtein(dayTotals).roundedWhole();
+  std::int64_t c = caloriesFromCarbohydrate(dayTotals).roundedWhole();
+  std::int64_t f = caloriesFromFat(dayTotals).roundedWhole();
+  const std::int64_t e = dayTotals[kEnergy].roundedWhole();
   if (p + c + f > e) {
     if (p == 0 && c == 0)
       f = e;
@@ -171,7 +171,7 @@ void DietTrackerModel::recordDay() {
     const std::string& name = files_[static_cast<std::size_t>(fileChoice_)];
     const std::string path = folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
     FileStatus status;
-    const NutrientVector totals = savedDayTotals(path, &status);
+    const ExactNutrients totals = savedDayTotals(path, &status);
     if (!status.ok()) {
       std::error_code ec;
       const auto shown = std::filesystem::absolute(path, ec);
@@ -181,7 +181,8 @@ void DietTrackerModel::recordDay() {
       messenger().show(str(tracker_sid::kInvalidValue));
     } else {
       const DietDay d = RecordedDietDay(totals);
-      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v);
+      const EntryTime added = now();
+      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v, added);
       if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton}, true);
       refreshGraph();
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/nutrient_vector.h"
+#include "domain/core/exact_nutrients.h"
 #include "models/trackers/tracker_model.h"
 
 namespace px {
@@ -24,12 +24,12 @@ struct DietDay {
   bool operator==(const DietDay&) const = default;
 };
 
-// The day recorded from a day's totals: the Calories of each source (whole grams
-// times 4.1, 4.1 and 9.3, truncated from the exact product) and the energy; when
+// The day recorded from a day's exact totals: the Calories of each source (grams
+// times 4.1, 4.1 and 9.3) and the energy, each rounded half up to a whole Calorie; when
 // the sources add up to more than the energy, one of them is cut so they do not
 // (fat alone, protein alone, or else carbohydrate takes what is left). Values
 // beyond what the file can hold are kept at 65535.
-DietDay RecordedDietDay(const NutrientVector& dayTotals);
+DietDay RecordedDietDay(const ExactNutrients& dayTotals);
 
 // Average shares, in whole percent, of the three sources over the days.
 struct DietShares {

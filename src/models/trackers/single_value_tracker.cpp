@@ -18,14 +18,16 @@ constexpr int kBar = 3;
 const SingleValueTrackerModel::Kind& weightKind() {
   static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
                                                tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
-                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightGraph};
+                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightDays,
+                                               tracker_sid::kWeightGraph};
   return k;
 }
 
 const SingleValueTrackerModel::Kind& sugarKind() {
   static const SingleValueTrackerModel::Kind k{BloodSugarTrackerModel::kDialog, 5,
                                                tracker_sid::kAddTimeFirst,      tracker_sid::kInitialGlucose,
-                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseGraph};
+                                               tracker_sid::kGlucoseTrend,      tracker_sid::kGlucoseDays,
+                                               tracker_sid::kGlucoseGraph};
   return k;
 }
 
@@ -54,6 +56,8 @@ void SingleValueTrackerModel::refreshGraphData() {
   putText(kCountText, entryCountText(n));
   if (!r)
     c.setText("GraphTitle", "");
+  else if (const int days = datedSpanDays(); n > 1 && days > 1)
+    c.setText("GraphTitle", formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
     c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
@@ -68,12 +72,13 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
-  const std::int64_t v = leadingInteger(text(kValueEdit));
+  const TypedWhole typed = typedWholeNumber(text(kValueEdit));
+  const std::int64_t v = typed.value;
   if (v < minValue() || v > maxValue()) {
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
   }
-  if (!r->append(static_cast<std::uint16_t>(v))) {
+  if (!r->append(static_cast<std::uint16_t>(v), now())) {
     // A record holds at most 65535 values; say so rather than drop the value quietly.
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
@@ -81,6 +86,7 @@ void SingleValueTrackerModel::addValue() {
   if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
   refreshGraphData();
   refreshGraphDisplay();
+  if (!typed.roundedFrom.empty()) messenger().show(storedRoundedText(typed));
 }
 
 void SingleValueTrackerModel::deleteLastEntry() {

@@ -31,12 +31,15 @@ class SingleValueTrackerModel : public TrackerModel {
     int addFirstText;   // message of QuickAdd without a user
     int initialText;    // message of QuickAdd without entries (%1 name)
     int trendTitle;     // title of more than one entry (%1 name, %2 count)
+    int daysTitle;      // title of dated entries over more than one day (%1 name, %2 days)
     int singleTitle;    // title of one entry or none (%1 name)
   };
 
   int dialogId() const override { return kind_.dialog; }
 
-  // Button 1004: reads 1003 and appends it when it lies in the tracker's range.
+  // Button 1004: reads 1003 and appends it, dated now, when it lies in the
+  // tracker's range; a number typed with a fraction is rounded half up first, and
+  // the user is told what was stored.
   void addValue();
   // Button 1005.
   void deleteLastEntry();

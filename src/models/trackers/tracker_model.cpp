@@ -5,6 +5,7 @@
 
 #include "domain/core/document_file.h"
 #include "domain/core/messenger.h"
+#include "domain/trackers/tracker_dates.h"
 #include "domain/core/nutrient_vector.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_strings.h"
@@ -36,6 +37,32 @@ std::int64_t leadingInteger(std::string_view text) {
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     if (value < kCeiling) value = value * 10 + (text[i] - '0');
   return negative ? -value : value;
+}
+
+TypedWhole typedWholeNumber(std::string_view text) {
+  TypedWhole t;
+  std::size_t i = 0;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (i < text.size() && blank(text[i])) ++i;
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  t.value = leadingInteger(text);
+  if (i + 1 < text.size() && (text[i] == '.' || text[i] == ',') && text[i + 1] >= '0' && text[i + 1] <= '9') {
+    const bool up = text[i + 1] >= '5';
+    std::size_t end = i + 1;
+    bool nonZero = false;
+    for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) nonZero = nonZero || text[end] != '0';
+    if (nonZero) {
+      if (up) t.value += t.value < 0 || (t.value == 0 && text[start] == '-') ? -1 : 1;
+      t.roundedFrom = std::string(text.substr(start, end - start));
+    }
+  }
+  return t;
+}
+
+std::string storedRoundedText(const TypedWhole& typed) {
+  return formatText(str(tracker_sid::kStoredRounded), {typed.roundedFrom, wholeNumberText(static_cast<std::int32_t>(typed.value))});
 }
 
 std::string entryCountText(int n) {
@@ -83,10 +110,41 @@ TrackerModel::TrackerModel(TrackerKind kind, Messenger& messenger)
       fileName_(trackerDescriptor(kind).file),
       messenger_(messenger) {}
 
+namespace {
+std::function<EntryTime()>& clock() {
+  static std::function<EntryTime()> c;
+  return c;
+}
+}  // namespace
+
+void TrackerModel::setClockForTesting(std::function<EntryTime()> c) { clock() = std::move(c); }
+
+EntryTime TrackerModel::now() { return clock() ? clock()() : localTimeNow(); }
+
+int TrackerModel::datedSpanDays() const {
+  const HistoryRecord* r = currentRecord();
+  if (!r || entryCount() == 0) return 0;
+  const int k = valuesPerEntry();
+  std::int64_t first = 0, last = 0;
+  for (int q = 0; q < entryCount(); ++q) {
+    const std::optional<EntryTime> t = r->addedAt(q * k);
+    if (!t) return 0;
+    const std::int64_t day = dayNumber(*t);
+    if (q == 0 || day < first) first = day;
+    if (q == 0 || day > last) last = day;
+  }
+  return static_cast<int>(last - first + 1);
+}
+
 void TrackerModel::open() {
   stamp_ = fileStampOf(fileName_);  // before the read: a change while it reads counts
   const TrackerLoadResult result = collection_->load(fileName_);
   ++namesRevision_;
+  if (result.dates == DatesState::kMismatched) {
+    datesMismatched_ = true;
+    messenger_.show(formatText(str(tracker_sid::kDatesMismatched), {trackerDatesFileName(fileName_), fileName_}),
+                    MessageIcon::kWarning);
+  }
   if (result.damaged) {
     damaged_ = true;
     messenger_.show(trackerDamagedText(fileName_, result.recordsKept), MessageIcon::kWarning);
@@ -143,6 +201,33 @@ int TrackerModel::entryCount() const {
   return r ? r->count() / valuesPerEntry() : 0;
 }
 
+void TrackerModel::labelPoints() {
+  ChartState& c = chart_;
+  c.clearLabels();
+  const HistoryRecord* r = currentRecord();
+  if (!r || !r->anyDated()) return;
+  const int k = valuesPerEntry();
+  const int n = entryCount();
+  std::vector<std::optional<EntryTime>> times;
+  int firstYear = 0, lastYear = 0;
+  for (int q = 0; q < n; ++q) {
+    times.push_back(r->addedAt(q * k));
+    if (const auto& t = times.back()) {
+      firstYear = firstYear == 0 ? t->year : std::min(firstYear, t->year);
+      lastYear = std::max(lastYear, t->year);
+    }
+  }
+  // Labels name their points, so each is made unique: a second entry of one day
+  // reads "12-25 (2)".
+  std::map<std::string, int> seen;
+  for (int q = 0; q < n; ++q) {
+    const auto& t = times[static_cast<std::size_t>(q)];
+    std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
+    if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
+    c.setText("LabelText", label);
+  }
+}
+
 void TrackerModel::fillChartData(int sets) {
   ChartState& c = chart_;
   const HistoryRecord* r = currentRecord();
@@ -151,6 +236,7 @@ void TrackerModel::fillChartData(int sets) {
   c.set("DataReset", 1);
   c.set("NumPoints", n);
   if (sets > 1) c.set("NumSets", sets);
+  labelPoints();
   if (n == 0) {
     for (int i = 1; i <= sets; ++i) {
       if (sets > 1) c.set("ThisSet", i);
@@ -227,6 +313,15 @@ bool TrackerModel::save() {
     keptAs_ = kept;
     if (!kept.empty())
       messenger_.show(formatText(str(tracker_sid::kDamagedKeptAs), {absolutePath(kept)}));
+  }
+  if (datesMismatched_) {
+    // The user was told on opening; the dates file is kept as a damaged file is.
+    std::string kept;
+    if (!keepDamagedOriginal(trackerDatesFileName(fileName_), &kept).ok()) {
+      messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
+      return false;
+    }
+    datesMismatched_ = false;
   }
   if (!collection_->save(fileName_).ok()) {
     messenger_.show(str(kInternalErrorText), MessageIcon::kStop);

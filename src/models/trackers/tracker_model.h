@@ -18,9 +18,14 @@
 // - a failed save shows "Internal application error.", keeps the dialog open and
 //   leaves the old file as it was;
 // - before a save replaces a file another program wrote since it was read here,
-//   the user is asked; No keeps the file and the dialog's records.
+//   the user is asked; No keeps the file and the dialog's records;
+// - every entry added is dated (tracker_dates.h); a dates file that does not match
+//   its tracker file shows the entries undated, the user is told, and the next
+//   save keeps it beside under a new name ("wt.dates.damaged") before writing
+//   the dates anew.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +35,7 @@
 #include "domain/core/file_status.h"
 #include "models/chart_state.h"
 #include "models/popup_menu.h"
+#include "domain/trackers/entry_time.h"
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/tracker_kind.h"
 
@@ -42,6 +48,19 @@ class Messenger;
 // character; 0 when there are no digits. Far too large numbers read as a number
 // beyond every tracker's range, never wrapped.
 std::int64_t leadingInteger(std::string_view text);
+
+// A number typed into a tracker's box, where the file holds whole numbers: the
+// whole number leadingInteger() reads, with a fraction after its digits ("149.6",
+// "5,8") rounded half up instead of cut off.
+struct TypedWhole {
+  std::int64_t value = 0;
+  // The number as typed when a fraction was rounded away; empty otherwise.
+  std::string roundedFrom;
+};
+TypedWhole typedWholeNumber(std::string_view text);
+// What the window says after storing a rounded number: "The tracker keeps whole
+// numbers: 149.6 was stored as 150."
+std::string storedRoundedText(const TypedWhole& typed);
 
 // "n entry" / "n entries".
 std::string entryCountText(int n);
@@ -101,6 +120,13 @@ class TrackerModel {
   // The default button: saves and tells whether the dialog may close.
   virtual bool confirm() { return save(); }
 
+  // The clock that dates new entries: the system's local time, unless a test sets
+  // one (null gives the system's back).
+  static void setClockForTesting(std::function<EntryTime()> clock);
+  // Whether the dates file beside the tracker file did not match it when read (its
+  // entries are then undated); the next save keeps it aside before replacing it.
+  bool datesMismatched() const { return datesMismatched_; }
+
   // Whether the file was found damaged (or unreadable) and not yet replaced.
   bool damaged() const { return damaged_; }
   // Where the damaged original was kept by the last save; empty when none was.
@@ -121,11 +147,20 @@ class TrackerModel {
   int entryCount() const;
   Messenger& messenger() const { return messenger_; }
   ChartState& chartState() { return chart_; }
+  // The time a new entry is dated with.
+  static EntryTime now();
+  // Days from the first to the last entry of the selected user, both counted, when
+  // every one of its entries is dated; 0 when any is not (or there is none).
+  int datedSpanDays() const;
   // The chart's data from the selected user's whole entries: "DataReset",
   // "NumPoints" (the entries) and, for more than one set, "NumSets"; then the first
   // `sets` values of each entry, one set per value (one 0 per set when there is
-  // no whole entry, which the chart shows as no points).
+  // no whole entry, which the chart shows as no points). When the user has dated
+  // entries, each point is labelled with its entry's date ("12-25", or
+  // "2025-12-25" when the entries span more than one year), an undated one with
+  // its number.
   void fillChartData(int sets);
+  void labelPoints();
 
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }
@@ -155,6 +190,7 @@ class TrackerModel {
   bool damaged_ = false;
   std::string keptAs_;
   FileStamp stamp_;  // of the file as read or last saved
+  bool datesMismatched_ = false;
 };
 
 // Keeps the file at `path` under the first free name `path`.damaged,

@@ -53,9 +53,10 @@ std::string oneLine(std::string text) {
 
 std::string dayTotalLabel() { return std::string(str(analysis_sid::kTotalForDay)); }
 
-void printCsvRow(std::ostream& out, std::string_view label, const NutrientVector& v) {
-  out << csvField(label);
-  for (int i = 0; i < kNutrientCount; ++i) out << ',' << wholeNumberText(v[i]);
+void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients& v) {
+  // Grams whole, every nutrient amount with two decimals.
+  out << csvField(label) << ',' << v[0].roundedWhole();
+  for (int i = 1; i < kNutrientCount; ++i) out << ',' << csvAmountText(v[i]);
   out << '\n';
 }
 
@@ -77,9 +78,9 @@ std::string intakeClassName(IntakeClass c) {
 
 void printTable(std::ostream& out, const std::string& path, const CDay& day, const PersonProfile& profile,
                 bool profileStored, const IntakeRanges& preferred, bool preferenceStored) {
-  NutrientVector meals[kMealCount];
+  ExactNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(day.meal(m));
-  const NutrientVector total = dayTotals(day);
+  const ExactNutrients total = dayTotals(day);
   const NutrientVector requirements = ComputeRequirements(profile);
 
   out << "Day: " << path << "\n";
@@ -105,8 +106,8 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
   for (int i = 0; i < kNutrientCount; ++i) {
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right;
-    for (int m = 0; m < kMealCount; ++m) out << std::setw(static_cast<int>(columnWidth)) << wholeNumberText(meals[m][i]);
-    out << std::setw(static_cast<int>(columnWidth)) << wholeNumberText(total[i]) << "\n";
+    for (int m = 0; m < kMealCount; ++m) out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, meals[m][i]);
+    out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, total[i]) << "\n";
   }
 
   // The calorie split of each meal and of the day.
@@ -115,8 +116,8 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
   out << std::setw(static_cast<int>(columnWidth)) << totalLabel << "\n";
   struct Split {
     const char* label;
-    std::uint16_t (*percent)(const NutrientVector&);
-    std::int32_t (*calories)(const NutrientVector&);
+    std::uint16_t (*percent)(const ExactNutrients&);
+    ExactAmount (*calories)(const ExactNutrients&);
   };
   const Split splits[] = {
       {"Fat", fatPercent, caloriesFromFat},
@@ -127,12 +128,12 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
     std::ostringstream label;
     label << s.label << " % / Cal";
     out << std::left << std::setw(static_cast<int>(nameWidth + unitWidth + 2)) << label.str() << std::right;
-    auto cell = [&](const NutrientVector& v) {
+    auto cell = [&](const ExactNutrients& v) {
       std::ostringstream c;
-      c << s.percent(v) << "% / " << s.calories(v);
+      c << s.percent(v) << "% / " << nutrientAmountText(kEnergy, s.calories(v));
       out << std::setw(static_cast<int>(columnWidth)) << c.str();
     };
-    for (const NutrientVector& v : meals) cell(v);
+    for (const ExactNutrients& v : meals) cell(v);
     cell(total);
     out << "\n";
   }
@@ -146,7 +147,7 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
     range << preferred.from[i] << " - " << preferred.to[i];
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(10)
-        << wholeNumberText(total[i]) << std::setw(12) << wholeNumberText(requirements[i]) << std::setw(7)
+        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(requirements[i]) << std::setw(7)
         << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }

@@ -93,7 +93,7 @@ int runMenu(const Args& args) {
   }
 
   std::cout << "seed " << usedSeed << ", target " << result.target << " " << nutrientUnit(kEnergy) << "\n";
-  std::cout << nutrientLongName(kEnergy) << " " << wholeNumberText(editor.dayTotals()[kEnergy]) << " "
+  std::cout << nutrientLongName(kEnergy) << " " << nutrientAmountText(kEnergy, dayTotals(day)[kEnergy]) << " "
             << nutrientUnit(kEnergy) << "\n";
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.meal(m);

@@ -16,6 +16,7 @@
 #include "domain/core/atomic_file.h"
 #include "domain/core/printable_text.h"
 #include "domain/trackers/tracker_csv.h"
+#include "domain/trackers/tracker_dates.h"
 #include "domain/trackers/tracker_history.h"
 
 namespace px::cli {
@@ -43,13 +44,15 @@ void trackerUsage(std::ostream& out) {
   out << "usage: palatix-cli tracker export FILE [--kind " << kinds << "]\n"
       << "       palatix-cli tracker import CSV FILE [--kind " << kinds << "]\n\n"
          "export writes the histories of the tracker file FILE to standard output as CSV:\n"
-         "a header \"name,entry,\" and the kind's columns, then one row per entry. A record\n"
-         "without values is a row with entry 0. A damaged FILE exports the records read\n"
-         "in full and exits with status 1.\n\n"
-         "import writes FILE from such a CSV (\"-\" reads standard input), replacing it only\n"
-         "when every row is right; a faulty row is reported with its line number and\n"
-         "exits with status 2, leaving FILE as it was. A CSV is read up to 512 MiB; a\n"
-         "pipe is not read by its name: give \"-\" and pipe it to standard input.\n\n"
+         "a header \"name,entry,\" with the kind's columns and \"date\", then one row per\n"
+         "entry; the date (when the entry was added, from the dates file beside FILE) is\n"
+         "empty where it is not known. A record without values is a row with entry 0. A\n"
+         "damaged FILE exports the records read in full and exits with status 1.\n\n"
+         "import writes FILE and its dates file from such a CSV, with or without the date\n"
+         "column (\"-\" reads standard input), replacing them only when every row is\n"
+         "right; a faulty row is reported with its line number and exits with status 2,\n"
+         "leaving FILE as it was. A CSV is read up to 512 MiB; a pipe is not read by its\n"
+         "name: give \"-\" and pipe it to standard input.\n\n"
       << "The kind comes from the file name (" << kindList(true, ", ", ", ") << ") unless\n"
          "--kind is given.\n";
 }
@@ -166,6 +169,9 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   const Bytes bytes(content.begin(), content.end());
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);
+  if (loadTrackerDates(file, *collection) == DatesState::kMismatched)
+    std::cerr << "palatix-cli tracker: " << shown(trackerDatesFileName(file)) << " does not match " << shown(file)
+              << "; its entries are exported without dates\n";
   const std::string csv = trackerCsv(*collection, *kind);
   std::fwrite(csv.data(), 1, csv.size(), stdout);
   if (loaded.damaged) {

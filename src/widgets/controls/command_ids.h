@@ -29,6 +29,7 @@ inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kEditRedo = 57644;
+inline constexpr int kSaveMealAsFood = 33152;  // the current meal as a personal food
 // View
 inline constexpr int kCaloricAnalysis = 32785;
 inline constexpr int kNutrientAnalysis = 32786;
@@ -44,6 +45,8 @@ inline constexpr int kWeightTracker = 32944;
 inline constexpr int kDietTracker = 32945;
 inline constexpr int kGlucoseTracker = 32948;
 inline constexpr int kBloodPressureLog = 32949;
+inline constexpr int kFoodLibrary = 33150;    // every USDA food, added to My Foods
+inline constexpr int kMyFoods = 33151;        // the personal foods, with a form
 inline constexpr int kDiary = 33203;
 // Options
 inline constexpr int kSearchFoodByName = 32772;

@@ -81,7 +81,7 @@ void DialogRegistry::addDayDialog(int dialogId, DayRunner runner) { dayRunners_[
 bool DialogRegistry::hasDayDialog(int dialogId) const { return dayRunners_.count(dialogId) != 0; }
 
 void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day,
-                                  const NutrientVector& dayTotals) const {
+                                  const ExactNutrients& dayTotals) const {
   auto it = dayRunners_.find(dialogId);
   if (it == dayRunners_.end()) return;
   DayRunner runner = it->second;  // a copy, as for runDialog()

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "domain/core/messenger.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_vector.h"
 
 namespace px {
@@ -30,7 +31,7 @@ class DialogRegistry : public DialogLauncher {
   // Makes a dialog over `parent`; it is run modally and destroyed afterwards.
   using Factory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
   // Runs a dialog modally over `parent` that shows `day` with its totals.
-  using DayRunner = std::function<void(QWidget* parent, const CDay& day, const NutrientVector& dayTotals)>;
+  using DayRunner = std::function<void(QWidget* parent, const CDay& day, const ExactNutrients& dayTotals)>;
 
   DialogRegistry();
 
@@ -42,7 +43,7 @@ class DialogRegistry : public DialogLauncher {
   void addDayDialog(int dialogId, DayRunner runner);
   bool hasDayDialog(int dialogId) const;
   // Runs day dialog `dialogId` over `parent`; nothing when it is not registered.
-  void runDayDialog(int dialogId, QWidget* parent, const CDay& day, const NutrientVector& dayTotals) const;
+  void runDayDialog(int dialogId, QWidget* parent, const CDay& day, const ExactNutrients& dayTotals) const;
 
   // The window dialogs open over (the main window); none gives the active window.
   void setParent(QWidget* parent) { parent_ = parent; }

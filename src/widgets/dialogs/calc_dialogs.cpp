@@ -25,7 +25,7 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
   });
   dialogs.addDayDialog(PyramidDialogModel::kDialog,
-                       [&settings, &messenger](QWidget* parent, const CDay& day, const NutrientVector& totals) {
+                       [&settings, &messenger](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
                          CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
                          dialog.exec();
                        });

@@ -227,7 +227,7 @@ void CWeightPlanDlg::showGraphs() {
   const std::optional<std::string> path = model_.graphDayPath();
   if (!path) return;
   FileStatus status;
-  const NutrientVector totals = savedDayTotals(*path, &status);
+  const ExactNutrients totals = savedDayTotals(*path, &status);
   if (!status.ok()) {
     messenger().show(documentOpenErrorText(status.error, *path), MessageIcon::kWarning);
     return;

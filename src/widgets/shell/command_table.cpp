@@ -40,6 +40,8 @@ constexpr MenuItem kMenuItems[] = {
     {kEdit, cmd::kEditCopy, 96111, false},
     {kEdit, cmd::kEditPaste, 96112, false},
     {kEdit, cmd::kEditClear, 96113, false},
+    {kEdit, 0, 0, false},
+    {kEdit, cmd::kSaveMealAsFood, 99742, false},
 
     {kView, cmd::kCaloricAnalysis, 96120, false},
     {kView, cmd::kNutrientAnalysis, 96121, false},
@@ -58,6 +60,9 @@ constexpr MenuItem kMenuItems[] = {
     {kTools, 0, 0, true},
     {kTools, cmd::kCaloricNeed, 96139, true},
     {kTools, cmd::kCaloricExpenditure, 96140, true},
+    {kTools, 0, 0, true},
+    {kTools, cmd::kFoodLibrary, 99740, true},
+    {kTools, cmd::kMyFoods, 99741, true},
 
     {kOptions, cmd::kPalatixOptions, 96150, false},
     {kOptions, cmd::kNutrientsForPrinting, 96151, false},
@@ -121,6 +126,7 @@ constexpr ToolbarButton kToolbar[] = {
     {cmd::kSearchFoodByName, "search_food"},
     {cmd::kShowFoodGroups, "food_groups"},
     {cmd::kPersonalFoodDatabase, "personal_foods"},
+    {cmd::kFoodLibrary, "food_library"},
     {cmd::kSuggestFoods, "suggest_foods"},
     {0, nullptr},
     {cmd::kCaloricAnalysis, "caloric_analysis"},
@@ -170,6 +176,7 @@ constexpr FrameDialog kFrameDialogs[] = {
     {cmd::kBloodPressureLog, 146},    {cmd::kWeightTracker, 141},     {cmd::kDietTracker, 142},
     {cmd::kCaloricNeed, 103},         {cmd::kCaloricExpenditure, 260}, {cmd::kMouseButtonInput, 145},
     {cmd::kAbout, kAboutDialog},
+    {cmd::kFoodLibrary, 150},         {cmd::kMyFoods, 151},
     {cmd::kDiary, kDiaryDialog},      {cmd::kHealthReport, kHealthReportDialog},
     // Options of the view's day: the view carries these out itself once it claims them
     // (and redraws its analysis afterwards); until then the frame opens the dialogs.

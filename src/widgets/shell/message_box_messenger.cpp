@@ -4,7 +4,10 @@
 #include <string>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 
 #include "resources/string_table.h"
@@ -46,6 +49,20 @@ QWidget* boxOwner() {
   return owner;
 }
 
+// A short message ("No entry found!") makes a box narrower than its title; the
+// window manager then cuts the title. A spacer as wide as the title, plus room for
+// the title bar's buttons, keeps it whole.
+void keepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  constexpr int kTitleBarButtons = 140;
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 Answer mildestAnswer(AnswerSet answers) {
@@ -59,6 +76,7 @@ Answer MessageBoxMessenger::show(std::string_view text, MessageIcon icon, Answer
   QPointer<QMessageBox> box =
       new QMessageBox(boxIcon(icon), qstr(sid::kAppTitle), toQString(text), boxButtons(answers), boxOwner());
   box->setTextFormat(Qt::PlainText);
+  keepTitleWhole(*box);
   const int result = box->exec();
   delete box.data();
   switch (result) {

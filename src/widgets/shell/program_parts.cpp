@@ -11,6 +11,8 @@
 #include "widgets/dialogs/caloric_need_dialog.h"
 #include "widgets/dialogs/blood_pressure_tracker_dialog.h"
 #include "widgets/dialogs/diet_tracker_dialog.h"
+#include "widgets/dialogs/food_library_dialog.h"
+#include "widgets/dialogs/my_foods_dialog.h"
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "widgets/dialogs/calc_dialogs.h"
 #include "widgets/dialogs/intake_preference_dialog.h"
@@ -81,6 +83,10 @@ void registerProgramDialogs(ProgramParts& parts) {
     return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
   registerCalculatorDialogs(parts.dialogs, settings, messenger);
+  parts.dialogs.addFactory(FoodLibraryDialog::kDialog,
+                           [&messenger](QWidget* p) { return std::make_unique<FoodLibraryDialog>(messenger, p); });
+  parts.dialogs.addFactory(MyFoodsDialog::kDialog,
+                           [&messenger](QWidget* p) { return std::make_unique<MyFoodsDialog>(messenger, p); });
   // The planner lists the working folder, the program's current folder, and prints
   // the plan with the view's printing.
   parts.dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {

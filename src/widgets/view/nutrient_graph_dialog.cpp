@@ -12,11 +12,10 @@
 namespace px {
 
 NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
-                                         const std::array<NutrientVector, kMealCount>& mealTotals,
+                                         const std::array<ExactNutrients, kMealCount>& mealTotals,
                                          QWidget* parent)
     : QDialog(parent), model_(settings, mealTotals) {
   setObjectName(QString::number(NutrientGraphModel::kDialog));
-  setWindowTitle(qstr(vsid::kNutrientGraphCaption));
   auto* layout = new QVBoxLayout(this);
   chart_ = new ChartControl(this);
   chart_->setObjectName(QString::number(NutrientGraphModel::kChart));
@@ -40,7 +39,11 @@ NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
   row->addWidget(ok);
 
   play(model_.opening());
-  connect(list_, &QComboBox::currentIndexChanged, this, [this](int k) { play(model_.select(k)); });
+  setWindowTitle(toQString(model_.caption()));
+  connect(list_, &QComboBox::currentIndexChanged, this, [this](int k) {
+    play(model_.select(k));
+    setWindowTitle(toQString(model_.caption()));
+  });
   connect(print, &QPushButton::clicked, this, [this] { play(NutrientGraphModel::print()); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

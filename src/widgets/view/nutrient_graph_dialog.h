@@ -1,5 +1,5 @@
 #pragma once
-// NutrientGraphDialog: dialog 118, "Vexilo": one nutrient of the day over the six
+// NutrientGraphDialog: dialog 118, titled by the nutrient it shows: one nutrient of the day over the six
 // meals, over NutrientGraphModel. Chart 181, drop-down list 182 of the 28
 // nutrients, "Print" (222) and the default button "OK", which stores the nutrient.
 
@@ -19,7 +19,7 @@ class NutrientGraphDialog : public QDialog {
   Q_OBJECT
 
  public:
-  NutrientGraphDialog(SettingsStore& settings, const std::array<NutrientVector, kMealCount>& mealTotals,
+  NutrientGraphDialog(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals,
                       QWidget* parent = nullptr);
 
   const NutrientGraphModel& model() const { return model_; }

@@ -383,7 +383,9 @@ void CZanView::finishStartUp() {
   if (context_.frame) context_.frame->reportDayCalories(dayCalories());
 }
 
-std::int32_t CZanView::dayCalories() const { return editor_->totals().day()[kEnergy]; }
+std::int32_t CZanView::dayCalories() const {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(editor_->totals().day()[kEnergy].roundedWhole(), 0, INT32_MAX));
+}
 
 void CZanView::followAnalysisChange() {
   if (!started_) return;
@@ -712,14 +714,14 @@ void CZanView::focusInEvent(QFocusEvent* event) {
   eatButton_->setFocus();
 }
 
-void CZanView::openCaloricAnalysis(const NutrientVector& v, int labelId) {
+void CZanView::openCaloricAnalysis(const ExactNutrients& v, int labelId) {
   CaloricAnalysisDialog dialog(CaloricAnalysisModel(v, std::string(str(labelId))), this);
   dialog.exec();
 }
 
 void CZanView::openNutrientGraph() {
   if (!context_.settings) return;
-  std::array<NutrientVector, kMealCount> meals;
+  std::array<ExactNutrients, kMealCount> meals;
   for (int m = 0; m < kMealCount; ++m) meals[static_cast<std::size_t>(m)] = editor_->totals().meal(m);
   NutrientGraphDialog dialog(*context_.settings, meals, this);
   dialog.exec();

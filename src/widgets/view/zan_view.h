@@ -158,7 +158,7 @@ class CZanView : public QWidget,
   void runSortMenu(SortDirection direction);
   void runFindMenu(FindMode mode);
   void foodSelectionChanged(int row);
-  void openCaloricAnalysis(const NutrientVector& v, int labelId);
+  void openCaloricAnalysis(const ExactNutrients& v, int labelId);
   void openNutrientGraph();
   void chooseScreenColor();
   void generateMenu();

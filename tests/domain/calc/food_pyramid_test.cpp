@@ -29,12 +29,12 @@ TEST(FoodPyramid, DayServingsAddMealsAndOneFatsServingPer40Grams) {
   const PyramidServings s = DayServings(day, dayTotals(day)[kTotalFat]);
   EXPECT_FLOAT_EQ(s[1], 1.0f);
   EXPECT_FLOAT_EQ(s[5], 2.0f + 26.0f / 28.0f);
-  EXPECT_FLOAT_EQ(s[0], dayTotals(day)[kTotalFat] * 0.025f);
+  EXPECT_FLOAT_EQ(s[0], static_cast<float>(dayTotals(day)[kTotalFat].toDouble() * 0.025));
   EXPECT_EQ(s[2] + s[3] + s[4], 0.0f);
 
   // 100 g of fat is 2.5 servings, the top of the range; 101 g is out of it.
-  EXPECT_FALSE(OutOfRange(DayServings(CDay{}, 100), 0));
-  EXPECT_TRUE(OutOfRange(DayServings(CDay{}, 101), 0));
+  EXPECT_FALSE(OutOfRange(DayServings(CDay{}, ExactAmount::fromWhole(100)), 0));
+  EXPECT_TRUE(OutOfRange(DayServings(CDay{}, ExactAmount::fromWhole(101)), 0));
 }
 
 TEST(FoodPyramid, OutOfRangeIncludesBothEnds) {
@@ -67,7 +67,7 @@ TEST(FoodPyramid, ShortServingsText) {
 }
 
 TEST(FoodPyramid, EmptyDaySelectsMilk) {
-  const Model m(CDay{}, NutrientVector{});
+  const Model m(CDay{}, ExactNutrients{});
   for (int control : Model::kPanels) EXPECT_EQ(m.panel(control).floodPercent, 0) << control;
   EXPECT_EQ(m.selectedGroup(), 1);
   EXPECT_EQ(m.panel(Model::kSwatch).floodColor, RgbColor(255, 255, 255));
@@ -79,7 +79,7 @@ TEST(FoodPyramid, MilkDayFloodsTheMilkPanelAndRowOne) {
   CDay day;
   day.meal(0).add(kMilk, 244);
   const Model m(day, dayTotals(day));
-  EXPECT_FLOAT_EQ(m.servings()[0], 0.2f);
+  EXPECT_FLOAT_EQ(m.servings()[0], 0.20374f);  // 8.1496 g of fat / 40 g
   EXPECT_FLOAT_EQ(m.servings()[1], 1.0f);
   EXPECT_EQ(m.panel(Model::kMilkPanel).floodPercent, 10);
   EXPECT_EQ(m.panel(Model::kFatsLeft).floodPercent, 1);

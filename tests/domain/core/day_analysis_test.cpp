@@ -7,14 +7,16 @@
 namespace px {
 namespace {
 
-NutrientVector macros(int fat, int protein, int carbohydrate, int energy) {
+ExactNutrients macros(int fat, int protein, int carbohydrate, int energy) {
   NutrientVector v;
   v[kTotalFat] = fat;
   v[kProtein] = protein;
   v[kCarbohydrate] = carbohydrate;
   v[kEnergy] = energy;
-  return v;
+  return ExactNutrients::fromWhole(v);
 }
+
+ExactAmount steps(std::int64_t n) { return ExactAmount::fromSteps(n); }
 
 TEST(DayAnalysis, CalorieSplit) {
   struct Case {
@@ -32,7 +34,7 @@ TEST(DayAnalysis, CalorieSplit) {
       {0, 0, 20, 82, 0, 0, 100},
   };
   for (const Case& c : cases) {
-    const NutrientVector v = macros(c.fat, c.protein, c.carbohydrate, c.energy);
+    const ExactNutrients v = macros(c.fat, c.protein, c.carbohydrate, c.energy);
     SCOPED_TRACE(::testing::Message() << c.fat << "/" << c.protein << "/" << c.carbohydrate << "/" << c.energy);
     EXPECT_EQ(fatPercent(v), c.fatPct);
     EXPECT_EQ(proteinPercent(v), c.proteinPct);
@@ -40,24 +42,27 @@ TEST(DayAnalysis, CalorieSplit) {
   }
 }
 
-TEST(DayAnalysis, CaloriesFromMacronutrientsDropTheFractionOfTheExactProduct) {
-  // 4.1 as a double lies just below 4.1 and 9.3 just above 9.3.
+TEST(DayAnalysis, CaloriesFromMacronutrientsAreExactProducts) {
+  // In steps of 1/100000 Calorie: grams × 4.1 and × 9.3 with no binary rounding.
   struct Case {
-    int grams, fromFat, fromCarbohydrate, fromProtein;
+    int grams;
+    std::int64_t fromFat, fromCarbohydrate, fromProtein;
   } cases[] = {
-      {0, 0, 0, 0}, {10, 93, 40, 40}, {25, 232, 102, 102}, {100, 930, 409, 409}, {1000, 9300, 4099, 4099},
+      {0, 0, 0, 0}, {10, 9300000, 4100000, 4100000}, {25, 23250000, 10250000, 10250000},
+      {1000, 930000000, 410000000, 410000000},
   };
   for (const Case& c : cases) {
-    const NutrientVector v = macros(c.grams, c.grams, c.grams, 0);
-    EXPECT_EQ(caloriesFromFat(v), c.fromFat) << c.grams;
-    EXPECT_EQ(caloriesFromCarbohydrate(v), c.fromCarbohydrate) << c.grams;
-    EXPECT_EQ(caloriesFromProtein(v), c.fromProtein) << c.grams;
+    const ExactNutrients v = macros(c.grams, c.grams, c.grams, 0);
+    EXPECT_EQ(caloriesFromFat(v), steps(c.fromFat)) << c.grams;
+    EXPECT_EQ(caloriesFromCarbohydrate(v), steps(c.fromCarbohydrate)) << c.grams;
+    EXPECT_EQ(caloriesFromProtein(v), steps(c.fromProtein)) << c.grams;
   }
-  // Each macronutrient reads its own element.
-  const NutrientVector mixed = macros(1, 10, 100, 0);
-  EXPECT_EQ(caloriesFromFat(mixed), 9);
-  EXPECT_EQ(caloriesFromProtein(mixed), 40);
-  EXPECT_EQ(caloriesFromCarbohydrate(mixed), 409);
+  // Each macronutrient reads its own element; a fraction of a gram counts.
+  ExactNutrients mixed = macros(1, 10, 100, 0);
+  mixed[kTotalFat] = steps(150000);  // 1.5 g
+  EXPECT_EQ(caloriesFromFat(mixed), steps(1395000));
+  EXPECT_EQ(caloriesFromProtein(mixed), steps(4100000));
+  EXPECT_EQ(caloriesFromCarbohydrate(mixed), steps(41000000));
 }
 
 TEST(DayAnalysis, PercentOfRequirement) {
@@ -67,11 +72,26 @@ TEST(DayAnalysis, PercentOfRequirement) {
       {1000, 2200, 45}, {1000, 0, 0}, {0, 2200, 0}, {3000, 2000, 150}, {5000, 1000, 500}, {2199, 2200, 99},
   };
   for (const Case& c : cases) {
-    NutrientVector day, req;
-    day[kIron] = c.total;
+    ExactNutrients day;
+    NutrientVector req;
+    day[kIron] = ExactAmount::fromWhole(c.total);
     req[kIron] = c.requirement;
     EXPECT_EQ(percentOfRequirement(day, req, kIron), c.percent) << c.total << " of " << c.requirement;
   }
+}
+
+TEST(DayAnalysis, PercentOfRequirementCountsFractionsAndNeverOverflows) {
+  ExactNutrients day;
+  NutrientVector req;
+  req[kCopper] = 2;
+  day[kCopper] = steps(179999);  // 1.79999 mg of 2 mg
+  EXPECT_EQ(percentOfRequirement(day, req, kCopper), 89);
+  day[kCopper] = steps(180000);
+  EXPECT_EQ(percentOfRequirement(day, req, kCopper), 90);
+  // A day of 393,210 entries of 65,535 g of the most energetic food: far beyond 32 bits.
+  req[kEnergy] = 2000;
+  day[kEnergy] = ExactAmount::fromWhole(std::int64_t{393210} * 65535 * 9);
+  EXPECT_EQ(percentOfRequirement(day, req, kEnergy), std::int64_t{393210} * 65535 * 9 * 100 / 2000);
 }
 
 TEST(DayAnalysis, IntakeClassBounds) {
@@ -88,22 +108,34 @@ TEST(DayAnalysis, IntakeClassBounds) {
       {0, 0, 0, IntakeClass::FarAbove},     // alcohol's RDA range: any amount is far above
   };
   for (const Case& c : cases) {
-    NutrientVector day, from, to;
-    day[kSodium] = c.amount;
+    ExactNutrients day;
+    NutrientVector from, to;
+    day[kSodium] = ExactAmount::fromWhole(c.amount);
     from[kSodium] = c.from;
     to[kSodium] = c.to;
     EXPECT_EQ(intakeClass(day, from, to, kSodium), c.expected) << c.amount << " in " << c.from << ".." << c.to;
   }
+  // A fraction below the lower end is below it; the far-above bound stays whole.
+  ExactNutrients day;
+  NutrientVector from, to;
+  from[kZinc] = 8;
+  to[kZinc] = 40;
+  day[kZinc] = steps(799999);
+  EXPECT_EQ(intakeClass(day, from, to, kZinc), IntakeClass::Below);
+  day[kZinc] = steps(800000);
+  EXPECT_EQ(intakeClass(day, from, to, kZinc), IntakeClass::Preferred);
+  day[kZinc] = steps(5599999);  // 55.99999 < 40 + 32 / 2
+  EXPECT_EQ(intakeClass(day, from, to, kZinc), IntakeClass::Above);
 }
 
 TEST(DayAnalysis, FatWarningFromTheLevelOn) {
-  const NutrientVector at30 = macros(10, 1, 0, 310);  // 9300 / 310 = 30
-  const NutrientVector at29 = macros(10, 1, 0, 320);  // 29.06
+  const ExactNutrients at30 = macros(10, 1, 0, 310);  // 9300 / 310 = 30
+  const ExactNutrients at29 = macros(10, 1, 0, 320);  // 29.06
   ASSERT_EQ(fatPercent(at30), 30);
   ASSERT_EQ(fatPercent(at29), 29);
   EXPECT_TRUE(fatWarning(at30, 30));
   EXPECT_FALSE(fatWarning(at29, 30));
-  EXPECT_TRUE(fatWarning(NutrientVector{}, 0));     // level 0 warns for every food
+  EXPECT_TRUE(fatWarning(ExactNutrients{}, 0));     // level 0 warns for every food
   EXPECT_FALSE(fatWarning(macros(5, 0, 0, 45), 101));  // even pure fat stays below 101
 }
 

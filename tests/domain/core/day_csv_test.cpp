@@ -99,18 +99,18 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
 
   const std::vector<std::string> milk(records[1].begin(), records[1].begin() + 5);
   EXPECT_EQ(milk, (std::vector<std::string>{"BREAKFAST", "1", "Milk, reduced fat, 2% [1 cup]", "122", "0.50"}));
-  EXPECT_EQ(records[1][6], "61");  // 500 per 244 g, halved
+  EXPECT_EQ(records[1][6], "61.00");  // 500 per 244 g, halved
 
   const std::vector<std::string> stew(records[2].begin(), records[2].begin() + 5);
   EXPECT_EQ(stew, (std::vector<std::string>{"BREAKFAST", "643", "Stew, beef, \xC3\xA9t\xC3\xA9", "400", "1.00"}));
   EXPECT_EQ(records[2][5], "400");
-  EXPECT_EQ(records[2][6], "520");
+  EXPECT_EQ(records[2][6], "520.00");
 
   const std::vector<std::string> gone(records[3].begin(), records[3].begin() + 5);
   EXPECT_EQ(gone, (std::vector<std::string>{"DINNER", "700", "Food has been deleted from personal database!", "50",
                                             "1.00"}));
   EXPECT_EQ(records[3][5], "1");  // a removed food weighs 1 g and has nothing else
-  EXPECT_EQ(records[3][6], "0");
+  EXPECT_EQ(records[3][6], "0.00");
 
   EXPECT_NE(csv.find("\"Milk, reduced fat, 2% [1 cup]\""), std::string::npos);
   EXPECT_EQ(dayEntriesCsv(CDay()), csvRecord(records[0]));  // an empty day: the header alone

@@ -23,7 +23,7 @@ CDay sampleDay() {
 DayViewState stateAt(int meal, int entry) {
   DayViewState s;
   s.totals.currentMeal = static_cast<std::uint16_t>(meal);
-  s.totals.day[0] = meal * 100 + entry;
+  s.totals.day[0] = ExactAmount::fromWhole(meal * 100 + entry);
   s.place = DayPlace{meal, entry, entry >= 0 ? EntryShown::kSelected : EntryShown::kHidden};
   return s;
 }

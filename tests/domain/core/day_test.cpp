@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "domain/core/nutrient_catalog.h"
 
 namespace px {
@@ -10,6 +12,7 @@ namespace {
 constexpr FoodId kMilk = 0;        // "Milk [1 cup]", 244 g, Energy 614 per 100 g (scaled)
 constexpr FoodId kEgg = 46;        // 50 g; 120 g make one meat serving
 constexpr FoodId kSugar = 593;     // 52 g make one fats-and-sweets serving
+constexpr FoodId kAlmonds = 498;   // "Almonds [1 oz]", 28 g
 constexpr FoodId kGoneFood = 9000; // beyond every table
 
 TEST(Day, MealNamesInMealOrder) {
@@ -21,46 +24,75 @@ TEST(Day, MealNamesInMealOrder) {
 
 TEST(Day, EmptyDayHasZeroTotals) {
   CDay day;
-  EXPECT_EQ(dayTotals(day), NutrientVector{});
-  EXPECT_EQ(mealTotals(day.meal(5)), NutrientVector{});
+  EXPECT_EQ(dayTotals(day), ExactNutrients{});
+  EXPECT_EQ(mealTotals(day.meal(5)), ExactNutrients{});
 }
 
 TEST(Day, AmountZeroCountsAsOneServing) {
   CMeal meal;
   meal.add(kMilk, 0);
-  NutrientVector t = mealTotals(meal);
-  EXPECT_EQ(t[kWeight], 244);
-  EXPECT_EQ(t[kEnergy], 149);
-  EXPECT_EQ(t, foodNutrients(kMilk, 244));
+  const ExactNutrients t = mealTotals(meal);
+  EXPECT_EQ(t[kWeight], ExactAmount::fromWhole(244));
+  EXPECT_EQ(t[kEnergy], ExactAmount::fromSteps(14981600));  // 61.4 × 2.44 = 149.816
+  EXPECT_EQ(t, foodAmounts(kMilk, 244));
 }
 
-TEST(Day, TotalsAddTruncatedPerEntryAmounts) {
-  // 50 g of milk is 30.7 Calories, kept as 30; two such entries make 60, while
-  // one entry of 100 g makes 61.
+TEST(Day, TotalsAreExactSumsOfTheEntries) {
+  // 50 g of milk is 30.7 Calories: two such entries make 61.4, as one of 100 g does.
   CDay day;
   day.meal(0).add(kMilk, 50);
   day.meal(4).add(kMilk, 50);
-  EXPECT_EQ(foodNutrients(kMilk, 100)[kEnergy], 61);
-  NutrientVector t = dayTotals(day);
-  EXPECT_EQ(t[kWeight], 100);
-  EXPECT_EQ(t[kEnergy], 60);
+  EXPECT_EQ(dayTotals(day), foodAmounts(kMilk, 100));
+  EXPECT_EQ(dayTotals(day)[kEnergy], ExactAmount::fromSteps(6140000));
 
   // Every meal counts, each entry once.
   day.meal(2).add(kEgg, 0);
-  NutrientVector expected = foodNutrients(kMilk, 50);
-  expected.add(foodNutrients(kMilk, 50));
-  expected.add(foodNutrients(kEgg, 50));
+  ExactNutrients expected = foodAmounts(kMilk, 100);
+  expected.add(foodAmounts(kEgg, 50));
   EXPECT_EQ(dayTotals(day), expected);
-  EXPECT_EQ(dayTotals(day)[kWeight], 150);
+  EXPECT_EQ(dayTotals(day)[kWeight], ExactAmount::fromWhole(150));
+}
+
+TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
+  // 140 g of almonds as five entries of 28 g and as one entry: the same in every
+  // nutrient, exactly and as shown (Zinc 4.368 mg shows 4.4, Copper 1.4434 mg 1.4;
+  // truncating each entry first made both 0).
+  struct Case {
+    FoodId food;
+    std::vector<std::uint16_t> parts;
+  } cases[] = {
+      {kAlmonds, {28, 28, 28, 28, 28}},
+      {kMilk, {50, 50, 61, 83}},
+      {kEgg, {1, 2, 3, 44}},
+  };
+  for (const Case& c : cases) {
+    CDay split, whole;
+    int grams = 0;
+    for (std::size_t k = 0; k < c.parts.size(); ++k) {
+      split.meal(static_cast<int>(k % kMealCount)).add(c.food, c.parts[k]);
+      grams += c.parts[k];
+    }
+    whole.meal(0).add(c.food, static_cast<std::uint16_t>(grams));
+    const ExactNutrients a = dayTotals(split), b = dayTotals(whole);
+    for (int i = 0; i < kNutrientCount; ++i) {
+      EXPECT_EQ(a[i], b[i]) << c.food << " nutrient " << i;
+      EXPECT_EQ(nutrientAmountText(i, a[i]), nutrientAmountText(i, b[i])) << c.food << " nutrient " << i;
+    }
+  }
+  CDay almonds;
+  for (int k = 0; k < 5; ++k) almonds.meal(0).add(kAlmonds, 28);
+  EXPECT_EQ(nutrientAmountText(kZinc, dayTotals(almonds)[kZinc]), "4.4");
+  EXPECT_EQ(nutrientAmountText(kCopper, dayTotals(almonds)[kCopper]), "1.4");
+  EXPECT_EQ(nutrientAmountText(kIron, dayTotals(almonds)[kIron]), "5.2");  // 3.710 × 1.4 = 5.194
 }
 
 TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
   CMeal meal;
   meal.add(kGoneFood, 250);
   meal.add(kMilk, 244);
-  NutrientVector t = mealTotals(meal);
-  NutrientVector expected = foodNutrients(kMilk, 244);
-  expected[kWeight] += 1;
+  const ExactNutrients t = mealTotals(meal);
+  ExactNutrients expected = foodAmounts(kMilk, 244);
+  expected[kWeight] += ExactAmount::fromWhole(1);
   EXPECT_EQ(t, expected);
   ASSERT_EQ(meal.count(), 2);
   EXPECT_EQ(meal.entry(0), CFood(kGoneFood, 250));

@@ -16,8 +16,8 @@ DiaryDay recorded(const char* when, std::int32_t energy, std::int32_t protein = 
   DiaryDay d;
   d.date = date(when);
   d.state = DiaryDayState::kRecorded;
-  d.totals[kEnergy] = energy;
-  d.totals[kProtein] = protein;
+  d.totals[kEnergy] = ExactAmount::fromWhole(energy);
+  d.totals[kProtein] = ExactAmount::fromWhole(protein);
   return d;
 }
 
@@ -25,7 +25,7 @@ DiaryDay absent(const char* when, DiaryDayState state) {
   DiaryDay d;
   d.date = date(when);
   d.state = state;
-  d.totals[kEnergy] = 99999;  // never counted
+  d.totals[kEnergy] = ExactAmount::fromWhole(99999);  // never counted
   return d;
 }
 
@@ -53,15 +53,16 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   EXPECT_EQ(days[3].totals, dayTotals(second));
   EXPECT_EQ(days[4].name, "2026-03-05.vx4");
   EXPECT_EQ(days[4].error, FileError::kBadFormat);
-  EXPECT_EQ(days[4].totals, NutrientVector{});
+  EXPECT_EQ(days[4].totals, ExactNutrients{});
   EXPECT_EQ(datesIn(days, DiaryDayState::kMissing),
             (std::vector<CalendarDate>{date("2026-03-01"), date("2026-03-03"), date("2026-03-06")}));
 
   const DiaryAverage average = DiaryAverage::of(days);
   EXPECT_EQ(average.dayCount(), 2);
   for (int i = 0; i < kNutrientCount; ++i) {
-    const std::int64_t sum = std::int64_t{dayTotals(first)[i]} + dayTotals(second)[i];
-    EXPECT_EQ(average.hundredths(i), sum * 50) << i;  // exact: halves are whole hundredths
+    // The exact sum of the two days in steps of 1/100000, halved and rounded once.
+    const std::int64_t sum = (dayTotals(first)[i] + dayTotals(second)[i]).steps();
+    EXPECT_EQ(average.hundredths(i), (sum + 1000) / 2000) << i;
   }
 }
 

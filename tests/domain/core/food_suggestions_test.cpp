@@ -24,14 +24,16 @@ namespace {
 IntakeRanges defaultRanges() { return RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale)); }
 
 SuggestionDay dayWith(const NutrientVector& totals, const IntakeRanges& ranges = defaultRanges()) {
-  return {totals, ranges.from, ranges.to};
+  return {ExactNutrients::fromWhole(totals), ranges.from, ranges.to};
 }
+
+ExactAmount whole(std::int64_t n) { return ExactAmount::fromWhole(n); }
 
 SuggestionList rankTable(const SuggestionDay& day, std::size_t top = kSuggestionListSize) {
   return rankFoodSuggestions(day, TableAndPersonalFoods(), top);
 }
 
-NutrientVector serving(FoodId id) { return foodNutrients(id, 0); }
+ExactNutrients serving(FoodId id) { return foodAmounts(id, 0); }
 
 // Foods made up for a test, offered in the order given.
 class ListedFoods : public SuggestionFoods {
@@ -40,14 +42,14 @@ class ListedFoods : public SuggestionFoods {
     NutrientVector v;
     v[kWeight] = 100;
     for (const auto& [i, value] : values) v[i] = value;
-    foods_.push_back({id, v});
+    foods_.push_back({id, ExactNutrients::fromWhole(v)});
   }
   void forEach(const Visitor& visit) const override {
     for (const auto& [id, v] : foods_) visit(id, v);
   }
 
  private:
-  std::vector<std::pair<FoodId, NutrientVector>> foods_;
+  std::vector<std::pair<FoodId, ExactNutrients>> foods_;
 };
 
 // Offers the foods of another source in reverse order.
@@ -55,8 +57,8 @@ class ReversedFoods : public SuggestionFoods {
  public:
   explicit ReversedFoods(const SuggestionFoods& inner) : inner_(inner) {}
   void forEach(const Visitor& visit) const override {
-    std::vector<std::pair<FoodId, NutrientVector>> all;
-    inner_.forEach([&](FoodId id, const NutrientVector& v) { all.push_back({id, v}); });
+    std::vector<std::pair<FoodId, ExactNutrients>> all;
+    inner_.forEach([&](FoodId id, const ExactNutrients& v) { all.push_back({id, v}); });
     for (auto it = all.rbegin(); it != all.rend(); ++it) visit(it->first, it->second);
   }
 
@@ -84,11 +86,11 @@ TEST(FoodSuggestions, DayShortOnlyOfVitaminCGetsVitaminCRichFoodsFirst) {
     SCOPED_TRACE(foodNameText(s.id));
     ASSERT_EQ(s.gaps.size(), 1u);
     EXPECT_EQ(s.gaps[0].nutrient, kVitaminC);
-    EXPECT_EQ(s.gaps[0].amount, std::min(serving(s.id)[kVitaminC], 60));
-    EXPECT_EQ(suggestionExplanation(s), "Vit C +" + std::to_string(s.gaps[0].amount) + " mg");
+    EXPECT_EQ(s.gaps[0].amount, std::min(serving(s.id)[kVitaminC], whole(60)));
+    EXPECT_EQ(suggestionExplanation(s), "Vit C +" + nutrientAmountText(kVitaminC, s.gaps[0].amount) + " mg");
     // The first ten each bring at least half the day's 60 mg.
     if (k < 10) {
-      EXPECT_GE(serving(s.id)[kVitaminC], 30);
+      EXPECT_GE(serving(s.id)[kVitaminC], whole(30));
     }
     if (k > 0) {
       EXPECT_LE(s.score, list.suggestions[k - 1].score);
@@ -108,8 +110,8 @@ TEST(FoodSuggestions, DayNearItsEnergyBoundGetsNothingThatCrossesIt) {
   EXPECT_EQ(list.caloriesLeft, 80);
   ASSERT_FALSE(list.suggestions.empty());
   for (const FoodSuggestion& s : list.suggestions) {
-    EXPECT_LT(s.calories, 80) << foodNameText(s.id);
-    EXPECT_EQ(s.calories, serving(s.id)[kEnergy]);
+    EXPECT_LT(serving(s.id)[kEnergy], whole(80)) << foodNameText(s.id);
+    EXPECT_EQ(s.calories, serving(s.id)[kEnergy].roundedWhole());
   }
   // Without the eaten Calories the same gaps bring larger foods in.
   totals[kEnergy] = 0;
@@ -126,12 +128,12 @@ TEST(FoodSuggestions, DayFarAboveInSodiumNeverGetsASaltySuggestion) {
   totals[kSodium] = 1500;
   const SuggestionList within = rankTable(dayWith(totals, ranges));
   EXPECT_TRUE(std::any_of(within.suggestions.begin(), within.suggestions.end(),
-                          [](const FoodSuggestion& s) { return serving(s.id)[kSodium] >= 300; }));
+                          [](const FoodSuggestion& s) { return serving(s.id)[kSodium] >= whole(300); }));
   // 5000 mg is far above (from 3650 mg on): nothing that adds any sodium.
   totals[kSodium] = 5000;
   const SuggestionList far = rankTable(dayWith(totals, ranges));
   ASSERT_GE(far.suggestions.size(), 10u);
-  for (const FoodSuggestion& s : far.suggestions) EXPECT_EQ(serving(s.id)[kSodium], 0) << foodNameText(s.id);
+  for (const FoodSuggestion& s : far.suggestions) EXPECT_EQ(serving(s.id)[kSodium], whole(0)) << foodNameText(s.id);
 }
 
 TEST(FoodSuggestions, EmptyDayFavoursNutrientDenseFoods) {
@@ -192,7 +194,7 @@ TEST(FoodSuggestions, GeneratedDayShortOfFiberB6AndPotassiumGetsFoodsRichInThem)
     for (const FilledGap& g : s.gaps) {
       EXPECT_FALSE(isLimitNutrient(g.nutrient)) << nutrientLongName(g.nutrient);
       const std::int32_t gap = ranges.from[g.nutrient] - std::max(totals[g.nutrient], 0);
-      if (g.amount * 10 < gap) continue;
+      if (g.amount.steps() * 10 < ExactAmount::fromWhole(gap).steps()) continue;
       tenth = true;
       if (g.nutrient == kFiber || g.nutrient == kVitaminB6 || g.nutrient == kPotassium) shortOnes = true;
     }
@@ -214,12 +216,12 @@ TEST(FoodSuggestions, GeneratedDayShortOfFiberB6AndPotassiumGetsFoodsRichInThem)
 SuggestionDay ruleDay() {
   SuggestionDay day;
   day.preferredTo.setAll(9999);
-  day.preferredFrom[kEnergy] = 0, day.preferredTo[kEnergy] = 1000, day.totals[kEnergy] = 500;
+  day.preferredFrom[kEnergy] = 0, day.preferredTo[kEnergy] = 1000, day.totals[kEnergy] = whole(500);
   day.preferredFrom[kVitaminC] = 60, day.preferredTo[kVitaminC] = 100;
-  day.preferredFrom[kProtein] = 50, day.preferredTo[kProtein] = 70, day.totals[kProtein] = 50;
-  day.preferredFrom[kSodium] = 1100, day.preferredTo[kSodium] = 2800, day.totals[kSodium] = 4000;
-  day.preferredFrom[kTotalFat] = 0, day.preferredTo[kTotalFat] = 60, day.totals[kTotalFat] = 60;
-  day.preferredFrom[kZinc] = 15, day.preferredTo[kZinc] = 30, day.totals[kZinc] = 100;
+  day.preferredFrom[kProtein] = 50, day.preferredTo[kProtein] = 70, day.totals[kProtein] = whole(50);
+  day.preferredFrom[kSodium] = 1100, day.preferredTo[kSodium] = 2800, day.totals[kSodium] = whole(4000);
+  day.preferredFrom[kTotalFat] = 0, day.preferredTo[kTotalFat] = 60, day.totals[kTotalFat] = whole(60);
+  day.preferredFrom[kZinc] = 15, day.preferredTo[kZinc] = 30, day.totals[kZinc] = whole(100);
   return day;
 }
 
@@ -294,7 +296,7 @@ TEST(FoodSuggestions, EmptyListSaysWhy) {
   foods.add(700, {{kVitaminC, 30}});
 
   SuggestionDay full = ruleDay();
-  full.totals[kEnergy] = 1000;  // the upper end itself
+  full.totals[kEnergy] = whole(1000);  // the upper end itself
   SuggestionList list = rankFoodSuggestions(full, foods, 10);
   EXPECT_TRUE(list.suggestions.empty());
   EXPECT_EQ(list.empty, EmptySuggestions::kEnergyAtUpperBound);
@@ -302,7 +304,7 @@ TEST(FoodSuggestions, EmptyListSaysWhy) {
             "The day's Energy has reached its preferred upper end of 1000 Calories, so no food fits.");
 
   SuggestionDay noGaps = ruleDay();
-  noGaps.totals[kVitaminC] = 60;
+  noGaps.totals[kVitaminC] = whole(60);
   list = rankFoodSuggestions(noGaps, foods, 10);
   EXPECT_EQ(list.empty, EmptySuggestions::kNoGaps);
   EXPECT_EQ(emptySuggestionsText(list),

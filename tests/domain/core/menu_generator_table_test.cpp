@@ -55,7 +55,7 @@ TEST(MenuGeneratorOnFoodTable, RunsAlwaysEndWithinTheTargetBand) {
       RandomGenerator rng(seed * 2654435761u);
       const MenuRunResult r = GenerateMenu(editor, level, rng);
       ASSERT_FALSE(r.endedIdle) << "level " << level << " seed " << seed;
-      const std::int32_t energy = dayTotals(day)[kEnergy];
+      const std::int32_t energy = menuDayTotals(day)[kEnergy];
       ASSERT_EQ(energy, r.energy);
       ASSERT_GE(energy, r.target - 10) << "level " << level << " seed " << seed;
       ASSERT_LE(energy, r.target + 19) << "level " << level << " seed " << seed;

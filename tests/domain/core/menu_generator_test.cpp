@@ -837,7 +837,7 @@ TEST(MenuGenerator, PlainEditorKeepsRunningTotals) {
   CDay day;
   day.meal(1).add(0, 244);
   PlainDayEditor editor(day);
-  EXPECT_EQ(editor.dayTotals(), dayTotals(day));
+  EXPECT_EQ(editor.dayTotals(), menuDayTotals(day));
   editor.selectMeal(4);
   editor.quietAdd(46, 50);
   editor.quietAdd(0, 100);
@@ -845,12 +845,64 @@ TEST(MenuGenerator, PlainEditorKeepsRunningTotals) {
   editor.quietAdd(46, 25);
   EXPECT_EQ(editor.currentMeal(), 4);
   EXPECT_EQ(day.meal(4).count(), 3);
-  EXPECT_EQ(editor.mealTotals(4), mealTotals(day.meal(4)));
-  EXPECT_EQ(editor.currentMealTotals(), mealTotals(day.meal(4)));
-  EXPECT_EQ(editor.dayTotals(), dayTotals(day));
+  EXPECT_EQ(editor.mealTotals(4), menuMealTotals(day.meal(4)));
+  EXPECT_EQ(editor.currentMealTotals(), menuMealTotals(day.meal(4)));
+  EXPECT_EQ(editor.dayTotals(), menuDayTotals(day));
   editor.clearDay();
   EXPECT_EQ(editor.dayTotals(), NutrientVector{});
   EXPECT_EQ(day, CDay{});
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+// FNV-1a over every entry (meal, food, grams) of the day, in order.
+std::uint64_t menuFingerprint(const CDay& day) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint32_t v) {
+    for (int b = 0; b < 4; ++b) {
+      h ^= (v >> (8 * b)) & 0xFFu;
+      h *= 1099511628211ull;
+    }
+  };
+  for (int m = 0; m < kMealCount; ++m) {
+    for (int k = 0; k < day.meal(m).count(); ++k) {
+      mix(static_cast<std::uint32_t>(m));
+      mix(day.meal(m).entry(k).food());
+      mix(day.meal(m).entry(k).amount());
+    }
+  }
+  return h;
+}
+
+TEST(MenuGenerator, SeedsGiveTheMenusTheyHaveAlwaysGiven) {
+  // The menus of these seeds and levels, as the generator made them before the day's
+  // totals became exact: it still aims by its per-food whole-number values.
+  struct Case {
+    std::uint32_t seed;
+    std::int16_t level;
+    std::uint64_t fingerprint;
+    std::int32_t energy;
+  } const cases[] = {
+      {1, 0, 0x8a1f6325eece3979ull, 1440},
+      {2, 800, 0x8ecedfb8ff949d9dull, 803},
+      {7, 1400, 0xf2f6ebaab7cd74b2ull, 1396},
+      {42, 1800, 0x639e649abc23f90full, 1795},
+      {1234, 2200, 0xc471edbd3539696dull, 2200},
+      {4000000000u, 3000, 0x8c06dd5af2f606dfull, 2998},
+      {99, 1799, 0x92675fa6056efb90ull, 1799},
+  };
+  for (const Case& c : cases) {
+    CDay day;
+    PlainDayEditor editor(day);
+    RandomGenerator rng(c.seed);
+    const MenuRunResult r = GenerateMenu(editor, c.level, rng);
+    EXPECT_EQ(menuFingerprint(day), c.fingerprint) << "seed " << c.seed << " level " << c.level;
+    EXPECT_EQ(r.energy, c.energy) << "seed " << c.seed << " level " << c.level;
+  }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ bool hasTextStarting(const std::vector<PrintedPage>& pages, const std::string& s
 // A food whose share of calories from fat is above (or at most) `level`.
 FoodId foodWithFat(bool above, std::uint16_t level) {
   for (FoodId id = 0; id < 643; ++id) {
-    const std::uint16_t pct = fatPercent(foodNutrients(id, 0));
+    const std::uint16_t pct = fatPercent(foodAmounts(id, 0));
     if (above ? pct > level + 20 : pct < level / 2) return id;
   }
   return 0;
@@ -135,14 +135,14 @@ TEST(AnalysisLayout, LongNameWrapsAndItsNumbersSitOnTheLastLine) {
   EXPECT_EQ(entry->x2, 960);
   const int lines = measure.lines(entry->font, entry->text, entry->x2 - entry->x);
   ASSERT_GT(lines, 1);
-  const NutrientVector v = foodNutrients(food, grams);
+  const ExactNutrients v = foodAmounts(food, grams);
   // The entry's 28 numbers follow its name, each on the name's last line.
   const auto texts = textsOf(pages[0]);
   const auto at = std::find(texts.begin(), texts.end(), entry) - texts.begin();
   ASSERT_LT(at + 28, static_cast<long>(texts.size()));
   for (int j = 0; j < 28; ++j) {
     const DrawOp& number = *texts[static_cast<std::size_t>(at + 1 + j)];
-    EXPECT_EQ(number.text, wholeNumberText(v[j]));
+    EXPECT_EQ(number.text, nutrientAmountText(j, v[j]));
     EXPECT_EQ(number.x, analysisColumns(5100, 600, 28).edge(j));
     EXPECT_EQ(number.y, entry->y + (lines - 1) * entry->font.height);
   }
@@ -187,7 +187,7 @@ TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
 TEST(AnalysisLayout, FootnoteOnlyWhenAnEntryIsMarked) {
   FixedMeasure measure;
   const FoodId fatty = foodWithFat(true, 30), lean = foodWithFat(false, 30);
-  ASSERT_GT(fatPercent(foodNutrients(fatty, 0)), 30);
+  ASSERT_GT(fatPercent(foodAmounts(fatty, 0)), 30);
   struct Case {
     FoodId food;
     bool marked;
@@ -342,7 +342,7 @@ TEST(AnalysisLayout, AnAbsurdPrinterFontIsPrintedAtTheLineHeight) {
 
   PlanPrintout plan;
   plan.flags = firstNutrients(12);
-  for (int i = 0; i < 10; ++i) plan.entries.push_back({"day" + std::to_string(i) + ".vx4", NutrientVector{}});
+  for (int i = 0; i < 10; ++i) plan.entries.push_back({"day" + std::to_string(i) + ".vx4", ExactNutrients{}});
   plan.fontHeight = 65535;
   EXPECT_EQ(layoutPlan(plan, page, measure).size(), 1u);
 }
@@ -380,8 +380,8 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   plan.projectedWeight = 171;
   plan.days = 60;
   for (int i = 0; i < 120; ++i) {
-    NutrientVector v;
-    v[1] = 1500 + i;
+    ExactNutrients v;
+    v[1] = ExactAmount::fromWhole(1500 + i);
     plan.entries.push_back({"day" + std::to_string(i) + ".vx4", v});
   }
   const PageMetrics page = letterPage();
@@ -414,7 +414,7 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   // A short plan is one page; its numbers, however large, stay in their columns.
   plan.entries.resize(3);
   for (auto& e : plan.entries)
-    for (int n = 0; n < kNutrientCount; ++n) e.totals[n] = 123456;
+    for (int n = 0; n < kNutrientCount; ++n) e.totals[n] = ExactAmount::fromWhole(123456);
   FixedMeasure wide(30, 4);  // six digits of 30 are wider than a column of 144
   const auto shortPlan = layoutPlan(plan, page, wide);
   ASSERT_EQ(shortPlan.size(), 1u);

@@ -21,7 +21,7 @@ constexpr FoodId kWine = 642;
 // Every meal's running totals equal the totals computed from the meal itself, and
 // the day's equal the sum of the six.
 void expectInvariant(const RunningTotals& totals, const CDay& day) {
-  NutrientVector sum;
+  ExactNutrients sum;
   for (int m = 0; m < kMealCount; ++m) {
     EXPECT_EQ(totals.meal(m), mealTotals(day.meal(m))) << "meal " << m;
     sum.add(totals.meal(m));
@@ -46,13 +46,13 @@ TEST(RunningTotals, RebuildSumsEveryEntryAndKeepsTheLastInTheFoodTotals) {
   RunningTotals totals(&doc);
   totals.rebuild(day);
   expectInvariant(totals, day);
-  EXPECT_EQ(totals.food(), foodNutrients(kSugar, 13));
+  EXPECT_EQ(totals.food(), foodAmounts(kSugar, 13));
   EXPECT_FALSE(doc.isModified());  // rebuilding is no edit
 
   // A second rebuild starts from zero.
   totals.rebuild(CDay{});
   expectInvariant(totals, CDay{});
-  EXPECT_EQ(totals.food(), NutrientVector{});
+  EXPECT_EQ(totals.food(), ExactNutrients{});
 }
 
 // Each edit, carried out on a day and told to its running totals as the window
@@ -61,7 +61,7 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
   struct Edit {
     std::string name;
     std::function<void(CDay&, RunningTotals&)> apply;
-    NutrientVector expectedFood;  // food totals after the edit
+    ExactNutrients expectedFood;  // food totals after the edit
   };
   const Edit edits[] = {
       {"add an entry to an empty meal",
@@ -69,26 +69,26 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
          d.meal(1).add(kBread, 26);
          t.addEntry(1, kBread, 26);
        },
-       foodNutrients(kBread, 26)},
+       foodAmounts(kBread, 26)},
       {"add one serving",
        [](CDay& d, RunningTotals& t) {
          d.meal(0).add(kMilk, 0);
          t.addEntry(0, kMilk, 0);
        },
-       foodNutrients(kMilk, 244)},
+       foodAmounts(kMilk, 244)},
       {"remove an entry",
        [](CDay& d, RunningTotals& t) {
          d.meal(0).remove(1);
          t.removeEntry(0, kEgg, 100);
        },
-       foodNutrients(kEgg, 100)},
+       foodAmounts(kEgg, 100)},
       {"change the amount of the selected entry",
        [](CDay& d, RunningTotals& t) {
          t.selectEntry(kBread, 56);
          d.meal(2).entry(0).setAmount(500);
          t.changeAmount(2, kBread, 500);
        },
-       foodNutrients(kBread, 500)},
+       foodAmounts(kBread, 500)},
       {"paste a list",
        [](CDay& d, RunningTotals& t) {
          CMeal list;
@@ -98,19 +98,19 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
          for (int k = 0; k < list.count(); ++k) d.meal(3).add(list.entry(k).food(), list.entry(k).amount());
          t.addList(3, list);
        },
-       foodNutrients(kSugar, 13)},
+       foodAmounts(kSugar, 13)},
       {"clear a meal",
        [](CDay& d, RunningTotals& t) {
          d.meal(4).removeAll();
          t.clearMeal(4);
        },
-       foodNutrients(kSugar, 13)},
+       foodAmounts(kSugar, 13)},
       {"clear the day",
        [](CDay& d, RunningTotals& t) {
          d.clear();
          t.clearDay();
        },
-       foodNutrients(kSugar, 13)},
+       foodAmounts(kSugar, 13)},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
@@ -130,25 +130,24 @@ TEST(RunningTotals, ClearingAMealLeavesTheOtherFiveInTheDay) {
   RunningTotals totals;
   totals.rebuild(day);
   totals.clearMeal(0);
-  NutrientVector others;
+  ExactNutrients others;
   for (int m = 1; m < kMealCount; ++m) others.add(mealTotals(day.meal(m)));
   EXPECT_EQ(totals.day(), others);
-  EXPECT_EQ(totals.meal(0), NutrientVector{});
+  EXPECT_EQ(totals.meal(0), ExactNutrients{});
 }
 
 TEST(RunningTotals, ChangingTheAmountRemovesWhatTheFoodTotalsHold) {
-  // Per-entry truncation: the old entry leaves exactly what it added, so 50 g of milk
-  // changed to 100 g and back gives the totals it started from.
+  // The old entry leaves exactly what it added, so 50 g of milk changed to 100 g
+  // and back gives the totals it started from.
   CDay day;
   day.meal(5).add(kMilk, 50);
   day.meal(5).add(kMilk, 50);
   RunningTotals totals;
   totals.rebuild(day);
-  const NutrientVector before = totals.day();
+  const ExactNutrients before = totals.day();
   totals.selectEntry(kMilk, 50);
   totals.changeAmount(5, kMilk, 100);
-  EXPECT_EQ(totals.day()[kEnergy], 2 * foodNutrients(kMilk, 50)[kEnergy] - foodNutrients(kMilk, 50)[kEnergy] +
-                                       foodNutrients(kMilk, 100)[kEnergy]);
+  EXPECT_EQ(totals.day(), foodAmounts(kMilk, 150));
   totals.changeAmount(5, kMilk, 50);
   EXPECT_EQ(totals.day(), before);
   EXPECT_EQ(totals.meal(5), before);

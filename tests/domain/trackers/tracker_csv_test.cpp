@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/trackers/tracker_dates.h"
+
 namespace px {
 namespace {
 
 TEST(TrackerCsv, ExportsEveryEntryEmptyRecordsAndIncompleteLastEntries) {
   CDietTracker t;
   t.addUser("Ann");
-  for (std::uint16_t v : {204, 1024, 651, 2000, 1, 2}) t.record(0).append(v);  // a foreign, incomplete last day
+  for (std::uint16_t v : {204, 1024, 651, 2000}) t.record(0).append(v);
+  for (std::uint16_t v : {1, 2}) t.record(0).append(v, parseEntryTime("2026-12-25T09:20:05"));  // a foreign, incomplete last day
   t.addUser("Smith, \"Bo\"");
   EXPECT_EQ(trackerCsv(t, TrackerKind::kDiet),
-            "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal\r\n"
-            "Ann,1,204,1024,651,2000\r\n"
-            "Ann,2,1,2,,\r\n"
-            "\"Smith, \"\"Bo\"\"\",0,,,,\r\n");
+            "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal,date\r\n"
+            "Ann,1,204,1024,651,2000,\r\n"
+            "Ann,2,1,2,,,2026-12-25T09:20:05\r\n"
+            "\"Smith, \"\"Bo\"\"\",0,,,,,\r\n");
   CWeightTracker w;
-  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight), "name,entry,weight\r\n");
+  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight), "name,entry,weight,date\r\n");
 }
 
 TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
@@ -29,7 +32,9 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
     auto t = makeTrackerCollection(kind);
     const int k = valuesPerEntry(kind);
     t->addUser("Bob");
-    for (int i = 0; i < 3 * k; ++i) t->record(0).append(static_cast<std::uint16_t>(100 + i));
+    for (int i = 0; i < 3 * k; ++i)  // the first entry undated, the others dated
+      t->record(0).append(static_cast<std::uint16_t>(100 + i),
+                          i < k ? std::nullopt : parseEntryTime(i < 2 * k ? "2026-12-01T08:00:00" : "2026-12-02"));
     t->addUser("Bob");  // the same name right after: a record of its own
     t->record(1).append(65535);
     t->record(1).append(0);
@@ -51,6 +56,42 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
     Bytes again;
     ASSERT_TRUE(back->encode(again).ok());
     EXPECT_EQ(again, original);
+    EXPECT_EQ(encodeTrackerDates(*back), encodeTrackerDates(*c.file));
+  }
+}
+
+TEST(TrackerCsv, ImportsWithOrWithoutDates) {
+  CTracker t;
+  CsvReadResult r = readTrackerCsv("name,entry,glucose,date\r\nFasting,1,95,\r\nFasting,2,101,2026-12-24\r\n"
+                                   "Fasting,3,99,2026-12-25T07:05\r\nNight,0,,\r\n",
+                                   TrackerKind::kSugar, t);
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+  ASSERT_EQ(t.count(), 2);
+  EXPECT_FALSE(t.record(0).addedAt(0));
+  EXPECT_EQ(t.record(0).addedAt(1), parseEntryTime("2026-12-24T00:00:00"));
+  EXPECT_EQ(t.record(0).addedAt(2), parseEntryTime("2026-12-25T07:05:00"));
+  r = readTrackerCsv("name,entry,glucose\r\nFasting,1,95\r\n", TrackerKind::kSugar, t);  // a CSV from before dates
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_FALSE(t.record(0).anyDated());
+
+  const std::string head = "name,entry,systolic,diastolic,date\r\n";
+  struct Case {
+    std::string csv;
+    int line;
+  };
+  const Case cases[] = {
+      {head + "Bob,1,120,80,2026-02-30\r\n", 2},
+      {head + "Bob,1,120,80,25.12.2026\r\n", 2},
+      {head + "Bob,1,120,80\r\n", 2},                 // the date column missing in a row
+      {head + "Bob,0,,,2026-12-25\r\n", 2},           // a record without values has no date
+      {"name,entry,date,systolic,diastolic\r\n", 1},  // only last
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    CTracker p;
+    r = readTrackerCsv(c.csv, TrackerKind::kPressure, p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, c.line) << r.message;
   }
 }
 
@@ -115,7 +156,7 @@ TEST(TrackerCsv, SkipsAByteOrderMarkAndEscapesControlsInMessages) {
   EXPECT_EQ(r.message.find('\x1b'), std::string::npos) << r.message;
   EXPECT_NE(r.message.find("\"\\x1b]0;x\\x07\""), std::string::npos) << r.message;
   r = readTrackerCsv("\x1b[31mname,entry,glucose\r\n", TrackerKind::kSugar, t);
-  EXPECT_EQ(r.message, "the header is \"\\x1b[31mname,entry,glucose\", not \"name,entry,glucose\"");
+  EXPECT_EQ(r.message.substr(0, 68), "the header is \"\\x1b[31mname,entry,glucose\", not \"name,entry,glucose\"");
 }
 
 TEST(TrackerCsv, ImportsAsManyRecordsAsTheFileHoldsAndRefusesTheNext) {

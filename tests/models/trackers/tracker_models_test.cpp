@@ -2,6 +2,8 @@
 // that is the current folder.
 
 #include <gtest/gtest.h>
+
+#include "domain/core/food.h"
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -48,6 +50,7 @@ class TrackerModels : public ::testing::Test {
  protected:
   InScratchFolder here;
   Recorder messages;
+  testing::TestClock clock;
 };
 
 TEST_F(TrackerModels, FirstStartWithoutAFileHasNoUsersAndButtonsThatNeedOneDoNothing) {
@@ -112,7 +115,7 @@ TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   EXPECT_EQ(w.chart().title(), "Ann's weight graph");
   EXPECT_EQ(w.text(TrackerModel::kCountText), "1 entry");
   addWeight(w, "152");
-  EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 weeks");
+  EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 entries");  // both of one day
   EXPECT_EQ(w.text(TrackerModel::kCountText), "2 entries");
   EXPECT_EQ(w.chart().numPoints(), 2);
   EXPECT_EQ(w.chart().value(0, 1), 152.0f);
@@ -130,7 +133,7 @@ TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   addWeight(s, "95");
   EXPECT_EQ(s.chart().title(), "Fasting glucose graph");
   addWeight(s, "110");
-  EXPECT_EQ(s.chart().title(), "Fasting glucose graph over 2 days");
+  EXPECT_EQ(s.chart().title(), "Fasting glucose graph over 2 readings");
   EXPECT_EQ(s.text(TrackerModel::kCountText), "2 entries");
   s.clearAll();
   EXPECT_TRUE(valuesOf(s, 0).empty());
@@ -310,35 +313,38 @@ TEST_F(TrackerModels, PressureSaveAndExitSavesThenChecksTheBoxes) {
   EXPECT_TRUE(m.confirm());
 }
 
-NutrientVector grams(int protein, int carbohydrate, int fat, int energy) {
+ExactNutrients grams(int protein, int carbohydrate, int fat, int energy) {
   NutrientVector v;
   v[kProtein] = protein;
   v[kCarbohydrate] = carbohydrate;
   v[kTotalFat] = fat;
   v[kEnergy] = energy;
-  return v;
+  return ExactNutrients::fromWhole(v);
 }
 
 TEST(DietRecording, CaloriesFromEachSource) {
   struct Case {
-    NutrientVector day;
+    ExactNutrients day;
     DietDay recorded;
   };
   const Case cases[] = {
-      {grams(50, 250, 70, 2000), {204, 1024, 651, 2000}},
-      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},
-      {grams(10, 0, 0, 1000), {40, 0, 0, 1000}},  // 10 × 4.1 lies just below 41
+      {grams(50, 250, 70, 2000), {205, 1025, 651, 2000}},
+      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},  // 168.1
+      {grams(10, 0, 0, 1000), {41, 0, 0, 1000}},   // 10 × 4.1 is 41, exactly
       {grams(0, 0, 10, 90), {0, 0, 90, 90}},      // fat alone is cut to the energy
       {grams(10, 0, 0, 20), {20, 0, 0, 20}},      // protein alone likewise
-      {grams(10, 10, 10, 100), {40, 40, 93, 100}},  // F + P is not below E: kept
-      {grams(10, 50, 10, 200), {40, 67, 93, 200}},  // carbohydrate takes what is left
+      {grams(10, 10, 10, 100), {41, 41, 93, 100}},  // F + P is not below E: kept
+      {grams(10, 50, 10, 200), {41, 66, 93, 200}},  // carbohydrate takes what is left
+      // One cup of milk, from its exact amounts: 149.816 Calories record as 150;
+      // 32.9 + 46.6 + 75.8 is more than that, so carbohydrate takes what is left.
+      {foodAmounts(0, 244), {33, 41, 76, 150}},
       {grams(0, 0, 0, 0), {0, 0, 0, 0}},
       {grams(0, 20000, 0, 90000), {0, 65535, 0, 65535}},  // beyond the file's range: kept at the top
   };
   for (const Case& c : cases) {
     const DietDay d = RecordedDietDay(c.day);
-    EXPECT_EQ(d, c.recorded) << c.day[kProtein] << " " << c.day[kCarbohydrate] << " " << c.day[kTotalFat] << " "
-                             << c.day[kEnergy] << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
+    EXPECT_EQ(d, c.recorded) << c.day[kProtein].toDouble() << " " << c.day[kCarbohydrate].toDouble() << " "
+                             << c.day[kTotalFat].toDouble() << " " << c.day[kEnergy].toDouble() << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
                              << " " << d.energy;
   }
 }
@@ -546,6 +552,132 @@ TEST(KeepDamagedOriginal, NeverCopiesWhatIsNotARegularFile) {
   ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
   EXPECT_FALSE(keepDamagedOriginal("pipe.dat", &kept).ok());
   EXPECT_FALSE(std::filesystem::exists("pipe.dat.damaged"));
+}
+
+TEST_F(TrackerModels, EntriesAreDatedAndTheGraphSaysSo) {
+  {
+    Weight w(messages);
+    addUser(w, "Ann");
+    addWeight(w, "150");  // 2026-12-25
+    clock.set("2026-12-25T21:00:00");
+    addWeight(w, "151");
+    EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 entries");
+    EXPECT_EQ(w.chart().labels(), (std::vector<std::string>{"12-25", "12-25 (2)"}));
+    clock.set("2027-01-23T07:00:00");
+    addWeight(w, "149");
+    EXPECT_EQ(w.chart().title(), "Ann's weight trend over 30 days");
+    EXPECT_EQ(w.chart().labels(), (std::vector<std::string>{"2026-12-25", "2026-12-25 (2)", "2027-01-23"}));
+    addUser(w, "Bob");  // no entries: no labels left over from Ann
+    EXPECT_TRUE(w.chart().labels().empty());
+    ASSERT_TRUE(w.save());
+  }
+  EXPECT_TRUE(std::filesystem::exists("wt.dates"));
+  Weight again(messages);
+  EXPECT_EQ(again.chart().title(), "Ann's weight trend over 30 days");
+  EXPECT_EQ(again.collection().record(0).addedAt(2), parseEntryTime("2027-01-23T07:00:00"));
+
+  // Pressures and diet days are dated as a whole.
+  Pressure p(messages);
+  addUser(p, "Ann");
+  p.setText(Pressure::kSystolicEdit, "120");
+  p.setText(Pressure::kDiastolicEdit, "80");
+  clock.set("2026-12-25T09:00:00");
+  p.addReading();
+  clock.set("2027-01-01T08:00:00");
+  p.addReading();
+  EXPECT_EQ(p.chart().title(), "Ann's blood pressure trend over 8 days");
+  EXPECT_EQ(p.collection().record(0).addedAt(3), parseEntryTime("2027-01-01T08:00:00"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TrackerModels, AnEntryFromBeforeDatesMakesTheGraphCountEntries) {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).append(150);
+  ASSERT_TRUE(t.save("wt.dat").ok());
+  Weight w(messages);
+  clock.set("2027-03-01T08:00:00");
+  addWeight(w, "149");
+  EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 entries");
+  EXPECT_EQ(w.chart().labels(), (std::vector<std::string>{"1", "03-01"}));
+}
+
+TEST_F(TrackerModels, DatesThatDoNotMatchAreShownUndatedAndKeptAside) {
+  {
+    Weight w(messages);
+    addUser(w, "Ann");
+    addWeight(w, "150");
+    ASSERT_TRUE(w.save());
+  }
+  const Bytes oldDates = fileBytes("wt.dates");
+  // Another program adds a weight to wt.dat and knows nothing of wt.dates.
+  CWeightTracker other;
+  ASSERT_TRUE(other.load("wt.dat").loaded);
+  other.record(0).append(148);
+  Bytes b;
+  ASSERT_TRUE(other.encode(b).ok());
+  putFile("wt.dat", b);
+
+  Weight w(messages);
+  ASSERT_EQ(messages.texts(),
+            std::vector<std::string>{"The dates in wt.dates do not match wt.dat, so its entries are shown without "
+                                     "dates. Saving keeps wt.dates beside it under a new name and writes the dates "
+                                     "anew."});
+  EXPECT_TRUE(w.datesMismatched());
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{150, 148}));
+  EXPECT_TRUE(w.chart().labels().empty());
+  EXPECT_EQ(w.chart().title(), "Ann's weight trend over 2 entries");
+  ASSERT_TRUE(w.save());
+  EXPECT_EQ(fileBytes("wt.dates.damaged"), oldDates);
+  CWeightTracker back;
+  EXPECT_EQ(back.load("wt.dat").dates, DatesState::kMatched);
+  EXPECT_EQ(back.record(0).values(), (std::vector<std::uint16_t>{150, 148}));
+}
+
+TEST_F(TrackerModels, DecimalsAreRoundedHalfUpAndTheWindowSaysWhatWasStored) {
+  Weight w(messages);
+  addUser(w, "Ann");
+  struct Case {
+    const char* typed;
+    std::uint16_t stored;
+    const char* says;  // empty: nothing to say
+  };
+  const Case cases[] = {
+      {"149.6", 150, "The tracker keeps whole numbers: 149.6 was stored as 150."},
+      {"149.5 kg", 150, "The tracker keeps whole numbers: 149.5 was stored as 150."},
+      {" +149,4", 149, "The tracker keeps whole numbers: +149,4 was stored as 149."},
+      {"149.0", 149, ""},
+      {"149.", 149, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.shown.clear();
+    addWeight(w, c.typed);
+    EXPECT_EQ(valuesOf(w, 0).back(), c.stored);
+    EXPECT_EQ(messages.texts(), *c.says ? std::vector<std::string>{c.says} : std::vector<std::string>{});
+  }
+  // Rounded into the range or out of it.
+  Sugar s(messages);
+  addUser(s, "Fasting");
+  messages.shown.clear();
+  addWeight(s, "5.8");
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid value."});
+  addWeight(s, "29.5");
+  EXPECT_EQ(valuesOf(s, 0), std::vector<std::uint16_t>{30});
+
+  Pressure p(messages);
+  addUser(p, "Ann");
+  messages.shown.clear();
+  p.setText(Pressure::kSystolicEdit, "120.5");
+  p.setText(Pressure::kDiastolicEdit, " 79.5 ");
+  p.addReading();
+  EXPECT_EQ(valuesOf(p, 0), (std::vector<std::uint16_t>{121, 80}));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"The tracker keeps whole numbers: 79.5 was stored as 80. "
+                                                       "The tracker keeps whole numbers: 120.5 was stored as 121."});
+  p.setText(Pressure::kSystolicEdit, "120.5.1");
+  messages.shown.clear();
+  p.addReading();
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Please enter an integer."});
 }
 
 }  // namespace

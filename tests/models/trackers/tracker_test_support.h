@@ -1,7 +1,7 @@
 #pragma once
 // What the tracker model tests share: a scratch folder made the current folder for
-// the test (the trackers read and write bare file names), and a messenger that
-// records every message and gives scripted answers.
+// the test (the trackers read and write bare file names), a clock for the dates of
+// new entries, and a messenger that records every message and gives scripted answers.
 
 #include <unistd.h>
 
@@ -11,8 +11,19 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/scratch_folder.h"
+#include "models/trackers/tracker_model.h"
 
 namespace px::testing {
+
+// The clock that dates new entries while it lives: `now`, which a test may move.
+struct TestClock {
+  EntryTime now = *parseEntryTime("2026-12-25T09:00:00");
+  TestClock() {
+    TrackerModel::setClockForTesting([this] { return now; });
+  }
+  ~TestClock() { TrackerModel::setClockForTesting(nullptr); }
+  void set(const char* iso) { now = *parseEntryTime(iso); }
+};
 
 class InScratchFolder {
  public:

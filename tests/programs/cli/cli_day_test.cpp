@@ -80,9 +80,9 @@ CDay sampleDay() {
   return day;
 }
 
-std::string csvLine(const std::string& label, const NutrientVector& v) {
-  std::string line = label;
-  for (int i = 0; i < kNutrientCount; ++i) line += "," + std::to_string(v[i]);
+std::string csvLine(const std::string& label, const ExactNutrients& v) {
+  std::string line = label + "," + std::to_string(v[0].roundedWhole());
+  for (int i = 1; i < kNutrientCount; ++i) line += "," + csvAmountText(v[i]);
   return line;
 }
 
@@ -103,11 +103,14 @@ TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
   expected += "\n";
   for (int m = 0; m < kMealCount; ++m) expected += csvLine(std::string(mealName(m)), mealTotals(day.meal(m))) + "\n";
   expected += csvLine("TOTAL FOR DAY", dayTotals(day)) + "\n";
-  const NutrientVector porridge = foodNutrients(643, 125);
+  const ExactNutrients porridge = foodAmounts(643, 125);
   setPersonalFoodDatabase(nullptr);
   EXPECT_EQ(run.out, expected);
-  EXPECT_EQ(porridge[kEnergy], 90);  // the personal food counted: 180 Cal per 250 g
-  EXPECT_NE(run.out.find("SNACK - Morning,125,90,"), std::string::npos);
+  EXPECT_EQ(porridge[kEnergy], ExactAmount::fromWhole(90));  // the personal food counted: 180 Cal per 250 g
+  EXPECT_NE(run.out.find("SNACK - Morning,125,90.00,"), std::string::npos);
+  // Amounts with two decimals: the breakfast's cup of milk and 100 g of egg (46)
+  // have 149.816 + 154.4 Calories.
+  EXPECT_NE(run.out.find("BREAKFAST,344,304.22,"), std::string::npos) << run.out;
 }
 
 TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
@@ -126,7 +129,7 @@ TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
   const std::string expected = dayEntriesCsv(day);
   setPersonalFoodDatabase(nullptr);
   EXPECT_EQ(run.out, expected);
-  EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90,"), std::string::npos);
+  EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90.00,"), std::string::npos);
 
   EXPECT_EQ(cli("day day.vx4 --csv --entries").status, 2);
 }
@@ -137,7 +140,7 @@ TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   saveDay(day);
   const CliRun run = cli("day day.vx4");
   ASSERT_EQ(run.status, 0) << run.err;
-  const NutrientVector total = dayTotals(day);
+  const ExactNutrients total = dayTotals(day);
   const NutrientVector req = ComputeRequirements(30, 150, 3, kConditionMale);
   ASSERT_EQ(req[kEnergy], 2016);
 
@@ -154,9 +157,9 @@ TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   };
   const auto energy = analysisRow("Energy");
   ASSERT_EQ(energy.size(), 10u) << run.out;
-  EXPECT_EQ(energy[2], std::to_string(total[kEnergy]));
+  EXPECT_EQ(energy[2], nutrientAmountText(kEnergy, total[kEnergy]));
   EXPECT_EQ(energy[3], "2016");
-  EXPECT_EQ(energy[4], std::to_string(total[kEnergy] * 100 / 2016) + "%");
+  EXPECT_EQ(energy[4], std::to_string(total[kEnergy].steps() * 100 / (2016 * ExactAmount::kScale)) + "%");
   EXPECT_EQ(energy[5] + energy[6] + energy[7], "100-200");
   EXPECT_EQ(energy[8] + " " + energy[9], "far above");  // 604 Calories is far above 200
   // Iron against a range of 0 to 1 mg: the class ends the row.
@@ -171,7 +174,7 @@ TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   EXPECT_EQ(ironClass, classNames[static_cast<int>(intakeClass(total, from, to, kIron))]);
 
   // The day's calorie split is the last cell of the split rows.
-  const std::string fatCell = std::to_string(fatPercent(total)) + "% / " + std::to_string(caloriesFromFat(total));
+  const std::string fatCell = std::to_string(fatPercent(total)) + "% / " + nutrientAmountText(kEnergy, caloriesFromFat(total));
   bool foundFat = false;
   for (const std::string& line : lines) {
     if (line.rfind("Fat % / Cal", 0) == 0) {

@@ -75,7 +75,7 @@ TEST_F(CliMenuTest, SavesTheGeneratedDayAndPrintsIt) {
   // The print-out: the seed and target, the day's Energy, then one line per entry.
   std::ostringstream text;
   text << "seed 5, target 1800 Calories\n";
-  text << "Energy " << dayTotals(saved)[kEnergy] << " Calories\n";
+  text << "Energy " << nutrientAmountText(kEnergy, dayTotals(saved)[kEnergy]) << " Calories\n";
   for (int m = 0; m < kMealCount; ++m) {
     for (int k = 0; k < saved.meal(m).count(); ++k) {
       const CFood& f = saved.meal(m).entry(k);

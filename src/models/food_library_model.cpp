@@ -1,0 +1,118 @@
+#include "models/food_library_model.h"
+
+#include "domain/core/library_strings.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_line.h"
+#include "domain/core/personal_food_store.h"
+#include "models/typed_number.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+// 8463 as "8,463".
+std::string grouped(std::size_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+}  // namespace
+
+FoodLibraryModel::FoodLibraryModel() { search(); }
+
+void FoodLibraryModel::setQuery(std::string_view text) {
+  query_ = text;
+  search();
+}
+
+void FoodLibraryModel::setGroup(int group) {
+  group_ = group >= 0 && group < kLibraryGroupCount ? group : -1;
+  search();
+}
+
+void FoodLibraryModel::search() {
+  shown_ = searchLibrary(query_, group_, kShownFoods, &matches_);
+  selected_ = shown_.empty() ? -1 : 0;  // the best food
+}
+
+std::string FoodLibraryModel::countText() const {
+  if (matches_ == 0) return std::string(str(library_sid::kNoFoodFound));
+  if (matches_ == 1) return std::string(str(library_sid::kOneFood));
+  if (shown_.size() < matches_)
+    return formatText(str(library_sid::kShownOfCount), {grouped(shown_.size()), grouped(matches_)});
+  return formatText(str(library_sid::kFoodCount), {grouped(matches_)});
+}
+
+std::string FoodLibraryModel::itemText(const LibraryFoodRecord& food) { return food.longDescription; }
+
+void FoodLibraryModel::select(int index) {
+  selected_ = index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
+}
+
+const LibraryFoodRecord* FoodLibraryModel::selectedFood() const {
+  return selected_ >= 0 && selected_ < static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(selected_)]
+                                                                        : nullptr;
+}
+
+std::vector<std::string> FoodLibraryModel::amountHeadings() const {
+  std::vector<std::string> out{std::string(str(library_sid::kPer100g))};
+  const LibraryFoodRecord* f = selectedFood();
+  if (!f) return out;
+  for (int k = 0; k < f->measureCount; ++k) {
+    const LibraryMeasureRecord& m = libraryMeasures(*f)[k];
+    out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label, gramsText(m.milligrams)}));
+  }
+  return out;
+}
+
+std::string FoodLibraryModel::valueText(int nutrient, int column) const {
+  const LibraryFoodRecord* f = selectedFood();
+  if (!f || nutrient < 1 || nutrient >= kNutrientCount || column < 0 || column > f->measureCount) return {};
+  const std::uint64_t milligrams = column == 0 ? 100000 : libraryMeasures(*f)[column - 1].milligrams;
+  return scaledValueText(libraryScaledAmount(*f, nutrient, milligrams), nutrient);
+}
+
+std::vector<std::string> FoodLibraryModel::portionChoices() const {
+  std::vector<std::string> out;
+  if (const LibraryFoodRecord* f = selectedFood()) {
+    for (int k = 0; k < f->measureCount; ++k) {
+      const LibraryMeasureRecord& m = libraryMeasures(*f)[k];
+      out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label, gramsText(m.milligrams)}));
+    }
+  }
+  out.emplace_back(str(library_sid::kGramsChoice));
+  return out;
+}
+
+FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::string_view gramsText) const {
+  AddResult r;
+  const LibraryFoodRecord* f = selectedFood();
+  if (!f) return r;
+  LibraryPortion portion;
+  if (choice >= 0 && choice < f->measureCount) {
+    portion.measure = choice;
+  } else {
+    // Grams as typed: a whole number, or refused.
+    const std::optional<long long> grams = WholeNumberIn(gramsText);
+    if (!grams || *grams < 1 || *grams > kPersonalFoodLargestNumber) {
+      r.message = str(library_sid::kGramsOutOfRange);
+      return r;
+    }
+    portion.grams = static_cast<std::int32_t>(*grams);
+  }
+  const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
+  if (!made.food) {
+    r.message = made.error;
+    return r;
+  }
+  PersonalFoodStore* store = PersonalFoodStore::current();
+  if (!store) return r;
+  const PersonalFoodStore::Written w = store->append(*made.food);
+  r.ok = w.ok;
+  r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
+  return r;
+}
+
+}  // namespace px

@@ -1,0 +1,116 @@
+#include "models/my_foods_model.h"
+
+#include "domain/core/library_strings.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_line.h"
+#include "domain/core/personal_food_store.h"
+#include "models/typed_number.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+FoodForm foodFormOf(const PersonalFood& food) {
+  FoodForm form;
+  form.name = food.name;
+  if (!food.name.empty() && food.name.back() == ']') {
+    const std::size_t open = food.name.rfind(" [");
+    if (open != std::string::npos) {
+      form.name = food.name.substr(0, open);
+      form.portion = food.name.substr(open + 2, food.name.size() - open - 3);
+    }
+  }
+  form.grams = std::to_string(food.numbers[kWeight]);
+  for (int i = 1; i < kNutrientCount; ++i)
+    form.values[static_cast<std::size_t>(i - 1)] = std::to_string(food.numbers[static_cast<std::size_t>(i)]);
+  form.pyramidGroup = food.pyramidGroup;
+  return form;
+}
+
+FormReading readFoodForm(const FoodForm& form) {
+  FormReading r;
+  PersonalFood food;
+  food.name = form.name + (form.portion.empty() ? std::string() : " [" + form.portion + "]");
+  if (form.name.empty()) {
+    r.error = str(library_sid::kNameEmpty);
+    return r;
+  }
+  const std::optional<long long> grams = WholeNumberIn(form.grams);
+  if (!grams || *grams < 1 || *grams > kPersonalFoodLargestNumber) {
+    r.error = formatText(str(library_sid::kGramsField), {form.grams});
+    return r;
+  }
+  food.numbers[kWeight] = static_cast<std::int16_t>(*grams);
+  for (int i = 1; i < kNutrientCount; ++i) {
+    const std::string& typed = form.values[static_cast<std::size_t>(i - 1)];
+    std::optional<long long> v = 0;
+    if (typed.find_first_not_of(" \t") != std::string::npos) v = WholeNumberIn(typed);
+    if (!v || *v < 0 || *v > kPersonalFoodLargestNumber) {
+      r.error = formatText(str(library_sid::kValueOutOfRange), {std::string(nutrientLongName(i)), typed});
+      return r;
+    }
+    food.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(*v);
+  }
+  food.pyramidGroup = form.pyramidGroup >= 1 && form.pyramidGroup <= 6 ? form.pyramidGroup : 0;
+  r.error = personalFoodLineFaultText(food);
+  if (r.error.empty()) r.food = std::move(food);
+  return r;
+}
+
+MyFoodsModel::MyFoodsModel() { reload(); }
+
+void MyFoodsModel::reload() {
+  items_.clear();
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  if (!db) return;
+  const auto foods = db->allFoods();
+  for (std::size_t k = 0; k < foods->size(); ++k)
+    items_.push_back(std::to_string(kBuiltInFoodCount + k) + ";" + (*foods)[k].name);
+}
+
+FoodForm MyFoodsModel::formFor(FoodId id) {
+  PersonalFoodStore* store = PersonalFoodStore::current();
+  readBytes_ = store ? store->snapshot() : std::string();
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const std::optional<PersonalFood> food = db ? db->record(id) : std::nullopt;
+  return food ? foodFormOf(*food) : FoodForm{};
+}
+
+MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
+  SaveResult s;
+  const FormReading r = readFoodForm(form);
+  if (!r.food) {
+    s.message = r.error;
+    return s;
+  }
+  PersonalFoodStore* store = PersonalFoodStore::current();
+  if (!store) return s;
+  const PersonalFoodStore::Written w = store->append(*r.food);
+  s.ok = w.ok;
+  s.id = w.id;
+  s.message = w.error;
+  reload();
+  return s;
+}
+
+MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form) {
+  SaveResult s;
+  const FormReading r = readFoodForm(form);
+  if (!r.food) {
+    s.message = r.error;
+    return s;
+  }
+  PersonalFoodStore* store = PersonalFoodStore::current();
+  if (!store) return s;
+  const PersonalFoodStore::Written w = store->replace(id, *r.food, readBytes_);
+  s.ok = w.ok;
+  s.id = id;
+  s.message = w.error;
+  if (w.stale) {
+    s.reloaded = true;
+    s.form = formFor(id);
+  }
+  reload();
+  return s;
+}
+
+}  // namespace px

@@ -1,0 +1,70 @@
+#pragma once
+// MyFoodsModel: the My Foods window and its food form. The window lists the
+// personal foods; New appends a food, Edit rewrites the line of one food in place.
+// A food is never deleted (saved days refer to it by its line); renaming is
+// offered instead.
+//
+// The form holds the texts as typed: the name, the portion shown in brackets
+// after it, the portion's grams, the 27 nutrients in their units and the pyramid
+// group. Reading the form refuses, naming the field and changing nothing, a name
+// with a double quote or a line break, grams outside 1..32,767, a value that is
+// not a whole number from 0 to 32,767 (an empty value is 0) and a line longer
+// than the format holds.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/core/food.h"
+#include "domain/core/personal_food_db.h"
+
+namespace px {
+
+struct FoodForm {
+  std::string name;
+  std::string portion;  // "1 cup"; empty for none
+  std::string grams = "100";
+  std::array<std::string, 27> values;  // nutrients 1..27 as typed
+  int pyramidGroup = 0;                // 0 none, 1..6
+};
+
+// The form of a personal food: the portion is the text in brackets that ends its name.
+FoodForm foodFormOf(const PersonalFood& food);
+
+struct FormReading {
+  std::optional<PersonalFood> food;
+  std::string error;  // names the field
+};
+FormReading readFoodForm(const FoodForm& form);
+
+class MyFoodsModel {
+ public:
+  MyFoodsModel();
+
+  // Reads the personal food file again (after a write or a change on disk).
+  void reload();
+  // "643;Carrots, raw [1 cup chopped]" for each line.
+  const std::vector<std::string>& items() const { return items_; }
+  FoodId idAt(int index) const { return static_cast<FoodId>(kBuiltInFoodCount + index); }
+  // The form of food `id` as its line reads now, and the file it was read from.
+  FoodForm formFor(FoodId id);
+
+  struct SaveResult {
+    bool ok = false;
+    FoodId id = 0;
+    std::string message;
+    bool reloaded = false;  // the file had changed on disk: the form was read again
+    FoodForm form;          // then the food's form as the file holds it now
+  };
+  // New: appends the food of the form.
+  SaveResult saveNew(const FoodForm& form);
+  // Edit: rewrites the line of `id` when the file still holds what formFor read.
+  SaveResult saveEdit(FoodId id, const FoodForm& form);
+
+ private:
+  std::vector<std::string> items_;
+  std::string readBytes_;  // the file as formFor read it
+};
+
+}  // namespace px

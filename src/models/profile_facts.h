@@ -1,0 +1,23 @@
+#pragma once
+// What the profile dialog (caloric need, section "Caloric Need") has stored about
+// the user, for the tools that ask the same facts: a tool whose own keys are not
+// stored yet opens with these, and its own stored keys still win.
+
+#include <optional>
+
+namespace px {
+
+class SettingsStore;
+
+struct ProfileFacts {
+  std::optional<int> age;       // years
+  std::optional<int> weight;    // pounds: "Weight", else "Ideal Weight"
+  std::optional<int> activity;  // 1 sedentary .. 10 strenuous
+  std::optional<bool> female;   // "Sex": 0 male; female, pregnant or lactating otherwise
+};
+
+// Each fact as stored; a fact is missing where its key is absent or reads 0 or less
+// (a weight, age or activity of 0 is no answer).
+ProfileFacts storedProfileFacts(const SettingsStore& settings);
+
+}  // namespace px

@@ -1,0 +1,131 @@
+// The Food Library (150) and My Foods (151) windows: typing finds foods at once,
+// Add to My Foods and the food form write userfood.txt, Delete offers renaming.
+// With PALATIX_PICTURES set to a folder, the windows are also drawn there.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+#include "domain/core/personal_food_store.h"
+#include "shell_fakes.h"
+#include "widgets/dialogs/food_library_dialog.h"
+#include "widgets/dialogs/my_foods_dialog.h"
+
+using namespace px;
+
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void picture(QWidget& w, const char* name) {
+  const QString folder = qEnvironmentVariable("PALATIX_PICTURES");
+  if (folder.isEmpty()) return;
+  w.show();
+  QTest::qWait(50);
+  w.grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+}  // namespace
+
+class FoodWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void libraryFindsAsYouTypeAndAddsToMyFoods() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("userfood.txt")).toStdString();
+    PersonalFoodStore store(path);
+    RecordingMessenger m;
+    FoodLibraryDialog dlg(m);
+    dlg.resize(800, 560);
+    QCOMPARE(dlg.objectName(), QStringLiteral("150"));
+    QTest::keyClicks(dlg.searchField(), QStringLiteral("raw carrots"));
+    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("foods"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Carrots, raw"));
+    QCOMPARE(list->currentRow(), 0);
+    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("nutrients"));
+    QCOMPARE(table->rowCount(), 27);
+    QCOMPARE(table->columnCount(), 11);  // the names, per 100 g and the 9 measures
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("1 cup chopped (128 g)"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("52.5"));
+    picture(dlg, "food-library.png");
+
+    auto* portion = dlg.findChild<QComboBox*>(QStringLiteral("portion"));
+    auto* grams = dlg.findChild<QLineEdit*>(QStringLiteral("grams"));
+    QVERIFY(!grams->isEnabled());
+    portion->setCurrentIndex(portion->count() - 1);
+    QVERIFY(grams->isEnabled());
+    QTest::keyClicks(grams, QStringLiteral("250"));
+    dlg.findChild<QPushButton*>(QStringLiteral("add"))->click();
+    QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Carrots, raw [250 g]"));
+    QVERIFY(fileText(path).rfind("\"Carrots, raw [250 g]\",250,103,", 0) == 0);
+
+    // The group filter keeps the words.
+    auto* group = dlg.findChild<QComboBox*>(QStringLiteral("group"));
+    group->setCurrentIndex(group->findText(QStringLiteral("Baby Foods")));
+    QVERIFY(list->count() > 0);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Babyfood, carrots, toddler"));  // no baby food is raw
+  }
+
+  void myFoodsFormAppendsEditsAndOffersRenamingForDelete() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("userfood.txt")).toStdString();
+    std::ofstream(path, std::ios::binary) << "\"Apple\",150,80\n";
+    PersonalFoodStore store(path);
+    RecordingMessenger m;
+    MyFoodsDialog dlg(m);
+    QCOMPARE(dlg.objectName(), QStringLiteral("151"));
+    QCOMPARE(dlg.list()->count(), 1);
+    QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Apple"));
+
+    // New: a refused field keeps the form open with the message; then saved.
+    int runs = 0;
+    dlg.runForm = [&](FoodFormDialog& form) {
+      ++runs;
+      form.nameField()->setText(QStringLiteral("Lentil soup"));
+      form.findChild<QLineEdit*>(QStringLiteral("portion"))->setText(QStringLiteral("1 bowl"));
+      form.findChild<QLineEdit*>(QStringLiteral("grams"))->setText(QStringLiteral("300"));
+      form.valueField(1)->setText(QStringLiteral("40000"));
+      picture(form, "food-form.png");
+      form.accept();
+      if (form.result() == QDialog::Accepted) return int(QDialog::Accepted);
+      form.valueField(1)->setText(QStringLiteral("230"));
+      form.accept();
+      return form.result();
+    };
+    dlg.newFood();
+    QCOMPARE(runs, 1);
+    QCOMPARE(m.texts().at(0), std::string("Energy: \"40000\" is not a whole number from 0 to 32,767."));
+    QCOMPARE(dlg.list()->count(), 2);
+    QCOMPARE(dlg.list()->item(1)->text(), QStringLiteral("644  Lentil soup [1 bowl]"));
+    QCOMPARE(dlg.list()->currentRow(), 1);
+    picture(dlg, "my-foods.png");
+
+    // Delete explains and, on Yes, opens the form to rename.
+    dlg.list()->setCurrentRow(0);
+    m.answersToGive.push_back(Answer::kYes);
+    dlg.runForm = [&](FoodFormDialog& form) {
+      form.nameField()->setText(QStringLiteral("Red apple"));
+      form.accept();
+      return form.result();
+    };
+    dlg.deleteFood();
+    QVERIFY(m.texts().back().rfind("A food of your own cannot be deleted", 0) == 0);
+    QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Red apple"));
+    QVERIFY(fileText(path).rfind("\"Red apple\",150,80,", 0) == 0);
+    QCOMPARE(dlg.list()->count(), 2);
+  }
+};
+
+QTEST_MAIN(FoodWindowsTest)
+#include "food_windows_test.moc"

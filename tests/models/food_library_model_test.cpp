@@ -1,0 +1,85 @@
+// The Food Library window's model: what the list, the count and the nutrient
+// table show, and adding the selected food to My Foods.
+
+#include "models/food_library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "domain/core/food.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/personal_food_store.h"
+#include "domain/core/scratch_folder.h"
+
+namespace px {
+namespace {
+
+using testing::ScratchFolder;
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
+  FoodLibraryModel m;
+  EXPECT_EQ(m.foods().size(), FoodLibraryModel::kShownFoods);
+  EXPECT_EQ(m.countText(), "300 of 8,463 foods shown");
+  m.setQuery("carrots raw");
+  ASSERT_FALSE(m.foods().empty());
+  EXPECT_EQ(FoodLibraryModel::itemText(*m.foods().front()), "Carrots, raw");
+  EXPECT_EQ(m.selected(), 0);
+  m.setQuery("bananas dehydrated");
+  EXPECT_EQ(FoodLibraryModel::itemText(*m.foods().front()), "Bananas, dehydrated, or banana powder");
+  m.setGroup(m.foods().front()->group);
+  for (const LibraryFoodRecord* f : m.foods()) EXPECT_EQ(f->group, m.group());
+  m.setQuery("zzqqxx");
+  EXPECT_TRUE(m.foods().empty());
+  EXPECT_EQ(m.selectedFood(), nullptr);
+  EXPECT_EQ(m.countText(), "No food found.");
+}
+
+TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
+  FoodLibraryModel m;
+  m.setQuery("carrots raw");
+  ASSERT_EQ(m.selectedFood()->ndb, 11124u);
+  const auto headings = m.amountHeadings();
+  ASSERT_EQ(headings.size(), 10u);
+  EXPECT_EQ(headings[0], "Per 100 g");
+  EXPECT_EQ(headings[1], "1 cup chopped (128 g)");
+  EXPECT_EQ(headings[7], "1 slice (3 g)");
+  EXPECT_EQ(m.valueText(kEnergy, 0), "41.0");
+  EXPECT_EQ(m.valueText(kEnergy, 1), "52.5");     // 52.48
+  EXPECT_EQ(m.valueText(kVitaminA, 1), "2139");   // 2138.88
+  EXPECT_EQ(m.valueText(kProtein, 7), "0.03");    // 0.0279
+  EXPECT_EQ(m.valueText(kEnergy, 10), "");        // no such column
+  EXPECT_EQ(m.portionChoices().back(), "Grams:");
+  EXPECT_EQ(m.portionChoices().size(), 10u);
+}
+
+TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  PersonalFoodStore store(path);
+  FoodLibraryModel m;
+  m.setQuery("carrots raw");
+  auto r = m.addToMyFoods(0, "");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message, "Added to My Foods as food 643: Carrots, raw [1 cup chopped]");
+  EXPECT_EQ(foodNameText(643), "643;Carrots, raw [1 cup chopped]");
+  r = m.addToMyFoods(9, " 250 ");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(foodNutrients(644, 250)[kEnergy], 103);
+  const std::string before = fileText(path);
+  for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
+    r = m.addToMyFoods(9, typed);
+    EXPECT_FALSE(r.ok) << typed;
+    EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
+  }
+  EXPECT_EQ(fileText(path), before);
+}
+
+}  // namespace
+}  // namespace px
