@@ -4,6 +4,7 @@
 
 #include "domain/core/intake_preference.h"
 #include "domain/core/requirements.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
 #include "resources/string_table.h"
@@ -87,7 +88,7 @@ std::string DiaryWindowModel::dayLine(const DiaryDay& day) const {
     case DiaryDayState::kDamaged: return line + formatText(str(kDayDamaged), {day.name});
     case DiaryDayState::kRecorded: break;
   }
-  return line + formatText(str(kDayCalories), {wholeNumberText(day.totals[kEnergy])});
+  return line + formatText(str(kDayCalories), {nutrientAmountText(kEnergy, day.totals[kEnergy])});
 }
 
 std::string DiaryWindowModel::summary() const {
@@ -144,7 +145,7 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
     }
     if (!inRun) t.runs.emplace_back();
     inRun = true;
-    const double v = d.totals[t.nutrient];
+    const double v = d.totals[t.nutrient].toDouble();
     t.runs.back().emplace_back(k, v);
     t.top = std::max(t.top, v);
   }

@@ -12,6 +12,7 @@
 #include "domain/core/atomic_file.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_catalog.h"
 #include "widgets/dialogs/diary_dialog.h"
 #include "shell_fakes.h"
@@ -67,7 +68,7 @@ void DiaryDialogTest::showsTheRangeAndFollowsItsChoice() {
   QCOMPARE(averages->item(kEnergy, 1)->text().toStdString(), expected.text(kEnergy));
   QCOMPARE(averages->item(kEnergy, 3)->text(), QStringLiteral("2000"));
   QCOMPARE(averages->item(kEnergy, 4)->text().toStdString(),
-           std::to_string(dayTotals(day_)[kEnergy] * 100 / 2000) + "%");
+           std::to_string(dayTotals(day_)[kEnergy].steps() * 100 / (2000 * ExactAmount::kScale)) + "%");
 
   // The last 30 days reach the day in February; the trend has it as a run of its own.
   auto* range = d->findChild<QComboBox*>("range");

@@ -4,6 +4,7 @@
 
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
+#include "domain/core/exact_nutrients.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 
@@ -41,8 +42,8 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
   EXPECT_EQ(model.range(), (DiaryRange{date("2026-03-02"), date("2026-03-08")}));
   EXPECT_EQ(model.summary(), "7 days, 3 recorded, 3 missing (2026-03-04, 2026-03-07, 2026-03-08), "
                              "1 damaged (2026-03-05), not counted");
-  const std::int32_t energy = dayTotals(days[0])[kEnergy];
-  EXPECT_EQ(model.dayLine(model.days()[0]), "2026-03-02  Monday  " + std::to_string(energy) + " Calories");
+  const std::string energy = nutrientAmountText(kEnergy, dayTotals(days[0])[kEnergy]);
+  EXPECT_EQ(model.dayLine(model.days()[0]), "2026-03-02  Monday  " + energy + " Calories");
   EXPECT_EQ(model.dayLine(model.days()[2]), "2026-03-04  Wednesday  no day recorded");
   EXPECT_EQ(model.dayLine(model.days()[3]), "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
 
@@ -81,13 +82,13 @@ TEST_F(DiaryWindowTest, TrendLeavesGapsWhereNoDayIsRecorded) {
   ASSERT_EQ(t.runs.size(), 2u);
   ASSERT_EQ(t.runs[0].size(), 2u);
   EXPECT_EQ(t.runs[0][0].first, 0);
-  EXPECT_EQ(t.runs[0][0].second, dayTotals(days[0])[kEnergy]);
+  EXPECT_EQ(t.runs[0][0].second, dayTotals(days[0])[kEnergy].toDouble());
   EXPECT_EQ(t.runs[0][1].first, 1);
   ASSERT_EQ(t.runs[1].size(), 1u);
   EXPECT_EQ(t.runs[1][0].first, 4);
   EXPECT_EQ(t.requirement, 2000);
   EXPECT_EQ(t.preferredTo, 2200);
-  EXPECT_GE(t.top, std::max<double>(2200, dayTotals(days[1])[kEnergy]));
+  EXPECT_GE(t.top, std::max<double>(2200, dayTotals(days[1])[kEnergy].toDouble()));
 }
 
 TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
@@ -95,10 +96,10 @@ TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
   const std::vector<DiaryCompareRow> rows =
       model.compare({date("2026-03-02"), date("2026-03-02")}, {date("2026-03-03"), date("2026-03-04")});
   ASSERT_EQ(rows.size(), std::size_t{kNutrientCount});
-  const std::int64_t a = dayTotals(days[0])[kEnergy], b = dayTotals(days[1])[kEnergy];
-  EXPECT_EQ(rows[kEnergy].first, hundredthsText(a * 100));
-  EXPECT_EQ(rows[kEnergy].second, hundredthsText(b * 100));
-  EXPECT_EQ(rows[kEnergy].difference, "+" + hundredthsText((b - a) * 100));
+  const std::int64_t a = dayTotals(days[0])[kEnergy].roundedTo(2), b = dayTotals(days[1])[kEnergy].roundedTo(2);
+  EXPECT_EQ(rows[kEnergy].first, hundredthsText(a));
+  EXPECT_EQ(rows[kEnergy].second, hundredthsText(b));
+  EXPECT_EQ(rows[kEnergy].difference, "+" + hundredthsText(b - a));
   // A range with no day recorded has no average and no difference.
   const auto empty = model.compare({date("2026-03-04"), date("2026-03-04")}, {date("2026-03-02"), date("2026-03-02")});
   EXPECT_EQ(empty[kEnergy].first, "");
