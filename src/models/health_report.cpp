@@ -10,6 +10,7 @@
 #include "domain/core/requirements.h"
 #include "domain/core/settings_store.h"
 #include "domain/trackers/tracker_history.h"
+#include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
 #include "models/trackers/blood_pressure_tracker.h"
 #include "resources/string_table.h"
@@ -25,6 +26,7 @@ enum : int {
   kNoEntries, kNoEntriesFor, kSystolic, kDiastolic, kReading, kPeriodHeader, kNoPerson
 };
 constexpr int kSugarTitle = 97640;
+constexpr int kLatestLead = 97641;
 constexpr int kHeaderNutrient = 97593;
 constexpr int kHeaderAverage = 97594;
 constexpr int kHeaderUnit = 97595;
@@ -60,30 +62,31 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
   return lines;
 }
 
-const HistoryRecord* recordOf(const TrackerCollection& c, const std::string& person) {
-  for (int k = 0; k < c.count(); ++k)
-    if (c.record(k).name() == person) return &c.record(k);
-  return nullptr;
-}
-
-// The last entries of a record, undated: the trackers keep no dates for them.
-ReportSeries undatedSeries(std::string title, std::vector<std::string> valueNames, const HistoryRecord* record) {
+// A record's entries in the report: those dated within the period, or, when it has
+// none there, its last entries with their dates where they have one.
+ReportSeries seriesOf(std::string title, std::vector<std::string> valueNames, const TrackerRecordEntries* record) {
   ReportSeries series;
   series.title = std::move(title);
   series.valueNames = std::move(valueNames);
   series.recorded = record != nullptr;
   if (!record) return series;
-  const int per = static_cast<int>(series.valueNames.size());
-  const int entries = record->count() / per;
-  for (int e = std::max(0, entries - kReportLastEntries); e < entries; ++e) {
+  series.dated = !record->inPeriod.empty();
+  const std::size_t per = series.valueNames.size();
+  for (const TrackerEntry& e : series.dated ? record->inPeriod : record->latest) {
+    if (e.values.size() < per) continue;  // a foreign file's incomplete last entry
     ReportSeries::Entry entry;
-    for (int v = 0; v < per; ++v) entry.values.push_back(record->value(e * per + v));
-    if (per == 2)
-      entry.note = pressureClassText(PressureClass(static_cast<std::uint16_t>(entry.values[0]),
-                                                   static_cast<std::uint16_t>(entry.values[1])));
+    entry.when = e.added ? isoDate(*e.added) : std::string();
+    entry.values.assign(e.values.begin(), e.values.begin() + static_cast<long>(per));
+    if (per == 2) entry.note = pressureClassText(PressureClass(e.values[0], e.values[1]));
     series.entries.push_back(std::move(entry));
   }
   return series;
+}
+
+const TrackerRecordEntries* recordOf(const DatedTrackerEntries& entries, const std::string& name) {
+  for (const TrackerRecordEntries& r : entries.records)
+    if (r.name == name) return &r;
+  return nullptr;
 }
 
 std::string folderFile(const std::string& folder, TrackerKind kind) {
@@ -114,27 +117,27 @@ HealthReport readHealthReport(const std::string& folder, DiaryRange period, cons
   r.days = readDiary(folder, period);
   r.targets = diaryTargetsFrom(settings);
 
-  CWeightTracker weights;
-  weights.load(folderFile(folder, TrackerKind::kWeight));
-  CTracker pressures;
-  pressures.load(folderFile(folder, TrackerKind::kPressure));
-  CTracker sugars;
-  sugars.load(folderFile(folder, TrackerKind::kSugar));
+  const EntryTime from{period.from.year(), period.from.month(), period.from.day()};
+  const EntryTime to{period.to.year(), period.to.month(), period.to.day(), 23, 59, 59};
+  const std::string where = folder.empty() ? "." : folder;
+  const DatedTrackerEntries weights = readDatedTrackerEntries(TrackerKind::kWeight, where, from, to, kReportLastEntries);
+  const DatedTrackerEntries pressures =
+      readDatedTrackerEntries(TrackerKind::kPressure, where, from, to, kReportLastEntries);
+  const DatedTrackerEntries sugars = readDatedTrackerEntries(TrackerKind::kSugar, where, from, to, kReportLastEntries);
   r.person = person;
   if (r.person.empty()) {
     const std::vector<std::string> people = reportPeople(folder);
     if (!people.empty()) r.person = people.front();
   }
-  r.trackers.push_back(undatedSeries(s(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
-  r.trackers.push_back(
-      undatedSeries(s(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
+  r.trackers.push_back(seriesOf(s(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
+  r.trackers.push_back(seriesOf(s(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
   // Blood sugar records are kept by time of day.
-  for (int k = 0; k < sugars.count(); ++k) {
-    r.trackers.push_back(undatedSeries(f(kSugarHeading, {sugars.record(k).name()}), {s(kReading)}, &sugars.record(k)));
+  for (const TrackerRecordEntries& record : sugars.records) {
+    r.trackers.push_back(seriesOf(f(kSugarHeading, {record.name}), {s(kReading)}, &record));
     r.trackers.back().personal = false;
   }
-  if (sugars.count() == 0) {
-    r.trackers.push_back(undatedSeries(s(kSugarTitle), {s(kReading)}, nullptr));
+  if (sugars.records.empty()) {
+    r.trackers.push_back(seriesOf(s(kSugarTitle), {s(kReading)}, nullptr));
     r.trackers.back().personal = false;
   }
   return r;
@@ -146,6 +149,8 @@ namespace {
 // not fit; the header and the page numbers are added once the count is known.
 class ReportWriter {
  public:
+  static constexpr int kGraphLines = 8;  // a graph's height in lines
+
   ReportWriter(const HealthReport& report, const PageMetrics& page, PrintMeasure& measure)
       : report_(report), page_(page), measure_(measure) {
     normal_.height = std::max(1, page.standardHeight);
@@ -234,7 +239,7 @@ class ReportWriter {
   // last entry's date (or number) below.
   void graph(const ReportSeries& series) {
     if (series.entries.empty()) return;
-    const int h = line_ * 8;
+    const int h = line_ * kGraphLines;
     need(h + line_ * 2);
     PrintedPage& p = page();
     int lo = series.entries.front().values.front(), hi = lo;
@@ -268,6 +273,9 @@ class ReportWriter {
   }
 
   void series(const ReportSeries& series) {
+    // A tracker's heading, entries and graph stay on one page where they fit one.
+    need(measure_.lineHeight(heading_) + line_ * 2 + measure_.wrappedHeight(normal_, entryList(series), right_ - left_) +
+         (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 3));
     heading(series.title);
     if (!series.recorded) {
       textLine(series.personal && !report_.person.empty() ? f(kNoEntriesFor, {report_.person}) : s(kNoEntries));
@@ -277,7 +285,17 @@ class ReportWriter {
       textLine(s(kNoEntries));
       return;
     }
-    if (!series.dated) wrapped(s(kUndatedLead));
+    if (!series.dated) {
+      const bool anyDated = std::any_of(series.entries.begin(), series.entries.end(),
+                                        [](const ReportSeries::Entry& e) { return !e.when.empty(); });
+      wrapped(s(anyDated ? kLatestLead : kUndatedLead));
+    }
+    wrapped(entryList(series));
+    graph(series);
+  }
+
+  // "182, 181 ..." or "118/78 (Optimal), ...", each with its date where it has one.
+  static std::string entryList(const ReportSeries& series) {
     std::string list;
     for (const auto& e : series.entries) {
       std::string one = e.when.empty() ? std::string() : e.when + ": ";
@@ -285,8 +303,7 @@ class ReportWriter {
       if (!e.note.empty()) one += " (" + e.note + ")";
       list += (list.empty() ? "" : ", ") + one;
     }
-    wrapped(list);
-    graph(series);
+    return list;
   }
 
  private:

@@ -29,7 +29,7 @@ struct ReportSeries {
     std::string note;                    // the blood pressure class
   };
   std::vector<Entry> entries;            // oldest first
-  bool dated = false;                    // the entries are those of the period, with dates
+  bool dated = false;                    // the entries are those dated within the period
   bool recorded = false;                 // the file holds a record for the person at all
   bool personal = true;                  // kept by person (weight, blood pressure)
 };

@@ -48,6 +48,8 @@ constexpr int kHeaderDifference = 97600;
 constexpr int kCompareButton = 97601;
 constexpr int kFirstRange = 97602;
 constexpr int kSecondRange = 97603;
+constexpr int kLegendRequirement = 97604;
+constexpr int kLegendPreferred = 97605;
 constexpr int kCsvFilter = 96422;
 constexpr int kExportTitle = 96421;
 
@@ -365,9 +367,27 @@ void DiaryTrendChart::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
   };
   if (trend_.nutrient > 0) {
-    level(trend_.preferredFrom, QPen(QColor(0, 160, 0), 1, Qt::DashLine));
-    level(trend_.preferredTo, QPen(QColor(0, 160, 0), 1, Qt::DashLine));
-    level(trend_.requirement, QPen(QColor(220, 0, 0), 1.5));
+    const QPen preferred(QColor(0, 160, 0), 1, Qt::DashLine);
+    const QPen required(QColor(220, 0, 0), 1.5);
+    level(trend_.preferredFrom, preferred);
+    level(trend_.preferredTo, preferred);
+    level(trend_.requirement, required);
+    // The legend, below the plot in the middle.
+    const QString requirementText = qstr(kLegendRequirement), rangeText = qstr(kLegendPreferred);
+    const int sample = fm.height() * 2;
+    const int width = sample * 2 + fm.horizontalAdvance(requirementText) + fm.horizontalAdvance(rangeText) + 24;
+    int x = plot.center().x() - width / 2;
+    const int y = labelY + fm.height() / 2;
+    painter.setPen(required);
+    painter.drawLine(x, y, x + sample, y);
+    painter.setPen(QColor(64, 64, 64));
+    x += sample + 4;
+    painter.drawText(QPoint(x, labelY + fm.ascent()), requirementText);
+    x += fm.horizontalAdvance(requirementText) + 16;
+    painter.setPen(preferred);
+    painter.drawLine(x, y, x + sample, y);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawText(QPoint(x + sample + 4, labelY + fm.ascent()), rangeText);
   }
 
   // The recorded days: each run of consecutive days joined, a dot on every day.

@@ -12,6 +12,7 @@
 #include "domain/core/document_file.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
+#include "domain/trackers/entry_time.h"
 #include "domain/trackers/tracker_history.h"
 #include "program_run.h"
 
@@ -98,6 +99,30 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
               std::string::npos)
         << k;
   }
+}
+
+TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
+  CWeightTracker weights;
+  weights.addUser("Ann");
+  weights.record(0).append(175, parseEntryTime("2026-02-20T08:00:00"));
+  weights.record(0).append(172, parseEntryTime("2026-03-02T08:00:00"));
+  weights.record(0).append(171, parseEntryTime("2026-03-05T21:30:00"));
+  ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
+  const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = pdfText();
+  EXPECT_NE(text.find("2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << text;
+  EXPECT_EQ(text.find("2026-02-20"), std::string::npos) << text;
+  EXPECT_EQ(text.find("No dated entries"), std::string::npos) << text;
+  EXPECT_NE(text.find("No entries for Ann."), std::string::npos) << text;  // no blood pressure file
+
+  // Entries dated outside the period: the latest ones, with their dates.
+  const testing::ProgramRun later = report("--from 2026-04-01 --to 2026-04-30");
+  ASSERT_EQ(later.status, 0) << later.err;
+  const std::string laterText = pdfText();
+  EXPECT_NE(laterText.find("No dated entries in this period. The last entries, with their dates where known:"),
+            std::string::npos) << laterText;
+  EXPECT_NE(laterText.find("2026-02-20: 175, 2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << laterText;
 }
 
 TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
