@@ -121,7 +121,6 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   initShellResources();
   setObjectName(QStringLiteral("mainframe"));
   setWindowTitle(qstr(2));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg")));
   viewContext_ = ViewContext{services_.settings, services_.messenger, services_.dialogs, this};
 
   mdi_ = new QMdiArea(this);
@@ -776,6 +775,12 @@ bool CMainFrame::event(QEvent* e) {
   // While asking for an object to explain, the status bar keeps saying so.
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
   const bool result = QMainWindow::event(e);
+  // The program's picture goes to the window system once the window is drawn: it is
+  // drawn at every size the system may ask for, which the first picture need not wait for.
+  if (e->type() == QEvent::Paint && !iconSet_) {
+    iconSet_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg"))); });
+  }
   // A maximized document window puts its own title into the frame's; the frame
   // keeps "Palatix The Menuvia - <document>".
   if (e->type() == QEvent::WindowTitleChange && !settingTitle_ && mdi_) updateTitle();

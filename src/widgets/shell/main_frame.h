@@ -199,6 +199,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
 
   std::function<CalendarDate()> today_ = &CalendarDate::today;
   bool settingTitle_ = false;
+  bool iconSet_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;
 };

@@ -54,6 +54,8 @@ namespace {
 constexpr int kFatWarningDialog = 116;
 constexpr int kCaloricNeedDialog = 103;
 constexpr int kIntakePreferenceDialog = 137;
+constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
+constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
 constexpr int kViewCommands[] = {
@@ -65,7 +67,7 @@ constexpr int kViewCommands[] = {
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
-    cmd::kSuggestFoods,
+    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -180,6 +182,14 @@ void CZanView::createControls() {
   groupSelector_->setObjectName(QStringLiteral("3"));
   for (const std::string& name : browser_->groupSelectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
+  // The meal list's context menu saves the meal as a recipe.
+  mealList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mealList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu m(this);
+    QAction* save = m.addAction(qstr(kSaveMealAsFoodText).split(QLatin1Char('\t')).first());
+    save->setEnabled(isEnabled(cmd::kSaveMealAsFood));
+    if (m.exec(mealList_->viewport()->mapToGlobal(at)) == save) run(cmd::kSaveMealAsFood);
+  });
   foodList_ = ownerDrawnList(this, "5");
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("60"));
@@ -358,6 +368,11 @@ bool CZanView::canForce(int dialog) const {
   return !registry || registry->has(dialog);
 }
 
+bool CZanView::mealDialogRegistered() const {
+  auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
+  return registry && registry->hasMealDialog(kRecipeDialog);
+}
+
 bool CZanView::pyramidDialogRegistered() const {
   auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
   return registry && registry->hasDayDialog(PyramidDialogModel::kDialog);
@@ -534,11 +549,23 @@ void CZanView::mealListChanged() {
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
+  showEntryAmounts();
   if (menuRunning_) mealList_->repaint();
+}
+
+void CZanView::showEntryAmounts() {
+  const std::vector<std::string> amounts = editor_->itemAmounts();
+  const QSignalBlocker block(mealList_);
+  for (int k = 0; k < mealList_->count() && k < static_cast<int>(amounts.size()); ++k) {
+    const QString text = toQString(amounts[static_cast<std::size_t>(k)]);
+    QListWidgetItem* item = mealList_->item(k);
+    if (item->data(FoodListDelegate::kAmountRole).toString() != text) item->setData(FoodListDelegate::kAmountRole, text);
+  }
 }
 
 void CZanView::entryChanged() {
   amountField_->setText(toQString(editor_->amountText()));
+  showEntryAmounts();
   const FatIndicator fat = editor_->fatIndicator();
   const int side = metrics().picture;
   if (fat != FatIndicator::kHidden) {
@@ -815,6 +842,8 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kSaveMealAsFood:
+      return editor_->mealHasEntries() && mealDialogRegistered();
     case cmd::kEditUndo:
       return editor_->canUndo();
     case cmd::kEditRedo:
@@ -854,6 +883,10 @@ void CZanView::run(int id) {
       break;
     case cmd::kPyramidAnalysis:
       openPyramidAnalysis();
+      break;
+    case cmd::kSaveMealAsFood:
+      if (auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs))
+        registry->runMealDialog(kRecipeDialog, this, document_, editor_->currentMeal());
       break;
     case cmd::kEditClear:
       editor_->clearMeal();
