@@ -135,7 +135,7 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
   t.requirement = targets_.requirements[t.nutrient];
   t.preferredFrom = targets_.preferredFrom[t.nutrient];
   t.preferredTo = targets_.preferredTo[t.nutrient];
-  t.top = std::max({1.0, t.requirement, t.preferredFrom, t.preferredTo});
+  t.top = std::max({1.0, t.requirement, t.preferredFrom});
   bool inRun = false;
   for (int k = 0; k < t.dayCount; ++k) {
     const DiaryDay& d = days_[static_cast<std::size_t>(k)];
@@ -149,6 +149,9 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
     t.runs.back().emplace_back(k, v);
     t.top = std::max(t.top, v);
   }
+  // The top of the preferred range counts for the scale unless it is far above
+  // everything else (an open upper end such as 9999), which would flatten the days.
+  if (t.preferredTo <= 2 * t.top) t.top = std::max(t.top, t.preferredTo);
   return t;
 }
 

@@ -64,7 +64,9 @@ struct DiaryTrend {
   double requirement = 0;
   double preferredFrom = 0;
   double preferredTo = 0;
-  double top = 1;  // the highest value, line or point, for the chart's scale (at least 1)
+  // The chart's scale: the highest day, requirement or lower end of the preferred
+  // range (at least 1), and the upper end unless it lies above twice that.
+  double top = 1;
 };
 
 class DiaryWindowModel {

@@ -89,6 +89,12 @@ TEST_F(DiaryWindowTest, TrendLeavesGapsWhereNoDayIsRecorded) {
   EXPECT_EQ(t.requirement, 2000);
   EXPECT_EQ(t.preferredTo, 2200);
   EXPECT_GE(t.top, std::max<double>(2200, dayTotals(days[1])[kEnergy].toDouble()));
+  // An open upper end (9999) does not flatten the days to the bottom of the chart.
+  DiaryTargets open = targets;
+  open.preferredTo[kEnergy] = 9999;
+  const DiaryTrend wide = DiaryWindowModel(dir.path(), date("2026-03-08"), open).trend(kEnergy);
+  EXPECT_LT(wide.top, 9999);
+  EXPECT_GE(wide.top, std::max<double>(2000, dayTotals(days[1])[kEnergy].toDouble()));
 }
 
 TEST_F(DiaryWindowTest, TwoRangesSideBySide) {

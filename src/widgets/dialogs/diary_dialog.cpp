@@ -362,7 +362,7 @@ void DiaryTrendChart::paintEvent(QPaintEvent*) {
 
   // The requirement and the preferred range.
   auto level = [&](double v, const QPen& pen) {
-    if (v <= 0) return;
+    if (v <= 0 || v > top) return;
     painter.setPen(pen);
     painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
   };
