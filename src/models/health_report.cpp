@@ -89,23 +89,15 @@ const TrackerRecordEntries* recordOf(const DatedTrackerEntries& entries, const s
   return nullptr;
 }
 
-std::string folderFile(const std::string& folder, TrackerKind kind) {
-  const std::string name(trackerDescriptor(kind).file);
-  return folder.empty() ? name : folder + "/" + name;
-}
-
 }  // namespace
 
 std::vector<std::string> reportPeople(const std::string& folder) {
+  // The names are read as the report reads the entries; the period does not matter.
+  const std::string where = folder.empty() ? "." : folder;
   std::vector<std::string> people;
-  CWeightTracker weights;
-  weights.load(folderFile(folder, TrackerKind::kWeight));
-  CTracker pressures;
-  pressures.load(folderFile(folder, TrackerKind::kPressure));
-  for (const TrackerCollection* c : {static_cast<const TrackerCollection*>(&weights), static_cast<const TrackerCollection*>(&pressures)})
-    for (int k = 0; k < c->count(); ++k)
-      if (std::find(people.begin(), people.end(), c->record(k).name()) == people.end())
-        people.push_back(c->record(k).name());
+  for (TrackerKind kind : {TrackerKind::kWeight, TrackerKind::kPressure})
+    for (const TrackerRecordEntries& r : readDatedTrackerEntries(kind, where, EntryTime{}, EntryTime{}, 0).records)
+      if (std::find(people.begin(), people.end(), r.name) == people.end()) people.push_back(r.name);
   return people;
 }
 
