@@ -45,10 +45,10 @@ void ChartControl::set(std::string_view property, double value) {
     scheduleRedraw();
     return;
   }
-  int mode = static_cast<int>(value);
-  if (mode == 2 || mode == 3) {
+  const auto mode = static_cast<DrawMode>(static_cast<int>(value));
+  if (mode == DrawMode::kRedraw || mode == DrawMode::kDraw) {
     redraw();
-  } else if (mode == 5) {
+  } else if (mode == DrawMode::kPrint) {
     printRequested();
   }
 }

@@ -28,9 +28,9 @@ namespace px {
 
 namespace {
 
-constexpr int kPie = 2;
-constexpr int kLine = 6;
-constexpr int kArea = 8;
+constexpr int kPie = static_cast<int>(GraphType::kPie);
+constexpr int kLine = static_cast<int>(GraphType::kLine);
+constexpr int kArea = static_cast<int>(GraphType::kArea);
 constexpr int kPercentStyle = 2;
 constexpr int kMaxDrawnPoints = 2000;
 
