@@ -678,7 +678,7 @@ void ViewTest::generatedMenuFillsTheDay() {
 }
 
 void ViewTest::mouseOptionDialogStoresBothButtons() {
-  registerViewDialogs(*dialogs_, *settings_);
+  registerViewDialogs(*dialogs_, *settings_, messenger_);
   frame_->updateCommandStates();
   QVERIFY(frame_->isCommandEnabled(cmd::kMouseButtonInput));
   const MouseOptions before = mouseOptions();

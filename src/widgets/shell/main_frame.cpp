@@ -37,6 +37,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/shell/document_type.h"
 #include "widgets/shell/document_window.h"
 #include "widgets/controls/print_output.h"
@@ -440,11 +441,12 @@ void CMainFrame::frameRun(int id) {
     case cmd::kFileClose:
       if (doc) closeDocument(*doc);
       return;
+    // A save that fails or is cancelled has told the user; the window stays open.
     case cmd::kFileSave:
-      if (doc) saveDocument(*doc);
+      if (doc) (void)saveDocument(*doc);
       return;
     case cmd::kFileSaveAs:
-      if (doc) saveDocumentAs(*doc);
+      if (doc) (void)saveDocumentAs(*doc);
       return;
     case cmd::kAppExit: close(); return;
     case cmd::kFilePrintSetup: printSetup(this); return;
@@ -562,9 +564,13 @@ CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
     services_.messenger->show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return nullptr;
   }
-  recent_.add(doc->path());
+  noteRecentFilesWrite(recent_.add(doc->path()));
   updateRecentFileItems();
   return addWindow(std::move(doc));
+}
+
+void CMainFrame::noteRecentFilesWrite(FileStatus status) {
+  if (services_.settings && services_.messenger) reportSettingsWrite(status, *services_.settings, *services_.messenger);
 }
 
 CZanDoc* CMainFrame::openToday() {
@@ -609,7 +615,7 @@ void CMainFrame::openRecent(int index) {
   // be read this time stays.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    recent_.remove(index);
+    noteRecentFilesWrite(recent_.remove(index));
     updateRecentFileItems();
   }
 }
@@ -626,7 +632,7 @@ bool CMainFrame::saveTo(CZanDoc& document, const std::string& path) {
     services_.messenger->show(documentSaveErrorText(status.error, path), MessageIcon::kWarning);
     return false;
   }
-  recent_.add(document.path());
+  noteRecentFilesWrite(recent_.add(document.path()));
   updateRecentFileItems();
   if (DocumentWindow* w = windowOf(document)) w->retitle();
   updateTitle();

@@ -34,7 +34,7 @@ PlanPrinter programPlanPrinter(const SettingsStore& settings) {
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame; the view brings
   // its own dialogs (the mouse button option, 145).
-  registerViewDialogs(parts.dialogs, parts.settings);
+  registerViewDialogs(parts.dialogs, parts.settings, parts.messenger);
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);

@@ -36,6 +36,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/controls/frame_link.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/controls/qt_strings.h"
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
@@ -213,6 +214,11 @@ void CZanView::createControls() {
   globalSearch_->hide();
   localSearch_ = pictureButton(this, "119");
   localSearch_->hide();
+  {
+    // The picture buttons say what they do.
+    QToolButton* tipped[] = {sortAscending_, sortDescending_, normalOrder_, reverseOrder_, globalSearch_, localSearch_};
+    for (int k = 0; k < 6; ++k) tipped[k]->setToolTip(qstr(vsid::kFirstBrowserButtonTip + k));
+  }
 
   connect(mealSelector_, &QComboBox::activated, this, [this](int m) {
     editor_->showMeal(m);
@@ -750,7 +756,7 @@ void CZanView::openNutrientGraph() {
   if (!context_.settings) return;
   std::array<ExactNutrients, kMealCount> meals;
   for (int m = 0; m < kMealCount; ++m) meals[static_cast<std::size_t>(m)] = editor_->totals().meal(m);
-  NutrientGraphDialog dialog(*context_.settings, meals, this);
+  NutrientGraphDialog dialog(*context_.settings, meals, context_.messenger, this);
   dialog.exec();
 }
 
@@ -764,9 +770,11 @@ void CZanView::chooseScreenColor() {
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
   if (!chosen || !chosen->isValid() || !context_.settings) return;
-  storeScreenColor(*context_.settings,
-                   Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
-                       static_cast<std::uint8_t>(chosen->blue())});
+  const FileStatus stored =
+      storeScreenColor(*context_.settings,
+                       Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                           static_cast<std::uint8_t>(chosen->blue())});
+  if (context_.messenger) reportSettingsWrite(stored, *context_.settings, *context_.messenger);
   update();
 }
 
@@ -904,7 +912,8 @@ void CZanView::run(int id) {
       editor_->undo();
       break;
     case cmd::kExportDayCsv:
-      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
+      // A failed export has been told; the day stays as it is either way.
+      (void)exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
       break;
     case cmd::kEditRedo:
       editor_->redo();
