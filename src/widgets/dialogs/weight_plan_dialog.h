@@ -51,7 +51,6 @@ class CWeightPlanDlg : public ModelDialog {
   QLayout* buildLists();
   QWidget* buildStatus();
   QWidget* buildProjection();
-  void showRefreshed(const RefreshedControls& controls);
   void showPlan();
   void showFiles();
   void showGraphs();
