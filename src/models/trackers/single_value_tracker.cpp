@@ -167,6 +167,8 @@ void WeightTrackerModel::chooseGraphType(int item) {
   refreshGraphDisplay();
 }
 
+std::string WeightTrackerModel::valueUnit() const { return std::string(str(tracker_sid::kWeightUnit)); }
+
 void WeightTrackerModel::refreshGraphDisplay() {
   ChartState& c = chartState();
   c.set("GridStyle", static_cast<int>(c.get("GraphType")) == kBar ? 0 : 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAreaSeries>
@@ -158,6 +159,11 @@ void ChartControl::setText(std::string_view property, std::string_view text) {
   scheduleRedraw();
 }
 
+void ChartControl::setAxes(ChartAxes axes) {
+  state_.setAxes(std::move(axes));
+  scheduleRedraw();
+}
+
 QChart* ChartControl::shownChart() const { return drawn_ ? view_->chart() : nullptr; }
 
 double ChartControl::fontScale(int use) const { return fontPercent_[static_cast<std::size_t>(use)] / 100.0; }
@@ -282,16 +288,20 @@ QChart* ChartControl::buildChart(QSizeF size) const {
         axisX = cat;
       } else {
         auto* val = new QValueAxis;
-        val->setRange(1, std::max(2, p.total));
+        // Half a point's room beyond the first and the last point, so that a
+        // point drawn there stands whole inside the plot.
+        const double pad = type == kLine ? 0.5 : 0.0;
+        val->setRange(1 - pad, std::max(type == kLine ? 1 : 2, p.total) + pad);
         val->setLabelFormat("%d");
-        // Ticks on whole point numbers only: 1, then every step of 1, 2 or 5 times a power of ten.
+        // Ticks on whole point numbers only, every step of 1, 2 or 5 times a power
+        // of ten counted back from the last point, which always has its tick.
         const double span = std::max(1, p.total - 1);
         double step = 1;
         for (double scale = 1; span / step > 10; scale *= 10)
           for (double base : {1.0, 2.0, 5.0})
             if (span / (step = base * scale) <= 10) break;
         val->setTickType(QValueAxis::TicksDynamic);
-        val->setTickAnchor(1);
+        val->setTickAnchor(std::max(1, p.total));
         val->setTickInterval(step);
         axisX = val;
       }
@@ -381,6 +391,9 @@ QChart* ChartControl::buildChart(QSizeF size) const {
       scaleFont(t, fontScale(1));
       axis->setTitleFont(t);
     }
+    // The axes' titles: what the points are, and the unit of the values.
+    axisX->setTitleText(qs(state_.axes().pointCaption));
+    axisY->setTitleText(qs(state_.axes().valueUnit));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QAbstractSeries* s : added) {
