@@ -60,10 +60,12 @@ class AnalysisLayout {
   }
 
   // The nutrient columns' texts are set in the printer font, made smaller where
-  // needed so that they leave a gap of half a character to their neighbour (with
-  // many nutrients the columns are narrow): the names and units of the heading
-  // all alike, each number on its own, down to half the height.
+  // needed so that they leave a gap to their neighbour (with many nutrients the
+  // columns are narrow), down to half the height: the names and units of the
+  // heading all alike, half a character apart; the numbers all alike, a digit
+  // apart, so that two long numbers side by side read as two.
   int columnRoom() const { return std::max(1, cols_.width - std::max(1, w_ / 2)); }
+  int numberRoom() { return std::max(1, cols_.width - std::max(1, measure_.textWidth(normal_, "0"))); }
 
   PrintFont fitted(const PrintFont& font, const std::string& s) { return fittedFont(measure_, font, s, columnRoom()); }
 
@@ -96,7 +98,7 @@ class AnalysisLayout {
     int stretch = 100;
     auto need = [&](const PrintFont& font, const ExactNutrients& v) {
       for (int n : selected_) {
-        const PrintFont f = fitted(font, nutrientAmountText(n, v[n]));
+        const PrintFont f = fittedFont(measure_, font, nutrientAmountText(n, v[n]), numberRoom());
         scale = std::min(scale, static_cast<double>(f.height) / font.height);
         stretch = std::min(stretch, f.stretch);
       }

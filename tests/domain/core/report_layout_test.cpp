@@ -212,6 +212,10 @@ TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
       if (!numberFont) numberFont = op->font;
       EXPECT_EQ(op->font.height, numberFont->height) << op->text;
       EXPECT_EQ(op->font.stretch, numberFont->stretch) << op->text;
+      // A digit's room, of the entries' font, to the column on the left.
+      EXPECT_GE(op->x - measure.textWidth(op->font, op->text) - cols.edge(j - 1),
+                measure.textWidth(PrintFont{60, 400, false}, "0"))
+          << op->text;
     }
   EXPECT_GT(numbers, 28 * 8);
   EXPECT_GT(smaller, 0);
