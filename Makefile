@@ -30,6 +30,7 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPALATIX_BENCH=ON > /dev/null
 	@cmake --build build-bench -j$(JOBS) --target palatix_benchmarks
 	@for b in build-bench/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	@sed -n '/^## Targets/,$$p' bench/README.md
 
 fuzz:
 	@bash tools/install-deps.sh --fuzz

@@ -1,8 +1,11 @@
 // The calculator windows: each dialog made, shown and painted in full (its charts
 // and panels included), and one spin step with the repaint of the whole window
-// that follows it. Painting is forced by grabbing the window into a picture.
+// that follows it. Each runs until the event loop is idle, and the window is then
+// painted in full by grabbing it into a picture.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -74,7 +77,7 @@ Maker maker(int dialog) {
 }
 
 void paint(QWidget& window) {
-  QApplication::processEvents();
+  px::bench::runToIdle();
   benchmark::DoNotOptimize(window.grab());
 }
 

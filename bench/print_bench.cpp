@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/settings_store.h"
@@ -123,7 +125,7 @@ void BM_PreviewOpens(benchmark::State& state) {
         state.SkipWithError("the preview was not shown");
         break;
       }
-      QApplication::processEvents();
+      px::bench::runToIdle();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (drawn == 0) {

@@ -1,9 +1,11 @@
 // Start-up of the desktop program: the time from starting the process to the
-// first painting of the main window's document view (target: under 500 ms), and
-// the process's peak memory (target: under 80 MB). Each run starts the real
-// program offscreen with a fresh working folder and a settings file holding a
-// stored profile; the program
-// prints "painted" at its first paint and ends.
+// first painting of the main window's document view, and the process's peak
+// memory, alone and against the floor (startup_floor: a bare Qt window of the same
+// kind, started the same way, one after the other). Targets: at most 1.5 times the
+// floor's time and 1.2 times its memory. Each run starts the real program offscreen
+// with a fresh working folder, a settings file holding a stored profile (a
+// returning user) and the sample day (a generated 1800-Calorie menu) named on its
+// command line; the program prints "painted" at its first paint and ends.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,7 +36,19 @@ struct Run {
   bool ok = false;
 };
 
-Run startOnce(const std::string& scratch) {
+// The sample day, written once by the command-line program.
+const std::string& sampleDay(const std::string& scratch) {
+  static const std::string path = [&scratch] {
+    std::filesystem::create_directories(scratch);
+    const std::string day = scratch + "/sample.vx4";
+    const std::string command = std::string(PALATIX_CLI) + " menu --calories 1800 --seed 7 -o '" + day + "' > /dev/null";
+    return std::system(command.c_str()) == 0 ? day : std::string();
+  }();
+  return path;
+}
+
+// One start of `exe` (the program, or the floor when `floor` is set).
+Run startOnce(const std::string& scratch, bool floor = false) {
   Run run;
   std::filesystem::create_directories(scratch + "/work");
   std::filesystem::create_directories(scratch + "/config/palatix");
@@ -59,8 +73,9 @@ Run startOnce(const std::string& scratch) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string exe = PALATIX_EXE, workdir = scratch + "/work";
-  std::vector<std::string> args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe"};
+  std::string exe = floor ? PALATIX_FLOOR : PALATIX_EXE, workdir = scratch + "/work";
+  std::vector<std::string> args = {exe};
+  if (!floor) args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe", sampleDay(scratch + "-day")};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -121,8 +136,46 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest * 1000.0;
 }
 
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The program and the floor started in turn; the medians of their times and peak
+// memories, and the program's against the floor's.
+void BM_StartupAgainstFloor(benchmark::State& state) {
+  const std::string scratch =
+      std::filesystem::temp_directory_path() / ("palatix-floor-" + std::to_string(getpid()));
+  std::vector<double> times, floorTimes, peaks, floorPeaks;
+  for (auto _ : state) {
+    std::filesystem::remove_all(scratch);
+    const Run floor = startOnce(scratch, true);
+    std::filesystem::remove_all(scratch);
+    const Run program = startOnce(scratch);
+    if (!floor.ok || !program.ok) {
+      state.SkipWithError("the program or the floor did not report its first paint");
+      break;
+    }
+    state.SetIterationTime(program.seconds);
+    times.push_back(program.seconds * 1000.0);
+    floorTimes.push_back(floor.seconds * 1000.0);
+    peaks.push_back(static_cast<double>(program.peakKb) / 1024.0);
+    floorPeaks.push_back(static_cast<double>(floor.peakKb) / 1024.0);
+  }
+  std::filesystem::remove_all(scratch);
+  state.counters["ms"] = median(times);
+  state.counters["floor_ms"] = median(floorTimes);
+  state.counters["peak_MB"] = median(peaks);
+  state.counters["floor_peak_MB"] = median(floorPeaks);
+  state.counters["time_ratio"] = median(floorTimes) > 0 ? median(times) / median(floorTimes) : 0;
+  state.counters["memory_ratio"] = median(floorPeaks) > 0 ? median(peaks) / median(floorPeaks) : 0;
+  state.counters["target_time_ratio"] = 1.5;
+  state.counters["target_memory_ratio"] = 1.2;
+}
 }  // namespace
 
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +64,7 @@ Files& files() {
 }
 
 void drawChart(TrackerDialog& dlg) {
-  QApplication::processEvents();
+  px::bench::runToIdle();
   QPixmap picture = dlg.chart().grab();
   benchmark::DoNotOptimize(picture.width());
 }

@@ -1,24 +1,33 @@
 // The main view at work, drawing included, with the largest personal food file
 // (64,893 lines, every identifier up to 65535 taken): one editing action (add a
 // food, change an amount) with the redraw of the columns and bars it changed, a
-// global search over the built-in and personal foods with the list filled and
-// painted, the personal food list filled and painted, and a generated menu with
-// the redraws of every added food.
+// global search over the built-in and personal foods, the personal food list, and
+// scrolling that list from end to end, and a generated menu with the redraws of
+// every added food. A list is timed until the event loop is idle: its items are all
+// laid out (in batches, after the first paint) and painted; the first paint is
+// reported beside it. Each figure stands beside its target.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "bench_support.h"
 #include "domain/core/food.h"
 #include "models/food_browser.h"
 #include "domain/core/messenger.h"
@@ -55,13 +64,25 @@ class Desk {
   Desk() {
     const std::string foods = dir_.filePath("userfood.txt").toStdString();
     {
+      // Names of two to six words and a number; "Curry" is in about 19,000 of them,
+      // ", with milk" ends every tenth.
+      static const char* const words[] = {"Soup", "Bread", "Salad", "Stew", "Rice", "Pie",
+                                          "Cake", "Bean", "Tofu", "Curry", "Wrap", "Bowl"};
+      std::uint32_t seed = 5;
+      const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+      };
       std::ofstream out(foods, std::ios::binary);
       for (int k = 0; k < kPersonalLines; ++k) {
-        out << "\"Home dish " << k << (k % 10 == 0 ? ", with milk" : "") << "\"," << 100 + k % 300;
+        out << '"';
+        for (std::uint32_t w = 0, n = 2 + next(5); w < n; ++w) out << words[next(12)] << ' ';
+        out << k << (k % 10 == 0 ? ", with milk" : "") << "\"," << 100 + k % 300;
         for (int i = 1; i <= 27; ++i) out << ',' << (k * 31 + i * 17) % 900;
         out << ',' << 1 + k % 6 << "\n";
       }
     }
+    foodsPath_ = foods;
     personal_ = PersonalFoodDatabase::open(foods);
     setPersonalFoodDatabase(personal_.get());
     settings_ = std::make_unique<SettingsStore>(dir_.filePath("palatix.ini").toStdString());
@@ -81,6 +102,14 @@ class Desk {
   ~Desk() { setPersonalFoodDatabase(nullptr); }
 
   CMainFrame& frame() { return *frame_; }
+  // Makes the personal food file look changed, so that the next listing reads it again.
+  void touchFoodFile() {
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec += ++touches_;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, foodsPath_.c_str(), times, 0);
+  }
   CZanView& view() { return *view_; }
   template <typename T>
   T* control(const char* number) {
@@ -89,6 +118,8 @@ class Desk {
 
  private:
   QTemporaryDir dir_;
+  std::string foodsPath_;
+  int touches_ = 0;
   QuietMessenger messenger_;
   NoPaths paths_;
   DialogRegistry dialogs_;
@@ -138,21 +169,69 @@ void BM_ChangeAmountWithRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeAmountWithRedraw)->Unit(benchmark::kMillisecond);
 
+// The time from a start until the first paint of a widget after it.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+  void start() {
+    clock_.start();
+    ms_ = -1;
+  }
+  double ms() const { return ms_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && ms_ < 0 && clock_.isValid()) ms_ = clock_.nsecsElapsed() / 1e6;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer clock_;
+  double ms_ = -1;
+};
+
+// Whether every item of the list has its place (the layout batches are done).
+bool laidOut(QListWidget* list) {
+  return list->count() == 0 || list->visualItemRect(list->item(list->count() - 1)).height() > 0;
+}
+
+// Times `command` until the program is idle; the list's first paint and its items
+// go into the counters.
+template <typename Command>
+void timeListToIdle(benchmark::State& state, QListWidget* list, FirstPaint& paint, Command&& command) {
+  state.ResumeTiming();
+  paint.start();
+  command();
+  px::bench::runToIdle();
+  state.PauseTiming();
+  if (!laidOut(list)) state.SkipWithError("the list was not laid out when the program went idle");
+  // Added up here, shown as the mean over the iterations.
+  benchmark::Counter& first = state.counters["first_paint_ms"];
+  first.flags = benchmark::Counter::kAvgIterations;
+  first.value += paint.ms();
+}
+
 void BM_GlobalSearchWithList(benchmark::State& state) {
   Desk& d = desk();
   d.frame().runCommand(cmd::kSearchFoodByName);
   auto* field = d.control<QLineEdit>("60");
   auto* search = d.control<QToolButton>("118");
-  // "milk" finds built-in foods and every tenth personal food; "!milk" lists
-  // nearly everything, so both ends of the list's size are measured.
-  field->setText(state.range(0) == 0 ? QStringLiteral("milk") : QStringLiteral("!milk"));
-  int items = 0;
+  auto* list = d.control<QListWidget>("5");
+  FirstPaint paint(list->viewport());
+  // "Curry" finds about 19,000 personal foods; "!milk" lists nearly everything, so
+  // both ends of the list's size are measured.
+  field->setText(state.range(0) == 0 ? QStringLiteral("Curry") : QStringLiteral("!milk"));
   for (auto _ : state) {
-    search->click();
-    QApplication::processEvents();  // the list lays out and paints its items
-    items = d.control<QListWidget>("5")->count();
+    state.PauseTiming();
+    d.frame().runCommand(cmd::kShowFoodGroups);
+    d.frame().runCommand(cmd::kSearchFoodByName);
+    field->setText(state.range(0) == 0 ? QStringLiteral("Curry") : QStringLiteral("!milk"));
+    px::bench::runToIdle();
+    timeListToIdle(state, list, paint, [search] { search->click(); });
+    state.ResumeTiming();
   }
-  state.counters["items"] = items;
+  state.counters["items"] = list->count();
+  state.counters["target_ms"] = 100;
   d.frame().runCommand(cmd::kShowFoodGroups);
 }
 BENCHMARK(BM_GlobalSearchWithList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -168,18 +247,55 @@ void BM_GlobalSearchModelOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_GlobalSearchModelOnly)->Unit(benchmark::kMillisecond);
 
+// Arg 0: the file as last read; 1: the file changed since, so it is read again.
 void BM_PersonalFoodListWithList(benchmark::State& state) {
   Desk& d = desk();
-  int items = 0;
+  auto* list = d.control<QListWidget>("5");
+  FirstPaint paint(list->viewport());
   for (auto _ : state) {
-    d.frame().runCommand(cmd::kPersonalFoodDatabase);
-    QApplication::processEvents();  // the list lays out and paints its items
-    items = d.control<QListWidget>("5")->count();
+    state.PauseTiming();
+    d.frame().runCommand(cmd::kShowFoodGroups);
+    if (state.range(0) == 1) d.touchFoodFile();
+    px::bench::runToIdle();
+    timeListToIdle(state, list, paint, [&d] { d.frame().runCommand(cmd::kPersonalFoodDatabase); });
+    state.ResumeTiming();
   }
-  state.counters["items"] = items;
+  state.counters["items"] = list->count();
+  state.counters["target_ms"] = 150;
+  state.counters["target_first_paint_ms"] = 60;
   d.frame().runCommand(cmd::kShowFoodGroups);
 }
-BENCHMARK(BM_PersonalFoodListWithList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonalFoodListWithList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The personal food list scrolled to its end and back, and dragged through in ten
+// jumps: each step until idle, the slowest of them against its target.
+void BM_ScrollPersonalList(benchmark::State& state) {
+  Desk& d = desk();
+  d.frame().runCommand(cmd::kPersonalFoodDatabase);
+  px::bench::runToIdle();
+  auto* list = d.control<QListWidget>("5");
+  QScrollBar* bar = list->verticalScrollBar();
+  double slowest = 0;
+  QElapsedTimer clock;
+  const auto step = [&](auto&& move) {
+    clock.start();
+    move();
+    px::bench::runToIdle();
+    slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+  };
+  for (auto _ : state) {
+    step([list] { list->scrollToBottom(); });
+    step([list] { list->scrollToTop(); });
+    for (int k = 1; k <= 10; ++k) step([bar, k] { bar->setValue(bar->maximum() * k / 10); });
+    step([list] { list->scrollToTop(); });
+  }
+  if (!laidOut(list)) state.SkipWithError("the list was not laid out");
+  state.counters["items"] = list->count();
+  state.counters["slowest_step_ms"] = slowest;
+  state.counters["target_step_ms"] = 16;
+  d.frame().runCommand(cmd::kShowFoodGroups);
+}
+BENCHMARK(BM_ScrollPersonalList)->Unit(benchmark::kMillisecond);
 
 void BM_PersonalFoodListModelOnly(benchmark::State& state) {
   desk();

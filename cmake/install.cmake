@@ -14,6 +14,8 @@ set(desktop_dir ${CMAKE_SOURCE_DIR}/src/resources/desktop)
 set(staged ${CMAKE_BINARY_DIR}/install-files)
 
 install(TARGETS palatix palatix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The charts and printing library the program loads when it first needs it.
+install(TARGETS palatix_output LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/palatix)
 install(FILES ${desktop_dir}/palatix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${PALATIX_APP_ID}.desktop)
 install(FILES ${desktop_dir}/palatix-pxvx.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

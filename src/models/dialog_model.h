@@ -27,12 +27,17 @@ struct SpinSetup {
 // in. A height in inches is shown and typed as feet and inches (5'10").
 struct SpinNumber {
   enum class Shape { kWhole, kFeetInches };
+  // The unit a typed number may also carry, besides the field's own (a height in
+  // feet and inches also takes centimetres): "70 kg" for pounds, "5.2 mmol/L" for
+  // milligrams per decilitre of cholesterol or triglycerides.
+  enum class Unit { kNone, kPounds, kCholesterol, kTriglycerides, kBloodSugar };
   int spin = 0;
   int text = 0;
   int value = 0;
   int low = 0;
   int high = 0;
   Shape shape = Shape::kWhole;
+  Unit unit = Unit::kNone;
 };
 
 // Control numbers an event refreshed, in the order the dialog refreshes them;

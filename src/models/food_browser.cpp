@@ -80,10 +80,10 @@ std::optional<PopupMenu> FoodBrowser::userSelected(int index) {
   selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
   if (!sorted_ || selected_ < 0) return std::nullopt;
   const FoodId id = *selectedFood();
-  const std::int32_t value = foodNutrients(id, 100)[sortNutrient_];
+  const ExactAmount value = foodAmounts(id, 100)[sortNutrient_];
   PopupMenu menu;
   menu.push_back({std::string(nutrientLongName(sortNutrient_)) + ":", 0});
-  menu.push_back({wholeNumberText(value) + " " + std::string(nutrientShortUnit(sortNutrient_)), 0});
+  menu.push_back({nutrientAmountText(sortNutrient_, value) + " " + std::string(nutrientShortUnit(sortNutrient_)), 0});
   return menu;
 }
 
@@ -248,7 +248,7 @@ void FoodBrowser::sortBy(int nutrient) {
 
   struct Pair {
     FoodId id;
-    std::int32_t value;
+    ExactAmount value;
   };
   std::vector<Pair> pairs;
   try {
@@ -268,7 +268,7 @@ void FoodBrowser::sortBy(int nutrient) {
   for (const std::string& item : items_) {
     const FoodId id = foodIdOfItem(item);
     const PersonalFood* food = personalFood(id);
-    pairs.push_back({id, (food ? personalFoodNutrients(*food, 100) : foodNutrients(id, 100))[nutrient]});
+    pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(id, 100))[nutrient]});
   }
   if (direction_ == SortDirection::kAscending) {
     std::stable_sort(pairs.begin(), pairs.end(),
@@ -357,15 +357,15 @@ PopupMenu FoodBrowser::openFindMenu(FindMode mode) {
 std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) {
   if (nutrient < 1 || nutrient >= kNutrientCount) return std::nullopt;
   const bool lowest = findMode_ == FindMode::kLowest;
-  std::int32_t best = lowest ? INT_MAX : -INT_MAX;
+  std::optional<ExactAmount> best;
   std::optional<FoundEntry> found;
   for (int i = 0; i < kMealCount; ++i) {
     const int m = (lastFoundMeal_ + 1 + i) % kMealCount;
     const CMeal& meal = day.meal(m);
     for (int j = 0; j < meal.count(); ++j) {
       const CFood& entry = meal.entry(j);
-      const std::int32_t v = foodNutrients(entry.food(), entry.amount())[nutrient];
-      if (lowest ? v < best : v > best) {
+      const ExactAmount v = foodAmounts(entry.food(), entry.amount())[nutrient];
+      if (!best || (lowest ? v < *best : v > *best)) {
         best = v;
         found = FoundEntry{m, j};
       }

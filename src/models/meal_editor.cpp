@@ -10,6 +10,7 @@
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
+#include "domain/core/typed_amount.h"
 #include "models/view_strings.h"
 #include "domain/core/zan_doc.h"
 #include "resources/string_table.h"
@@ -40,24 +41,12 @@ constexpr int kGramItems[] = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
 
 constexpr int kServingCount = static_cast<int>(std::size(kServingItems));
 constexpr int kGramCount = static_cast<int>(std::size(kGramItems));
-constexpr std::uint16_t kDefaultAmount = 100;
-constexpr int kAmountCharacters = 4;
 
 int validOption(int value) { return value >= 0 && value < kMouseOptionCount ? value : kMouseOff; }
 
 }  // namespace
 
 // ---- Amounts ---------------------------------------------------------------
-
-std::uint16_t amountFromText(std::string_view text) {
-  text = text.substr(0, std::min<std::size_t>(text.size(), kAmountCharacters));
-  unsigned value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-  }
-  return value == 0 ? kDefaultAmount : static_cast<std::uint16_t>(value);
-}
 
 std::string amountFieldText(std::uint16_t grams) {
   return std::to_string(grams) + std::string(str(vsid::kAmountSuffix));
@@ -173,6 +162,17 @@ void MealEditor::start() {
 const CDay& MealEditor::day() const { return document_; }
 
 NutrientVector MealEditor::dayTotals() const { return menuDayTotals(document_); }
+
+std::vector<std::string> MealEditor::itemAmounts() const {
+  const CMeal& m = document_.meal(totals_.currentMeal());
+  std::vector<std::string> amounts;
+  amounts.reserve(items_.size());
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    const int j = static_cast<int>(k);
+    amounts.push_back(j < m.count() ? entryAmountText(m.entry(j).food(), m.entry(j).amount()) : std::string());
+  }
+  return amounts;
+}
 
 NutrientVector MealEditor::currentMealTotals() const {
   return menuMealTotals(document_.meal(totals_.currentMeal()));
@@ -298,9 +298,17 @@ void MealEditor::deleteEntry() {
 void MealEditor::applyAmount(std::string_view fieldText) {
   const int j = selected_;
   if (j < 0 || j >= meal().count()) return;
-  const DayViewState before = viewState();
-  const std::uint16_t a = amountFromText(fieldText);
   CFood& entry = meal().entry(j);
+  const AmountReading reading = readTypedAmount(fieldText, entry.food());
+  if (!reading.grams) {
+    // Nothing changes; the text stays in the field to be mended.
+    amountText_ = std::string(fieldText);
+    if (messenger_) messenger_->show(reading.refusal, MessageIcon::kWarning);
+    notifyFocus(EditorFocus::kAmountField);
+    return;
+  }
+  const DayViewState before = viewState();
+  const std::uint16_t a = *reading.grams;
   auto command = changeAmountCommand(totals_.currentMeal(), j, entry.amount(), a);
   command->redo(document_);
   amountText_ = amountFieldText(a);

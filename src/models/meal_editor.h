@@ -35,9 +35,6 @@ class Messenger;
 class SettingsStore;
 
 // ---- Amounts ---------------------------------------------------------------
-// The amount a typed text gives: the leading digits of its first four characters
-// ("250g" gives 250, "12345" gives 1234); 0, empty or no number gives 100.
-std::uint16_t amountFromText(std::string_view text);
 // "244g".
 std::string amountFieldText(std::uint16_t grams);
 // The unit cell of an entry: its portions as quantity text followed by " u.".
@@ -119,6 +116,9 @@ class MealEditor : public MenuDayEditor {
   const RunningTotals& totals() const { return totals_; }
   int currentMeal() const { return totals_.currentMeal(); }
   const std::vector<std::string>& items() const { return items_; }
+  // Beside each item, the entry's amount: grams, and portions where the food has
+  // them ("122 g · 0.5 cups").
+  std::vector<std::string> itemAmounts() const;
   int selectedEntry() const { return selected_; }
   // Whether the food column shows the current entry (else it is empty).
   bool showsFood() const { return showsFood_; }

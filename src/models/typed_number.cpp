@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "domain/core/nutrient_vector.h"
 #include "models/readable_strings.h"
@@ -41,7 +42,80 @@ std::optional<long long> feetInchesIn(std::string_view text) {
   return *f * 12 + *i;
 }
 
+// A decimal number: digits with at most one '.' or ','; as digits and the count of
+// digits after the point.
+struct Decimal {
+  long long digits = 0;
+  int scale = 0;
+};
+
+std::optional<Decimal> decimalIn(std::string_view text) {
+  Decimal d;
+  bool point = false, any = false;
+  for (char c : text) {
+    if ((c == '.' || c == ',') && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return std::nullopt;
+    if (d.digits > (1LL << 40)) return std::nullopt;
+    d.digits = d.digits * 10 + (c - '0');
+    if (point) ++d.scale;
+    any = true;
+  }
+  if (!any || d.scale > 6) return std::nullopt;
+  return d;
+}
+
+std::string lowered(std::string_view text) {
+  std::string out;
+  for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A unit a field takes: its spelling and the factor to the field's unit as a
+// fraction.
+struct UnitFactor {
+  const char* name;
+  long long numerator;
+  long long denominator;
+};
+
+// The units of a field; the first ones are its own unit.
+std::vector<UnitFactor> unitsOf(SpinNumber::Unit unit, bool height) {
+  using U = SpinNumber::Unit;
+  if (height) return {{"in", 1, 1}, {"cm", 100, 254}};  // 2.54 cm to the inch
+  switch (unit) {
+    case U::kPounds: return {{"lb", 1, 1}, {"lbs", 1, 1}, {"kg", 1000000, 453592}};  // 0.453592 kg to the pound
+    case U::kCholesterol: return {{"mg/dl", 1, 1}, {"mmol/l", 3867, 100}};
+    case U::kTriglycerides: return {{"mg/dl", 1, 1}, {"mmol/l", 8857, 100}};
+    case U::kBloodSugar: return {{"mg/dl", 1, 1}, {"mmol/l", 1802, 100}};
+    case U::kNone: break;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height) {
+  text = trimmed(text);
+  std::size_t end = 0;
+  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ','))
+    ++end;
+  const std::optional<Decimal> number = decimalIn(text.substr(0, end));
+  const std::string name = lowered(trimmed(text.substr(end)));
+  if (!number || name.empty()) return std::nullopt;
+  for (const UnitFactor& u : unitsOf(unit, height)) {
+    if (name != u.name) continue;
+    long long scale = 1;
+    for (int k = 0; k < number->scale; ++k) scale *= 10;
+    // Half up, exactly: floor(n / d + 1/2) = floor((2n + d) / 2d).
+    const long long n = number->digits * u.numerator;
+    const long long d = scale * u.denominator;
+    return (2 * n + d) / (2 * d);
+  }
+  return std::nullopt;
+}
 
 std::optional<long long> WholeNumberIn(std::string_view text) {
   text = trimmed(text);
@@ -68,6 +142,7 @@ std::string SpinNumberText(int value, SpinNumber::Shape shape) {
 TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
   const bool height = number.shape == SpinNumber::Shape::kFeetInches;
   std::optional<long long> value = WholeNumberIn(text);
+  if (!value) value = UnitNumberIn(text, number.unit, height);
   if (!value && height) value = feetInchesIn(trimmed(text));
   TypedNumber typed;
   if (value && *value >= number.low && *value <= number.high) {

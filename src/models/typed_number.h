@@ -24,8 +24,17 @@ struct TypedNumber {
   std::string message;       // otherwise: why not, with the range
 };
 
+// A number typed with a unit ("70 kg", "165 cm", "5.2 mmol/L", a decimal point
+// allowed) in the field's own unit: kilograms to pounds, centimetres to inches,
+// millimoles per litre to milligrams per decilitre (cholesterol x 38.67,
+// triglycerides x 88.57, blood sugar x 18.02), rounded half up. The field's own
+// unit may be written too ("154 lb", "65 in", "200 mg/dl"). Nothing for a bare
+// number or a unit the field does not take. `height`: the field holds inches.
+std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height = false);
+
 // Reads `text` for the spin `number`. A whole number is plain digits; a height is
-// feet and inches (5'10", 5'10, 5' 10, 5 10) or inches alone (70).
+// feet and inches (5'10", 5'10, 5' 10, 5 10), inches alone (70) or centimetres
+// (165 cm); a number with a unit the field takes is converted (UnitNumberIn).
 TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number);
 
 // Page Up and Page Down: the number `pages` × 10 away from the value, held in range.

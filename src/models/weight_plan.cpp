@@ -173,7 +173,7 @@ RefreshedControls WeightPlanModel::stepDays(int delta) {
 }
 
 std::vector<SpinNumber> WeightPlanModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax},
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
           {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
           {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
 }

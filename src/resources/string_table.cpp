@@ -32,6 +32,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_suggest.inc"
 #include "resources/strings_diary.inc"
 #include "resources/strings_library.inc"
+#include "resources/strings_amount.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

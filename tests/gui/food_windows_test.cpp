@@ -3,6 +3,7 @@
 // With PALATIX_PICTURES set to a folder, the windows are also drawn there.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "shell_fakes.h"
 #include "widgets/dialogs/food_library_dialog.h"
 #include "widgets/dialogs/my_foods_dialog.h"
+#include "widgets/dialogs/recipe_dialog.h"
 
 using namespace px;
 
@@ -124,6 +126,35 @@ class FoodWindowsTest : public QObject {
     QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Red apple"));
     QVERIFY(fileText(path).rfind("\"Red apple\",150,80,", 0) == 0);
     QCOMPARE(dlg.list()->count(), 2);
+  }
+
+  void recipeSavesTheMealAsOneServing() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("userfood.txt")).toStdString();
+    PersonalFoodStore store(path);
+    RecordingMessenger m;
+    CMeal meal;
+    meal.add(0, 244);   // milk
+    meal.add(335, 26);  // bread
+    RecipeDialog dlg(meal, 2, m);
+    QCOMPARE(dlg.objectName(), QStringLiteral("152"));
+    auto* serving = dlg.findChild<QLabel*>(QStringLiteral("serving"));
+    QCOMPARE(serving->text(), QStringLiteral("One serving: 270 g, 216 Calories."));
+    dlg.servingsField()->setText(QStringLiteral("2"));
+    QCOMPARE(serving->text(), QStringLiteral("One serving: 135 g, 108 Calories."));
+    dlg.servingsField()->setText(QStringLiteral("0"));
+    QCOMPARE(serving->text(), QStringLiteral("Servings: give a whole number from 1 to 32,767."));
+    dlg.servingsField()->setText(QStringLiteral("2"));
+    picture(dlg, "recipe.png");
+    // No name: refused, nothing written; named: appended.
+    dlg.accept();
+    QCOMPARE(m.texts().back(), std::string("Name: give the food a name."));
+    QCOMPARE(fileText(path), std::string());
+    dlg.nameField()->setText(QStringLiteral("Milk toast"));
+    dlg.accept();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Milk toast [1 serving]"));
+    QVERIFY(fileText(path).rfind("\"Milk toast [1 serving]\",135,108,", 0) == 0);
   }
 };
 

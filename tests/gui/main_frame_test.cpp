@@ -2,6 +2,8 @@
 // (new, save, save as, close, open and its errors), recent files, command routing
 // and the status bar texts.
 
+#include <cerrno>
+
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "domain/core/atomic_file.h"
 #include "domain/core/document_file.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
@@ -41,6 +44,7 @@ class MainFrameTest : public QObject {
   void failedSaveKeepsTheDocumentAsItWas();
   void savingOverAFileAnotherProgramWroteAsksFirst();
   void recentFilesKeepTheLastFour();
+  void recentFilesThatCannotBeStoredAreTold();
   void exitAsksForEveryDocumentAndCanBeCancelled();
   void commandsGoToTheViewFirstThenTheFrame();
   void toolsCommandsWaitForTheirDialogs();
@@ -368,6 +372,18 @@ void MainFrameTest::recentFilesKeepTheLastFour() {
   QCOMPARE(messenger_.shown.size(), std::size_t{1});
   QCOMPARE(frame_->recentFiles().paths().size(), std::size_t{3});
   QVERIFY(!frame_->action(cmd::kRecentFile1 + 3)->isVisible());
+}
+
+// The disk is full when an opened document joins the recent files: the document
+// opens, and the user is told that the settings file could not be written.
+void MainFrameTest::recentFilesThatCannotBeStoredAreTold() {
+  QVERIFY(writeBytes(file("a.vx4"), kExampleDay));
+  setWriteFaultHookForTesting([](std::size_t) { return ENOSPC; });
+  CZanDoc* opened = frame_->openDocument(file("a.vx4").toStdString());
+  setWriteFaultHookForTesting(nullptr);
+  QVERIFY(opened);
+  QCOMPARE(messenger_.texts(), std::vector<std::string>{"Your entries could not be stored: the settings file " +
+                                                        settings_->path() + " cannot be written."});
 }
 
 void MainFrameTest::exitAsksForEveryDocumentAndCanBeCancelled() {

@@ -23,7 +23,8 @@ class MouseOptionDialogTest : public QObject {
  private slots:
   void opensWithTheStoredChoices() {
     TempSettings s;
-    MouseOptionDialog defaults(s.store);
+    RecordingMessenger m;
+    MouseOptionDialog defaults(s.store, m);
     QCOMPARE(defaults.objectName(), QStringLiteral("145"));
     QCOMPARE(defaults.windowTitle(), QStringLiteral("Set Mouse Button Option"));
     auto* left = control<QComboBox>(defaults, 1012);
@@ -38,14 +39,15 @@ class MouseOptionDialogTest : public QObject {
 
     s.store.writeInt(kSection, "Left", 3);
     s.store.writeInt(kSection, "Right", 0);
-    MouseOptionDialog stored(s.store);
+    MouseOptionDialog stored(s.store, m);
     QCOMPARE(control<QComboBox>(stored, 1012)->currentIndex(), 3);
     QCOMPARE(control<QComboBox>(stored, 1013)->currentIndex(), 0);
   }
 
   void mnemonicsLeadToTheLists() {
     TempSettings s;
-    MouseOptionDialog dlg(s.store);
+    RecordingMessenger m;
+    MouseOptionDialog dlg(s.store, m);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QTest::keyClick(&dlg, Qt::Key_R, Qt::AltModifier);
@@ -56,8 +58,9 @@ class MouseOptionDialogTest : public QObject {
 
   void okStoresBothAndPutsThemInForce() {
     TempSettings s;
+    RecordingMessenger m;
     mouseOptions() = MouseOptions{};
-    MouseOptionDialog dlg(s.store);
+    MouseOptionDialog dlg(s.store, m);
     dlg.show();
     control<QComboBox>(dlg, 1012)->setCurrentIndex(0);
     control<QComboBox>(dlg, 1013)->setCurrentIndex(3);
@@ -67,12 +70,29 @@ class MouseOptionDialogTest : public QObject {
     QCOMPARE(s.store.readInt(kSection, "Right", -1), 3);
     QCOMPARE(mouseOptions().left, 0);
     QCOMPARE(mouseOptions().right, 3);
+    QVERIFY(m.shown.empty());
+  }
+
+  // The settings file cannot be written: the user is told, and the dialog still
+  // closes as confirmed.
+  void okTellsWhenTheSettingsCannotBeWritten() {
+    UnwritableSettings s;
+    RecordingMessenger m;
+    MouseOptionDialog dlg(s.store, m);
+    dlg.show();
+    control<QComboBox>(dlg, 1012)->setCurrentIndex(3);
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(m.texts(), std::vector<std::string>{"Your entries could not be stored: the settings file " +
+                                                 s.store.path() + " cannot be written."});
+    QCOMPARE(m.shown[0].icon, MessageIcon::kStop);
   }
 
   void closingOtherwiseChangesNothing() {
     TempSettings s;
+    RecordingMessenger m;
     mouseOptions() = MouseOptions{};
-    MouseOptionDialog dlg(s.store);
+    MouseOptionDialog dlg(s.store, m);
     dlg.show();
     control<QComboBox>(dlg, 1012)->setCurrentIndex(2);
     QTest::keyClick(&dlg, Qt::Key_Escape);

@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
 #include <QDialog>
 #include <QDir>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,6 +65,7 @@ class StartupTest : public QObject {
   void messageBoxOutlivesTheSplashClosingUnderIt();
   void aboutShowsTheSystemLines();
   void memoryFromMeminfo();
+  void firstWindowLoadsNoChartPrintOrNetworkLibrary();
 
  private:
   StartupOptions options(const QString& commandLine = QString()) const {
@@ -358,6 +361,8 @@ void StartupTest::socketOfAnotherUserIsNeitherToldNorObeyed() {
   QVERIFY(child >= 0);
   if (child == 0) {
     if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(1);
+    // A start that drops the connection at once must not end this listener.
+    ::signal(SIGPIPE, SIG_IGN);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -561,6 +566,33 @@ void StartupTest::memoryFromMeminfo() {
   QCOMPARE(parseMemAvailableKb("MemTotal: 1 kB\nMemFree: 2 kB\n"), std::optional<std::uint64_t>());
   QCOMPARE(parseMemAvailableKb("MemAvailable: none"), std::optional<std::uint64_t>());
   QCOMPARE(formatUnsigned("%lu KB Free", 5000000000ULL), std::string("5000000000 KB Free"));
+}
+
+void StartupTest::firstWindowLoadsNoChartPrintOrNetworkLibrary() {
+  // The real program, a returning user, drawing its first window: the dynamic
+  // loader lists every library it loads.
+  QDir dir(root_->path());
+  QVERIFY(dir.mkpath("probe/config/palatix") && dir.mkpath("probe/work"));
+  QFile ini(dir.filePath("probe/config/palatix/palatix.ini"));
+  QVERIFY(ini.open(QIODevice::WriteOnly));
+  ini.write("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
+            "[NIP]\nF1=1\n[CalExp]\nCurrent Weight=180\n");
+  ini.close();
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", dir.filePath("probe/config"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LD_DEBUG", "files");
+  run.setProcessEnvironment(env);
+  run.start(PALATIX_APP, {"--workdir", dir.filePath("probe/work"), "--startup-probe"});
+  QVERIFY(run.waitForFinished(60000));
+  QCOMPARE(QString::fromLatin1(run.readAllStandardOutput()).trimmed(), QStringLiteral("painted"));
+  const QString loaded = QString::fromLocal8Bit(run.readAllStandardError());
+  QVERIFY2(loaded.contains("file=libQt6Widgets.so"), "the loader listed the libraries it loaded");
+  for (const char* library : {"libQt6Charts", "libQt6PrintSupport", "libQt6Network", "palatix-output"})
+    QVERIFY2(!loaded.contains(QStringLiteral("file=") + QLatin1String(library)) &&
+                 !loaded.contains(QStringLiteral("/") + QLatin1String(library)),
+             library);
 }
 
 QTEST_MAIN(StartupTest)

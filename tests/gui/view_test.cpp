@@ -34,6 +34,7 @@
 #include "widgets/view/mouse_option_dialog.h"
 #include "widgets/view/nutrient_graph_dialog.h"
 #include "widgets/view/view_dialogs.h"
+#include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
 
 using namespace px;
@@ -241,16 +242,47 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   QCOMPARE(c.values[2][kEnergy], std::string("31"));  // 30.7
   QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{50});
 
-  // Letters only give 100 g; "Amt. OK" without a selected entry does nothing.
+  // The meal list shows the amount beside the name.
+  auto* meals = control<QListWidget>(view, "4");
+  QCOMPARE(meals->item(0)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("50 g \u00B7 0.2 cups"));
+  QCOMPARE(meals->item(0)->text(), QStringLiteral("0;Milk [1 cup]"));
+
+  // Portions of the food's own word read as typed.
+  amount->setText(QStringLiteral("1,5 cups"));
+  QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+  QCOMPARE(amount->text(), QStringLiteral("366g"));
+  QCOMPARE(meals->item(0)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("366 g \u00B7 1.5 cups"));
+
+  // However narrow the list, the amount is whole (or its grams) and the name gives way.
+  const QFontMetrics fm(meals->font());
+  const QString full = QStringLiteral("366 g \u00B7 1.5 cups");
+  for (int width : {1000, 300, 150, 100, 60, 10}) {
+    const auto l = FoodListDelegate::amountLayout(fm, full, width);
+    QVERIFY2(l.amount == full || l.amount == QStringLiteral("366 g"), qPrintable(QString::number(width)));
+    QVERIFY(l.nameWidth >= 0 && l.nameWidth <= width);
+    if (width >= 300) QVERIFY(!l.cutName);
+    if (width <= 100) QVERIFY(l.cutName);
+  }
+  QCOMPARE(FoodListDelegate::amountLayout(fm, full, 10).amount, QStringLiteral("366 g"));
+
+  // Letters only are refused with a message, and nothing changes; the text stays
+  // in the field to be mended.
   amount->setText(QStringLiteral("abc"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
-  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(messenger_.shown.back().text.rfind("\"abc\" is not an amount.", 0) == 0);
+  QCOMPARE(amount->text(), QStringLiteral("abc"));
+  QCOMPARE(QApplication::focusWidget(), amount);
+
+  // "Amt. OK" without a selected entry does nothing.
   chooseMeal(view, 0);  // lists the meal again, nothing selected
   QVERIFY(!control<QToolButton>(view, "112")->isVisible());
   QCOMPARE(view->analysisContent().values[0][kEnergy], std::string());
   amount->setText(QStringLiteral("75"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
-  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{100});
+  QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
 }
 
 void ViewTest::cutAndPasteMoveAMeal() {
@@ -646,7 +678,7 @@ void ViewTest::generatedMenuFillsTheDay() {
 }
 
 void ViewTest::mouseOptionDialogStoresBothButtons() {
-  registerViewDialogs(*dialogs_, *settings_);
+  registerViewDialogs(*dialogs_, *settings_, messenger_);
   frame_->updateCommandStates();
   QVERIFY(frame_->isCommandEnabled(cmd::kMouseButtonInput));
   const MouseOptions before = mouseOptions();

@@ -37,6 +37,9 @@ const std::vector<Layer>& layers() {
        {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
       {"widgets/view",
        {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
+      // Charts and printing, a library the program loads on first use.
+      {"widgets/plugins",
+       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
       {"widgets/shell",
        {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls",
         "widgets/dialogs", "widgets/view"}},

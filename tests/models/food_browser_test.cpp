@@ -300,6 +300,12 @@ TEST(FoodBrowserSort, SingleItemIsNotSortedAndGroupClearsTheSortedState) {
   ASSERT_EQ(lookup->size(), 2u);
   EXPECT_EQ((*lookup)[0].text, "Calcium:");
   EXPECT_EQ((*lookup)[1].text, "119 mg");
+  // Below 10 the value per 100 g shows its decimal: milk has 0.05 mg of iron.
+  b.sortBy(kIron);
+  const auto ironAt = std::find(b.items().begin(), b.items().end(), "0;Milk [1 cup]") - b.items().begin();
+  const auto iron = b.userSelected(static_cast<int>(ironAt));
+  ASSERT_TRUE(iron.has_value());
+  EXPECT_EQ((*iron)[1].text, "0.1 mg");
 
   b.chooseGroup(0);
   EXPECT_FALSE(b.sorted());

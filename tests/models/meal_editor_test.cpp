@@ -53,15 +53,7 @@ class MealEditorTest : public ::testing::Test {
   MealEditor editor_;
 };
 
-TEST(Amounts, TypedTextGivesGrams) {
-  struct Case {
-    const char* text;
-    std::uint16_t grams;
-  } const cases[] = {
-      {"250g", 250}, {"50", 50},  {"12345", 1234}, {"0", 100},  {"", 100},
-      {"abc", 100},  {"00", 100}, {"7x9", 7},      {" 5", 100}, {"9999", 9999},
-  };
-  for (const auto& c : cases) EXPECT_EQ(amountFromText(c.text), c.grams) << c.text;
+TEST(Amounts, FieldAndUnitTexts) {
   EXPECT_EQ(amountFieldText(244), "244g");
   EXPECT_EQ(unitCellText(1.5), "1.5 u.");
   EXPECT_EQ(addedUnitCellText(), "1 unit ");

@@ -42,6 +42,53 @@ TEST(TypedNumber, TakesNumbersInRangeAndRefusesTheRest) {
   }
 }
 
+// Metric and laboratory units, converted to the field's own unit and rounded half
+// up; a bare number stays in the field's unit, a unit the field does not take is
+// refused.
+TEST(TypedNumber, UnitsAreConvertedToTheFieldsOwnUnit) {
+  const SpinNumber pounds{154, 167, 180, 100, 300, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds};
+  const SpinNumber cholesterol{1, 2, 200, 0, 999, SpinNumber::Shape::kWhole, SpinNumber::Unit::kCholesterol};
+  const SpinNumber triglycerides{1, 2, 150, 0, 999, SpinNumber::Shape::kWhole, SpinNumber::Unit::kTriglycerides};
+  const Case cases[] = {
+      {"70 kg", &pounds, 154},            // 154.32
+      {"70kg", &pounds, 154},
+      {"70.5 KG", &pounds, 155},          // 155.43
+      {"68,04 kg", &pounds, 150},         // 150.00
+      {"154 lb", &pounds, 154},
+      {"154 lbs", &pounds, 154},
+      {"154", &pounds, 154},
+      {"20 kg", &pounds, -1},             // 44 lb, below the range
+      {"70 cm", &pounds, -1},
+      {"kg", &pounds, -1},
+      {"70 kg", &kWeight, -1},            // a field without units
+      {"165 cm", &kHeight, 65},           // 64.96
+      {"170.2 cm", &kHeight, 67},         // 67.01
+      {"65 in", &kHeight, 65},
+      {"5.2 mmol/L", &cholesterol, 201},  // 201.08
+      {"5.2 mmol/l", &cholesterol, 201},
+      {"3.89 mmol/L", &cholesterol, 150}, // 150.43
+      {"200 mg/dl", &cholesterol, 200},
+      {"1.7 mmol/L", &triglycerides, 151},  // 150.57
+      {"5.2 mg", &cholesterol, -1},
+  };
+  for (const Case& c : cases) {
+    const TypedNumber typed = ReadTypedNumber(c.text, *c.number);
+    if (c.value < 0) {
+      EXPECT_FALSE(typed.value) << c.text;
+    } else {
+      EXPECT_EQ(typed.value, c.value) << c.text;
+    }
+  }
+  // Half up, exactly: 0.5 mmol/L of blood sugar is 9.01 mg/dl, 2.5 is 45.05 (45);
+  // 0.025 kg to the pound is 0.0551 (0); 1.27 cm is exactly half an inch (1).
+  EXPECT_EQ(UnitNumberIn("0.5 mmol/L", SpinNumber::Unit::kBloodSugar), 9);
+  EXPECT_EQ(UnitNumberIn("6.1 mmol/L", SpinNumber::Unit::kBloodSugar), 110);  // 109.92
+  EXPECT_EQ(UnitNumberIn("1.27 cm", SpinNumber::Unit::kNone, true), 1);
+  EXPECT_EQ(UnitNumberIn("1.26 cm", SpinNumber::Unit::kNone, true), 0);
+  EXPECT_FALSE(UnitNumberIn("110", SpinNumber::Unit::kBloodSugar));
+  EXPECT_FALSE(UnitNumberIn("6.1.1 mmol/L", SpinNumber::Unit::kBloodSugar));
+}
+
 TEST(TypedNumber, MessageNamesTheRangeAsTheFieldShowsIt) {
   EXPECT_EQ(ReadTypedNumber("500", kWeight).message, "Please enter an integer between 100 and 300.");
   EXPECT_EQ(ReadTypedNumber("7'", kHeight).message,

@@ -23,7 +23,7 @@ enum class FileError {
   kOther,
 };
 
-struct FileStatus {
+struct [[nodiscard]] FileStatus {
   FileError error = FileError::kNone;
   bool ok() const { return error == FileError::kNone; }
   static FileStatus success() { return {}; }

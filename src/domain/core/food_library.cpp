@@ -38,9 +38,11 @@ int decimalsOf(int nutrient) {
   return places;
 }
 
-// USDA group code and the pyramid group its foods count in.
-constexpr std::array<std::array<int, 2>, 12> kPyramidOfGroup = {{
-    {100, 2},   // Dairy and Egg Products: milk, yogurt and cheese
+// USDA group code and the pyramid group its foods count in. Groups of mixed
+// foods (spices, baby foods, soups and sauces, beverages, fast foods, meals,
+// snacks, American Indian and restaurant foods) count in none.
+constexpr std::array<std::array<int, 2>, 16> kPyramidOfGroup = {{
+    {100, 2},   // Dairy and Egg Products: milk, yogurt and cheese (eggs and butter below)
     {400, 1},   // Fats and Oils
     {500, 3},   // Poultry Products
     {700, 3},   // Sausages and Luncheon Meats
@@ -52,14 +54,13 @@ constexpr std::array<std::array<int, 2>, 12> kPyramidOfGroup = {{
     {1300, 3},  // Beef Products
     {1500, 3},  // Finfish and Shellfish Products
     {1600, 3},  // Legumes and Legume Products
-}};
-constexpr std::array<std::array<int, 2>, 5> kMorePyramidOfGroup = {{
     {1700, 3},  // Lamb, Veal, and Game Products
     {1800, 6},  // Baked Products
     {1900, 1},  // Sweets
     {2000, 6},  // Cereal Grains and Pasta
-    {2500, 6},  // Snacks
 }};
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 
@@ -154,9 +155,17 @@ int pyramidGroupOfLibraryGroup(int group) {
   const int code = kLibraryGroups[group].code;
   for (const auto& p : kPyramidOfGroup)
     if (p[0] == code) return p[1];
-  for (const auto& p : kMorePyramidOfGroup)
-    if (p[0] == code) return p[1];
   return 0;
+}
+
+int pyramidGroupOfLibraryFood(const LibraryFoodRecord& food) {
+  const int pyramid = pyramidGroupOfLibraryGroup(food.group);
+  if (kLibraryGroups[food.group].code == 100) {
+    // Eggs count with meat, butter with the fats.
+    if (startsWith(food.longDescription, "Egg")) return 3;
+    if (startsWith(food.longDescription, "Butter")) return 1;
+  }
+  return pyramid;
 }
 
 LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const LibraryPortion& portion) {
@@ -210,7 +219,7 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     const std::int64_t d = nutrientDivisor(i);
     out.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((2 * v * weight + 100 * d) / (200 * d));
   }
-  out.pyramidGroup = pyramidGroupOfLibraryGroup(food.group);
+  out.pyramidGroup = pyramidGroupOfLibraryFood(food);
   out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription),
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);

@@ -41,8 +41,10 @@ std::string scaledValueText(std::int64_t scaled, int nutrient);
 // Milligrams as grams, as few decimals as they need: 128000 "128", 28350 "28.35".
 std::string gramsText(std::uint64_t milligrams);
 
-// The pyramid group 1..6 a USDA group counts in, 0 for none.
+// The pyramid group 1..6 a USDA group's foods count in, 0 for none; a food's own
+// (the eggs and butter of the dairy and egg group count with meat and fats).
 int pyramidGroupOfLibraryGroup(int group);
+int pyramidGroupOfLibraryFood(const LibraryFoodRecord& food);
 
 // Which amount of a library food becomes a personal food: measure k (from 0, in
 // the food's order) or a whole number of grams.

@@ -56,5 +56,12 @@ inline constexpr int kPyramidLabel = 99754;
 inline constexpr int kNoPyramidGroup = 99755;
 inline constexpr int kNoFoodsYet = 99756;
 inline constexpr int kFormHint = 99757;
+// Save Meal as My Food.
+inline constexpr int kRecipeCaption = 99760;
+inline constexpr int kRecipeSummary = 99761;    // %1 = the meal, %2 = its foods, %3 = its grams
+inline constexpr int kOneServing = 99762;
+inline constexpr int kServingsLabel = 99763;
+inline constexpr int kCookedLabel = 99764;
+inline constexpr int kRecipeServing = 99765;    // %1 = grams, %2 = Calories of one serving
 
 }  // namespace px::library_sid

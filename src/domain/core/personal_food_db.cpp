@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -51,6 +52,30 @@ std::int16_t readNumber(std::string_view text, std::size_t& i) {
   return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
 }
 
+// readNumber() for a field with at least 8 characters from text[i] on: its first 8
+// characters are looked at together, without a branch per digit (the digits of a
+// long file's numbers come in lengths that no branch predicts).
+std::int16_t readDigitsFast(std::string_view text, std::size_t& i) {
+  if constexpr (std::endian::native != std::endian::little) return readNumber(text, i);
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + i, sizeof word);
+  // A byte is a digit when adding 0x46 does not reach its top bit (above '9') and
+  // subtracting 0x30 does not borrow into it (below '0'). A borrow only runs upward
+  // from a byte that is no digit itself, so the first non-digit is found right.
+  const std::uint64_t above = word + 0x4646464646464646ULL;
+  const std::uint64_t below = word - 0x3030303030303030ULL;
+  const std::uint64_t nonDigit = (above | below) & 0x8080808080808080ULL;
+  const int digits = nonDigit ? __builtin_ctzll(nonDigit) / 8 : 8;
+  if (digits == 0 || digits == 8) return readNumber(text, i);  // blanks, a sign, or a long number
+  // The digits' values moved to the top of the word, then added up in pairs, fours and eights.
+  std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - digits));
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+  v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFULL;
+  i += static_cast<std::size_t>(digits);
+  return static_cast<std::int16_t>(std::min<std::uint64_t>(v, kLargestNumber));
+}
+
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
   for (;;) {
     const ssize_t n = ::pread(fd, buffer, size, offset);
@@ -75,7 +100,7 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
     for (int field = 0; field < kFieldCount && i < size; ++field) {
       while (i < size && rest[i] == ',') ++i;
       if (i == size) break;
-      fields[field] = readNumber(rest, i);
+      fields[field] = size - i >= 8 ? readDigitsFast(rest, i) : readNumber(rest, i);
       while (i < size && rest[i] != ',') ++i;
     }
   }

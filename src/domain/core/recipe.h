@@ -4,10 +4,9 @@
 // The food's stated weight is one serving: the meal's weight (or the cooked
 // weight given) divided by the servings, rounded half up to whole grams. Its 27
 // values are the meal's totals divided by the servings, rounded half up once: the
-// totals are summed exactly from the foods' own figures (a built-in food's value
-// per 100 g times its grams, a personal food's number times its grams over its
-// stated weight), not from the entries' truncated amounts, so a recipe of many
-// small entries loses nothing.
+// totals are the meal's exact totals (mealTotals: a built-in food's value per
+// 100 g times its grams exactly, a personal food's to 1/100000 of a unit), not
+// sums of truncated entry amounts, so a recipe of many small entries loses nothing.
 
 #include <array>
 #include <cstdint>

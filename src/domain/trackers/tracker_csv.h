@@ -29,7 +29,7 @@ namespace px {
 // The CSV of every record of `collection`.
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind);
 
-struct CsvReadResult {
+struct [[nodiscard]] CsvReadResult {
   bool ok = true;
   int line = 0;          // the line the faulty row starts on (1 is the header)
   std::string message;   // what is wrong with it

@@ -107,7 +107,7 @@ enum class DatesState {
   kMismatched,  // it does not match (or cannot be read): every entry is undated
 };
 
-struct TrackerLoadResult {
+struct [[nodiscard]] TrackerLoadResult {
   // The file was there and was read (in full, or up to damage).
   bool loaded = false;
   // Its content stopped following the layout before the last record.

@@ -113,7 +113,7 @@ RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
 RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 
 std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax},
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
           {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
 }
 

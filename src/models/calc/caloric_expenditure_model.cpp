@@ -75,7 +75,7 @@ RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1)
 RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
 std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
-  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax},
+  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
           {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
 }
 

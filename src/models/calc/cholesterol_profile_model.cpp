@@ -117,7 +117,8 @@ std::vector<SpinNumber> CholesterolProfileModel::spinNumbers() const {
   for (Lipid m : kLipids) {
     const bool boundByTc = m == Lipid::kLdl || m == Lipid::kHdl;
     const int high = boundByTc ? std::min(value(Lipid::kTc), kValueMax) : kValueMax;
-    numbers.push_back({spinControl(m), valueTextControl(m), value(m), kValueMin, high});
+    const SpinNumber::Unit unit = m == Lipid::kTri ? SpinNumber::Unit::kTriglycerides : SpinNumber::Unit::kCholesterol;
+    numbers.push_back({spinControl(m), valueTextControl(m), value(m), kValueMin, high, SpinNumber::Shape::kWhole, unit});
   }
   return numbers;
 }

@@ -4,6 +4,7 @@
 
 #include "domain/core/messenger.h"
 #include "domain/core/nutrient_vector.h"
+#include "models/typed_number.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
@@ -72,6 +73,12 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
+  // A blood sugar typed in mmol/L ("6.1 mmol/L") is taken in mg/dl, and the field
+  // shows it so. (Weights are kept in whatever unit the user keeps them.)
+  if (kind() == TrackerKind::kSugar) {
+    if (const std::optional<long long> converted = UnitNumberIn(text(kValueEdit), SpinNumber::Unit::kBloodSugar))
+      setText(kValueEdit, std::to_string(*converted));
+  }
   const TypedWhole typed = typedWholeNumber(text(kValueEdit));
   const std::int64_t v = typed.value;
   if (v < minValue() || v > maxValue()) {

@@ -116,7 +116,7 @@ class TrackerModel {
   void addUser();              // button 1008, the name typed in 1010
   void deleteUser();           // button 1007
   // Button 1012: writes the file; false when nothing was written.
-  bool save();
+  [[nodiscard]] bool save();
   // The default button: saves and tells whether the dialog may close.
   virtual bool confirm() { return save(); }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,7 @@ struct Calculator {
   std::vector<std::pair<std::string, std::string>> keys;
   // Makes the dialog's model over `settings` (the opening), after the settings are in.
   std::function<void(SettingsStore& settings)> open;
-  std::map<int, std::function<void()>> presses;                          // buttons and radios
+  std::map<int, std::function<FileStatus()>> presses;                    // buttons and radios
   std::map<int, std::pair<std::function<void()>, std::function<void()>>> spins;  // up, down
   std::map<int, std::pair<int, std::function<void(int)>>> choices;      // item count, choose
   std::function<void(Lines&)> show;
@@ -170,7 +171,14 @@ void addSpin(Calculator& c, const Holder<Model>& m, int id, Up up, Down down) {
 }
 template <class Model, class Press>
 void addPress(Calculator& c, const Holder<Model>& m, int id, Press press) {
-  c.presses[id] = [m, press] { ((**m).*press)(); };
+  c.presses[id] = [m, press] {
+    if constexpr (std::is_same_v<decltype(((**m).*press)()), FileStatus>) {
+      return ((**m).*press)();
+    } else {
+      ((**m).*press)();
+      return FileStatus::success();
+    }
+  };
 }
 
 Calculator desirableWeight() {
@@ -276,7 +284,7 @@ Calculator pyramid(const CDay& day) {
   auto m = holder<M>();
   c.open = [m, day](SettingsStore&) { *m = std::make_unique<M>(day, dayTotals(day)); };
   c.choices[M::kGroupCombo] = {kPyramidGroupCount, [m](int k) { (*m)->selectGroup(k); }};
-  c.presses[1] = [] {};
+  c.presses[1] = [] { return FileStatus::success(); };
   c.show = [m](Lines& out) {
     const M& d = **m;
     for (int id : M::kPanels) out.panel(id, d.panel(id));
@@ -321,7 +329,7 @@ Calculator expenditure() {
   addSpin(c, m, M::kWeightSpin, &M::weightUp, &M::weightDown);
   addSpin(c, m, M::kDurationSpin, &M::durationUp, &M::durationDown);
   addPress(c, m, M::kFavoriteButton, &M::setFavoriteActivity);
-  c.presses[1] = [m] { (*m)->confirm(); };
+  c.presses[1] = [m] { return (*m)->confirm(); };
   c.choices[M::kActivityList] = {kActivityCount, [m](int k) { (*m)->selectActivity(k); }};
   c.show = [m](Lines& out) {
     const M& d = **m;
@@ -373,7 +381,7 @@ std::string apply(Calculator& c, const Event& e, const std::string& name) {
   const std::string bad = "bad event '" + e.text + "': ";
   if (auto press = c.presses.find(e.control); press != c.presses.end()) {
     if (!e.action.empty()) return bad + "control " + std::to_string(e.control) + " is pressed, not ':" + e.action + "'";
-    press->second();
+    if (!press->second().ok()) return "event '" + e.text + "': the settings cannot be stored";
     return {};
   }
   if (auto spin = c.spins.find(e.control); spin != c.spins.end()) {

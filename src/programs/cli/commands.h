@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 
 int runFoods(const Args& args);
 int runDay(const Args& args);
+int runAdd(const Args& args);
 int runMenu(const Args& args);
 int runRequirements(const Args& args);
 int runTracker(const Args& args);

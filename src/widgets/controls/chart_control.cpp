@@ -1,127 +1,33 @@
 #include "widgets/controls/chart_control.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QFontMetricsF>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsScene>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
+#include <QGraphicsView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPagedPaintDevice>
-#include <QPrinter>
-#include <QStackedBarSeries>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
-#include "models/chart_text.h"
 #include "resources/string_table.h"
 #include "widgets/controls/control_colors.h"
+#include "widgets/controls/output_plugin.h"
 
 namespace px {
 
 namespace {
 
 constexpr int kCouldNotStartPrintJob = 61702;
-constexpr int kPie = 2;
-constexpr int kLine = 6;
-constexpr int kArea = 8;
-constexpr int kPercentStyle = 2;
-constexpr int kMaxDrawnPoints = 2000;
-
-// Colour indices for sets and points that were given none.
-constexpr int kDefaultColors[] = {9, 12, 10, 14, 13, 11, 1, 4, 2, 6, 5, 3, 8, 7};
-
-QColor defaultColor(int k) {
-  return chartColor(kDefaultColors[static_cast<std::size_t>(k) % std::size(kDefaultColors)]);
-}
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// What the chart shows, read once from the state.
-struct Plot {
-  int sets = 1;
-  int points = 0;                           // points drawn
-  int total = 0;                            // points in the data
-  std::vector<int> at;                      // the data point each drawn point shows
-  std::vector<std::vector<double>> values;  // [set][point]
-  QStringList labels;                       // one per point
-  QStringList legends;                      // as given
-  bool pointColors = false;                 // one set coloured point by point
-};
-
-Plot readPlot(const ChartState& s) {
-  Plot p;
-  p.sets = std::max(1, s.numSets());
-  // A long history is drawn from evenly spread points, the first and last among them.
-  p.total = s.numPoints();
-  p.points = std::min(p.total, kMaxDrawnPoints);
-  p.at.resize(static_cast<std::size_t>(p.points));
-  for (int pt = 0; pt < p.points; ++pt)
-    p.at[static_cast<std::size_t>(pt)] =
-        p.total <= kMaxDrawnPoints ? pt
-                                   : static_cast<int>(static_cast<std::int64_t>(pt) * (p.total - 1) / (p.points - 1));
-  p.values.assign(static_cast<std::size_t>(p.sets), std::vector<double>(static_cast<std::size_t>(p.points)));
-  for (int set = 0; set < p.sets; ++set)
-    for (int pt = 0; pt < p.points; ++pt)
-      p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)] =
-          s.value(set, p.at[static_cast<std::size_t>(pt)]);
-  for (int pt = 0; pt < p.points; ++pt) {
-    const auto& given = s.labels();
-    const auto k = static_cast<std::size_t>(p.at[static_cast<std::size_t>(pt)]);
-    p.labels << (k < given.size() ? qs(given[k]) : QString::number(k + 1));
-  }
-  for (const auto& l : s.legends()) p.legends << qs(l);
-  p.pointColors = p.sets == 1 && s.color(1) >= 0;
-  return p;
-}
-
-QColor setColor(const ChartState& s, int set) {
-  int c = s.color(set);
-  return c >= 0 ? chartColor(c) : defaultColor(set);
-}
-
-QColor pointColor(const ChartState& s, int point) {
-  int c = s.color(point);
-  return c >= 0 ? chartColor(c) : defaultColor(point);
-}
-
-QString setName(const Plot& p, int set) { return set < p.legends.size() ? p.legends[set] : QString(); }
-
-// The point names of a one-set chart: its legend texts where given, else its labels.
-QString pointName(const Plot& p, int point) {
-  return point < p.legends.size() ? p.legends[point] : p.labels[point];
-}
-
-void scaleFont(QFont& f, double scale) {
-  if (scale != 1.0 && f.pointSizeF() > 0) f.setPointSizeF(std::max(1.0, f.pointSizeF() * scale));
-}
 
 }  // namespace
 
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new QChartView(this);
-  view_->setRenderHint(QPainter::Antialiasing);
-  view_->viewport()->installEventFilter(this);
-  view_->setVisible(false);
-  layout->addWidget(view_);
   setMinimumSize(120, 90);
 }
 
@@ -164,9 +70,14 @@ void ChartControl::setAxes(ChartAxes axes) {
   scheduleRedraw();
 }
 
-QChart* ChartControl::shownChart() const { return drawn_ ? view_->chart() : nullptr; }
+QChart* ChartControl::shownChart() const { return drawn_ ? outputPlugin().chartOf(view_) : nullptr; }
 
-double ChartControl::fontScale(int use) const { return fontPercent_[static_cast<std::size_t>(use)] / 100.0; }
+ChartLook ChartControl::look() const {
+  ChartLook look;
+  look.fontPercent = fontPercent_;
+  for (int c = 0; c < 16; ++c) look.colors[static_cast<std::size_t>(c)] = chartColor(c);
+  return look;
+}
 
 void ChartControl::scheduleRedraw() {
   if (!drawn_ || redrawPending_) return;
@@ -178,252 +89,26 @@ void ChartControl::scheduleRedraw() {
 
 void ChartControl::redraw() {
   redrawPending_ = false;
-  QChart* old = view_->chart();
+  if (!view_) {
+    // The chart view comes with the first drawing, and with it the charts library.
+    view_ = outputPlugin().newChartView(this);
+    view_->viewport()->installEventFilter(this);
+    layout()->addWidget(view_);
+  }
   const QSize shown = view_->isVisible() ? view_->size() : size();
-  view_->setChart(buildChart(QSizeF(std::max(shown.width(), minimumWidth()), std::max(shown.height(), minimumHeight()))));
-  delete old;
+  outputPlugin().showChart(view_, state_, look(),
+                           QSizeF(std::max(shown.width(), minimumWidth()), std::max(shown.height(), minimumHeight())));
   view_->setVisible(true);
   drawn_ = true;
   ++redraws_;
 }
 
-QChart* ChartControl::buildChart(QSizeF size) const {
-  const Plot p = readPlot(state_);
-  auto* chart = new QChart;
-  chart->setTitle(qs(state_.title()));
-  QFont titleFont = chart->titleFont();
-  titleFont.setBold(true);
-  scaleFont(titleFont, fontScale(0));
-  chart->setTitleFont(titleFont);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->setBackgroundRoundness(0);
-  const int type = state_.graphType();
-  const bool grid = state_.gridStyle() != 0;
-  QFont labelFont = chart->font();
-  scaleFont(labelFont, fontScale(2));
-
-  if (type == kPie) {
-    auto* series = new QPieSeries;
-    double total = 0;
-    for (int pt = 0; pt < p.points; ++pt) total += std::max(0.0, p.values[0][static_cast<std::size_t>(pt)]);
-    for (int pt = 0; pt < p.points; ++pt) {
-      double v = std::max(0.0, p.values[0][static_cast<std::size_t>(pt)]);
-      auto* slice = series->append(pointName(p, pt), v);
-      slice->setColor(pointColor(state_, pt));
-      slice->setBorderColor(Qt::black);
-      if (v > 0 && total > 0) {
-        slice->setLabel(QStringLiteral("%1 %2%").arg(pointName(p, pt)).arg(std::lround(100.0 * v / total)));
-        slice->setLabelVisible(true);
-        slice->setLabelFont(labelFont);
-      }
-    }
-    // Long slice names need more room around the pie to stand whole.
-    int longest = 0;
-    for (int pt = 0; pt < p.points; ++pt) longest = std::max(longest, static_cast<int>(pointName(p, pt).size()));
-    series->setPieSize(longest > 10 ? 0.45 : 0.6);
-    chart->addSeries(series);
-    chart->legend()->setVisible(!p.legends.isEmpty());
-    // Beside the pie, one name a line, the legend has room for whole names.
-    chart->legend()->setAlignment(Qt::AlignRight);
-    // The legend names the slices, not the percentages of the labels.
-    const auto markers = chart->legend()->markers(series);
-    for (int pt = 0; pt < markers.size() && pt < p.points; ++pt) markers[pt]->setLabel(pointName(p, pt));
-  } else {
-    double low = 0, high = 0;
-    auto* axisY = new QValueAxis;
-    QAbstractAxis* axisX = nullptr;
-    std::vector<QAbstractSeries*> added;
-
-    if (type == kLine || type == kArea) {
-      const bool percent = type == kArea && state_.graphStyle() == kPercentStyle && p.sets > 1;
-      std::vector<double> base(static_cast<std::size_t>(p.points), 0.0);
-      std::vector<double> sums(static_cast<std::size_t>(p.points), 0.0);
-      for (int set = 0; set < p.sets; ++set)
-        for (int pt = 0; pt < p.points; ++pt)
-          sums[static_cast<std::size_t>(pt)] +=
-              std::max(0.0, p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)]);
-      const bool categories = !state_.labels().empty();
-      auto x = [&](int pt) {
-        return categories ? static_cast<double>(pt) : static_cast<double>(p.at[static_cast<std::size_t>(pt)] + 1);
-      };
-      for (int set = 0; set < p.sets; ++set) {
-        auto* upper = new QLineSeries;
-        QLineSeries* lower = nullptr;
-        if (type == kArea) lower = new QLineSeries;
-        for (int pt = 0; pt < p.points; ++pt) {
-          auto idx = static_cast<std::size_t>(pt);
-          double v = p.values[static_cast<std::size_t>(set)][idx];
-          if (type == kArea) {
-            v = std::max(0.0, v);
-            if (percent) v = sums[idx] > 0 ? 100.0 * v / sums[idx] : 0.0;
-            lower->append(x(pt), base[idx]);
-            base[idx] += v;
-            v = base[idx];
-          }
-          upper->append(x(pt), v);
-          low = std::min(low, v);
-          high = std::max(high, v);
-        }
-        QColor color = setColor(state_, set);
-        QAbstractSeries* series = upper;
-        if (type == kArea) {
-          auto* area = new QAreaSeries(upper, lower);
-          area->setColor(color);
-          area->setBorderColor(color.darker(150));
-          series = area;
-        } else {
-          QPen pen(color);
-          pen.setWidth(2);
-          upper->setPen(pen);
-          upper->setPointsVisible(p.points < 60);
-        }
-        series->setName(setName(p, set));
-        chart->addSeries(series);
-        added.push_back(series);
-      }
-      if (percent) high = 100;
-      if (categories) {
-        auto* cat = new QBarCategoryAxis;
-        cat->append(p.labels);
-        axisX = cat;
-      } else {
-        auto* val = new QValueAxis;
-        // Half a point's room beyond the first and the last point, so that a
-        // point drawn there stands whole inside the plot.
-        const double pad = type == kLine ? 0.5 : 0.0;
-        val->setRange(1 - pad, std::max(type == kLine ? 1 : 2, p.total) + pad);
-        val->setLabelFormat("%d");
-        // Ticks on whole point numbers only, every step of 1, 2 or 5 times a power
-        // of ten counted back from the last point, which always has its tick.
-        const double span = std::max(1, p.total - 1);
-        double step = 1;
-        for (double scale = 1; span / step > 10; scale *= 10)
-          for (double base : {1.0, 2.0, 5.0})
-            if (span / (step = base * scale) <= 10) break;
-        val->setTickType(QValueAxis::TicksDynamic);
-        val->setTickAnchor(std::max(1, p.total));
-        val->setTickInterval(step);
-        axisX = val;
-      }
-    } else {
-      QAbstractBarSeries* series = nullptr;
-      if (p.pointColors) {
-        // One set coloured bar by bar: a stack of one set per point, each non-zero
-        // only at its own point.
-        auto* stacked = new QStackedBarSeries;
-        for (int pt = 0; pt < p.points; ++pt) {
-          auto* bar = new QBarSet(p.labels[pt]);
-          for (int k = 0; k < p.points; ++k)
-            *bar << (k == pt ? p.values[0][static_cast<std::size_t>(pt)] : 0.0);
-          bar->setColor(pointColor(state_, pt));
-          bar->setBorderColor(Qt::black);
-          stacked->append(bar);
-        }
-        series = stacked;
-      } else {
-        auto* bars = new QBarSeries;
-        for (int set = 0; set < p.sets; ++set) {
-          auto* bar = new QBarSet(setName(p, set));
-          for (int pt = 0; pt < p.points; ++pt)
-            *bar << p.values[static_cast<std::size_t>(set)][static_cast<std::size_t>(pt)];
-          bar->setColor(setColor(state_, set));
-          bar->setBorderColor(Qt::black);
-          bars->append(bar);
-        }
-        series = bars;
-      }
-      for (const auto& row : p.values)
-        for (double v : row) {
-          low = std::min(low, v);
-          high = std::max(high, v);
-        }
-      // A single set of a few bars carries its values on the bars.
-      if (!p.pointColors && p.sets == 1 && p.points <= 12) {
-        for (QBarSet* set : series->barSets()) set->setLabelColor(Qt::black);
-        series->setLabelsVisible(true);
-        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        series->setLabelsPrecision(4);
-      }
-      chart->addSeries(series);
-      added.push_back(series);
-      auto* cat = new QBarCategoryAxis;
-      cat->append(p.labels);
-      axisX = cat;
-    }
-
-    // "YAxisStyle" 1 on a line chart: the value axis fits the data rather than starting at 0.
-    if (type == kLine && static_cast<int>(state_.get("YAxisStyle")) == 1 && p.points > 0) {
-      low = high = p.values[0][0];
-      for (const auto& row : p.values)
-        for (double v : row) {
-          low = std::min(low, v);
-          high = std::max(high, v);
-        }
-      const double margin = std::max(1.0, (high - low) * 0.1);
-      low = std::max(0.0, low - margin);
-      high += margin;
-    }
-    if (high <= low) high = low + 1;
-    // Room above the tallest bar for its value.
-    if (high > 0 && type != kLine && type != kArea && !p.pointColors && p.sets == 1) high *= 1.12;
-    axisY->setRange(low, high);
-    if (!(type == kArea && state_.graphStyle() == kPercentStyle && p.sets > 1)) axisY->applyNiceNumbers();
-    // Whole numbers where the scale's steps are whole.
-    const double step = (axisY->max() - axisY->min()) / std::max(1, axisY->tickCount() - 1);
-    if (std::abs(step - std::round(step)) < 1e-9 && step >= 1) axisY->setLabelFormat("%d");
-    // The point labels take the enlarged font while they still stand whole under
-    // their points; the value scale keeps the chart's own size.
-    QFont pointFont = labelFont;
-    if (auto* cat = qobject_cast<QBarCategoryAxis*>(axisX); cat && p.points > 0 && pointFont.pointSizeF() > 0) {
-      double widest = 0;
-      const QFontMetricsF metrics(pointFont);
-      for (const QString& label : p.labels) widest = std::max(widest, metrics.horizontalAdvance(label) + 8);
-      // The plot takes about two thirds of the chart's width, the value scale and
-      // the margins the rest.
-      const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
-      pointFont.setPointSizeF(
-          fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
-    }
-    for (QAbstractAxis* axis : {axisX, static_cast<QAbstractAxis*>(axisY)}) {
-      axis->setGridLineVisible(grid);
-      axis->setLabelsFont(axis == axisX ? pointFont : chart->font());
-      QFont t = axis->titleFont();
-      scaleFont(t, fontScale(1));
-      axis->setTitleFont(t);
-    }
-    // The axes' titles: what the points are, and the unit of the values.
-    axisX->setTitleText(qs(state_.axes().pointCaption));
-    axisY->setTitleText(qs(state_.axes().valueUnit));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* s : added) {
-      s->attachAxis(axisX);
-      s->attachAxis(axisY);
-    }
-    chart->legend()->setVisible(!p.pointColors && !p.legends.isEmpty());
-  }
-  QFont legendFont = chart->legend()->font();
-  scaleFont(legendFont, fontScale(3));
-  chart->legend()->setFont(legendFont);
-  if (type != kPie) chart->legend()->setAlignment(Qt::AlignBottom);
-  return chart;
-}
-
 void ChartControl::render(QPainter& painter, const QRectF& target) const {
   // Lay the chart out at the size it has on screen (or a usual one), then scale
   // it into the target keeping its proportions.
-  QSizeF size = view_->isVisible() && view_->width() >= 200 && view_->height() >= 150 ? QSizeF(view_->size())
-                                                                                      : QSizeF(640, 480);
-  QGraphicsScene scene;
-  QChart* chart = buildChart(size);
-  scene.addItem(chart);  // the scene owns and deletes it
-  chart->resize(size);
-  chart->setBackgroundVisible(false);
-  scene.setSceneRect(QRectF(QPointF(0, 0), size));
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
-  painter.restore();
+  const bool shown = view_ && view_->isVisible() && view_->width() >= 200 && view_->height() >= 150;
+  const QSizeF size = shown ? QSizeF(view_->size()) : QSizeF(640, 480);
+  outputPlugin().renderChart(painter, target, size, state_, look());
 }
 
 PagePainter ChartControl::printout() const {
@@ -437,7 +122,9 @@ PagePainter ChartControl::printout() const {
   };
 }
 
-bool ChartControl::print(QPrinter& printer) const { return paintPages(printer, printout()); }
+bool ChartControl::print(QPrinter& printer) const {
+  return paintPages(outputPlugin().pagedDevice(printer), printout());
+}
 
 void ChartControl::printRequested() {
   if (printer_) {
@@ -448,7 +135,7 @@ void ChartControl::printRequested() {
 }
 
 bool ChartControl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (view_ && watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && view_->viewport()->rect().contains(mouse->position().toPoint()))
       emit clicked();
@@ -458,7 +145,7 @@ bool ChartControl::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartControl::mouseReleaseEvent(QMouseEvent* event) {
   // Before the first drawing the chart view is hidden and the control takes the click.
-  if (event->button() == Qt::LeftButton && !view_->isVisible() &&
+  if (event->button() == Qt::LeftButton && (!view_ || !view_->isVisible()) &&
       rect().contains(event->position().toPoint()))
     emit clicked();
   QWidget::mouseReleaseEvent(event);

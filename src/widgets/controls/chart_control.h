@@ -6,7 +6,8 @@
 // ("GraphData") and texts ("LabelText", "LegendText", "GraphTitle"). Everything set
 // is kept in a ChartState, so a test can read back what a dialog asked for.
 //
-// Drawing: nothing is drawn before the first "DrawMode"; "DrawMode" 2 or 3 redraws
+// Drawing: nothing is drawn before the first "DrawMode", which also loads the
+// charts library (output_plugin.h); "DrawMode" 2 or 3 redraws
 // from the current data and settings, 5 prints the chart as shown, one page (on the
 // printer given with setPrinter(), otherwise through print_output: the print dialog,
 // or without a default printer the offer of a PDF file or the print preview). Once drawn, later
@@ -28,10 +29,11 @@
 #include <QWidget>
 
 #include "models/chart_state.h"
+#include "widgets/controls/output_plugin.h"
 #include "widgets/controls/print_output.h"
 
 class QChart;
-class QChartView;
+class QGraphicsView;
 class QPainter;
 class QPrinter;
 
@@ -77,16 +79,14 @@ class ChartControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // A new chart built from the state for a chart of `size` pixels (its texts fit that
-  // size); the caller owns it.
-  QChart* buildChart(QSizeF size) const;
+  // The fonts and colours the chart is drawn with.
+  ChartLook look() const;
   void redraw();
   void scheduleRedraw();
   void printRequested();
-  double fontScale(int use) const;
 
   ChartState state_;
-  QChartView* view_ = nullptr;
+  QGraphicsView* view_ = nullptr;  // made at the first drawing
   QPrinter* printer_ = nullptr;
   bool drawn_ = false;
   bool redrawPending_ = false;

@@ -88,6 +88,17 @@ void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day
   runner(parent, day, dayTotals);
 }
 
+void DialogRegistry::addMealDialog(int dialogId, MealRunner runner) { mealRunners_[dialogId] = std::move(runner); }
+
+bool DialogRegistry::hasMealDialog(int dialogId) const { return mealRunners_.count(dialogId) != 0; }
+
+void DialogRegistry::runMealDialog(int dialogId, QWidget* parent, const CDay& day, int meal) const {
+  auto it = mealRunners_.find(dialogId);
+  if (it == mealRunners_.end()) return;
+  MealRunner runner = it->second;
+  runner(parent, day, meal);
+}
+
 bool DialogRegistry::programEnding() const {
   if (unattended_ || quitRequested_) return true;
   const QuitWatcher* watcher = QuitWatcher::installed();

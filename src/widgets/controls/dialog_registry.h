@@ -40,7 +40,13 @@ class DialogRegistry : public DialogLauncher {
   bool has(int dialogId) const;
   std::vector<int> ids() const;
 
+  // Runs a dialog modally over `parent` that works on meal `meal` (0..5) of `day`.
+  using MealRunner = std::function<void(QWidget* parent, const CDay& day, int meal)>;
+
   void addDayDialog(int dialogId, DayRunner runner);
+  void addMealDialog(int dialogId, MealRunner runner);
+  bool hasMealDialog(int dialogId) const;
+  void runMealDialog(int dialogId, QWidget* parent, const CDay& day, int meal) const;
   bool hasDayDialog(int dialogId) const;
   // Runs day dialog `dialogId` over `parent`; nothing when it is not registered.
   void runDayDialog(int dialogId, QWidget* parent, const CDay& day, const ExactNutrients& dayTotals) const;
@@ -68,6 +74,7 @@ class DialogRegistry : public DialogLauncher {
  private:
   std::map<int, Runner> runners_;
   std::map<int, DayRunner> dayRunners_;
+  std::map<int, MealRunner> mealRunners_;
   std::map<int, QString> captionLeads_;
   QPointer<QWidget> parent_;
   bool unattended_ = false;

@@ -142,11 +142,13 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   return field;
 }
 
-bool ModelDialog::checkWrite(FileStatus status) {
+bool reportSettingsWrite(FileStatus status, const SettingsStore& settings, Messenger& messenger) {
   if (status.ok()) return true;
-  messenger_.show(formatText(str(dialog_sid::kSettingsNotSaved), {settings_.path()}), MessageIcon::kStop);
+  messenger.show(formatText(str(dialog_sid::kSettingsNotSaved), {settings.path()}), MessageIcon::kStop);
   return false;
 }
+
+bool ModelDialog::checkWrite(FileStatus status) { return reportSettingsWrite(status, settings_, messenger_); }
 
 void ModelDialog::finishConfirm(FileStatus status) {
   checkWrite(status);

@@ -39,6 +39,10 @@ inline constexpr int kOk = 98000;                  // "OK"
 inline constexpr int kSettingsNotSaved = 98001;    // %1 = the settings file
 }  // namespace dialog_sid
 
+// Tells the user through `messenger` that the settings file could not be written
+// when `status` says so; true when it was written.
+bool reportSettingsWrite(FileStatus status, const SettingsStore& settings, Messenger& messenger);
+
 class ModelDialog : public QDialog {
   Q_OBJECT
 

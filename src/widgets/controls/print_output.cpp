@@ -8,18 +8,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 #include "domain/core/atomic_file.h"
 #include "resources/string_table.h"
+#include "widgets/controls/output_plugin.h"
 
 namespace px {
 
@@ -54,7 +50,7 @@ void offerInstead(QWidget* parent, const PagePainter& pages, const QString& pdfN
 
 void printOn(QWidget* parent, QPrinter& printer, const PagePainter& pages) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool printed = paintPages(printer, pages);
+  bool printed = paintPages(outputPlugin().pagedDevice(printer), pages);
   QApplication::restoreOverrideCursor();
   if (!printed) printPrompts().error(parent, text(kCouldNotStartPrintJob));
 }
@@ -95,25 +91,19 @@ bool writePdf(const QString& path, const PagePainter& pages, const QPageLayout& 
       .ok();
 }
 
-QPrinter& sharedPrinter() {
-  // Made on first use and kept for the whole run (printer objects must outlive
-  // every dialog that shows them, and are never needed after the program's end).
-  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-  return *printer;
-}
+QPrinter& sharedPrinter() { return outputPlugin().sharedPrinter(); }
 
 QPageLayout pdfLayout() {
   if (!pageSetUp) return defaultPdfLayout();
-  QPageLayout layout = sharedPrinter().pageLayout();
+  QPageLayout layout = outputPlugin().pageLayout(sharedPrinter());
   layout.setMargins(QMarginsF(0, 0, 0, 0));
   return layout;
 }
 
-bool PrintPrompts::hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool PrintPrompts::hasDefaultPrinter() { return outputPlugin().hasDefaultPrinter(); }
 
 bool PrintPrompts::confirmPrint(QPrinter& printer, QWidget* parent) {
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return outputPlugin().confirmPrint(printer, parent);
 }
 
 PrintPrompts::NoPrinterChoice PrintPrompts::noPrinter(QWidget* parent) {
@@ -137,15 +127,7 @@ QString PrintPrompts::pdfPath(QWidget* parent, const QString& suggested) {
 }
 
 void PrintPrompts::preview(QPrinter& printer, const PagePainter& pages, QWidget* parent) {
-  QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(text(kPreviewTitle));
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages](QPrinter* target) {
-    QPainter painter;
-    if (!painter.begin(target)) return;
-    pages(painter, *target);
-    painter.end();
-  });
-  dialog.exec();
+  outputPlugin().preview(printer, pages, text(kPreviewTitle), parent);
 }
 
 void PrintPrompts::error(QWidget* parent, const QString& message) {
@@ -180,9 +162,7 @@ void printOnDefaultPrinter(QWidget* parent, const PagePainter& pages, const QStr
   QPrinter& printer = sharedPrinter();
   // A printout without a dialog goes to the printer, even when an earlier print
   // dialog sent one to a file.
-  printer.setOutputFormat(QPrinter::NativeFormat);
-  printer.setOutputFileName(QString());
-  printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+  outputPlugin().aimAtDefaultPrinter(printer);
   printOn(parent, printer, pages);
 }
 
@@ -200,8 +180,7 @@ void exportPdf(QWidget* parent, const PagePainter& pages, const QString& pdfName
 }
 
 void printSetup(QWidget* parent) {
-  QPageSetupDialog dialog(&sharedPrinter(), parent);
-  if (dialog.exec() == QDialog::Accepted) pageSetUp = true;
+  if (outputPlugin().pageSetup(sharedPrinter(), parent)) pageSetUp = true;
 }
 
 }  // namespace px

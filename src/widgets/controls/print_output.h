@@ -35,7 +35,7 @@ QPageLayout defaultPdfLayout();
 
 // Writes `pages` into the PDF file at `path` with `layout`, at 600 dots per inch.
 // False when the file cannot be written.
-bool writePdf(const QString& path, const PagePainter& pages, const QPageLayout& layout);
+[[nodiscard]] bool writePdf(const QString& path, const PagePainter& pages, const QPageLayout& layout);
 
 // The printer settings of this run, shared by every print command: Print Setup
 // changes them and every later printout uses them.

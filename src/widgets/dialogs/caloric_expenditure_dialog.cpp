@@ -53,7 +53,11 @@ CCaloricExpDlg::CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
   values->addWidget(addValueText(Model::kPoundsText), 0, 1);
   values->addWidget(staticText(dialog_sid::kPounds), 0, 2);
   values->addWidget(weightSpin, 0, 3);
-  values->addWidget(addValueText(Model::kKilogramsText), 0, 4);
+  // The kilograms follow the pounds and are not typed (the pounds take "70 kg"):
+  // plain text, not a field.
+  QLabel* kilograms = addValueText(Model::kKilogramsText);
+  kilograms->setFrameStyle(QFrame::NoFrame);
+  values->addWidget(kilograms, 0, 4);
   values->addWidget(staticText(dialog_sid::kKilograms), 0, 5);
 
   auto* durationLabel = staticText(dialog_sid::kDurationLabel);

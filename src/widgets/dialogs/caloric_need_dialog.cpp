@@ -80,7 +80,11 @@ QLayout* CCaloricNeedDlg::buildProfile(const std::vector<SpinSetup>& spins) {
   addLine(analysis_sid::kIdealWeightLabel, Model::kPoundsText, analysis_sid::kPounds, Model::kWeightSpin,
           &Model::weightUp, &Model::weightDown);
   // The kilograms stand under the pounds.
-  grid->addWidget(addValueText(Model::kKilogramsText), row, 1);
+  // They follow the pounds and are not typed (the pounds take "70 kg"): plain text,
+  // not a field.
+  QLabel* kilograms = addValueText(Model::kKilogramsText);
+  kilograms->setFrameStyle(QFrame::NoFrame);
+  grid->addWidget(kilograms, row, 1);
   grid->addWidget(staticText(analysis_sid::kKilograms), row, 2);
   ++row;
   grid->setRowMinimumHeight(row++, 6);

@@ -83,7 +83,8 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
                           [this] { model_.deleteUser(); });
   addUser_ = addButton(TrackerModel::kAddUserButton, tracker_sid::kAddUser, [this] { model_.addUser(); });
   count_ = addValueText(TrackerModel::kCountText, QStringLiteral("00000 entries"));
-  save_ = addButton(TrackerModel::kSaveButton, tracker_sid::kSave, [this] { model_.save(); });
+  // A failed save has been told by the model, and the window stays as it is.
+  save_ = addButton(TrackerModel::kSaveButton, tracker_sid::kSave, [this] { (void)model_.save(); });
   export_ = new QPushButton(qstr(tracker_sid::kExportCsv), this);
   export_->setObjectName(QStringLiteral("export"));  // no number of its own
   export_->setAutoDefault(false);

@@ -1,16 +1,21 @@
 #include "widgets/shell/instance_link.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 namespace px {
@@ -64,69 +69,219 @@ bool peerIsThisUser(qintptr descriptor) {
   return peer.uid == ::getuid();
 }
 
-bool handToRunningProgram(const QString& name, const QString& path, int timeoutMs) {
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  // Whoever listens there must be this user's program: a path is never told to
-  // anyone else, and their answer is not taken for a running program.
-  if (!peerIsThisUser(socket.socketDescriptor())) {
-    socket.abort();
-    return false;
-  }
-  socket.write(path.toUtf8() + '\n');
-  if (!socket.waitForBytesWritten(timeoutMs)) return false;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(timeoutMs)) return false;
-  }
-  return socket.readLine().trimmed() == "ok";
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The socket file a name stands for.
+QByteArray socketPath(const QString& name) {
+  const QString path =
+      name.startsWith(QLatin1Char('/')) ? name : QDir(QDir::tempPath()).filePath(name);
+  return QFile::encodeName(path);
 }
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
+bool addressOf(const QByteArray& path, sockaddr_un& address) {
+  address = sockaddr_un{};
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) return false;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return true;
+}
+
+// Closes a descriptor when it goes.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Waits until `fd` is ready for `events` or the deadline passes.
+bool waitFor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left < 0) return false;
+    pollfd p{fd, events, 0};
+    const int n = ::poll(&p, 1, static_cast<int>(left));
+    if (n > 0) return (p.revents & (events | POLLHUP | POLLERR)) != 0;
+    if (n == 0) return false;
+    if (errno != EINTR) return false;
+  }
+}
+
+// A socket connected to the one at `path` within the deadline, or -1.
+int connectTo(const QByteArray& path, Clock::time_point deadline) {
+  sockaddr_un address;
+  if (!addressOf(path, address)) return -1;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+  if ((errno == EINPROGRESS || errno == EAGAIN) && waitFor(fd, POLLOUT, deadline)) {
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, Clock::time_point deadline) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done), MSG_NOSIGNAL);
+    if (n > 0) {
+      done += n;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!waitFor(fd, POLLOUT, deadline)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool handToRunningProgram(const QString& name, const QString& path, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  Descriptor socket{connectTo(socketPath(name), deadline)};
+  if (socket.fd < 0) return false;
+  // Whoever listens there must be this user's program: a path is never told to
+  // anyone else, and their answer is not taken for a running program.
+  if (!peerIsThisUser(socket.fd)) return false;
+  if (!writeAll(socket.fd, path.toUtf8() + '\n', deadline)) return false;
+  QByteArray answer;
+  while (!answer.contains('\n')) {
+    char buffer[64];
+    const ssize_t n = ::recv(socket.fd, buffer, sizeof buffer, 0);
+    if (n > 0) {
+      answer.append(buffer, n);
+      if (answer.size() > 64) return false;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!waitFor(socket.fd, POLLIN, deadline)) return false;
+    } else {
+      return false;
+    }
+  }
+  return answer.left(answer.indexOf('\n')).trimmed() == "ok";
+}
+
+// One connection of a later start: the bytes it sent so far.
+struct InstanceServer::Connection {
+  int fd = -1;
+  QSocketNotifier* notifier = nullptr;
+  QByteArray received;
+};
+
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {}
+
+InstanceServer::~InstanceServer() {
+  for (const auto& c : connections_) {
+    delete c->notifier;
+    ::close(c->fd);
+  }
+  delete notifier_;
+  if (listener_ >= 0) {
+    ::close(listener_);
+    ::unlink(QFile::encodeName(path_).constData());
+  }
 }
 
 bool InstanceServer::listen(const QString& name) {
+  if (listener_ >= 0) return false;
+  const QByteArray path = socketPath(name);
+  sockaddr_un address;
+  if (!addressOf(path, address)) return false;
   // Someone answering on the name is a running program: it keeps it. Otherwise
   // a socket file left there is stale and gets replaced.
-  QLocalSocket probe;
-  probe.connectToServer(name);
-  if (probe.waitForConnected(500) && peerIsThisUser(probe.socketDescriptor())) return false;
-  probe.abort();
-  if (server_->listen(name)) return true;
-  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
-  QLocalServer::removeServer(name);
-  return server_->listen(name);
+  {
+    Descriptor probe{connectTo(path, Clock::now() + std::chrono::milliseconds(500))};
+    if (probe.fd >= 0 && peerIsThisUser(probe.fd)) return false;
+  }
+  Descriptor fd{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+  if (fd.fd < 0) return false;
+  const auto bindIt = [&] { return ::bind(fd.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0; };
+  if (!bindIt()) {
+    if (errno != EADDRINUSE) return false;
+    struct stat st {};
+    // Only a socket is taken for one left behind.
+    if (::lstat(path.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || ::unlink(path.constData()) != 0 || !bindIt())
+      return false;
+  }
+  // Only this user may connect (the peer check below stands behind it).
+  if (::chmod(path.constData(), 0600) != 0 || ::listen(fd.fd, 16) != 0) {
+    ::unlink(path.constData());
+    return false;
+  }
+  listener_ = std::exchange(fd.fd, -1);
+  path_ = QFile::decodeName(path);
+  notifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read);
+  connect(notifier_, &QSocketNotifier::activated, this, &InstanceServer::accept);
+  return true;
 }
 
-QString InstanceServer::fullName() const { return server_->fullServerName(); }
+QString InstanceServer::fullName() const { return path_; }
 
 void InstanceServer::accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  for (;;) {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
     // Only this user's own later starts hand documents over.
-    if (!peerIsThisUser(socket->socketDescriptor())) {
-      socket->abort();
-      socket->deleteLater();
+    if (!peerIsThisUser(fd)) {
+      ::close(fd);
       continue;
     }
-    auto take = [this, socket] {
-      if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxMessage) socket->abort();
-        return;
-      }
-      QByteArray line = socket->readLine(kMaxMessage);
-      socket->write("ok\n");
-      socket->flush();
-      socket->disconnectFromServer();
-      if (line.endsWith('\n')) line.chop(1);
-      const QString path = QString::fromUtf8(line);
-      if (!path.isEmpty()) emit pathReceived(path);
-    };
-    connect(socket, &QLocalSocket::readyRead, this, take);
-    take();  // the message may have come with the connection
+    auto connection = std::make_unique<Connection>();
+    connection->fd = fd;
+    connection->notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    connect(connection->notifier, &QSocketNotifier::activated, this, [this, fd] { read(fd); });
+    connections_.push_back(std::move(connection));
+    read(fd);  // the message may have come with the connection
   }
+}
+
+void InstanceServer::read(int fd) {
+  const auto it = std::find_if(connections_.begin(), connections_.end(),
+                               [fd](const auto& c) { return c->fd == fd; });
+  if (it == connections_.end()) return;
+  Connection& c = **it;
+  for (;;) {
+    char buffer[4096];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n > 0) {
+      c.received.append(buffer, n);
+      if (c.received.contains('\n')) break;
+      if (c.received.size() > kMaxMessage) return drop(fd);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // more to come
+    return drop(fd);  // ended, or failed, before a whole message
+  }
+  QByteArray line = c.received.left(c.received.indexOf('\n'));
+  if (line.size() > kMaxMessage) return drop(fd);
+  (void)::send(fd, "ok\n", 3, MSG_NOSIGNAL);
+  drop(fd);
+  const QString path = QString::fromUtf8(line);
+  if (!path.isEmpty()) emit pathReceived(path);
+}
+
+void InstanceServer::drop(int fd) {
+  const auto it = std::find_if(connections_.begin(), connections_.end(),
+                               [fd](const auto& c) { return c->fd == fd; });
+  if (it == connections_.end()) return;
+  // The notifier may be the one whose signal runs now.
+  (*it)->notifier->setEnabled(false);
+  (*it)->notifier->deleteLater();
+  ::close(fd);
+  connections_.erase(it);
 }
 
 }  // namespace px

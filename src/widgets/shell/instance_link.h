@@ -9,12 +9,19 @@
 // when another user holds that name. Both ends check that the other is the same
 // user, so a socket someone else put in place is neither told a path nor taken
 // for a running program. A message is one absolute path in UTF-8 ended by a line
-// break; the program answers "ok" once it took it.
+// break; the program answers "ok" once it took it. A name that is not an absolute
+// path is taken in the temporary folder.
+//
+// The link is a plain Unix socket watched by the event loop: it needs nothing of
+// Qt's network library, which start-up then does not load.
 
+#include <QByteArray>
+#include <memory>
+#include <vector>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace px {
 
@@ -34,6 +41,8 @@ class InstanceServer : public QObject {
 
  public:
   explicit InstanceServer(QObject* parent = nullptr);
+  // Stops listening and removes the socket file it made.
+  ~InstanceServer() override;
   // Starts listening on `name`. A socket left behind by a program that ended is
   // replaced; one that this user's live program answers on is left alone (false).
   bool listen(const QString& name);
@@ -47,7 +56,14 @@ class InstanceServer : public QObject {
 
  private:
   void accept();
-  QLocalServer* server_ = nullptr;
+  void read(int fd);
+  void drop(int fd);
+
+  int listener_ = -1;
+  QString path_;
+  QSocketNotifier* notifier_ = nullptr;
+  struct Connection;
+  std::vector<std::unique_ptr<Connection>> connections_;
 };
 
 }  // namespace px

@@ -37,6 +37,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/shell/document_type.h"
 #include "widgets/shell/document_window.h"
 #include "widgets/controls/print_output.h"
@@ -121,7 +122,6 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   initShellResources();
   setObjectName(QStringLiteral("mainframe"));
   setWindowTitle(qstr(2));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg")));
   viewContext_ = ViewContext{services_.settings, services_.messenger, services_.dialogs, this};
 
   mdi_ = new QMdiArea(this);
@@ -439,11 +439,12 @@ void CMainFrame::frameRun(int id) {
     case cmd::kFileClose:
       if (doc) closeDocument(*doc);
       return;
+    // A save that fails or is cancelled has told the user; the window stays open.
     case cmd::kFileSave:
-      if (doc) saveDocument(*doc);
+      if (doc) (void)saveDocument(*doc);
       return;
     case cmd::kFileSaveAs:
-      if (doc) saveDocumentAs(*doc);
+      if (doc) (void)saveDocumentAs(*doc);
       return;
     case cmd::kAppExit: close(); return;
     case cmd::kFilePrintSetup: printSetup(this); return;
@@ -561,9 +562,13 @@ CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
     services_.messenger->show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return nullptr;
   }
-  recent_.add(doc->path());
+  noteRecentFilesWrite(recent_.add(doc->path()));
   updateRecentFileItems();
   return addWindow(std::move(doc));
+}
+
+void CMainFrame::noteRecentFilesWrite(FileStatus status) {
+  if (services_.settings && services_.messenger) reportSettingsWrite(status, *services_.settings, *services_.messenger);
 }
 
 CZanDoc* CMainFrame::openToday() {
@@ -608,7 +613,7 @@ void CMainFrame::openRecent(int index) {
   // be read this time stays.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    recent_.remove(index);
+    noteRecentFilesWrite(recent_.remove(index));
     updateRecentFileItems();
   }
 }
@@ -625,7 +630,7 @@ bool CMainFrame::saveTo(CZanDoc& document, const std::string& path) {
     services_.messenger->show(documentSaveErrorText(status.error, path), MessageIcon::kWarning);
     return false;
   }
-  recent_.add(document.path());
+  noteRecentFilesWrite(recent_.add(document.path()));
   updateRecentFileItems();
   if (DocumentWindow* w = windowOf(document)) w->retitle();
   updateTitle();
@@ -776,6 +781,12 @@ bool CMainFrame::event(QEvent* e) {
   // While asking for an object to explain, the status bar keeps saying so.
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
   const bool result = QMainWindow::event(e);
+  // The program's picture goes to the window system once the window is drawn: it is
+  // drawn at every size the system may ask for, which the first picture need not wait for.
+  if (e->type() == QEvent::Paint && !iconSet_) {
+    iconSet_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg"))); });
+  }
   // A maximized document window puts its own title into the frame's; the frame
   // keeps "Palatix The Menuvia - <document>".
   if (e->type() == QEvent::WindowTitleChange && !settingTitle_ && mdi_) updateTitle();

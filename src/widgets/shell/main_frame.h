@@ -70,8 +70,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
   CZanDoc* openDocument(const std::string& path);
   // Save: to the document's path; without one, or when that file cannot be
   // written, as Save As. False when not saved (cancelled or failed, error shown).
-  bool saveDocument(CZanDoc& document);
-  bool saveDocumentAs(CZanDoc& document);
+  [[nodiscard]] bool saveDocument(CZanDoc& document);
+  [[nodiscard]] bool saveDocumentAs(CZanDoc& document);
   // Closes the document's window after the save question; false when it stays.
   bool closeDocument(CZanDoc& document);
   // Asks about every modified document, then closes all; false when cancelled.
@@ -167,8 +167,10 @@ class CMainFrame : public QMainWindow, public FrameLink {
   DocumentWindow* activeWindow() const;
   CZanDoc* addWindow(std::unique_ptr<CZanDoc> document);
   bool mayClose(DocumentWindow& window);
-  bool saveTo(CZanDoc& document, const std::string& path);
+  [[nodiscard]] bool saveTo(CZanDoc& document, const std::string& path);
   void openRecent(int index);
+  // A write of the recent file list failed: the user is told, as for any settings write.
+  void noteRecentFilesWrite(FileStatus status);
 
   ShellServices services_;
   ViewContext viewContext_;
@@ -199,6 +201,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
 
   std::function<CalendarDate()> today_ = &CalendarDate::today;
   bool settingTitle_ = false;
+  bool iconSet_ = false;
   QPointer<HelpWindow> help_;
   bool contextHelp_ = false;
 };

@@ -11,6 +11,7 @@
 #include "widgets/dialogs/diet_tracker_dialog.h"
 #include "widgets/dialogs/food_library_dialog.h"
 #include "widgets/dialogs/my_foods_dialog.h"
+#include "widgets/dialogs/recipe_dialog.h"
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "widgets/dialogs/calc_dialogs.h"
 #include "widgets/dialogs/intake_preference_dialog.h"
@@ -33,7 +34,7 @@ PlanPrinter programPlanPrinter(const SettingsStore& settings) {
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame; the view brings
   // its own dialogs (the mouse button option, 145).
-  registerViewDialogs(parts.dialogs, parts.settings);
+  registerViewDialogs(parts.dialogs, parts.settings, parts.messenger);
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);
@@ -72,6 +73,10 @@ void registerProgramDialogs(ProgramParts& parts) {
                            [&messenger](QWidget* p) { return std::make_unique<FoodLibraryDialog>(messenger, p); });
   parts.dialogs.addFactory(MyFoodsDialog::kDialog,
                            [&messenger](QWidget* p) { return std::make_unique<MyFoodsDialog>(messenger, p); });
+  parts.dialogs.addMealDialog(RecipeDialog::kDialog, [&messenger](QWidget* p, const CDay& day, int meal) {
+    RecipeDialog dialog(day.meal(meal), meal, messenger, p);
+    dialog.exec();
+  });
   // The planner lists the working folder, the program's current folder, and prints
   // the plan with the view's printing.
   parts.dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {

@@ -21,27 +21,29 @@ void RecentFileList::load() {
   }
 }
 
-void RecentFileList::add(const std::string& path) {
-  if (path.empty()) return;
+FileStatus RecentFileList::add(const std::string& path) {
+  if (path.empty()) return FileStatus::success();
   auto old = paths_;
   paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
   paths_.insert(paths_.begin(), path);
   if (paths_.size() > static_cast<std::size_t>(kSize)) paths_.resize(kSize);
-  if (paths_ != old) save();
+  return paths_ != old ? save() : FileStatus::success();
 }
 
-void RecentFileList::remove(int index) {
-  if (index < 0 || index >= static_cast<int>(paths_.size())) return;
+FileStatus RecentFileList::remove(int index) {
+  if (index < 0 || index >= static_cast<int>(paths_.size())) return FileStatus::success();
   paths_.erase(paths_.begin() + index);
-  save();
+  return save();
 }
 
-void RecentFileList::save() {
+FileStatus RecentFileList::save() {
   for (int i = 0; i < kSize; ++i) {
     std::string value =
         i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
-    if (settings_.readText(kSection, keyOf(i)) != value) settings_.writeText(kSection, keyOf(i), value);
+    if (settings_.readText(kSection, keyOf(i)) == value) continue;
+    if (FileStatus status = settings_.writeText(kSection, keyOf(i), value); !status.ok()) return status;
   }
+  return FileStatus::success();
 }
 
 }  // namespace px

@@ -1,10 +1,13 @@
 #pragma once
 // RecentFileList: the four most recently opened or saved documents, most recent
 // first, kept as "File1".."File4" in the "Recent File List" settings section.
-// Every change is written to the settings at once.
+// Every change is written to the settings at once; add() and remove() return how
+// that write went.
 
 #include <string>
 #include <vector>
+
+#include "domain/core/file_status.h"
 
 namespace px {
 
@@ -20,12 +23,12 @@ class RecentFileList {
   void load();
   const std::vector<std::string>& paths() const { return paths_; }
   // Puts `path` first; an equal entry further down is removed, the fifth drops off.
-  void add(const std::string& path);
+  FileStatus add(const std::string& path);
   // Removes entry `index` (a document that could not be opened any more).
-  void remove(int index);
+  FileStatus remove(int index);
 
  private:
-  void save();
+  FileStatus save();
 
   SettingsStore& settings_;
   std::vector<std::string> paths_;

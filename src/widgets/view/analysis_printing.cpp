@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPageLayout>
 #include <QScreen>
 
 #include "domain/core/analysis_state.h"
@@ -18,6 +17,7 @@
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
 #include "resources/string_table.h"
+#include "widgets/controls/output_plugin.h"
 #include "widgets/controls/print_output.h"
 #include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
@@ -63,15 +63,8 @@ void printAnalysis(QWidget* parent, const CZanDoc& document, const SettingsStore
 
 PrinterFontServices systemPrinterFontServices() {
   PrinterFontServices s;
-  s.printerDefaults = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
-  s.printerResolution = []() -> std::optional<std::pair<int, int>> {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) info = QPrinterInfo::availablePrinters().value(0);
-    if (info.isNull()) return std::nullopt;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) return std::nullopt;
-    return std::make_pair(printer.logicalDpiY(), printer.logicalDpiX());
-  };
+  s.printerDefaults = [] { return outputPlugin().hasPrinters(); };
+  s.printerResolution = [] { return outputPlugin().printerResolution(); };
   s.screenResolution = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::make_pair(96, 96);

@@ -12,6 +12,12 @@ namespace px {
 namespace {
 
 constexpr int kTextInset = 2;
+// Room kept between a name and its amount, and the narrowest a wrapped name may be,
+// in average character widths.
+constexpr int kAmountGapChars = 2;
+constexpr int kMinNameChars = 10;
+// Between the grams and the portions of an amount text.
+const QString kAmountSeparator = QStringLiteral(" \u00B7 ");
 
 // The width the text wraps to: the list's viewport, less the inset on either side.
 int wrapWidth(const QStyleOptionViewItem& option) {
@@ -36,14 +42,19 @@ void FoodListDelegate::Advances::use(const QFont& font) {
   if (set_ && font == font_) return;
   font_ = font;
   set_ = true;
-  const QFontMetricsF fm(font_);
-  for (std::size_t c = 0; c < latin_.size(); ++c)
-    latin_[c] = static_cast<float>(fm.horizontalAdvance(QChar(static_cast<char16_t>(c))));
+  known_.fill(false);
   other_.clear();
 }
 
 double FoodListDelegate::Advances::advance(char16_t c) const {
-  if (c < latin_.size()) return latin_[c];
+  // Measured when first met: a list of a few short names meets few characters.
+  if (c < latin_.size()) {
+    if (!known_[c]) {
+      latin_[c] = static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QChar(c)));
+      known_[c] = true;
+    }
+    return latin_[c];
+  }
   auto it = other_.constFind(c);
   if (it == other_.cend()) it = other_.insert(c, static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QChar(c))));
   return *it;
@@ -68,12 +79,39 @@ QString FoodListDelegate::displayText(const QModelIndex& index) {
   return shown;
 }
 
+FoodListDelegate::AmountLayout FoodListDelegate::amountLayout(const QFontMetrics& fm, const QString& amount,
+                                                              int width) {
+  AmountLayout l;
+  const int gap = kAmountGapChars * fm.averageCharWidth();
+  const int minName = kMinNameChars * fm.averageCharWidth();
+  l.amount = amount;
+  int amountWidth = fm.horizontalAdvance(l.amount) + gap;
+  if (width - amountWidth < minName) {
+    // Too narrow for the whole amount beside a name: the grams alone, if that helps.
+    const qsizetype separator = amount.indexOf(kAmountSeparator);
+    if (separator > 0 && width - amountWidth < gap) {
+      l.amount = amount.left(separator);
+      amountWidth = fm.horizontalAdvance(l.amount) + gap;
+    }
+    l.cutName = true;
+  }
+  l.nameWidth = qMax(0, width - amountWidth);
+  return l;
+}
+
 QSize FoodListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   // Called for every item of the list at each layout: the text goes into one buffer
   // kept for the purpose, and only its lines are counted.
   shownText(index, scratch_);
   advances_.use(option.font);
-  const int width = wrapWidth(option);
+  int width = wrapWidth(option);
+  const QString amount = index.data(kAmountRole).toString();
+  if (!amount.isEmpty()) {
+    const AmountLayout l = amountLayout(option.fontMetrics, amount, width);
+    if (l.cutName) return QSize(width, option.fontMetrics.height());
+    return QSize(width, textHeight(option.fontMetrics,
+                                   wrappedLineCount(view(scratch_), qMax(1, l.nameWidth), advances_)));
+  }
   return QSize(width, textHeight(option.fontMetrics, wrappedLineCount(view(scratch_), width, advances_)));
 }
 
@@ -88,10 +126,25 @@ void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   int baseline = option.rect.top() + fm.ascent();
   const int left = option.rect.left() + kTextInset;
   advances_.use(option.font);
-  for (const WrappedLine& line : wrapItemText(view(text), wrapWidth(option), advances_)) {
-    painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
-                                                       static_cast<qsizetype>(line.length)));
-    baseline += fm.lineSpacing();
+  int width = wrapWidth(option);
+  const QString amount = index.data(kAmountRole).toString();
+  if (!amount.isEmpty()) {
+    const AmountLayout l = amountLayout(fm, amount, width);
+    const int right = left + width;
+    painter->drawText(QPoint(right - fm.horizontalAdvance(l.amount), baseline), l.amount);
+    if (l.cutName) {
+      painter->drawText(QPoint(left, baseline), fm.elidedText(text, Qt::ElideRight, l.nameWidth));
+      width = 0;
+    } else {
+      width = qMax(1, l.nameWidth);
+    }
+  }
+  if (width > 0) {
+    for (const WrappedLine& line : wrapItemText(view(text), width, advances_)) {
+      painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
+                                                         static_cast<qsizetype>(line.length)));
+      baseline += fm.lineSpacing();
+    }
   }
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;

@@ -6,6 +6,12 @@
 // in from the left, on the list's background; a selected item is drawn once, in
 // red; the item with the focus gets the focus rectangle.
 //
+// An item of the meal entries list also carries its amount (kAmountRole): it
+// stands right-aligned on the item's first line and the name wraps in the width
+// left beside it. Where that width is too small for a name, the name is cut to one
+// line with "…" and, if need be, the amount keeps only its grams; the amount is never
+// cut.
+//
 // Measuring and drawing share one wrap (models/item_wrap.h) over the advance width
 // of each character, kept per font, so that a list of tens of thousands of foods
 // learns its items' heights without laying out their texts.
@@ -26,11 +32,23 @@ class FoodListDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // The item's amount text ("122 g · 0.5 cups"); none for the food list.
+  static constexpr int kAmountRole = Qt::UserRole + 1;
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   // The text an item shows.
   static QString displayText(const QModelIndex& index);
+
+  // How an item with an amount is laid out in `width`: the amount as drawn, the
+  // width left to the name, and whether the name is cut to one line.
+  struct AmountLayout {
+    QString amount;
+    int nameWidth = 0;
+    bool cutName = false;
+  };
+  static AmountLayout amountLayout(const QFontMetrics& fm, const QString& amount, int width);
 
  private:
   // The advance of each character in one font, measured once per character.
@@ -42,12 +60,14 @@ class FoodListDelegate : public QStyledItemDelegate {
    private:
     QFont font_;
     bool set_ = false;
-    std::array<float, 256> latin_{};
+    mutable std::array<float, 256> latin_{};
+    mutable std::array<bool, 256> known_{};
     mutable QHash<char16_t, float> other_;
   };
 
   // The text an item shows, into `shown`.
   static void shownText(const QModelIndex& index, QString& shown);
+
 
   mutable Advances advances_;
   mutable QString scratch_;

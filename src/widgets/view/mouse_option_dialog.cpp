@@ -7,12 +7,13 @@
 #include <QVBoxLayout>
 
 #include "models/view_strings.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {
 
-MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), model_(settings) {
+MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent)
+    : QDialog(parent), settings_(settings), messenger_(messenger), model_(settings) {
   setObjectName(QStringLiteral("145"));
   setWindowTitle(qstr(vsid::kMouseOptionCaption));
   auto* layout = new QVBoxLayout(this);
@@ -47,7 +48,7 @@ MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, QWidget* parent)
 }
 
 void MouseOptionDialog::accept() {
-  model_.confirm();
+  reportSettingsWrite(model_.confirm(), settings_, messenger_);
   QDialog::accept();
 }
 

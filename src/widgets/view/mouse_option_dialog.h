@@ -11,18 +11,22 @@ class QComboBox;
 
 namespace px {
 
+class Messenger;
 class SettingsStore;
 
 class MouseOptionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  MouseOptionDialog(SettingsStore& settings, QWidget* parent = nullptr);
+  // A failed write on OK is told through `messenger`.
+  MouseOptionDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent = nullptr);
   const MouseOptionModel& model() const { return model_; }
 
   void accept() override;
 
  private:
+  SettingsStore& settings_;
+  Messenger& messenger_;
   MouseOptionModel model_;
   QComboBox* left_ = nullptr;
   QComboBox* right_ = nullptr;

@@ -7,14 +7,15 @@
 
 #include "widgets/controls/chart_control.h"
 #include "models/view_strings.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {
 
 NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
                                          const std::array<ExactNutrients, kMealCount>& mealTotals,
-                                         QWidget* parent)
-    : QDialog(parent), model_(settings, mealTotals) {
+                                         Messenger* messenger, QWidget* parent)
+    : QDialog(parent), settings_(settings), messenger_(messenger), model_(settings, mealTotals) {
   setObjectName(QString::number(NutrientGraphModel::kDialog));
   auto* layout = new QVBoxLayout(this);
   chart_ = new ChartControl(this);
@@ -58,7 +59,8 @@ void NutrientGraphDialog::play(const ChartScript& script) {
 }
 
 void NutrientGraphDialog::accept() {
-  model_.confirm();
+  const FileStatus status = model_.confirm();
+  if (messenger_) reportSettingsWrite(status, settings_, *messenger_);
   QDialog::accept();
 }
 

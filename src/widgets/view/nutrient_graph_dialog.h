@@ -13,14 +13,16 @@ class QComboBox;
 namespace px {
 
 class ChartControl;
+class Messenger;
 class SettingsStore;
 
 class NutrientGraphDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // A failed write on OK is told through `messenger` when there is one.
   NutrientGraphDialog(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals,
-                      QWidget* parent = nullptr);
+                      Messenger* messenger, QWidget* parent = nullptr);
 
   const NutrientGraphModel& model() const { return model_; }
   ChartControl& chart() const { return *chart_; }
@@ -30,6 +32,8 @@ class NutrientGraphDialog : public QDialog {
  private:
   void play(const ChartScript& script);
 
+  SettingsStore& settings_;
+  Messenger* messenger_;
   NutrientGraphModel model_;
   ChartControl* chart_ = nullptr;
   QComboBox* list_ = nullptr;

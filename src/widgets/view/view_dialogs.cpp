@@ -9,9 +9,9 @@
 
 namespace px {
 
-void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings) {
-  dialogs.addFactory(MouseOptionModel::kDialog, [&settings](QWidget* parent) {
-    return std::make_unique<MouseOptionDialog>(settings, parent);
+void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
+  dialogs.addFactory(MouseOptionModel::kDialog, [&settings, &messenger](QWidget* parent) {
+    return std::make_unique<MouseOptionDialog>(settings, messenger, parent);
   });
 }
 

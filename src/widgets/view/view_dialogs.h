@@ -14,7 +14,7 @@ class DialogRegistry;
 class Messenger;
 class SettingsStore;
 
-void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings);
+void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 
 }  // namespace px

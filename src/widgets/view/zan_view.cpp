@@ -36,6 +36,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/controls/frame_link.h"
+#include "widgets/controls/model_dialog.h"
 #include "widgets/controls/qt_strings.h"
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
@@ -54,6 +55,8 @@ namespace {
 constexpr int kFatWarningDialog = 116;
 constexpr int kCaloricNeedDialog = 103;
 constexpr int kIntakePreferenceDialog = 137;
+constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
+constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
 constexpr int kViewCommands[] = {
@@ -65,7 +68,7 @@ constexpr int kViewCommands[] = {
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
-    cmd::kSuggestFoods,
+    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -180,6 +183,14 @@ void CZanView::createControls() {
   groupSelector_->setObjectName(QStringLiteral("3"));
   for (const std::string& name : browser_->groupSelectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
+  // The meal list's context menu saves the meal as a recipe.
+  mealList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mealList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu m(this);
+    QAction* save = m.addAction(qstr(kSaveMealAsFoodText).split(QLatin1Char('\t')).first());
+    save->setEnabled(isEnabled(cmd::kSaveMealAsFood));
+    if (m.exec(mealList_->viewport()->mapToGlobal(at)) == save) run(cmd::kSaveMealAsFood);
+  });
   foodList_ = ownerDrawnList(this, "5");
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("60"));
@@ -358,6 +369,11 @@ bool CZanView::canForce(int dialog) const {
   return !registry || registry->has(dialog);
 }
 
+bool CZanView::mealDialogRegistered() const {
+  auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
+  return registry && registry->hasMealDialog(kRecipeDialog);
+}
+
 bool CZanView::pyramidDialogRegistered() const {
   auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs);
   return registry && registry->hasDayDialog(PyramidDialogModel::kDialog);
@@ -534,11 +550,23 @@ void CZanView::mealListChanged() {
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
   fillList(mealList_, editor_->items(), editor_->selectedEntry());
+  showEntryAmounts();
   if (menuRunning_) mealList_->repaint();
+}
+
+void CZanView::showEntryAmounts() {
+  const std::vector<std::string> amounts = editor_->itemAmounts();
+  const QSignalBlocker block(mealList_);
+  for (int k = 0; k < mealList_->count() && k < static_cast<int>(amounts.size()); ++k) {
+    const QString text = toQString(amounts[static_cast<std::size_t>(k)]);
+    QListWidgetItem* item = mealList_->item(k);
+    if (item->data(FoodListDelegate::kAmountRole).toString() != text) item->setData(FoodListDelegate::kAmountRole, text);
+  }
 }
 
 void CZanView::entryChanged() {
   amountField_->setText(toQString(editor_->amountText()));
+  showEntryAmounts();
   const FatIndicator fat = editor_->fatIndicator();
   const int side = metrics().picture;
   if (fat != FatIndicator::kHidden) {
@@ -723,7 +751,7 @@ void CZanView::openNutrientGraph() {
   if (!context_.settings) return;
   std::array<ExactNutrients, kMealCount> meals;
   for (int m = 0; m < kMealCount; ++m) meals[static_cast<std::size_t>(m)] = editor_->totals().meal(m);
-  NutrientGraphDialog dialog(*context_.settings, meals, this);
+  NutrientGraphDialog dialog(*context_.settings, meals, context_.messenger, this);
   dialog.exec();
 }
 
@@ -737,9 +765,11 @@ void CZanView::chooseScreenColor() {
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
   if (!chosen || !chosen->isValid() || !context_.settings) return;
-  storeScreenColor(*context_.settings,
-                   Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
-                       static_cast<std::uint8_t>(chosen->blue())});
+  const FileStatus stored =
+      storeScreenColor(*context_.settings,
+                       Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                           static_cast<std::uint8_t>(chosen->blue())});
+  if (context_.messenger) reportSettingsWrite(stored, *context_.settings, *context_.messenger);
   update();
 }
 
@@ -815,6 +845,8 @@ bool CZanView::isEnabled(int id) const {
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
       return MealEditor::clipboardHasEntries();
+    case cmd::kSaveMealAsFood:
+      return editor_->mealHasEntries() && mealDialogRegistered();
     case cmd::kEditUndo:
       return editor_->canUndo();
     case cmd::kEditRedo:
@@ -855,6 +887,10 @@ void CZanView::run(int id) {
     case cmd::kPyramidAnalysis:
       openPyramidAnalysis();
       break;
+    case cmd::kSaveMealAsFood:
+      if (auto* registry = dynamic_cast<DialogRegistry*>(context_.dialogs))
+        registry->runMealDialog(kRecipeDialog, this, document_, editor_->currentMeal());
+      break;
     case cmd::kEditClear:
       editor_->clearMeal();
       break;
@@ -871,7 +907,8 @@ void CZanView::run(int id) {
       editor_->undo();
       break;
     case cmd::kExportDayCsv:
-      exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
+      // A failed export has been told; the day stays as it is either way.
+      (void)exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
       break;
     case cmd::kEditRedo:
       editor_->redo();

@@ -138,6 +138,8 @@ class CZanView : public QWidget,
   void focusSearchField() override;
   // MealEditorObserver
   void mealListChanged() override;
+  // The amount beside each entry of the meal list.
+  void showEntryAmounts();
   void entryChanged() override;
   void columnChanged(int column) override;
   void requirementBarsChanged() override;
@@ -166,6 +168,7 @@ class CZanView : public QWidget,
   void openPyramidAnalysis();
   // Whether the food pyramid analysis (138) is registered to open over the day.
   bool pyramidDialogRegistered() const;
+  bool mealDialogRegistered() const;
   void runRequirementDialog(int dialog);
   // Opens a pop-up menu vertically centred on `globalPos`, its left (or right)
   // edge there; returns the chosen command, 0 for none.

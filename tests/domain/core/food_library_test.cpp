@@ -288,6 +288,16 @@ TEST(FoodLibraryPortion, MeasureOrGramsGiveTheValuesOfThatWeightRoundedHalfUp) {
   EXPECT_FALSE(personalFoodFromLibrary(carrots, {-1, 32768}).food);
 }
 
+TEST(FoodLibraryPortion, PyramidGroupByTheUsdaGroup) {
+  const struct {
+    std::uint32_t ndb;
+    int pyramid;
+  } cases[] = {{1009, 2},  {1123, 3},  {1001, 1},  {4053, 1},  {9040, 5},  {11124, 4}, {16069, 3},
+               {20044, 6}, {19335, 1}, {14003, 0}, {6172, 0},  {21138, 0}, {25003, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(pyramidGroupOfLibraryFood(food(c.ndb)), c.pyramid) << food(c.ndb).longDescription;
+}
+
 TEST(FoodLibraryPortion, AValuePast32767StatesASmallerWeight) {
   // Carrots' vitamin A: 1671 mcg RE per 100 g passes 32,767 beyond 1,960 g.
   const auto heavy = personalFoodFromLibrary(food(11124), {-1, 5000});

@@ -60,6 +60,22 @@ TEST(PersonalFoodLine, Fields) {
   }
 }
 
+// A number is read the same wherever it stands: near the end of a line, or with
+// many characters after it (where eight characters are looked at together).
+TEST(PersonalFoodLine, NumbersReadAlikeWithLongAndShortTails) {
+  const char* const fields[] = {"0",        "7",         "42",      "999",      "32767",  "32768",
+                                "123456",   "1234567",   "12345678", "123456789", "00000042", "+5",
+                                " 5",       "\t6",       "-5",      "5x",       "5.5",
+                                "9a9",      "\r7",       "7\r",     "1234567a"};
+  for (const char* field : fields) {
+    SCOPED_TRACE(std::string("field \"") + field + "\"");
+    const PersonalFood shortTail = parsePersonalFoodLine(std::string("\"A\",") + field);
+    const PersonalFood longTail = parsePersonalFoodLine(std::string("\"A\",") + field + ",11,22,33,44,55,66,77");
+    EXPECT_EQ(longTail.numbers[kWeight], shortTail.numbers[kWeight]);
+    EXPECT_EQ(longTail.numbers[kEnergy], 11);
+  }
+}
+
 std::string lineWith(const std::string& name, int weight, int extraNumbersFrom, int pyramidField) {
   std::string line = "\"" + name + "\"," + std::to_string(weight);
   for (int i = 1; i <= 27; ++i) line += "," + std::to_string(extraNumbersFrom + i);

@@ -105,6 +105,17 @@ TEST_F(TrackerModels, SugarRangeStartsAtThirty) {
   EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{30});
 }
 
+// A blood sugar typed in mmol/L is kept in mg/dl (x 18.02, half up) and shown so.
+TEST_F(TrackerModels, ValuesTypedWithAUnitAreConverted) {
+  Sugar m(messages);
+  addUser(m, "Fasting");
+  addWeight(m, "6.1 mmol/L");
+  EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), "110");
+  addWeight(m, "95");
+  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{110, 95}));
+  EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   using S = SingleValueTrackerModel;
   Weight w(messages);

@@ -1,0 +1,103 @@
+// palatix-cli add FILE.vx4 --meal MEAL --food ID --amount TEXT: adds one entry to
+// a saved day, the amount read as the amount field reads it, and saves the day
+// crash-safely. Prints the meal, the food's id and the grams added, tab-separated.
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "domain/core/ascii_text.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "domain/core/food.h"
+#include "domain/core/printable_text.h"
+#include "domain/core/typed_amount.h"
+#include "programs/cli/commands.h"
+
+namespace px::cli {
+
+namespace {
+
+void addUsage(std::ostream& out) {
+  out << "usage: palatix-cli add FILE.vx4 --meal MEAL --food ID --amount TEXT\n\n"
+         "Adds one entry to the day saved in FILE.vx4 (a file that does not exist yet is\n"
+         "started as an empty day) and saves it; the old file stays whole should the save\n"
+         "fail. Prints the meal, the food's id and the grams added, separated by tabs.\n\n"
+         "  --meal MEAL     the meal: 1 to 6, or its name as the meal selector shows it, in\n"
+         "                  any case (BREAKFAST, \"SNACK - Morning\", LUNCH, \"SNACK - Afternoon\",\n"
+         "                  DINNER, \"SNACK - Evening\")\n"
+         "  --food ID       the food's id: 0 to 642 for the built-in foods, 643 on for the\n"
+         "                  personal foods of userfood.txt ('palatix-cli foods' lists them)\n"
+         "  --amount TEXT   as the amount field reads it: grams (150, 150 g), the food's own\n"
+         "                  portions (1.5 cups, 2 slices, 1/2 cup), servings (x1.5, 1.5x,\n"
+         "                  1.5 servings), ounces (3 oz) or pounds (0.5 lb)\n"
+         "A bad amount, food or meal changes nothing: one line on standard error, exit 2.\n";
+}
+
+int bad(std::string message) {
+  std::replace(message.begin(), message.end(), '\n', ' ');  // one line
+  std::cerr << "palatix-cli add: " << printableText(message) << "\n";
+  return 2;
+}
+
+std::optional<long> wholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stol(text);
+}
+
+std::optional<int> mealOf(const std::string& text) {
+  if (const auto n = wholeNumber(text); n && *n >= 1 && *n <= kMealCount) return static_cast<int>(*n) - 1;
+  for (int m = 0; m < kMealCount; ++m)
+    if (equalsNoCase(text, mealName(m))) return m;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runAdd(const Args& args) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    addUsage(std::cout);
+    return 0;
+  }
+  std::string path;
+  std::optional<std::string> mealText, foodText, amountText;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--meal" || a == "--food" || a == "--amount") {
+      if (i + 1 >= args.size()) return bad(a + " needs a value");
+      (a == "--meal" ? mealText : a == "--food" ? foodText : amountText) = args[++i];
+      continue;
+    }
+    if (!a.empty() && a[0] == '-') return bad("unknown option '" + a + "'");
+    if (!path.empty()) return bad("one day file only");
+    path = a;
+  }
+  if (path.empty()) return bad("no day file given (see 'palatix-cli add --help')");
+  if (!mealText) return bad("--meal is missing");
+  if (!foodText) return bad("--food is missing");
+  if (!amountText) return bad("--amount is missing");
+
+  const std::optional<int> meal = mealOf(*mealText);
+  if (!meal) return bad("no meal '" + *mealText + "': give 1 to 6 or a meal's name");
+  const std::optional<long> id = wholeNumber(*foodText);
+  if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(static_cast<FoodId>(*id))))
+    return bad("no food with the id '" + *foodText + "'");
+  const FoodId food = static_cast<FoodId>(*id);
+  const AmountReading amount = readTypedAmount(*amountText, food);
+  if (!amount.grams) return bad(amount.refusal);
+
+  CDay day;
+  const FileStatus read = loadDayFile(path, day);
+  if (!read.ok() && read.error != FileError::kNotFound) return bad(documentOpenErrorText(read.error, path));
+  if (!read.ok()) day = CDay();
+  day.meal(*meal).add(food, *amount.grams);
+  const FileStatus saved = saveDayFile(path, day);
+  if (!saved.ok()) return bad(documentSaveErrorText(saved.error, path));
+  std::cout << mealName(*meal) << '\t' << food << '\t' << *amount.grams << '\n';
+  return 0;
+}
+
+}  // namespace px::cli
