@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 
 #include "domain/core/printable_text.h"
@@ -55,6 +56,11 @@ std::string writeProblem(const std::string& path, FileError error) {
     case FileError::kTooManyEntries: return "cannot be written: too many entries for its file";
     default: return "cannot be written: input/output error";
   }
+}
+
+bool nothingAt(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 std::string fileMessage(const std::string& path, const std::string& reason) {

@@ -24,6 +24,10 @@ std::string readProblem(const std::string& path, FileError error, FileKind kind)
 // Why `path` could not be written.
 std::string writeProblem(const std::string& path, FileError error);
 
+// Whether nothing is at `path` (no file, folder or pipe; a link is followed, so
+// that a link to a file not made yet counts as nothing).
+bool nothingAt(const std::string& path);
+
 // "palatix-cli: PATH: reason", without a line break.
 std::string fileMessage(const std::string& path, const std::string& reason);
 // Prints fileMessage on standard error; the exit status of a failed command, 2.

@@ -230,6 +230,8 @@ TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
        "palatix-cli: days.vx4: is a folder, not a regular file\n"},
       {"recipe junk.vx4 --meal 1 --name Soup --servings 2", "palatix-cli: junk.vx4: " + damaged + "\n"},
       {"menu -o days.vx4", "palatix-cli: days.vx4: cannot be written: it is a folder, not a regular file\n"},
+      {"add days.vx4 --meal 1 --food 0 --amount 100", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"add junk.vx4 --meal 1 --food 0 --amount 100", "palatix-cli: junk.vx4: " + damaged + "\n"},
       {"day", ""},
       {"day --bogus day.vx4", ""},
       {"day a.vx4 b.vx4", ""},
