@@ -45,7 +45,7 @@ std::string FoodLibraryModel::countText() const {
   return formatText(str(library_sid::kFoodCount), {grouped(matches_)});
 }
 
-std::string FoodLibraryModel::itemText(const LibraryFoodRecord& food) { return food.longDescription; }
+std::string FoodLibraryModel::itemText(const LibraryFoodRecord& food) { return food.longDescription(); }
 
 void FoodLibraryModel::select(int index) {
   selected_ = index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
@@ -62,7 +62,7 @@ std::vector<std::string> FoodLibraryModel::amountHeadings() const {
   if (!f) return out;
   for (int k = 0; k < f->measureCount; ++k) {
     const LibraryMeasureRecord& m = libraryMeasures(*f)[k];
-    out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label, gramsText(m.milligrams)}));
+    out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label(), gramsText(m.milligrams)}));
   }
   return out;
 }
@@ -79,7 +79,7 @@ std::vector<std::string> FoodLibraryModel::portionChoices() const {
   if (const LibraryFoodRecord* f = selectedFood()) {
     for (int k = 0; k < f->measureCount; ++k) {
       const LibraryMeasureRecord& m = libraryMeasures(*f)[k];
-      out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label, gramsText(m.milligrams)}));
+      out.push_back(formatText(str(library_sid::kMeasureHeading), {m.label(), gramsText(m.milligrams)}));
     }
   }
   out.emplace_back(str(library_sid::kGramsChoice));

@@ -15,21 +15,31 @@ struct LibraryGroupRecord {
   const char* name;    // "Vegetables and Vegetable Products"
 };
 
+// Every description and measure label, each ended by a NUL, a label that repeats
+// stored once; the records hold offsets into it (no pointers, so nothing to
+// relocate when the program loads).
+extern const char kLibraryText[];
+
 struct LibraryFoodRecord {
   std::uint32_t ndb;
-  std::uint8_t group;  // index into kLibraryGroups
-  const char* longDescription;
-  const char* shortDescription;
+  std::uint8_t group;         // index into kLibraryGroups
+  std::uint8_t measureCount;
+  std::uint16_t firstMeasure; // index into kLibraryMeasures
+  std::uint32_t longText;     // offsets into kLibraryText
+  std::uint32_t shortText;
   // Nutrients 1..27 per 100 g, times the catalogue divisor (the built-in table's
   // scale, wider: a few values pass 16 bits).
   std::uint32_t values[27];
-  std::uint16_t firstMeasure;  // index into kLibraryMeasures
-  std::uint8_t measureCount;
+
+  const char* longDescription() const { return kLibraryText + longText; }    // "Carrots, raw"
+  const char* shortDescription() const { return kLibraryText + shortText; }  // "CARROTS,RAW"
 };
 
 struct LibraryMeasureRecord {
-  const char* label;         // "1 cup chopped"
+  std::uint32_t labelText;   // offset into kLibraryText
   std::uint32_t milligrams;  // its weight
+
+  const char* label() const { return kLibraryText + labelText; }  // "1 cup chopped"
 };
 
 extern const LibraryGroupRecord kLibraryGroups[kLibraryGroupCount];

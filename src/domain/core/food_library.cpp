@@ -24,8 +24,8 @@ const std::vector<FoodWords>& libraryWords() {
   static const std::vector<FoodWords> words = [] {
     std::vector<FoodWords> all(kLibraryFoodCount);
     for (int i = 0; i < kLibraryFoodCount; ++i) {
-      appendSearchWords(kLibraryFoods[i].longDescription, all[static_cast<std::size_t>(i)].longWords);
-      appendSearchWords(kLibraryFoods[i].shortDescription, all[static_cast<std::size_t>(i)].shortWords);
+      appendSearchWords(kLibraryFoods[i].longDescription(), all[static_cast<std::size_t>(i)].longWords);
+      appendSearchWords(kLibraryFoods[i].shortDescription(), all[static_cast<std::size_t>(i)].shortWords);
     }
     return all;
   }();
@@ -162,8 +162,8 @@ int pyramidGroupOfLibraryFood(const LibraryFoodRecord& food) {
   const int pyramid = pyramidGroupOfLibraryGroup(food.group);
   if (kLibraryGroups[food.group].code == 100) {
     // Eggs count with meat, butter with the fats.
-    if (startsWith(food.longDescription, "Egg")) return 3;
-    if (startsWith(food.longDescription, "Butter")) return 1;
+    if (startsWith(food.longDescription(), "Egg")) return 3;
+    if (startsWith(food.longDescription(), "Butter")) return 1;
   }
   return pyramid;
 }
@@ -180,14 +180,14 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     const LibraryMeasureRecord& m = libraryMeasures(food)[portion.measure];
     weight = (m.milligrams + 500) / 1000;
     if (weight < 1) {
-      result.error = formatText(str(library_sid::kMeasureTooLight), {m.label});
+      result.error = formatText(str(library_sid::kMeasureTooLight), {m.label()});
       return result;
     }
     if (weight > kPersonalFoodLargestNumber) {
-      result.error = formatText(str(library_sid::kMeasureTooHeavy), {m.label});
+      result.error = formatText(str(library_sid::kMeasureTooHeavy), {m.label()});
       return result;
     }
-    bracket = m.label;
+    bracket = m.label();
   } else {
     if (portion.grams < 1 || portion.grams > kPersonalFoodLargestNumber) {
       result.error = str(library_sid::kGramsOutOfRange);
@@ -220,7 +220,7 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     out.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((2 * v * weight + 100 * d) / (200 * d));
   }
   out.pyramidGroup = pyramidGroupOfLibraryFood(food);
-  out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription),
+  out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription()),
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);
   return result;

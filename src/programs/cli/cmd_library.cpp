@@ -91,8 +91,8 @@ int search(const Args& args) {
   }
   if (words.empty()) return bad("search needs words");
   for (const LibraryFoodRecord* f : searchLibrary(words, group, top)) {
-    std::cout << ndbText(f->ndb) << '\t' << field(f->longDescription) << '\t' << libraryGroupName(f->group) << '\t'
-              << (f->measureCount ? field(libraryMeasures(*f)[0].label) : std::string()) << '\n';
+    std::cout << ndbText(f->ndb) << '\t' << field(f->longDescription()) << '\t' << libraryGroupName(f->group) << '\t'
+              << (f->measureCount ? field(libraryMeasures(*f)[0].label()) : std::string()) << '\n';
   }
   return 0;
 }
@@ -101,14 +101,14 @@ int show(const Args& args) {
   if (args.size() != 2) return bad("show needs one NDB number");
   const LibraryFoodRecord* f = foodOf(args[1]);
   if (!f) return bad("no food with NDB number '" + args[1] + "'");
-  std::cout << ndbText(f->ndb) << '\t' << field(f->longDescription) << '\t' << libraryGroupName(f->group) << '\n';
+  std::cout << ndbText(f->ndb) << '\t' << field(f->longDescription()) << '\t' << libraryGroupName(f->group) << '\n';
   std::cout << "per 100 g:\n";
   for (int i = 1; i < kNutrientCount; ++i)
     std::cout << nutrientLongName(i) << '\t' << scaledValueText(f->values[i - 1], i) << '\t' << nutrientUnit(i)
               << '\n';
   std::cout << "measures:\n";
   for (int k = 0; k < f->measureCount; ++k)
-    std::cout << k + 1 << '\t' << field(libraryMeasures(*f)[k].label) << '\t'
+    std::cout << k + 1 << '\t' << field(libraryMeasures(*f)[k].label()) << '\t'
               << gramsText(libraryMeasures(*f)[k].milligrams) << " g\n";
   return 0;
 }

@@ -124,13 +124,13 @@ TEST(FoodLibrary, EveryUsdaFoodWithItsDescriptionsGroupAndMeasures) {
   for (const auto& [ndb, d] : descriptions) {
     const LibraryFoodRecord& f = kLibraryFoods[at++];
     ASSERT_EQ(f.ndb, ndb);
-    EXPECT_EQ(f.longDescription, d[2]);
-    EXPECT_EQ(f.shortDescription, d[3]);
+    EXPECT_EQ(f.longDescription(), d[2]);
+    EXPECT_EQ(f.shortDescription(), d[3]);
     EXPECT_EQ(kLibraryGroups[f.group].code, std::stoi(d[1])) << ndb;
     const auto& m = measures[ndb];  // in file order, which is Seq order
     ASSERT_EQ(f.measureCount, m.size()) << ndb;
     for (std::size_t k = 0; k < m.size(); ++k) {
-      EXPECT_EQ(libraryMeasures(f)[k].label, m[k].first) << ndb;
+      EXPECT_EQ(libraryMeasures(f)[k].label(), m[k].first) << ndb;
       EXPECT_EQ(libraryMeasures(f)[k].milligrams, static_cast<std::uint32_t>(m[k].second)) << ndb;
     }
   }
@@ -230,18 +230,18 @@ TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
   for (const auto& c : cases) {
     const auto found = searchLibrary(c.query, -1, 5);
     ASSERT_FALSE(found.empty()) << c.query;
-    EXPECT_STREQ(found.front()->longDescription, c.first) << c.query;
+    EXPECT_STREQ(found.front()->longDescription(), c.first) << c.query;
   }
   // Foods holding every word come before those holding some.
   const WordQuery q("raw carrots");
   const auto all = searchLibrary("raw carrots");
   bool some = false;
   for (const LibraryFoodRecord* f : all) {
-    const bool whole = q.matchText(std::string(f->longDescription) + " " + f->shortDescription).all(2);
+    const bool whole = q.matchText(std::string(f->longDescription()) + " " + f->shortDescription()).all(2);
     if (!whole) {
       some = true;
     } else {
-      EXPECT_FALSE(some) << f->longDescription << " comes after a food that lacks a word";
+      EXPECT_FALSE(some) << f->longDescription() << " comes after a food that lacks a word";
     }
   }
   EXPECT_TRUE(some);
@@ -295,7 +295,7 @@ TEST(FoodLibraryPortion, PyramidGroupByTheUsdaGroup) {
   } cases[] = {{1009, 2},  {1123, 3},  {1001, 1},  {4053, 1},  {9040, 5},  {11124, 4}, {16069, 3},
                {20044, 6}, {19335, 1}, {14003, 0}, {6172, 0},  {21138, 0}, {25003, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(pyramidGroupOfLibraryFood(food(c.ndb)), c.pyramid) << food(c.ndb).longDescription;
+    EXPECT_EQ(pyramidGroupOfLibraryFood(food(c.ndb)), c.pyramid) << food(c.ndb).longDescription();
 }
 
 TEST(FoodLibraryPortion, AValuePast32767StatesASmallerWeight) {
@@ -319,7 +319,7 @@ TEST(FoodLibraryPortion, EveryFoodAndMeasureMakesALineWithinTheFormat) {
       const std::string line = personalFoodLineText(*made.food);
       ASSERT_LE(line.size(), kPersonalFoodLineLimit) << line;
       ASSERT_EQ(personalFoodLineFault(*made.food), PersonalFoodFault::kNone) << line;
-      const std::string bracket = " [" + std::string(libraryMeasures(f)[k].label) + "]";
+      const std::string bracket = " [" + std::string(libraryMeasures(f)[k].label()) + "]";
       if (made.food->numbers[kWeight] == static_cast<std::int16_t>((libraryMeasures(f)[k].milligrams + 500) / 1000) &&
           bracket.find('"') == std::string::npos) {
         ASSERT_EQ(made.food->name.substr(made.food->name.size() - bracket.size()), bracket) << line;
