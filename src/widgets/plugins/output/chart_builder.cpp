@@ -313,8 +313,8 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       axis->setTitleFont(t);
     }
     // The axes' titles: what the points are, and the unit of the values.
-    axisX->setTitleText(qs(state.axes().pointCaption));
-    axisY->setTitleText(qs(state.axes().valueUnit));
+    axisX->setTitleText(toQString(state.axes().pointCaption));
+    axisY->setTitleText(toQString(state.axes().valueUnit));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QAbstractSeries* s : added) {
