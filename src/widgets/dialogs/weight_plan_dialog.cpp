@@ -71,18 +71,15 @@ CWeightPlanDlg::CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, st
   connect(done, &QPushButton::clicked, this, [this] { confirm(); });
   refreshAll();
   showPlan();
-  setNumberAccess([this] { return model_.spinNumbers(); },
-                  [this](int spin, int value) {
-                    RefreshedControls shown = model_.typeNumber(spin, value);
-                    showRefreshed(shown);
-                    return shown;
-                  });
+  // Adding or removing a day shows the plan again, and with it whether it can be printed.
+  showOnRefresh(Model::kPlanList, [this] { showPlan(); });
+  typeNumbersOf(model_);
 }
 
 QLayout* CWeightPlanDlg::buildLists() {
   files_ = new QListWidget(this);
   files_->setObjectName(QString::number(Model::kFileList));
-  for (const std::string& name : model_.files()) files_->addItem(toQString(name));
+  showFiles();
   plan_ = new QListWidget(this);
   plan_->setObjectName(QString::number(Model::kPlanList));
   for (QListWidget* list : {files_, plan_}) {
@@ -92,9 +89,13 @@ QLayout* CWeightPlanDlg::buildLists() {
 
   QLabel* filesLabel = staticText(psid::kDailyConsumption);
   filesLabel->setBuddy(files_);
+  auto* folder = commandButton(this, 0, psid::kChooseFolder);
+  folder->setObjectName(QStringLiteral("folder"));  // no number of its own
+  connect(folder, &QPushButton::clicked, this, &CWeightPlanDlg::chooseFolder);
   auto* left = new QVBoxLayout;
   left->addWidget(filesLabel);
   left->addWidget(files_);
+  left->addWidget(folder, 0, Qt::AlignLeft);
 
   auto* planTitle = new QHBoxLayout;
   planTitle->setSpacing(0);
@@ -126,9 +127,9 @@ QLayout* CWeightPlanDlg::buildLists() {
   connect(files_, &QListWidget::currentRowChanged, this, [this](int row) { model_.selectFile(row); });
   connect(plan_, &QListWidget::currentRowChanged, this, [this](int row) { model_.selectEntry(row); });
   connect(files_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { showRefreshed(model_.doubleClickFile(files_->row(item))); });
-  connect(add, &QPushButton::clicked, this, [this] { showRefreshed(model_.addToPlan()); });
-  connect(remove, &QPushButton::clicked, this, [this] { showRefreshed(model_.removeFromPlan()); });
+          [this](QListWidgetItem* item) { refresh(model_.doubleClickFile(files_->row(item))); });
+  connect(add, &QPushButton::clicked, this, [this] { refresh(model_.addToPlan()); });
+  connect(remove, &QPushButton::clicked, this, [this] { refresh(model_.removeFromPlan()); });
   connect(graphs, &Button3D::clicked, this, &CWeightPlanDlg::showGraphs);
 
   auto* lists = new QHBoxLayout;
@@ -149,8 +150,8 @@ QWidget* CWeightPlanDlg::buildStatus() {
     if (unit) grid->addWidget(staticText(unit), row, 2);
     SpinButton* spin = addSpin(spinSetupOf(spins, spinControl));
     grid->addWidget(spin, row, 3);
-    connect(spin, &SpinButton::spinUp, this, [this, up] { showRefreshed((model_.*up)()); });
-    connect(spin, &SpinButton::spinDown, this, [this, down] { showRefreshed((model_.*down)()); });
+    connect(spin, &SpinButton::spinUp, this, [this, up] { refresh((model_.*up)()); });
+    connect(spin, &SpinButton::spinDown, this, [this, down] { refresh((model_.*down)()); });
   };
   addSpinRow(0, psid::kYourWeight, Model::kWeightText, Model::kWeightSpin, psid::kLbs, &Model::weightUp,
              &Model::weightDown);
@@ -204,15 +205,25 @@ QWidget* CWeightPlanDlg::buildProjection() {
   weigh->addStretch(1);
   grid->addLayout(weigh, row, 0, 1, 4);
   grid->setColumnStretch(4, 1);
-  connect(days, &SpinButton::spinUp, this, [this] { showRefreshed(model_.daysUp()); });
-  connect(days, &SpinButton::spinDown, this, [this] { showRefreshed(model_.daysDown()); });
+  connect(days, &SpinButton::spinUp, this, [this] { refresh(model_.daysUp()); });
+  connect(days, &SpinButton::spinDown, this, [this] { refresh(model_.daysDown()); });
   return box;
 }
 
-void CWeightPlanDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  if (std::find(controls.begin(), controls.end(), Model::kPlanList) != controls.end()) showPlan();
-  print_->setEnabled(model_.printEnabled());
+
+void CWeightPlanDlg::showFiles() {
+  const QSignalBlocker block(files_);
+  files_->clear();
+  for (const std::string& name : model_.files()) files_->addItem(toQString(name));
+  files_->setToolTip(toQString(model_.folder()));
+}
+
+void CWeightPlanDlg::chooseFolder() {
+  if (!askFolder_) return;
+  const std::optional<std::string> folder = askFolder_(this, std::string(str(psid::kChooseFolderTitle)), model_.folder());
+  if (!folder) return;
+  model_.chooseFolder(*folder);
+  showFiles();
 }
 
 void CWeightPlanDlg::showPlan() {
