@@ -20,6 +20,8 @@ ChartCall number(std::string_view property, double value) {
 ChartCall text(std::string_view property, std::string_view value) {
   return {std::string(property), 0, std::string(value), true};
 }
+ChartCall draw(DrawMode mode) { return number("DrawMode", static_cast<int>(mode)); }
+ChartCall graphType(GraphType type) { return number("GraphType", static_cast<int>(type)); }
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void NutrientGraphModel::appendData(ChartScript& script) const {
 
 ChartScript NutrientGraphModel::opening() const {
   ChartScript s;
-  s.push_back(number("GraphType", 2));
+  s.push_back(graphType(GraphType::kPie));
   s.push_back(number("NumPoints", kMealCount));
   s.push_back(text("GraphTitle", title()));
   s.push_back(number("DataReset", 1));
@@ -71,7 +73,7 @@ ChartScript NutrientGraphModel::opening() const {
   appendData(s);
   // A chart draws nothing before its first "DrawMode": without one the graph
   // would stay blank until another nutrient is chosen.
-  s.push_back(number("DrawMode", 3));
+  s.push_back(draw(DrawMode::kDraw));
   return s;
 }
 
@@ -82,11 +84,11 @@ ChartScript NutrientGraphModel::select(int k) {
   s.push_back(number("DataReset", 1));
   s.push_back(text("GraphTitle", title()));
   appendData(s);
-  s.push_back(number("DrawMode", 3));
+  s.push_back(draw(DrawMode::kDraw));
   return s;
 }
 
-ChartScript NutrientGraphModel::print() { return {number("PrintStyle", 1), number("DrawMode", 5)}; }
+ChartScript NutrientGraphModel::print() { return {number("PrintStyle", 1), draw(DrawMode::kPrint)}; }
 
 FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, kNutrientKey, nutrient_); }
 
@@ -98,8 +100,8 @@ ChartScript CaloricAnalysisModel::rightChart() const {
   s.push_back(number("GraphData", proteinPercent(v_)));
   s.push_back(number("GraphData", carbohydratePercent(v_)));
   s.push_back(number("GraphData", fatPercent(v_)));
-  s.push_back(number("DrawMode", 3));
-  s.push_back(number("GraphType", 2));
+  s.push_back(draw(DrawMode::kDraw));
+  s.push_back(graphType(GraphType::kPie));
   s.push_back(number("GraphStyle", 4));
   s.push_back(number("NumPoints", 3));
   // Each slice carries its name beside its share ("Protein 24%").
@@ -112,7 +114,7 @@ ChartScript CaloricAnalysisModel::rightChart() const {
 ChartScript CaloricAnalysisModel::leftChart() const {
   ChartScript s;
   s.push_back(text("GraphTitle", std::string(str(vsid::kNutrientsFrom)) + label_));
-  s.push_back(number("GraphType", 3));
+  s.push_back(graphType(GraphType::kBar));
   s.push_back(number("NumPoints", 3));
   s.push_back(number("FontUse", 2));
   s.push_back(number("FontSize", 200));
@@ -120,7 +122,7 @@ ChartScript CaloricAnalysisModel::leftChart() const {
   s.push_back(text("LabelText", str(vsid::kCarboLabel)));
   s.push_back(text("LabelText", str(vsid::kFatLabel)));
   for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number("GraphData", shownAmount(n, v_[n])));
-  s.push_back(number("DrawMode", 3));  // drawn at all only once asked to
+  s.push_back(draw(DrawMode::kDraw));  // drawn at all only once asked to
   return s;
 }
 

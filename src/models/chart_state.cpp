@@ -1,8 +1,26 @@
 #include "models/chart_state.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace px {
 
 namespace {
+
+// The number properties the chart draws with but the state does not read itself.
+constexpr std::array<std::string_view, 5> kChartOnlyProperties = {"PrintStyle", "YAxisStyle", "Labels", "FontUse",
+                                                                  "FontSize"};
+
+UnknownChartPropertyHook& unknownHook() {
+  static UnknownChartPropertyHook hook;
+  return hook;
+}
+
+void unknownProperty(std::string_view property) {
+  if (const UnknownChartPropertyHook& hook = unknownHook()) hook(property);
+}
+
 // Most sets or points a chart keeps: a tracker user's whole history of 16-bit count.
 constexpr int kMaxCount = 65535;
 int clampCount(double v) {
@@ -57,14 +75,16 @@ void ChartState::set(std::string_view property, double value) {
       colorCursor_ = at + 1;
     }
   } else if (property == "GraphType") {
-    graphType_ = static_cast<int>(value);
+    setGraphType(static_cast<GraphType>(static_cast<int>(value)));
   } else if (property == "GraphStyle") {
     graphStyle_ = static_cast<int>(value);
   } else if (property == "GridStyle") {
     gridStyle_ = static_cast<int>(value);
   } else if (property == "DrawMode") {
-    drawMode_ = static_cast<int>(value);
-    ++drawCount_;
+    setDrawMode(static_cast<DrawMode>(static_cast<int>(value)));
+  } else if (std::find(kChartOnlyProperties.begin(), kChartOnlyProperties.end(), property) ==
+             kChartOnlyProperties.end()) {
+    unknownProperty(property);
   } else {
     for (auto& e : extra_) {
       if (e.name == property) {
@@ -88,7 +108,20 @@ void ChartState::setText(std::string_view property, std::string_view text) {
     put(legends_, legendCursor_);
   } else if (property == "GraphTitle") {
     title_ = std::string(text);
+  } else {
+    unknownProperty(property);
   }
+}
+
+void ChartState::setDrawMode(DrawMode mode) {
+  drawMode_ = static_cast<int>(mode);
+  ++drawCount_;
+}
+
+void ChartState::setGraphType(GraphType type) { graphType_ = static_cast<int>(type); }
+
+UnknownChartPropertyHook setUnknownChartPropertyHook(UnknownChartPropertyHook hook) {
+  return std::exchange(unknownHook(), std::move(hook));
 }
 
 double ChartState::get(std::string_view property) const {

@@ -5,18 +5,35 @@
 // dialog asked for. PanelState does the same for the three-dimensional panel.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace px {
 
+// What a "DrawMode" asks of a chart: kRedraw and kDraw both draw it from the current
+// data and settings, kPrint prints it as shown.
+enum class DrawMode { kRedraw = 2, kDraw = 3, kPrint = 5 };
+// "GraphType": the kind of graph. A chart draws bars for a number it does not know.
+enum class GraphType { kPie = 2, kBar = 3, kLine = 6, kArea = 8 };
+
+// A property no chart has (a misspelt name) is not kept: the program leaves it out,
+// and the test programs install a hook that fails them. Returns the hook it replaces.
+using UnknownChartPropertyHook = std::function<void(std::string_view property)>;
+UnknownChartPropertyHook setUnknownChartPropertyHook(UnknownChartPropertyHook hook);
+
 class ChartState {
  public:
-  // Number-valued properties. Unknown names are kept in `extra` so nothing set is lost.
+  // Number-valued properties, by name ("NumPoints", "GraphData", "FontSize", ...); the
+  // names are the chart's own, as the command line prints them. Those the state does
+  // not read itself are kept in `extra` for the chart.
   void set(std::string_view property, double value);
   // Text-valued properties ("LabelText", "LegendText", "GraphTitle").
   void setText(std::string_view property, std::string_view text);
+  // "DrawMode" and "GraphType" with their types.
+  void setDrawMode(DrawMode mode);
+  void setGraphType(GraphType type);
   // Reads back a number property ("GraphType", ...); 0 when never set.
   double get(std::string_view property) const;
 

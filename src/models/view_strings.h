@@ -65,5 +65,7 @@ inline constexpr int kSearchButton = 97040;    // "&Search"
 inline constexpr int kEatButton = 97041;       // "I &Eat"
 inline constexpr int kDeleteButton = 97042;    // "&Delete"
 inline constexpr int kAmountOkButton = 97043;  // "Amt. O&K"
+// Tooltips of the food list's picture buttons 114..119, in that order.
+inline constexpr int kFirstBrowserButtonTip = 97090;
 
 }  // namespace px::vsid

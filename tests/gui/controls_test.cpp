@@ -20,6 +20,8 @@
 #include "widgets/controls/control_colors.h"
 #include "widgets/controls/panel_3d.h"
 #include "widgets/controls/spin_button.h"
+#include "widgets/controls/svg_picture.h"
+#include "widgets/shell/shell_resources.h"
 
 using namespace px;
 
@@ -55,6 +57,7 @@ class ControlsTest : public QObject {
   void panelClampsFloodPercentAndKeepsProperties();
   void panelFillsFromTheChosenSide();
   void buttonEmitsClick();
+  void svgPictureDrawnAsTheIconEngineDrawsIt();
 };
 
 void ControlsTest::chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode() {
@@ -354,6 +357,22 @@ void ControlsTest::buttonEmitsClick() {
   QSignalSpy clicks(&button, &Button3D::clicked);
   QTest::mouseClick(&button, Qt::LeftButton);
   QCOMPARE(clicks.count(), 1);
+}
+
+
+// A picture drawn once at its size looks as the icon engine draws it, enabled and greyed.
+void ControlsTest::svgPictureDrawnAsTheIconEngineDrawsIt() {
+  initShellResources();
+  for (const char* name : {"open", "print", "palatix", "weight_tracker", "find_highest"}) {
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+    const QIcon drawn = svgPictureIcon(path, QSize(16, 15));
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+      const QImage mine = drawn.pixmap(QSize(16, 15), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage engine = QIcon(path).pixmap(QSize(16, 15), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+      QVERIFY2(!mine.isNull() && mine.size() == engine.size(), name);
+      QVERIFY2(mine == engine, name);
+    }
+  }
 }
 
 QTEST_MAIN(ControlsTest)

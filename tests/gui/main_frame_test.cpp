@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "domain/core/atomic_file.h"
@@ -21,6 +25,8 @@
 #include "domain/core/zan_doc.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/shell/help_window.h"
+#include "widgets/view/zan_view.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/controls/qt_strings.h"
 #include "shell_fakes.h"
@@ -52,6 +58,7 @@ class MainFrameTest : public QObject {
   void contextHelpExplainsInsteadOfRunning();
   void droppedFilesAreOpened();
   void statusBarTexts();
+  void toolbarKeepsTheFirstUsedCommandsInView();
   void todayOpensTheDayOfTheDate();
   void previousAndNextStepOverTheDatedDays();
 
@@ -488,6 +495,25 @@ void MainFrameTest::contextHelpExplainsInsteadOfRunning() {
   frame_->runCommand(cmd::kHelpUsing);
   QCOMPARE(frame_->helpWindow()->browser()->source().fragment(), QStringLiteral("using-help"));
   QVERIFY(frame_->helpWindow()->browser()->toPlainText().contains("Using Help"));
+
+  // The window fits the screen with its title bar (the test screen is 800x600).
+  HelpWindow* help = frame_->helpWindow();
+  const QRect room = help->screen()->availableGeometry();
+  QVERIFY2(help->width() + 16 <= room.width() && help->height() + 48 <= room.height(),
+           qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(help->width()).arg(help->height())
+                          .arg(room.width()).arg(room.height())));
+  QVERIFY(room.contains(help->geometry()));
+  // The search field finds a word, again from the top after the last, and says so
+  // when it is nowhere.
+  QLineEdit* search = help->searchField();
+  QVERIFY(search);
+  QTest::keyClicks(search, "preferred range");
+  QCOMPARE(help->browser()->textCursor().selectedText().toLower(), QStringLiteral("preferred range"));
+  const int first = help->browser()->textCursor().selectionStart();
+  QTest::keyClick(search, Qt::Key_Return);
+  QVERIFY(help->browser()->textCursor().selectionStart() > first);
+  QVERIFY(!help->findNext(QStringLiteral("no such wordqq")));
+  QCOMPARE(search->property("notFound").toBool(), true);
 }
 
 void MainFrameTest::droppedFilesAreOpened() {
@@ -503,6 +529,40 @@ void MainFrameTest::droppedFilesAreOpened() {
   QCoreApplication::sendEvent(frame_.get(), &drop);
   QCOMPARE(frame_->documents().size(), std::size_t{2});
   QCOMPARE(frame_->activeDocument()->title(), std::string("two.vx4"));
+}
+
+// At 800 pixels the commands a user needs first are on the toolbar, not behind its
+// overflow button; every button says what it does.
+void MainFrameTest::toolbarKeepsTheFirstUsedCommandsInView() {
+  QVERIFY(frame_->newDocument());
+  frame_->resize(800, 600);
+  QTest::qWait(50);
+  auto* toolbar = frame_->findChild<QToolBar*>(QStringLiteral("toolbar"));
+  QVERIFY(toolbar);
+  for (int command : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFilePrint, cmd::kSearchFoodByName,
+                      cmd::kShowFoodGroups, cmd::kPersonalFoodDatabase, cmd::kSuggestFoods, cmd::kSuggestMenu,
+                      cmd::kCaloricAnalysis, cmd::kNutrientAnalysis, cmd::kEditCut, cmd::kEditCopy,
+                      cmd::kEditPaste}) {
+    // A command of the menus too has a button of its own; a toolbar-only one is
+    // named by its number.
+    QAction* button = nullptr;
+    for (QAction* a : toolbar->actions())
+      if (a->objectName() == QStringLiteral("toolbar:%1").arg(command) || a->objectName() == QString::number(command))
+        button = a;
+    QVERIFY2(button, qPrintable(QString::number(command)));
+    QWidget* w = toolbar->widgetForAction(button);
+    QVERIFY2(w && w->isVisible() && w->geometry().right() < toolbar->width(), qPrintable(QString::number(command)));
+  }
+  for (QAction* a : toolbar->actions())
+    if (!a->isSeparator() && !a->objectName().isEmpty())
+      QVERIFY2(!a->toolTip().isEmpty(), qPrintable(a->objectName()));
+  // The food list's group order and sort buttons have tooltips of their own.
+  CZanView* view = frame_->activeView();
+  QVERIFY(view);
+  for (const char* name : {"114", "115", "116", "117"}) {
+    auto* b = view->findChild<QToolButton*>(QString::fromLatin1(name));
+    QVERIFY2(b && !b->toolTip().isEmpty(), name);
+  }
 }
 
 void MainFrameTest::statusBarTexts() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/core/day.h"
+#include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
 #include "domain/core/scratch_folder.h"
 
@@ -115,6 +117,39 @@ TEST(ScreenColor, StoredAsTheLowAndHighWordsOfTheColour) {
   const ColorWords words = wordsFromScreenColor(Rgb{0x12, 0x34, 0x56});
   EXPECT_EQ(words.low, 0x3412);
   EXPECT_EQ(words.high, 0x56);
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(AnalysisContent, ColumnsShowExactTotalsAndPercentagesNeverWrap) {
+  // Five entries of 28 g of almonds (food 498): the day column shows what one entry
+  // of 140 g shows, decimals below 10.
+  CDay day;
+  for (int k = 0; k < 5; ++k) day.meal(0).add(498, 28);
+  AnalysisInputs in;
+  in.day = dayTotals(day);
+  in.meal = mealTotals(day.meal(0));
+  in.requirements[kZinc] = 15;
+  in.requirements[kEnergy] = 2000;
+  AnalysisContent c = analysisContent(in);
+  EXPECT_EQ(c.values[2][kZinc], "4.4");
+  EXPECT_EQ(c.values[2][kCopper], "1.4");
+  EXPECT_EQ(c.values[1][kIron], "5.2");
+  EXPECT_EQ(c.values[2][kEnergy], "811");  // 579 × 1.4 = 810.6
+  EXPECT_EQ(c.percent[kZinc], 29);         // 4.368 of 15 mg
+  EXPECT_EQ(c.percentText[kZinc], "29%");
+
+  // A document of 393,210 entries of 65,535 g: its Energy percentage is far beyond
+  // 32 bits and is still the true figure.
+  in.day[kEnergy] = ExactAmount::fromWhole(std::int64_t{393210} * 65535 * 9);
+  c = analysisContent(in);
+  EXPECT_EQ(c.percent[kEnergy], std::int64_t{393210} * 65535 * 9 * 100 / 2000);
+  EXPECT_EQ(c.percentText[kEnergy], std::to_string(std::int64_t{393210} * 65535 * 9 * 100 / 2000) + "%");
+  EXPECT_EQ(requirementBarWidth(300, c.percent[kEnergy]), 200);  // the bar stops at 200 %
 }
 
 }  // namespace

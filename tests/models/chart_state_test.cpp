@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace px {
 namespace {
 
@@ -47,6 +50,30 @@ TEST(ChartState, DrawModeIsCountedAndUnknownPropertiesKept) {
   EXPECT_EQ(c.get("FontSize"), 200);
   EXPECT_EQ(c.drawMode(), 5);
   EXPECT_EQ(c.drawCount(), 2);
+}
+
+// A misspelt property is not kept (and the test programs fail on one); the typed
+// setters set what their names do.
+TEST(ChartState, UnknownPropertiesAreRefusedAndTypedSettersSetTheirProperty) {
+  std::vector<std::string> refused;
+  UnknownChartPropertyHook strict =
+      setUnknownChartPropertyHook([&](std::string_view property) { refused.emplace_back(property); });
+  ChartState c;
+  c.set("GrafType", 3);
+  c.setText("LegendTxt", "BREAKFAST");
+  c.set("YAxisStyle", 1);
+  setUnknownChartPropertyHook(std::move(strict));
+  EXPECT_EQ(refused, (std::vector<std::string>{"GrafType", "LegendTxt"}));
+  EXPECT_EQ(c.get("GrafType"), 0);
+  EXPECT_TRUE(c.legends().empty());
+  ASSERT_EQ(c.extra().size(), 1u);
+  EXPECT_EQ(c.extra()[0].name, "YAxisStyle");
+
+  c.setGraphType(GraphType::kArea);
+  c.setDrawMode(DrawMode::kPrint);
+  EXPECT_EQ(c.get("GraphType"), 8);
+  EXPECT_EQ(c.drawMode(), 5);
+  EXPECT_EQ(c.drawCount(), 1);
 }
 
 }  // namespace

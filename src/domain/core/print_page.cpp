@@ -39,4 +39,8 @@ void PrintedPage::line(int x, int x2, int y) {
   ops.push_back({DrawOp::Kind::kLine, DrawOp::Align::kLeft, {}, x, y, x2, y, {}});
 }
 
+void PrintedPage::segment(int x, int y, int x2, int y2) {
+  ops.push_back({DrawOp::Kind::kSegment, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}});
+}
+
 }  // namespace px

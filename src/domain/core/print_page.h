@@ -53,6 +53,7 @@ struct DrawOp {
     kWrappedText,  // `text` wrapped at word boundaries between x and x2
     kFillRect,     // a black rectangle from (x, y) to (x2, y2)
     kLine,         // a thin horizontal line from (x, y) to (x2, y)
+    kSegment,      // a thin straight line from (x, y) to (x2, y2), in any direction
   };
   enum class Align {
     kLeft,    // starts at x
@@ -86,6 +87,7 @@ struct PrintedPage {
   void wrapped(const PrintFont& font, int x, int x2, int y, std::string s);
   void fill(int x, int y, int x2, int y2);
   void line(int x, int x2, int y);
+  void segment(int x, int y, int x2, int y2);
 };
 
 }  // namespace px

@@ -87,7 +87,11 @@ WordMatch WordQuery::match(const std::vector<std::string>& words, const std::vec
 }
 
 WordMatch WordQuery::matchText(std::string_view text) const {
-  std::vector<std::string> words;
+  // One list of words for every text matched here, kept with its room: a search
+  // through tens of thousands of names then allocates nothing per name (their words
+  // are short enough to live inside their strings).
+  thread_local std::vector<std::string> words;
+  words.clear();
   appendSearchWords(text, words);
   return match(words);
 }

@@ -49,7 +49,7 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
 
   chart_.set("NumPoints", 3);
   labelChart();
-  chart_.set("DrawMode", 3);
+  chart_.setDrawMode(DrawMode::kDraw);
   compute({});
 }
 
@@ -143,7 +143,7 @@ RefreshedControls BodyMassIndexModel::chooseCause(int cause) {
 
 void BodyMassIndexModel::print() {
   chart_.set("PrintStyle", 1);
-  chart_.set("DrawMode", 5);
+  chart_.setDrawMode(DrawMode::kPrint);
 }
 
 RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
@@ -157,7 +157,7 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
   // The chart's data reset also drops its labels and colours: give them again.
   labelChart();
   for (float value : {norm.average, norm.obese, index_}) chart_.set("GraphData", value);
-  chart_.set("DrawMode", 3);
+  chart_.setDrawMode(DrawMode::kDraw);
 
   for (int control : {kIndexText, kPercentText, kRatioText, kChart}) refreshed.push_back(control);
   return refreshed;

@@ -92,7 +92,7 @@ void CholesterolProfileModel::drawChart(Lipid m) {
   for (int row : {kNormBot, kNormMid, kNormTop})
     chart.set("GraphData", LipidNorms[static_cast<int>(m)][sex_][row][ageGroup_]);
   chart.set("GraphData", value(m));
-  chart.set("DrawMode", 3);
+  chart.setDrawMode(DrawMode::kDraw);
 }
 
 RefreshedControls CholesterolProfileModel::changed(Lipid m) {

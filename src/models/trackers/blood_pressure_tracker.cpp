@@ -58,7 +58,7 @@ BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
   putText(kDiastolicEdit, "0");
   ChartState& c = chartState();
   // The program sets no graph type here; the chart's preset is a line of each series.
-  c.set("GraphType", 6);
+  c.setGraphType(GraphType::kLine);
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);
   c.set("ThisSet", 1);
@@ -109,7 +109,7 @@ void BloodPressureTrackerModel::refreshGraphData() {
 
 void BloodPressureTrackerModel::refreshGraphDisplay() {
   chartState().set("GridStyle", 1);
-  chartState().set("DrawMode", 2);
+  chartState().setDrawMode(DrawMode::kRedraw);
 }
 
 bool BloodPressureTrackerModel::readBox(int control, std::uint16_t max, std::uint16_t* value, std::string* rounded) {
@@ -185,7 +185,7 @@ void BloodPressureTrackerModel::clearAll() {
 void BloodPressureTrackerModel::printGraph() {
   if (!currentRecord()) return;
   chartState().set("PrintStyle", 1);
-  chartState().set("DrawMode", 5);
+  chartState().setDrawMode(DrawMode::kPrint);
 }
 
 bool BloodPressureTrackerModel::confirm() {

@@ -94,7 +94,7 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& fold
   else
     setEnabled({kAddFileButton}, false);
 
-  c.set("GraphType", 8);
+  c.setGraphType(GraphType::kArea);
   c.set("GraphStyle", 2);
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);
@@ -127,7 +127,7 @@ void DietTrackerModel::chooseGraph(int item) {
   if (item < 0 || item > 1) return;
   graphChoice_ = item;
   chartState().set("GraphStyle", item == 0 ? 2 : 0);
-  chartState().set("DrawMode", 2);
+  chartState().setDrawMode(DrawMode::kRedraw);
 }
 
 std::vector<DietDay> DietTrackerModel::days() const {
@@ -156,7 +156,7 @@ void DietTrackerModel::refreshGraph() {
 }
 
 void DietTrackerModel::refreshPanels() {
-  chartState().set("DrawMode", 2);
+  chartState().setDrawMode(DrawMode::kRedraw);
   const DietShares s = AverageDietShares(days());
   panels_[0].setFloodPercent(s.fat);
   panels_[1].setFloodPercent(s.carbohydrate);

@@ -13,8 +13,6 @@ namespace px {
 
 namespace {
 
-constexpr int kLine = 6;
-constexpr int kBar = 3;
 
 const SingleValueTrackerModel::Kind& weightKind() {
   static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
@@ -67,7 +65,7 @@ void SingleValueTrackerModel::refreshGraphData() {
 
 void SingleValueTrackerModel::refreshGraphDisplay() {
   chartState().set("GridStyle", 1);
-  chartState().set("DrawMode", 2);
+  chartState().setDrawMode(DrawMode::kRedraw);
 }
 
 void SingleValueTrackerModel::addValue() {
@@ -123,7 +121,7 @@ void SingleValueTrackerModel::clearAll() {
 void SingleValueTrackerModel::printGraph() {
   if (!currentRecord()) return;
   chartState().set("PrintStyle", 1);
-  chartState().set("DrawMode", 5);
+  chartState().setDrawMode(DrawMode::kPrint);
 }
 
 std::optional<PopupMenu> SingleValueTrackerModel::quickAdd() {
@@ -156,7 +154,7 @@ void SingleValueTrackerModel::chooseQuickAdd(int k) {
 WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
     : SingleValueTrackerModel(weightKind(), TrackerKind::kWeight, messenger) {
   ChartState& c = chartState();
-  c.set("GraphType", kLine);
+  c.setGraphType(GraphType::kLine);
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);
   open();
@@ -170,14 +168,14 @@ std::vector<std::string> WeightTrackerModel::graphTypeItems() {
 void WeightTrackerModel::chooseGraphType(int item) {
   if (item < 0 || item >= static_cast<int>(std::size(kGraphTypes))) return;
   graphChoice_ = item;
-  chartState().set("GraphType", kGraphTypes[item]);
+  chartState().setGraphType(kGraphTypes[item]);
   refreshGraphDisplay();
 }
 
 void WeightTrackerModel::refreshGraphDisplay() {
   ChartState& c = chartState();
-  c.set("GridStyle", static_cast<int>(c.get("GraphType")) == kBar ? 0 : 1);
-  c.set("DrawMode", 2);
+  c.set("GridStyle", c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);
+  c.setDrawMode(DrawMode::kRedraw);
 }
 
 BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
@@ -185,7 +183,7 @@ BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
   ChartState& c = chartState();
   c.set("Labels", 3);
   c.set("YAxisStyle", 1);
-  c.set("GraphType", kLine);
+  c.setGraphType(GraphType::kLine);
   open();
 }
 

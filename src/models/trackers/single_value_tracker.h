@@ -80,8 +80,8 @@ class WeightTrackerModel : public SingleValueTrackerModel {
   static constexpr int kDialog = 141;
   static constexpr int kCommand = 32944;
   static constexpr int kGraphTypeList = 1002;
-  // "GraphType" of the items of list 1002: "Line", "Bar", "Area".
-  static constexpr int kGraphTypes[3] = {6, 3, 8};
+  // The graph types of the items of list 1002: "Line", "Bar", "Area".
+  static constexpr GraphType kGraphTypes[3] = {GraphType::kLine, GraphType::kBar, GraphType::kArea};
 
   // Opening: reads "wt.dat" from the current folder.
   explicit WeightTrackerModel(Messenger& messenger);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
   // Writing a PDF shows no window, so it needs no display: Qt is started on its
   // offscreen platform (a -platform given on the command line still wins).
-  if (!early.printPdf.isNull()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!early.printPdf.isNull() || !early.report.isNull()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("palatix"));

@@ -9,13 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/calendar_date.h"
 #include "domain/core/diary.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/settings_store.h"
+#include "models/diary_window.h"
 #include "programs/cli/commands.h"
 #include "resources/string_table.h"
 
@@ -28,7 +27,8 @@ void diaryUsage(std::ostream& out) {
          "Averages the dated days (YYYY-MM-DD.vx4) of the working folder from DATE to\n"
          "DATE (both YYYY-MM-DD and counted; default: the last 7 days up to today) over\n"
          "the days recorded, against the requirements and preferred ranges of the\n"
-         "settings file, and names the days missing or damaged, which do not count.\n\n"
+         "settings file (until a preference is stored, the ranges derived from the\n"
+         "requirements), and names the days missing or damaged, which do not count.\n\n"
          "  --csv    print one line per recorded day (the date and the 28 nutrients with\n"
          "           two decimals), then the average\n";
 }
@@ -41,10 +41,8 @@ std::string joined(const std::vector<CalendarDate>& dates) {
 
 void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>& days,
                 const SettingsStore& settings) {
-  const std::optional<PersonProfile> stored = StoredProfile(settings);
-  const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-  const NutrientVector requirements = ComputeRequirements(profile);
-  const IntakeRanges preferred = StoredIntakePreferences(settings);
+  const DiaryTargets targets = diaryTargetsFrom(settings);
+  const NutrientVector& requirements = targets.requirements;
   const DiaryAverage average = DiaryAverage::of(days);
 
   out << "Diary: " << range.from.isoText() << " to " << range.to.isoText() << ", " << days.size() << " days, "
@@ -70,7 +68,7 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
     if (i > 0) {
       out << std::setw(12) << wholeNumberText(requirements[i]) << std::setw(7)
           << average.percentOfRequirement(requirements, i) << "%  "
-          << str(analysis_sid::kIntakeClassFirst + static_cast<int>(average.intakeClass(preferred.from, preferred.to, i)));
+          << str(analysis_sid::kIntakeClassFirst + static_cast<int>(average.intakeClass(targets.preferredFrom, targets.preferredTo, i)));
     }
     out << "\n";
   }

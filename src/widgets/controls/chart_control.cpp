@@ -13,14 +13,13 @@
 #include "resources/string_table.h"
 #include "widgets/controls/control_colors.h"
 #include "widgets/controls/output_plugin.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
 namespace {
 
 constexpr int kCouldNotStartPrintJob = 61702;
-
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -46,10 +45,10 @@ void ChartControl::set(std::string_view property, double value) {
     scheduleRedraw();
     return;
   }
-  int mode = static_cast<int>(value);
-  if (mode == 2 || mode == 3) {
+  const auto mode = static_cast<DrawMode>(static_cast<int>(value));
+  if (mode == DrawMode::kRedraw || mode == DrawMode::kDraw) {
     redraw();
-  } else if (mode == 5) {
+  } else if (mode == DrawMode::kPrint) {
     printRequested();
   }
 }
@@ -122,7 +121,7 @@ bool ChartControl::print(QPrinter& printer) const {
 
 void ChartControl::printRequested() {
   if (printer_) {
-    if (!print(*printer_)) printPrompts().error(this, qs(std::string(str(kCouldNotStartPrintJob))));
+    if (!print(*printer_)) printPrompts().error(this, toQString(str(kCouldNotStartPrintJob)));
     return;
   }
   printWithDialog(this, printout(), QStringLiteral("chart.pdf"));

@@ -61,14 +61,19 @@ QPushButton* ModelDialog::addOkButton() {
 }
 
 void ModelDialog::refresh(const RefreshedControls& controls) {
-  if (!textSource_) return;
-  for (int control : controls) {
-    QLabel* text = valueText(control);
-    if (!text) continue;
-    text->setText(toQString(textSource_(control)));
-    if (SpinField* field = spinField(control)) field->showValue(text->text());
+  if (textSource_) {
+    for (int control : controls) {
+      QLabel* text = valueText(control);
+      if (!text) continue;
+      text->setText(toQString(textSource_(control)));
+      if (SpinField* field = spinField(control)) field->showValue(text->text());
+    }
   }
+  for (int control : controls)
+    if (auto show = shows_.find(control); show != shows_.end()) show->second();
 }
+
+void ModelDialog::showOnRefresh(int control, std::function<void()> show) { shows_[control] = std::move(show); }
 
 void ModelDialog::refreshAll() {
   RefreshedControls all;

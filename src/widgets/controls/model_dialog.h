@@ -86,8 +86,12 @@ class ModelDialog : public QDialog {
   }
 
   void showEvent(QShowEvent* event) override;
-  // Shows the model's text in each of `controls` that is a value text of this dialog.
+  // Shows the model's text in each of `controls` that is a value text of this dialog,
+  // then redraws each of `controls` that has a drawing registered with showOnRefresh().
   void refresh(const RefreshedControls& controls);
+  // Control `control` (a chart, a panel, a list) is drawn again by `show` whenever an
+  // event refreshes it, a typed number included.
+  void showOnRefresh(int control, std::function<void()> show);
   // Shows every value text.
   void refreshAll();
 
@@ -104,6 +108,7 @@ class ModelDialog : public QDialog {
   Messenger& messenger_;
   TextSource textSource_;
   std::map<int, QLabel*> valueTexts_;
+  std::map<int, std::function<void()>> shows_;  // by control
   std::map<int, SpinButton*> spins_;
   std::map<int, SpinField*> fields_;  // by value text
   NumberSource numberSource_;

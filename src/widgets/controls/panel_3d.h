@@ -42,4 +42,8 @@ class Panel3D : public QWidget {
   std::map<std::string, long, std::less<>> others_;
 };
 
+// Panel `panel` shows a model's `state`: flood, colours, edges, and the caption
+// unless `withCaption` is false.
+void showPanel(Panel3D& panel, const PanelState& state, bool withCaption = true);
+
 }  // namespace px

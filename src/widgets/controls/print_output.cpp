@@ -16,6 +16,7 @@
 #include "domain/core/atomic_file.h"
 #include "resources/string_table.h"
 #include "widgets/controls/output_plugin.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
@@ -31,10 +32,7 @@ constexpr int kPdfNotWritten = 99425;
 constexpr int kPreviewTitle = 99426;
 constexpr int kPdfResolution = 600;
 
-QString text(int id) {
-  std::string_view s = str(id);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString text(int id) { return toQString(str(id)); }
 
 PrintPrompts* testPrompts = nullptr;
 bool pageSetUp = false;

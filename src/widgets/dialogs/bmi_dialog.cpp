@@ -121,36 +121,28 @@ CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
   setTabOrder(cause_, print);
   setTabOrder(print, ok);
 
-  connect(weightSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.weightUp()); });
-  connect(weightSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.weightDown()); });
-  connect(heightSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.heightUp()); });
-  connect(heightSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.heightDown()); });
+  connect(weightSpin, &SpinButton::spinUp, this, [this] { refresh(model_.weightUp()); });
+  connect(weightSpin, &SpinButton::spinDown, this, [this] { refresh(model_.weightDown()); });
+  connect(heightSpin, &SpinButton::spinUp, this, [this] { refresh(model_.heightUp()); });
+  connect(heightSpin, &SpinButton::spinDown, this, [this] { refresh(model_.heightDown()); });
   connect(male, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) showRefreshed(model_.chooseMale());
+    if (on) refresh(model_.chooseMale());
   });
   connect(female, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) showRefreshed(model_.chooseFemale());
+    if (on) refresh(model_.chooseFemale());
   });
-  connect(cause_, &QComboBox::currentIndexChanged, this, [this](int i) { showRefreshed(model_.chooseCause(i)); });
+  connect(cause_, &QComboBox::currentIndexChanged, this, [this](int i) { refresh(model_.chooseCause(i)); });
   connect(print, &QPushButton::clicked, this, [this] {
     model_.print();
     chart_->adopt(model_.chart());
   });
   refreshAll();
   chart_->adopt(model_.chart());
-  // A typed number refreshes what a spin press would, the chart included.
-  setNumberAccess([this] { return model_.spinNumbers(); },
-                  [this](int spin, int value) {
-                    RefreshedControls shown = model_.typeNumber(spin, value);
-                    showRefreshed(shown);
-                    return shown;
-                  });
+  // An event or a typed number that changes the chart redraws it.
+  showOnRefresh(Model::kChart, [this] { chart_->adopt(model_.chart()); });
+  typeNumbersOf(model_);
 }
 
-void CBmiDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  if (std::find(controls.begin(), controls.end(), Model::kChart) != controls.end()) chart_->adopt(model_.chart());
-}
 
 void CBmiDlg::confirm() { finishConfirm(model_.confirm()); }
 

@@ -28,8 +28,6 @@ class CBmiDlg : public ModelDialog {
   void confirm() override;
 
  private:
-  // Shows what an event refreshed, the chart included.
-  void showRefreshed(const RefreshedControls& controls);
 
   BodyMassIndexModel model_;
   ChartControl* chart_ = nullptr;

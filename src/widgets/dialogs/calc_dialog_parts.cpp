@@ -23,16 +23,4 @@ QRadioButton* numberedRadio(QWidget* parent, QButtonGroup* group, int control, i
   return radio;
 }
 
-void showPanel(Panel3D& panel, const PanelState& state, bool withCaption) {
-  panel.set("ForeColor", static_cast<long>(state.foreColor));
-  panel.set("FloodPercent", state.floodPercent);
-  panel.set("FloodColor", static_cast<long>(state.floodColor));
-  panel.set("FloodType", state.floodType);
-  panel.set("FloodShowPct", state.floodShowPct ? 1 : 0);
-  panel.set("BevelWidth", state.bevelWidth);
-  panel.set("BorderWidth", state.borderWidth);
-  panel.set("Outline", state.outline);
-  if (withCaption) panel.setText("Caption", state.caption);
-}
-
 }  // namespace px

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the calculator dialogs build their windows from: a spin's setup looked
-// up by its number, radio buttons named by number in an exclusive group, and the
-// transfer of a model's chart and panel states onto the controls that draw them.
+// up by its number and radio buttons named by number in an exclusive group. (A
+// model's panel state goes onto its panel with showPanel() of controls/panel_3d.h.)
 
 #include <vector>
 
@@ -22,9 +22,5 @@ SpinSetup spinSetupOf(const std::vector<SpinSetup>& setups, int control);
 
 // A radio button captioned with string `textId`, named `control`, in `group`.
 QRadioButton* numberedRadio(QWidget* parent, QButtonGroup* group, int control, int textId);
-
-// Panel `panel` shows `state`: flood, colours, edges. The caption is drawn only
-// when `withCaption` is true.
-void showPanel(Panel3D& panel, const PanelState& state, bool withCaption = true);
 
 }  // namespace px

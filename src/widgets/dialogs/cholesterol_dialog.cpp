@@ -49,8 +49,8 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
     QLabel* klass = addValueText(Model::classTextControl(m), QStringLiteral("BORDERLINE HIGH"));
     klass->setAlignment(Qt::AlignCenter);
     values->addWidget(klass, row, 4);
-    connect(spin, &SpinButton::spinUp, this, [this, m] { showRefreshed(model_.spinUp(m)); });
-    connect(spin, &SpinButton::spinDown, this, [this, m] { showRefreshed(model_.spinDown(m)); });
+    connect(spin, &SpinButton::spinUp, this, [this, m] { refresh(model_.spinUp(m)); });
+    connect(spin, &SpinButton::spinDown, this, [this, m] { refresh(model_.spinDown(m)); });
   }
   values->setColumnStretch(5, 1);
 
@@ -132,33 +132,25 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   }
 
   connect(male, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) showRefreshed(model_.chooseMale());
+    if (on) refresh(model_.chooseMale());
   });
   connect(female, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) showRefreshed(model_.chooseFemale());
+    if (on) refresh(model_.chooseFemale());
   });
   connect(ageGroup_, &QComboBox::currentIndexChanged, this,
-          [this](int group) { showRefreshed(model_.chooseAgeGroup(group)); });
-  connect(estimate, &QPushButton::clicked, this, [this] { showRefreshed(model_.estimateLdl()); });
+          [this](int group) { refresh(model_.chooseAgeGroup(group)); });
+  connect(estimate, &QPushButton::clicked, this, [this] { refresh(model_.estimateLdl()); });
   connect(save, &QPushButton::clicked, this, [this] { confirm(); });
 
   refreshAll();
-  for (Lipid m : kLipids) charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m));
-  // A typed number refreshes what a spin press would, the charts included.
-  setNumberAccess([this] { return model_.spinNumbers(); },
-                  [this](int spin, int value) {
-                    RefreshedControls shown = model_.typeNumber(spin, value);
-                    showRefreshed(shown);
-                    return shown;
-                  });
+  for (Lipid m : kLipids) {
+    charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m));
+    // An event or a typed number that changes a chart redraws it.
+    showOnRefresh(Model::chartControl(m), [this, m] { charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m)); });
+  }
+  typeNumbersOf(model_);
 }
 
-void CCholesterolDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  for (Lipid m : kLipids)
-    if (std::find(controls.begin(), controls.end(), Model::chartControl(m)) != controls.end())
-      charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m));
-}
 
 void CCholesterolDlg::confirm() { finishConfirm(model_.save()); }
 

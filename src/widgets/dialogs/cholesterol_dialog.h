@@ -30,8 +30,6 @@ class CCholesterolDlg : public ModelDialog {
   void confirm() override;
 
  private:
-  // Shows what an event refreshed, the charts included.
-  void showRefreshed(const RefreshedControls& controls);
 
   CholesterolProfileModel model_;
   std::array<ChartControl*, kLipidCount> charts_{};

@@ -102,19 +102,15 @@ CHeartRateDlg::CHeartRateDlg(SettingsStore& settings, Messenger& messenger, QWid
   setTabOrder(ageSpin, pulseSpin);
   setTabOrder(pulseSpin, ok);
 
-  connect(ageSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.ageUp()); });
-  connect(ageSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.ageDown()); });
-  connect(pulseSpin, &SpinButton::spinUp, this, [this] { showRefreshed(model_.pulseUp()); });
-  connect(pulseSpin, &SpinButton::spinDown, this, [this] { showRefreshed(model_.pulseDown()); });
+  connect(ageSpin, &SpinButton::spinUp, this, [this] { refresh(model_.ageUp()); });
+  connect(ageSpin, &SpinButton::spinDown, this, [this] { refresh(model_.ageDown()); });
+  connect(pulseSpin, &SpinButton::spinUp, this, [this] { refresh(model_.pulseUp()); });
+  connect(pulseSpin, &SpinButton::spinDown, this, [this] { refresh(model_.pulseDown()); });
   refreshAll();
   showGauge();
-  // A typed number refreshes what a spin press would, the gauge included.
-  setNumberAccess([this] { return model_.spinNumbers(); },
-                  [this](int spin, int value) {
-                    RefreshedControls shown = model_.typeNumber(spin, value);
-                    showRefreshed(shown);
-                    return shown;
-                  });
+  // An event or a typed number that moves the gauge redraws it.
+  showOnRefresh(Model::kGauge, [this] { showGauge(); });
+  typeNumbersOf(model_);
 }
 
 void CHeartRateDlg::showGauge() {
@@ -123,11 +119,6 @@ void CHeartRateDlg::showGauge() {
   gauge_->set("FloodColor", static_cast<long>(model_.gauge().floodColor));
 }
 
-void CHeartRateDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  if (std::find(controls.begin(), controls.end(), Model::kGauge) != controls.end())
-    showGauge();
-}
 
 void CHeartRateDlg::confirm() { finishConfirm(model_.confirm()); }
 

@@ -26,8 +26,6 @@ class CHeartRateDlg : public ModelDialog {
   void confirm() override;
 
  private:
-  // Shows what an event refreshed, the gauge included.
-  void showRefreshed(const RefreshedControls& controls);
   void showGauge();
 
   TargetHeartRateModel model_;

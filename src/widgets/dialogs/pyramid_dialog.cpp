@@ -91,9 +91,14 @@ CPyramidDlg::CPyramidDlg(const PyramidDialogModel& model, SettingsStore& setting
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  for (const auto& [number, panel] : panels_) showPanel(*panel, model_.panel(number), number == Model::kSwatch);
+  for (const auto& [number, panel] : panels_) {
+    showPanel(*panel, model_.panel(number), number == Model::kSwatch);
+    showOnRefresh(number, [this, number = number, panel = panel] {
+      showPanel(*panel, model_.panel(number), number == Model::kSwatch);
+    });
+  }
   connect(groups_, &QComboBox::currentIndexChanged, this,
-          [this](int group) { showRefreshed(model_.selectGroup(group)); });
+          [this](int group) { refresh(model_.selectGroup(group)); });
   refreshAll();
 }
 
@@ -135,11 +140,5 @@ QWidget* CPyramidDlg::buildPyramid() {
   return pyramid;
 }
 
-void CPyramidDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  for (int number : controls)
-    if (auto it = panels_.find(number); it != panels_.end())
-      showPanel(*it->second, model_.panel(number), number == Model::kSwatch);
-}
 
 }  // namespace px

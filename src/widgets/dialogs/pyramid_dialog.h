@@ -31,7 +31,6 @@ class CPyramidDlg : public ModelDialog {
 
  private:
   QWidget* buildPyramid();
-  void showRefreshed(const RefreshedControls& controls);
 
   PyramidDialogModel model_;
   std::map<int, Panel3D*> panels_;  // the eight pyramid panels and the swatch, by number

@@ -48,18 +48,6 @@ int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
 
 }  // namespace
 
-void showPanel(Panel3D& panel, const PanelState& s) {
-  panel.setText("Caption", s.caption);
-  panel.set("ForeColor", static_cast<long>(s.foreColor));
-  panel.set("FloodColor", static_cast<long>(s.floodColor));
-  panel.set("FloodType", s.floodType);
-  panel.set("FloodShowPct", s.floodShowPct ? 1 : 0);
-  panel.set("BevelWidth", s.bevelWidth);
-  panel.set("BorderWidth", s.borderWidth);
-  panel.set("Outline", s.outline);
-  panel.set("FloodPercent", s.floodPercent);
-}
-
 TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId,
                              Messenger& messenger, QWidget* parent)
     : QDialog(parent), model_(model), messenger_(messenger), askPath_(askCsvPath), runMenu_(execMenu) {

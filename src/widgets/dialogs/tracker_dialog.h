@@ -117,7 +117,4 @@ class TrackerDialog : public QDialog {
   MenuRunner runMenu_;
 };
 
-// Shows a model's panel state on a panel control.
-void showPanel(Panel3D& panel, const PanelState& state);
-
 }  // namespace px

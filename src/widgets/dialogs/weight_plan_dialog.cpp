@@ -71,12 +71,9 @@ CWeightPlanDlg::CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, st
   connect(done, &QPushButton::clicked, this, [this] { confirm(); });
   refreshAll();
   showPlan();
-  setNumberAccess([this] { return model_.spinNumbers(); },
-                  [this](int spin, int value) {
-                    RefreshedControls shown = model_.typeNumber(spin, value);
-                    showRefreshed(shown);
-                    return shown;
-                  });
+  // Adding or removing a day shows the plan again, and with it whether it can be printed.
+  showOnRefresh(Model::kPlanList, [this] { showPlan(); });
+  typeNumbersOf(model_);
 }
 
 QLayout* CWeightPlanDlg::buildLists() {
@@ -126,9 +123,9 @@ QLayout* CWeightPlanDlg::buildLists() {
   connect(files_, &QListWidget::currentRowChanged, this, [this](int row) { model_.selectFile(row); });
   connect(plan_, &QListWidget::currentRowChanged, this, [this](int row) { model_.selectEntry(row); });
   connect(files_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { showRefreshed(model_.doubleClickFile(files_->row(item))); });
-  connect(add, &QPushButton::clicked, this, [this] { showRefreshed(model_.addToPlan()); });
-  connect(remove, &QPushButton::clicked, this, [this] { showRefreshed(model_.removeFromPlan()); });
+          [this](QListWidgetItem* item) { refresh(model_.doubleClickFile(files_->row(item))); });
+  connect(add, &QPushButton::clicked, this, [this] { refresh(model_.addToPlan()); });
+  connect(remove, &QPushButton::clicked, this, [this] { refresh(model_.removeFromPlan()); });
   connect(graphs, &Button3D::clicked, this, &CWeightPlanDlg::showGraphs);
 
   auto* lists = new QHBoxLayout;
@@ -149,8 +146,8 @@ QWidget* CWeightPlanDlg::buildStatus() {
     if (unit) grid->addWidget(staticText(unit), row, 2);
     SpinButton* spin = addSpin(spinSetupOf(spins, spinControl));
     grid->addWidget(spin, row, 3);
-    connect(spin, &SpinButton::spinUp, this, [this, up] { showRefreshed((model_.*up)()); });
-    connect(spin, &SpinButton::spinDown, this, [this, down] { showRefreshed((model_.*down)()); });
+    connect(spin, &SpinButton::spinUp, this, [this, up] { refresh((model_.*up)()); });
+    connect(spin, &SpinButton::spinDown, this, [this, down] { refresh((model_.*down)()); });
   };
   addSpinRow(0, psid::kYourWeight, Model::kWeightText, Model::kWeightSpin, psid::kLbs, &Model::weightUp,
              &Model::weightDown);
@@ -204,16 +201,11 @@ QWidget* CWeightPlanDlg::buildProjection() {
   weigh->addStretch(1);
   grid->addLayout(weigh, row, 0, 1, 4);
   grid->setColumnStretch(4, 1);
-  connect(days, &SpinButton::spinUp, this, [this] { showRefreshed(model_.daysUp()); });
-  connect(days, &SpinButton::spinDown, this, [this] { showRefreshed(model_.daysDown()); });
+  connect(days, &SpinButton::spinUp, this, [this] { refresh(model_.daysUp()); });
+  connect(days, &SpinButton::spinDown, this, [this] { refresh(model_.daysDown()); });
   return box;
 }
 
-void CWeightPlanDlg::showRefreshed(const RefreshedControls& controls) {
-  refresh(controls);
-  if (std::find(controls.begin(), controls.end(), Model::kPlanList) != controls.end()) showPlan();
-  print_->setEnabled(model_.printEnabled());
-}
 
 void CWeightPlanDlg::showPlan() {
   const QSignalBlocker block(plan_);

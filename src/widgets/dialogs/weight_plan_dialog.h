@@ -46,7 +46,6 @@ class CWeightPlanDlg : public ModelDialog {
   QLayout* buildLists();
   QWidget* buildStatus();
   QWidget* buildProjection();
-  void showRefreshed(const RefreshedControls& controls);
   void showPlan();
   void showGraphs();
 

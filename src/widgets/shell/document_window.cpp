@@ -1,9 +1,11 @@
 #include "widgets/shell/document_window.h"
 
 #include <QCloseEvent>
+#include <QStyle>
 
 #include "domain/core/zan_doc.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/svg_picture.h"
 
 namespace px {
 
@@ -13,7 +15,9 @@ DocumentWindow::DocumentWindow(std::unique_ptr<CZanDoc> document, const ViewCont
   setAttribute(Qt::WA_DeleteOnClose);
   view_ = new CZanView(*document_, context, this);
   setWidget(view_);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg")));
+  // The picture a window shows at its title, at the small icons' size.
+  const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  setWindowIcon(svgPictureIcon(QStringLiteral(":/icons/palatix.svg"), QSize(side, side), devicePixelRatioF()));
   retitle();
 }
 

@@ -45,6 +45,7 @@
 #include "widgets/shell/path_chooser.h"
 #include "widgets/shell/manual_picture.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/svg_picture.h"
 #include "widgets/shell/shell_resources.h"
 #include "widgets/shell/status_texts.h"
 
@@ -246,7 +247,8 @@ void CMainFrame::buildToolbar() {
     }
     // The toolbar keeps its own actions: hiding a menu item leaves its button.
     QAction* a = makeAction(button.command, qstr(promptOf(button.command)));
-    a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(button.icon))));
+    a->setIcon(svgPictureIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(button.icon)),
+                              toolbar_->iconSize(), screen ? screen->devicePixelRatio() : 1.0));
     a->setToolTip(qstr(promptOf(button.command)));
     toolbar_->addAction(a);
     if (large) toolbar_->widgetForAction(a)->setFixedSize(27, 26);

@@ -1,15 +1,20 @@
 #include "widgets/shell/print_pdf_run.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <memory>
 
 #include <QDir>
 
+#include "domain/core/calendar_date.h"
+#include "domain/core/diary.h"
 #include "domain/core/food.h"
 #include "domain/core/personal_food_db.h"
 #include "domain/core/settings_store.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
+#include "widgets/view/health_report_dialog.h"
 
 namespace px {
 
@@ -24,6 +29,32 @@ int runPrintPdf(const StartupOptions& options) {
   setPersonalFoodDatabase(personal.get());
   const SettingsStore settings(defaultSettingsPath());
   const int result = printAnalysisPdf(out, document, settings);
+  setPersonalFoodDatabase(nullptr);
+  return result;
+}
+
+int runHealthReportPdf(const StartupOptions& options) {
+  const QDir start = QDir::current();
+  auto fail = [](const std::string& text) {
+    std::fprintf(stderr, "palatix: %s\n", text.c_str());
+    return 2;
+  };
+  if (options.report.isEmpty()) return fail("--report needs the PDF file to write");
+  std::optional<CalendarDate> from, to;
+  if (!options.reportFrom.isNull() && !(from = CalendarDate::parse(options.reportFrom.toStdString())))
+    return fail("--from needs a date (YYYY-MM-DD), not '" + options.reportFrom.toStdString() + "'");
+  if (!options.reportTo.isNull() && !(to = CalendarDate::parse(options.reportTo.toStdString())))
+    return fail("--to needs a date (YYYY-MM-DD), not '" + options.reportTo.toStdString() + "'");
+  const CalendarDate last = to ? *to : CalendarDate::today();
+  const DiaryRange period{from ? *from : diaryRangeFor(DiaryRangeKind::kLast30, last).from, last};
+  if (period.to < period.from) return fail("the period ends before it begins");
+  const std::string out = start.absoluteFilePath(options.report).toStdString();
+  // The dated days and the tracker files are those of the working folder.
+  enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
+  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
+  setPersonalFoodDatabase(personal.get());
+  const SettingsStore settings(defaultSettingsPath());
+  const int result = writeHealthReportPdf(out, ".", period, options.reportPerson.toStdString(), settings);
   setPersonalFoodDatabase(nullptr);
   return result;
 }

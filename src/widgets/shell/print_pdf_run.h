@@ -13,4 +13,10 @@ namespace px {
 // went to standard error.
 int runPrintPdf(const StartupOptions& options);
 
+// palatix --report OUT [--from DATE] [--to DATE] [--person NAME]: the health
+// report of the period written to OUT (relative to the folder the program was
+// started in) from the dated days and tracker files of the working folder. 0 when
+// written, else 2 after the error text went to standard error.
+int runHealthReportPdf(const StartupOptions& options);
+
 }  // namespace px

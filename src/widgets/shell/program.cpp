@@ -102,6 +102,10 @@ bool Program::start() {
     exitCode_ = runPrintPdf(options_);
     return false;
   }
+  if (!options_.report.isNull()) {
+    exitCode_ = runHealthReportPdf(options_);
+    return false;
+  }
 
   // A named document and the pictures' folder are taken relative to the folder the
   // program was started in.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+
+#include <QDir>
 #include <system_error>
 
 #include "domain/calc/caloric_expenditure.h"
@@ -23,6 +25,10 @@
 #include "widgets/view/menu_options_dialog.h"
 #include "widgets/view/plan_printing.h"
 #include "widgets/view/view_dialogs.h"
+#include "widgets/dialogs/diary_dialog.h"
+#include "widgets/view/health_report_dialog.h"
+#include "models/diary_window.h"
+#include "widgets/shell/command_table.h"
 
 namespace px {
 
@@ -38,6 +44,15 @@ void registerProgramDialogs(ProgramParts& parts) {
   SettingsStore& settings = parts.settings;
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);
+  // The diary and the health report read the dated days of the working folder.
+  parts.dialogs.addFactory(kDiaryDialog, [&settings, &messenger](QWidget* parent) {
+    DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(settings));
+    return std::make_unique<DiaryDialog>(std::move(model), messenger, parent);
+  });
+  parts.dialogs.addFactory(kHealthReportDialog, [&settings](QWidget* parent) {
+    return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), settings,
+                                                parent);
+  });
   parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
   });

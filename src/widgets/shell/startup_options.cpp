@@ -32,6 +32,11 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       o.version = true;
     } else if (a == QLatin1String("--print-pdf")) {
       o.printPdf = hasValue ? arguments[++i] : QLatin1String("");
+    } else if (a == QLatin1String("--report")) {
+      o.report = hasValue ? arguments[++i] : QLatin1String("");
+    } else if (a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--person")) {
+      QString& value = a == QLatin1String("--from") ? o.reportFrom : a == QLatin1String("--to") ? o.reportTo : o.reportPerson;
+      value = hasValue ? arguments[++i] : QLatin1String("");
     } else {
       rest << a;
     }
@@ -61,6 +66,10 @@ QString startupHelpText() {
       "  --startup-probe        print \"painted\" once the first document is drawn, then quit\n"
       "  --print-pdf OUT        write the printed analysis of FILE to the PDF file OUT and\n"
       "                         quit, showing no window (exit 2 with the error when it fails)\n"
+      "  --report OUT           write the health report to the PDF file OUT and quit,\n"
+      "                         showing no window; the period --from DATE --to DATE\n"
+      "                         (YYYY-MM-DD; the last 30 days up to today unless given),\n"
+      "                         the trackers' person --person NAME (the first unless given)\n"
       "  -h, --help             print this help and quit\n"
       "  --version              print the version and quit\n"
       "\n"

@@ -14,6 +14,9 @@
 //   --version              print the program's name and version and end
 //   --print-pdf OUT        write the printed analysis of the named document to the
 //                          PDF file OUT and quit, showing no window
+//   --report OUT           write the health report to the PDF file OUT and quit,
+//                          showing no window; with --from DATE, --to DATE (the
+//                          last 30 days up to today unless given) and --person NAME
 //
 // Everything else, joined with blanks, is "the command line": empty opens a new
 // document, text whose first word is "-e", "-E", "/e" or "/E" opens nothing,
@@ -37,6 +40,8 @@ struct StartupOptions {
   bool help = false;
   bool version = false;
   QString printPdf;  // --print-pdf OUT; null when not given
+  QString report;    // --report OUT; null when not given
+  QString reportFrom, reportTo, reportPerson;  // --from DATE, --to DATE, --person NAME
   QString commandLine;
 };
 

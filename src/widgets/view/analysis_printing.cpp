@@ -21,6 +21,7 @@
 #include "widgets/controls/print_output.h"
 #include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
@@ -32,11 +33,9 @@ constexpr int kPdfNotWritten = 99425;
 constexpr int kPrintPdfUsage = 99434;
 constexpr int kPdfIsTheDocument = 99435;
 
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // The PDF file a document's printout is offered under: its name with ".pdf".
 QString pdfNameFor(const CZanDoc& document) {
-  QFileInfo info(qtext(document.path().empty() ? document.title() : document.path()));
+  QFileInfo info(toQString(document.path().empty() ? document.title() : document.path()));
   return info.completeBaseName() + QStringLiteral(".pdf");
 }
 
@@ -44,7 +43,7 @@ QString pdfNameFor(const CZanDoc& document) {
 QFont currentPrinterFont(const SettingsStore& settings) {
   QFont f;
   const PrinterFontSpec spec = printerFontFromSettings(settings, 0, 0);
-  if (!spec.faceName.empty()) f.setFamily(qtext(spec.faceName));
+  if (!spec.faceName.empty()) f.setFamily(toQString(spec.faceName));
   f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
   return f;
 }

@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 #include "resources/string_table.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
 namespace {
 constexpr int kRows = 7;  // four columns of seven boxes
 
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 PrintNutrientsDialog::PrintNutrientsDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent)
@@ -22,7 +22,7 @@ PrintNutrientsDialog::PrintNutrientsDialog(SettingsStore& settings, Messenger& m
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(18);
   for (int i = 0; i < kNutrientCount; ++i) {
-    auto* box = new QCheckBox(qtext(PrintNutrientsModel::boxText(i)), this);
+    auto* box = new QCheckBox(toQString(PrintNutrientsModel::boxText(i)), this);
     box->setObjectName(QString::number(PrintNutrientsModel::kFirstBox + i));
     box->setChecked(model_.checked(i));
     connect(box, &QCheckBox::toggled, this, [this, i](bool on) { model_.setChecked(i, on); });

@@ -10,6 +10,7 @@
 #include "domain/core/plan_layout.h"
 #include "domain/core/report_layout.h"
 #include "domain/core/settings_store.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kStandardPoints = 10;
 constexpr int kUnbounded = 1 << 24;
-
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFont::StyleHint styleHintFor(int pitchAndFamily) {
   switch (pitchAndFamily & 0xF0) {
@@ -40,7 +39,7 @@ PrinterFontSpec jobFont(const SettingsStore& settings, const PageMetrics& page) 
 }  // namespace
 
 QFont printerQFont(const PrinterFontSpec& face, const PrintFont& variant, QPaintDevice* device) {
-  QFont f(face.faceName.empty() ? QString() : qtext(face.faceName));
+  QFont f(face.faceName.empty() ? QString() : toQString(face.faceName));
   f.setStyleHint(styleHintFor(face.pitchAndFamily));
   const int wanted = std::max(1, variant.height);
   f.setPixelSize(wanted);
@@ -67,11 +66,11 @@ const QFont& QtPrintMeasure::font(const PrintFont& font) { return made(font).fon
 const QFontMetrics& QtPrintMeasure::metrics(const PrintFont& font) { return made(font).metrics; }
 
 int QtPrintMeasure::textWidth(const PrintFont& font, std::string_view text) {
-  return metrics(font).horizontalAdvance(qtext(text));
+  return metrics(font).horizontalAdvance(toQString(text));
 }
 
 int QtPrintMeasure::wrappedHeight(const PrintFont& font, std::string_view text, int width) {
-  return metrics(font).boundingRect(QRect(0, 0, std::max(1, width), kUnbounded), wrapFlags(), qtext(text)).height();
+  return metrics(font).boundingRect(QRect(0, 0, std::max(1, width), kUnbounded), wrapFlags(), toQString(text)).height();
 }
 
 int QtPrintMeasure::lineHeight(const PrintFont& font) { return metrics(font).height(); }
@@ -107,10 +106,14 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
           painter.setPen(QPen(Qt::black, lineWidth));
           painter.drawLine(op.x, op.y, op.x2, op.y);
           break;
+        case DrawOp::Kind::kSegment:
+          painter.setPen(QPen(Qt::black, lineWidth));
+          painter.drawLine(op.x, op.y, op.x2, op.y2);
+          break;
         case DrawOp::Kind::kWrappedText:
           painter.setPen(Qt::black);
           painter.setFont(measure.font(op.font));
-          painter.drawText(QRect(op.x, op.y, std::max(1, op.x2 - op.x), kUnbounded), wrapFlags(), qtext(op.text));
+          painter.drawText(QRect(op.x, op.y, std::max(1, op.x2 - op.x), kUnbounded), wrapFlags(), toQString(op.text));
           break;
         case DrawOp::Kind::kText: {
           painter.setPen(Qt::black);
@@ -126,7 +129,7 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
               align |= Qt::AlignHCenter;
               break;
           }
-          painter.drawText(box, align, qtext(op.text));
+          painter.drawText(box, align, toQString(op.text));
           break;
         }
       }
@@ -147,6 +150,14 @@ PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsSt
     p.fontHeight = printerFontHeightAt(face, page.dpiY);
     QtPrintMeasure measure(face, &device);
     replayPages(layoutAnalysis(p, page, measure), painter, device, measure);
+  };
+}
+
+PagePainter healthReportPrintout(HealthReport report, const SettingsStore& settings) {
+  return [report = std::move(report), &settings](QPainter& painter, QPagedPaintDevice& device) {
+    const PageMetrics page = pageMetricsOf(device);
+    QtPrintMeasure measure(jobFont(settings, page), &device);
+    replayPages(layoutHealthReport(report, page, measure), painter, device, measure);
   };
 }
 

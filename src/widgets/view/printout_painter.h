@@ -18,6 +18,7 @@
 
 #include "domain/core/print_page.h"
 #include "domain/core/printer_font.h"
+#include "models/health_report.h"
 #include "widgets/controls/print_output.h"
 
 class QPaintDevice;
@@ -66,6 +67,8 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
 // print selection and the printer font of the run; `day` must outlive the printout.
 PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsStore& settings,
                              std::uint16_t fatWarningLevel);
+// The health report (its text in the printer font of the run).
+PagePainter healthReportPrintout(HealthReport report, const SettingsStore& settings);
 // The printed plan of `plan` (its selection and font are filled in when it runs).
 PagePainter planPrintout(const PlanPrintout& plan, const SettingsStore& settings);
 

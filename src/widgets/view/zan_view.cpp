@@ -214,6 +214,11 @@ void CZanView::createControls() {
   globalSearch_->hide();
   localSearch_ = pictureButton(this, "119");
   localSearch_->hide();
+  {
+    // The picture buttons say what they do.
+    QToolButton* tipped[] = {sortAscending_, sortDescending_, normalOrder_, reverseOrder_, globalSearch_, localSearch_};
+    for (int k = 0; k < 6; ++k) tipped[k]->setToolTip(qstr(vsid::kFirstBrowserButtonTip + k));
+  }
 
   connect(mealSelector_, &QComboBox::activated, this, [this](int m) {
     editor_->showMeal(m);

@@ -22,14 +22,15 @@
 
 #include "models/chart_state.h"
 #include "models/chart_text.h"
+#include "widgets/controls/qt_strings.h"
 
 namespace px {
 
 namespace {
 
-constexpr int kPie = 2;
-constexpr int kLine = 6;
-constexpr int kArea = 8;
+constexpr int kPie = static_cast<int>(GraphType::kPie);
+constexpr int kLine = static_cast<int>(GraphType::kLine);
+constexpr int kArea = static_cast<int>(GraphType::kArea);
 constexpr int kPercentStyle = 2;
 constexpr int kMaxDrawnPoints = 2000;
 
@@ -43,8 +44,6 @@ QColor indexed(const ChartLook& look, int index) {
 QColor defaultColor(const ChartLook& look, int k) {
   return indexed(look, kDefaultColors[static_cast<std::size_t>(k) % std::size(kDefaultColors)]);
 }
-
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // What the chart shows, read once from the state.
 struct Plot {
@@ -77,9 +76,9 @@ Plot readPlot(const ChartState& s) {
   for (int pt = 0; pt < p.points; ++pt) {
     const auto& given = s.labels();
     const auto k = static_cast<std::size_t>(p.at[static_cast<std::size_t>(pt)]);
-    p.labels << (k < given.size() ? qs(given[k]) : QString::number(k + 1));
+    p.labels << (k < given.size() ? toQString(given[k]) : QString::number(k + 1));
   }
-  for (const auto& l : s.legends()) p.legends << qs(l);
+  for (const auto& l : s.legends()) p.legends << toQString(l);
   p.pointColors = p.sets == 1 && s.color(1) >= 0;
   return p;
 }
@@ -112,7 +111,7 @@ double fontScale(const ChartLook& look, int use) { return look.fontPercent[stati
 QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) {
   const Plot p = readPlot(state);
   auto* chart = new QChart;
-  chart->setTitle(qs(state.title()));
+  chart->setTitle(toQString(state.title()));
   QFont titleFont = chart->titleFont();
   titleFont.setBold(true);
   scaleFont(titleFont, fontScale(look, 0));

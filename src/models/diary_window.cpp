@@ -1,0 +1,172 @@
+#include "models/diary_window.h"
+
+#include <algorithm>
+
+#include "domain/core/intake_preference.h"
+#include "domain/core/requirements.h"
+#include "domain/core/exact_nutrients.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/settings_store.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kWeekdayFirst = 97520;
+constexpr int kDayNotRecorded = 97570;
+constexpr int kDayDamaged = 97571;
+constexpr int kDayCalories = 97572;
+constexpr int kSummaryDays = 97573;
+constexpr int kSummaryMissing = 97574;
+constexpr int kSummaryDamaged = 97575;
+constexpr int kCsvFileName = 97576;
+constexpr int kSummaryOneDay = 97577;
+
+DiaryRangeKind kindOf(DiaryRangeChoice choice) {
+  switch (choice) {
+    case DiaryRangeChoice::kThisWeek: return DiaryRangeKind::kThisWeek;
+    case DiaryRangeChoice::kLast30: return DiaryRangeKind::kLast30;
+    case DiaryRangeChoice::kLast90: return DiaryRangeKind::kLast90;
+    default: return DiaryRangeKind::kLast7;
+  }
+}
+
+std::string datesText(const std::vector<CalendarDate>& dates) {
+  std::string text;
+  for (const CalendarDate& d : dates) text += (text.empty() ? "" : ", ") + d.isoText();
+  return text;
+}
+
+}  // namespace
+
+DiaryTargets diaryTargetsFrom(const SettingsStore& settings) {
+  const std::optional<PersonProfile> stored = StoredProfile(settings);
+  const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
+  const NutrientVector requirements = ComputeRequirements(profile);
+  // Until a preference is stored, the ranges the intake preference dialog starts from.
+  const IntakeRanges preferred =
+      IntakePreferenceStored(settings) ? StoredIntakePreferences(settings) : RdaRanges(requirements);
+  return {requirements, preferred.from, preferred.to};
+}
+
+DiaryWindowModel::DiaryWindowModel(std::string folder, CalendarDate today, DiaryTargets targets)
+    : folder_(std::move(folder)), today_(today), targets_(targets),
+      range_(diaryRangeFor(DiaryRangeKind::kLast7, today)) {
+  reload();
+}
+
+void DiaryWindowModel::reload() {
+  dated_ = datedDaysIn(folder_);
+  readRange();
+}
+
+void DiaryWindowModel::readRange() {
+  days_ = readDiary(folder_, dated_, range_);
+  average_ = DiaryAverage::of(days_);
+}
+
+void DiaryWindowModel::choose(DiaryRangeChoice choice) {
+  choice_ = choice;
+  if (choice == DiaryRangeChoice::kFromTo) return;
+  range_ = diaryRangeFor(kindOf(choice), today_);
+  readRange();
+}
+
+bool DiaryWindowModel::chooseFromTo(CalendarDate from, CalendarDate to) {
+  if (to < from) return false;
+  choice_ = DiaryRangeChoice::kFromTo;
+  range_ = {from, to};
+  readRange();
+  return true;
+}
+
+std::string DiaryWindowModel::dayLine(const DiaryDay& day) const {
+  std::string line = day.date.isoText() + "  " + std::string(str(kWeekdayFirst + day.date.weekday())) + "  ";
+  switch (day.state) {
+    case DiaryDayState::kMissing: return line + std::string(str(kDayNotRecorded));
+    case DiaryDayState::kDamaged: return line + formatText(str(kDayDamaged), {day.name});
+    case DiaryDayState::kRecorded: break;
+  }
+  return line + formatText(str(kDayCalories), {nutrientAmountText(kEnergy, day.totals[kEnergy])});
+}
+
+std::string DiaryWindowModel::summary() const {
+  std::string text = formatText(str(days_.size() == 1 ? kSummaryOneDay : kSummaryDays),
+                                {std::to_string(days_.size()), std::to_string(average_.dayCount())});
+  const std::vector<CalendarDate> missing = datesIn(days_, DiaryDayState::kMissing);
+  const std::vector<CalendarDate> damaged = datesIn(days_, DiaryDayState::kDamaged);
+  // A long list of missing days is counted, not spelled out.
+  if (!missing.empty())
+    text += formatText(str(kSummaryMissing),
+                       {std::to_string(missing.size()), missing.size() <= 7 ? datesText(missing) : std::string("...")});
+  if (!damaged.empty()) text += formatText(str(kSummaryDamaged), {std::to_string(damaged.size()), datesText(damaged)});
+  return text;
+}
+
+std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& average) const {
+  std::vector<DiaryAverageRow> rows;
+  rows.reserve(kNutrientCount);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    DiaryAverageRow r;
+    r.nutrient = i;
+    r.name = std::string(nutrientLongName(i));
+    r.unit = std::string(nutrientUnit(i));
+    r.average = average.text(i);
+    if (i > 0) {
+      r.required = wholeNumberText(targets_.requirements[i]);
+      r.hasBar = average.dayCount() > 0;
+      if (r.hasBar) {
+        r.percentValue = average.percentOfRequirement(targets_.requirements, i);
+        r.intake = average.intakeClass(targets_.preferredFrom, targets_.preferredTo, i);
+        // As the day analysis, alcohol shows its bar without a percentage.
+        if (i != kAlcohol) r.percent = std::to_string(r.percentValue) + "%";
+      }
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+DiaryTrend DiaryWindowModel::trend(int nutrient) const {
+  DiaryTrend t;
+  t.nutrient = std::clamp(nutrient, 0, kNutrientCount - 1);
+  t.dayCount = static_cast<int>(days_.size());
+  t.requirement = targets_.requirements[t.nutrient];
+  t.preferredFrom = targets_.preferredFrom[t.nutrient];
+  t.preferredTo = targets_.preferredTo[t.nutrient];
+  t.top = std::max({1.0, t.requirement, t.preferredFrom});
+  bool inRun = false;
+  for (int k = 0; k < t.dayCount; ++k) {
+    const DiaryDay& d = days_[static_cast<std::size_t>(k)];
+    if (d.state != DiaryDayState::kRecorded) {
+      inRun = false;
+      continue;
+    }
+    if (!inRun) t.runs.emplace_back();
+    inRun = true;
+    const double v = d.totals[t.nutrient].toDouble();
+    t.runs.back().emplace_back(k, v);
+    t.top = std::max(t.top, v);
+  }
+  // The top of the preferred range counts for the scale unless it is far above
+  // everything else (an open upper end such as 9999), which would flatten the days.
+  if (t.preferredTo <= 2 * t.top) t.top = std::max(t.top, t.preferredTo);
+  return t;
+}
+
+std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRange second) const {
+  const DiaryAverage a = DiaryAverage::of(readDiary(folder_, dated_, first));
+  const DiaryAverage b = DiaryAverage::of(readDiary(folder_, dated_, second));
+  std::vector<DiaryCompareRow> rows;
+  for (int i = 0; i < kNutrientCount; ++i)
+    rows.push_back({std::string(nutrientLongName(i)), std::string(nutrientUnit(i)), a.text(i), b.text(i),
+                    averageDifferenceText(a, b, i)});
+  return rows;
+}
+
+std::string DiaryWindowModel::csvFileName() const {
+  return formatText(str(kCsvFileName), {range_.from.isoText(), range_.to.isoText()});
+}
+
+}  // namespace px

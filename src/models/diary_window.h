@@ -1,0 +1,124 @@
+#pragma once
+// DiaryWindowModel: the Qt-free half of the diary window. It holds the working
+// folder's dated days, the range chosen and the days read for it, and gives the
+// window its texts: the days of the range, the averages against the requirements
+// with their classes and bars, one nutrient's trend day by day, and two ranges
+// side by side.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/core/calendar_date.h"
+#include "domain/core/day_analysis.h"
+#include "domain/core/diary.h"
+#include "domain/core/nutrient_vector.h"
+
+namespace px {
+
+class SettingsStore;
+
+// What the averages are measured against: the requirements of the stored profile
+// (the caloric need dialog's defaults while none is stored) and the stored
+// preferred ranges (while none is stored, the ranges derived from the
+// requirements, as the intake preference dialog first offers them).
+struct DiaryTargets {
+  NutrientVector requirements;
+  NutrientVector preferredFrom;
+  NutrientVector preferredTo;
+};
+DiaryTargets diaryTargetsFrom(const SettingsStore& settings);
+
+// The choices of the range box, in its order.
+enum class DiaryRangeChoice { kThisWeek, kLast7, kLast30, kLast90, kFromTo };
+
+// One row of an averages table.
+struct DiaryAverageRow {
+  int nutrient = 0;
+  std::string name;      // the nutrient's long name
+  std::string unit;
+  std::string average;   // two decimals; empty over no recorded day
+  std::string required;  // whole number; empty for the weight
+  std::string percent;   // "95%"; empty for the weight and alcohol
+  std::int32_t percentValue = 0;
+  IntakeClass intake = IntakeClass::Below;
+  bool hasBar = false;   // nutrients 1..27 over at least one recorded day
+};
+
+// One row of the comparison of two ranges.
+struct DiaryCompareRow {
+  std::string name;
+  std::string unit;
+  std::string first;
+  std::string second;
+  std::string difference;  // second − first
+};
+
+// One nutrient day by day over the range, for a line chart: x is the day's index
+// in the range (0 = its first day). Runs are the stretches of consecutive
+// recorded days; a day not recorded leaves a gap between two runs.
+struct DiaryTrend {
+  int nutrient = 0;
+  int dayCount = 0;
+  std::vector<std::vector<std::pair<int, double>>> runs;
+  double requirement = 0;
+  double preferredFrom = 0;
+  double preferredTo = 0;
+  // The chart's scale: the highest day, requirement or lower end of the preferred
+  // range (at least 1), and the upper end unless it lies above twice that.
+  double top = 1;
+};
+
+class DiaryWindowModel {
+ public:
+  DiaryWindowModel(std::string folder, CalendarDate today, DiaryTargets targets);
+
+  const std::string& folder() const { return folder_; }
+  CalendarDate today() const { return today_; }
+  // Reads the folder's dated days again and the days of the range.
+  void reload();
+
+  DiaryRangeChoice choice() const { return choice_; }
+  const DiaryRange& range() const { return range_; }
+  // One of the ranges ending today; kFromTo keeps the range as it is.
+  void choose(DiaryRangeChoice choice);
+  // The from–to range; false (nothing changed) when `to` is before `from`.
+  bool chooseFromTo(CalendarDate from, CalendarDate to);
+
+  const std::vector<DatedDay>& datedDays() const { return dated_; }
+  const std::vector<DiaryDay>& days() const { return days_; }
+  const DiaryAverage& average() const { return average_; }
+
+  // A line of the day list: the date and weekday, then what the folder holds
+  // ("2026-03-02  Monday  1950 Calories", "... no day recorded", "... damaged").
+  std::string dayLine(const DiaryDay& day) const;
+  // "7 days, 5 recorded, 1 missing (2026-03-03), 1 damaged (2026-03-05)".
+  std::string summary() const;
+
+  std::vector<DiaryAverageRow> averageRows() const { return averageRows(average_); }
+  std::vector<DiaryAverageRow> averageRows(const DiaryAverage& average) const;
+
+  DiaryTrend trend(int nutrient) const;
+
+  // The averages of two ranges side by side, read from the folder.
+  std::vector<DiaryCompareRow> compare(DiaryRange first, DiaryRange second) const;
+
+  // The range as CSV (diaryCsv), and the name its file is offered under
+  // ("diary 2026-03-01 to 2026-03-07.csv").
+  std::string csv() const { return diaryCsv(days_); }
+  std::string csvFileName() const;
+
+ private:
+  void readRange();
+
+  std::string folder_;
+  CalendarDate today_;
+  DiaryTargets targets_;
+  DiaryRangeChoice choice_ = DiaryRangeChoice::kLast7;
+  DiaryRange range_;
+  std::vector<DatedDay> dated_;
+  std::vector<DiaryDay> days_;
+  DiaryAverage average_;
+};
+
+}  // namespace px

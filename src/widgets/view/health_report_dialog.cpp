@@ -1,0 +1,108 @@
+#include "widgets/view/health_report_dialog.h"
+
+#include <cstdio>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPageLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "models/health_report.h"
+#include "resources/string_table.h"
+#include "widgets/controls/print_output.h"
+#include "widgets/controls/qt_strings.h"
+#include "widgets/view/printout_painter.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kCaption = 97650;
+constexpr int kFromLabel = 97651;
+constexpr int kToLabel = 97652;
+constexpr int kPersonLabel = 97653;
+constexpr int kPrint = 97654;
+constexpr int kPreview = 97655;
+constexpr int kPdf = 97656;
+constexpr int kPdfName = 97657;
+constexpr int kPdfNotWritten = 99425;
+
+QDate qdate(CalendarDate d) { return QDate(d.year(), d.month(), d.day()); }
+CalendarDate calendarDate(const QDate& d) {
+  return CalendarDate::fromYmd(d.year(), d.month(), d.day()).value_or(CalendarDate());
+}
+
+}  // namespace
+
+HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, const SettingsStore& settings,
+                                       QWidget* parent)
+    : QDialog(parent), folder_(std::move(folder)), settings_(settings) {
+  setWindowTitle(qstr(kCaption));
+  setObjectName(QStringLiteral("healthReport"));
+  auto makeDate = [this](CalendarDate d, const char* name) {
+    auto* e = new QDateEdit(qdate(d), this);
+    e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    e->setCalendarPopup(true);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+  };
+  from_ = makeDate(diaryRangeFor(DiaryRangeKind::kLast30, today).from, "from");
+  to_ = makeDate(today, "to");
+  person_ = new QComboBox(this);
+  person_->setObjectName(QStringLiteral("person"));
+  for (const std::string& name : reportPeople(folder_)) person_->addItem(toQString(name));
+
+  auto* form = new QFormLayout;
+  form->addRow(qstr(kFromLabel), from_);
+  form->addRow(qstr(kToLabel), to_);
+  form->addRow(qstr(kPersonLabel), person_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  auto add = [&](int text, const char* name, Route route) {
+    QPushButton* b = buttons->addButton(qstr(text), QDialogButtonBox::ActionRole);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, [this, route] { run(route); });
+  };
+  add(kPrint, "print", Route::kPrint);
+  add(kPreview, "preview", Route::kPreview);
+  add(kPdf, "pdf", Route::kPdf);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+}
+
+DiaryRange HealthReportDialog::period() const {
+  DiaryRange r{calendarDate(from_->date()), calendarDate(to_->date())};
+  if (r.to < r.from) std::swap(r.from, r.to);
+  return r;
+}
+
+std::string HealthReportDialog::person() const { return person_->currentText().toStdString(); }
+
+void HealthReportDialog::run(Route route) {
+  const DiaryRange r = period();
+  const PagePainter pages = healthReportPrintout(readHealthReport(folder_, r, person(), settings_), settings_);
+  const QString pdfName = toQString(formatText(str(kPdfName), {r.from.isoText(), r.to.isoText()}));
+  switch (route) {
+    case Route::kPrint: printWithDialog(this, pages, pdfName); break;
+    case Route::kPreview: previewPages(this, pages); break;
+    case Route::kPdf: exportPdf(this, pages, pdfName); break;
+  }
+}
+
+int writeHealthReportPdf(const std::string& out, const std::string& folder, DiaryRange period,
+                         const std::string& person, const SettingsStore& settings) {
+  const PagePainter pages = healthReportPrintout(readHealthReport(folder, period, person, settings), settings);
+  if (!writePdf(toQString(out), pages, pdfLayout())) {
+    std::fprintf(stderr, "%s\n", formatText(str(kPdfNotWritten), {out}).c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace px

@@ -1,0 +1,50 @@
+#pragma once
+// The health report (File > Health Report): HealthReportDialog asks for the
+// period and the person and prints, previews or exports the report as the
+// printed analysis does; writeHealthReportPdf writes it from the command line
+// (palatix --report OUT.pdf [--from DATE] [--to DATE] [--person NAME]).
+
+#include <string>
+
+#include <QDialog>
+
+#include "domain/core/calendar_date.h"
+#include "domain/core/diary.h"
+
+class QComboBox;
+class QDateEdit;
+
+namespace px {
+
+class SettingsStore;
+
+class HealthReportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The period starts as the last 30 days up to `today`.
+  HealthReportDialog(std::string folder, CalendarDate today, const SettingsStore& settings,
+                     QWidget* parent = nullptr);
+
+  DiaryRange period() const;
+  std::string person() const;
+
+ private:
+  enum class Route { kPrint, kPreview, kPdf };
+  void run(Route route);
+
+  std::string folder_;
+  const SettingsStore& settings_;
+  QDateEdit* from_ = nullptr;
+  QDateEdit* to_ = nullptr;
+  QComboBox* person_ = nullptr;
+};
+
+// The report of `period` for `person` (empty: the first person of the trackers)
+// from the dated days and tracker files of `folder`, written to the PDF file
+// `out`. 0 when written; else the error text goes to standard error and the
+// result is 2.
+int writeHealthReportPdf(const std::string& out, const std::string& folder, DiaryRange period,
+                         const std::string& person, const SettingsStore& settings);
+
+}  // namespace px

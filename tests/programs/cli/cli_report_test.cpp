@@ -1,0 +1,145 @@
+// palatix --report OUT.pdf, run as a separate program over dated days and tracker
+// files written here; the report's text is read back from the PDF with pdftotext.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "domain/core/calendar_date.h"
+#include "domain/core/day.h"
+#include "domain/core/diary.h"
+#include "domain/core/document_file.h"
+#include "domain/core/nutrient_catalog.h"
+#include "domain/core/scratch_folder.h"
+#include "domain/trackers/entry_time.h"
+#include "domain/trackers/tracker_history.h"
+#include "program_run.h"
+
+#ifdef PALATIX_GUI
+
+namespace px {
+namespace {
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.file("work"));
+    std::filesystem::create_directories(dir.file("config/palatix"));
+    std::ofstream(dir.file("config/palatix/palatix.ini"))
+        << "[Caloric Need]\nAge=52\nIdeal Weight=165\nActivity=4\nSex=1\n[BMI]\nWeight=170\nHeight=66\n";
+  }
+  testing::ProgramRun report(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.file("config") + "' '" PALATIX_GUI "' --workdir '" + dir.file("work") +
+                                   "' --report report.pdf " + args,
+                               dir.file("out.txt"), dir.file("err.txt"));
+  }
+  std::string pdfText() {
+    const testing::ProgramRun run =
+        testing::runCommand("pdftotext -layout '" + dir.file("report.pdf") + "' -", dir.file("text.txt"),
+                            dir.file("pdferr.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+  }
+  void saveDay(const std::string& date, FoodId food, std::uint16_t grams) {
+    CDay day;
+    day.meal(0).add(food, grams);
+    ASSERT_TRUE(saveDayFile(dir.file("work/" + date + ".vx4"), day).ok());
+    saved.push_back(day);
+  }
+  void saveTrackers() {
+    CWeightTracker weights;
+    weights.addUser("Ann");
+    for (int v : {172, 171, 170}) weights.record(0).append(static_cast<std::uint16_t>(v));
+    ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
+    CTracker pressures;
+    pressures.addUser("Ann");
+    for (int v : {118, 78, 142, 92}) pressures.record(0).append(static_cast<std::uint16_t>(v));
+    ASSERT_TRUE(pressures.save(dir.file("work/bpt.dat")).ok());
+  }
+  testing::ScratchFolder dir;
+  std::vector<CDay> saved;
+};
+
+// The pages of pdftotext's text (form feeds between them).
+std::vector<std::string> pagesOf(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t at = 0;
+  for (std::size_t ff; (ff = text.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(text.substr(at, ff - at));
+  if (at < text.size() && text.find_first_not_of(" \n", at) != std::string::npos) pages.push_back(text.substr(at));
+  return pages;
+}
+
+TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
+  saveDay("2026-03-01", 0, 150);
+  saveDay("2026-03-03", 7, 90);
+  testing::putFile(dir.file("work/2026-03-04.vx4"), Bytes(4, 2));
+  saveTrackers();
+  const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = pdfText();
+  for (const char* needle : {"Health Report - Ann", "Age: 52 years", "Ideal weight: 165 lb", "Weight: 170 lb",
+                             "Height: 5'6\"", "Body mass index:", "2 of 5 days recorded.",
+                             "Missing, not counted: 2026-03-02, 2026-03-05", "Damaged, not counted: 2026-03-04",
+                             "No dated entries in this period. The last entries, undated:", "172, 171, 170",
+                             "118/78 (Optimal), 142/92 (Stage 1 hypertension)"})
+    EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
+  // The average of the two days, exact to two decimals.
+  const DiaryAverage average = DiaryAverage::of(readDiary(dir.file("work"), {*CalendarDate::parse("2026-03-01"),
+                                                                             *CalendarDate::parse("2026-03-05")}));
+  EXPECT_NE(text.find(average.text(kEnergy)), std::string::npos) << average.text(kEnergy);
+
+  // The period and the page number on every page.
+  const std::vector<std::string> pages = pagesOf(text);
+  ASSERT_GE(pages.size(), 2u);
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    EXPECT_NE(pages[k].find("2026-03-01 to 2026-03-05"), std::string::npos) << k;
+    EXPECT_NE(pages[k].find("Page " + std::to_string(k + 1) + " of " + std::to_string(pages.size())),
+              std::string::npos)
+        << k;
+  }
+}
+
+TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
+  CWeightTracker weights;
+  weights.addUser("Ann");
+  weights.record(0).append(175, parseEntryTime("2026-02-20T08:00:00"));
+  weights.record(0).append(172, parseEntryTime("2026-03-02T08:00:00"));
+  weights.record(0).append(171, parseEntryTime("2026-03-05T21:30:00"));
+  ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
+  const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = pdfText();
+  EXPECT_NE(text.find("2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << text;
+  EXPECT_EQ(text.find("2026-02-20"), std::string::npos) << text;
+  EXPECT_EQ(text.find("No dated entries"), std::string::npos) << text;
+  EXPECT_NE(text.find("No entries for Ann."), std::string::npos) << text;  // no blood pressure file
+
+  // Entries dated outside the period: the latest ones, with their dates.
+  const testing::ProgramRun later = report("--from 2026-04-01 --to 2026-04-30");
+  ASSERT_EQ(later.status, 0) << later.err;
+  const std::string laterText = pdfText();
+  EXPECT_NE(laterText.find("No dated entries in this period. The last entries, with their dates where known:"),
+            std::string::npos) << laterText;
+  EXPECT_NE(laterText.find("2026-02-20: 175, 2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << laterText;
+}
+
+TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
+  testing::ProgramRun run = report("--from 2026-01-01 --to 2026-01-03");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = pdfText();
+  EXPECT_NE(text.find("No day of the period is recorded."), std::string::npos) << text;
+  EXPECT_NE(text.find("No person is recorded in the trackers."), std::string::npos) << text;
+
+  for (const char* args : {"--from 2026-02-30", "--from 2026-03-05 --to 2026-03-01", "--to"}) {
+    run = report(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_FALSE(run.err.empty()) << args;
+  }
+}
+
+}  // namespace
+}  // namespace px
+
+#endif
