@@ -40,6 +40,13 @@ FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& 
   return fitText(title, width, measure);
 }
 
+FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width,
+                          const TextMeasure& measure) {
+  const FittedText whole = fitColumnTitle(title, width, measure);
+  if (!whole.elided || shortTitle.empty() || measure(shortTitle) > width) return whole;
+  return fitColumnTitle(shortTitle, width, measure);
+}
+
 FittedText fitNutrientName(int nutrient, int width, const TextMeasure& measure) {
   const auto measureReal = [&measure](std::string_view t) { return static_cast<double>(measure(t)); };
   const std::string_view label = nutrientLabelFor(nutrient, width, measureReal);

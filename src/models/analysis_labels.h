@@ -33,6 +33,10 @@ FittedText fitText(std::string_view text, int width, const TextMeasure& measure)
 // A column title: preceded by two blanks when that fits, else the bare title, else
 // the title cut as fitText does.
 FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& measure);
+// The same with a shorter form ("% of req." for "% of requirement") tried whole
+// before the title is cut.
+FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width,
+                          const TextMeasure& measure);
 
 // The name of nutrient `nutrient`: the longest of its long, medium and short names
 // that fits; when not even the short one fits, the short one cut.
@@ -64,7 +68,7 @@ int calorieSplitScaleWidth(int cellWidth, int textWidth);
 
 // The percentages of the bar column are drawn with their "%" while the widest of
 // them (`widestWithSign` pixels) leaves the bars at least half of their cell;
-// otherwise as bare numbers (the column's title, "% RDA", says what they count).
+// otherwise as bare numbers (the column's title, "% of requirement", says what they count).
 bool percentSignFits(int cellWidth, int widestWithSign);
 // "150%" as drawn: itself, or "150" without the sign.
 std::string percentLabel(const std::string& text, bool withSign);

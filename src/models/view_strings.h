@@ -24,7 +24,7 @@ inline constexpr int kClipboardIsEmpty = 20059;
 // Meal names 700..705, group names 706..735, column titles 770..774.
 inline constexpr int kMealNameBase = 700;
 inline constexpr int kGroupNameBase = 706;
-inline constexpr int kColumnTitleBase = 770;  // "Nutrient", "Food", "Meal", "Day", "% RDA"
+inline constexpr int kColumnTitleBase = 770;  // "Nutrient", "Food", "Meal", "Day", "% of requirement"
 
 // Food browser texts.
 inline constexpr int kSearchPrompt = 97000;         // "Enter text to be searched"
@@ -67,5 +67,6 @@ inline constexpr int kDeleteButton = 97042;    // "&Delete"
 inline constexpr int kAmountOkButton = 97043;  // "Amt. O&K"
 // Tooltips of the food list's picture buttons 114..119, in that order.
 inline constexpr int kFirstBrowserButtonTip = 97090;
+inline constexpr int kPercentTitleShort = 97096;  // "% of req."
 
 }  // namespace px::vsid

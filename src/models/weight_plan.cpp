@@ -71,7 +71,15 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
 }
 
 std::string WeightPlanModel::entryPath(int k) const {
-  return (std::filesystem::path(folder_) / plan_.at(static_cast<std::size_t>(k)).name).string();
+  return plan_.at(static_cast<std::size_t>(k)).path;
+}
+
+RefreshedControls WeightPlanModel::chooseFolder(std::string folder) {
+  folder_ = std::move(folder);
+  const int patternId = expenditure_sid::kDocumentPattern;
+  files_ = matchingFiles(folder_, hasStr(patternId) ? str(patternId) : "*.*");
+  selectedFile_ = -1;
+  return {kFileList};
 }
 
 std::string WeightPlanModel::controlText(int control) const {
@@ -113,7 +121,7 @@ RefreshedControls WeightPlanModel::addToPlan() {
     messenger_.show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return {};
   }
-  plan_.push_back(Entry{name, totals});
+  plan_.push_back(Entry{name, totals, path});
   planSum_.add(totals);
   ++planCount_;
   RefreshedControls shown{kPlanList};

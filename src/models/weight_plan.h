@@ -62,11 +62,13 @@ class WeightPlanModel {
   static constexpr std::uint16_t kActivityMin = 1, kActivityMax = 10;
   static constexpr std::uint16_t kDaysMin = 7, kDaysMax = 365;
 
-  // One day of the plan: the document's file name and the day totals it had
-  // when it was added (which removing it takes off again).
+  // One day of the plan: the document's file name, its path (in the folder it was
+  // listed from) and the day totals it had when it was added (which removing it
+  // takes off again).
   struct Entry {
     std::string name;
     ExactNutrients totals;
+    std::string path;
   };
 
   // Opening: reads "Current Weight", "Activity Level" and "Days" (defaults 180, 5
@@ -80,8 +82,13 @@ class WeightPlanModel {
   // Selected rows of lists 129 and 142, -1 when none.
   int selectedFile() const { return selectedFile_; }
   int selectedEntry() const { return selectedEntry_; }
-  // Path of plan entry k, in the folder.
+  // Path of plan entry k, in the folder it was added from.
   std::string entryPath(int k) const;
+  // The folder whose documents list 129 shows.
+  const std::string& folder() const { return folder_; }
+  // The user chose another folder: list 129 shows its documents, none selected.
+  // The plan keeps its days.
+  RefreshedControls chooseFolder(std::string folder);
   // Print Plan (136) is enabled while the plan has an entry.
   bool printEnabled() const { return planCount_ > 0; }
 
@@ -209,6 +216,8 @@ inline constexpr int kDaysDot = 94126;
 inline constexpr int kGain = 94130;
 inline constexpr int kLose = 94131;
 inline constexpr int kSelectPlanItem = 94132;
+inline constexpr int kChooseFolder = 94133;       // "Fol&der..."
+inline constexpr int kChooseFolderTitle = 94134;  // the folder dialog's title
 // The printed plan.
 inline constexpr int kPrintHeading = 94150;
 inline constexpr int kPrintFileName = 94151;

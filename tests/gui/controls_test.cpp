@@ -3,7 +3,9 @@
 
 #include <QAbstractBarSeries>
 #include <QAreaSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -49,6 +51,8 @@ class ControlsTest : public QObject {
   void chartDrawsEachGraphType();
   void chartStackedAreaInValuesAndPercentages();
   void chartColoursTheBarsOfOneSet();
+  void chartFillsTheAreaOfOnePoint();
+  void chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole();
   void chartShowsPropertiesSetAfterDrawMode();
   void chartEmitsClickAndPrints();
   void spinRepeatsWhileHeldAndStepsOnceOnAClick();
@@ -174,6 +178,70 @@ void ControlsTest::chartStackedAreaInValuesAndPercentages() {
   series = seriesOf(chart);
   QCOMPARE(upperValues(series[0]), (QList<double>{300, 100}));
   QCOMPARE(upperValues(series[2]), (QList<double>{2000, 400}));
+}
+
+void ControlsTest::chartFillsTheAreaOfOnePoint() {
+  // The diet tracker with one recorded day: a band, not an area of no width.
+  for (bool labelled : {false, true}) {
+    ChartControl chart;
+    chart.set("GraphType", 8);
+    chart.set("DataReset", 1);
+    chart.set("NumPoints", 1);
+    chart.set("NumSets", 2);
+    for (int s = 1; s <= 2; ++s) {
+      chart.set("ThisSet", s);
+      chart.set("ThisPoint", 1);
+      chart.set("GraphData", 100.0 * s);
+    }
+    if (labelled) chart.setText("LabelText", "12-25");
+    chart.set("DrawMode", 2);
+    const auto series = seriesOf(chart);
+    QCOMPARE(series.size(), 2);
+    const QLineSeries* upper = static_cast<QAreaSeries*>(series[1])->upperSeries();
+    QCOMPARE(upper->count(), 2);
+    QVERIFY(upper->at(1).x() - upper->at(0).x() > 0.5);
+    QCOMPARE(upper->at(0).y(), 300.0);
+    // The band lies inside the axis.
+    const auto* x = qobject_cast<QValueAxis*>(chart.shownChart()->axes(Qt::Horizontal)[0]);
+    if (x) QVERIFY(x->min() <= upper->at(0).x() && upper->at(1).x() <= x->max());
+  }
+}
+
+void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
+  for (int type : {3, 6}) {
+    ChartControl chart;
+    chart.resize(520, 260);
+    chart.set("GraphType", type);
+    chart.set("DataReset", 1);
+    chart.set("NumPoints", 40);
+    for (int i = 0; i < 40; ++i) {
+      chart.set("GraphData", 150 + i % 5);
+      chart.setText("LabelText", QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
+                                     (i >= 28 ? " (2)" : ""));
+    }
+    chart.set("DrawMode", 2);
+    auto* x = qobject_cast<QCategoryAxis*>(chart.shownChart()->axes(Qt::Horizontal)[0]);
+    QVERIFY2(x, "a thinned axis");
+    const QStringList shown = x->categoriesLabels();
+    QVERIFY(shown.size() > 1 && shown.size() < 40);
+    QCOMPARE(shown.first(), QStringLiteral("2026-12-01"));
+    // Each label stands whole in the room of the points it speaks for.
+    const QFontMetricsF metrics(x->labelsFont());
+    const double perPoint = 0.8 * 520 / 40;
+    const int every = static_cast<int>(std::lround(x->endValue(shown[1]) - x->endValue(shown[0])));
+    for (const QString& label : shown) QVERIFY(metrics.horizontalAdvance(label) <= every * perPoint);
+  }
+  // A few points keep every label.
+  ChartControl few;
+  few.resize(520, 260);
+  few.set("GraphType", 3);
+  few.set("DataReset", 1);
+  few.set("NumPoints", 3);
+  for (int i = 0; i < 3; ++i) few.set("GraphData", 150);
+  few.set("DrawMode", 2);
+  auto* cat = qobject_cast<QBarCategoryAxis*>(few.shownChart()->axes(Qt::Horizontal)[0]);
+  QVERIFY(cat);
+  QCOMPARE(cat->categories(), (QStringList{"1", "2", "3"}));
 }
 
 void ControlsTest::chartColoursTheBarsOfOneSet() {

@@ -232,6 +232,35 @@ class TrackerDialogsTest : public QObject {
     QVERIFY(m.shown.empty());
   }
 
+  void dietTrackerTakesDaysFromAFolderTheUserChooses() {
+    InTempFolder here;
+    QDir(here.dir.path()).mkdir(QStringLiteral("days"));
+    QDir(here.dir.path()).mkdir(QStringLiteral("empty"));
+    CDay day;
+    day.meal(0).add(FoodId{0}, 300);
+    QVERIFY(saveDayFile("days/tuesday.vx4", day).ok());
+    RecordingMessenger m;
+    DietTrackerDialog dlg(m);
+    type(dlg, 1010, QStringLiteral("Ann"));
+    press(dlg, 1008);
+    QCOMPARE(control<QComboBox>(dlg, 1013)->count(), 0);  // nothing listed here
+    std::string answer = here.dir.filePath(QStringLiteral("days")).toStdString();
+    dlg.setFolderAsker([&](QWidget*, const std::string&, const std::string&) { return std::optional(answer); });
+    auto* folder = dlg.findChild<QPushButton*>(QStringLiteral("folder"));
+    QTest::mouseClick(folder, Qt::LeftButton);
+    auto* files = control<QComboBox>(dlg, 1013);
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->currentText(), QStringLiteral("tuesday.vx4"));
+    press(dlg, 1004);
+    QCOMPARE(textOf(dlg, 1011), QStringLiteral("1 day"));
+    QVERIFY(dlg.model().days().front().energy > 0);
+    answer = here.dir.filePath(QStringLiteral("empty")).toStdString();
+    QTest::mouseClick(folder, Qt::LeftButton);
+    QCOMPARE(files->count(), 0);
+    QVERIFY(!control<QPushButton>(dlg, 1004)->isEnabled());
+    QVERIFY(m.shown.empty());
+  }
+
   void bloodSugarTrackerQuickAddWithoutATime() {
     InTempFolder here;
     RecordingMessenger m;

@@ -125,6 +125,34 @@ class WeightPlanDialogTest : public QObject {
     QVERIFY(m.shown.empty());
   }
 
+  // Days from another folder join the plan and keep their own folder.
+  void daysFromAFolderTheUserChooses() {
+    PlanFolder folder;
+    QTemporaryDir elsewhere;
+    saveMilkDay(elsewhere, "z.vx4", 2);
+    TempSettings s;
+    RecordingMessenger m;
+    CWeightPlanDlg dlg(s.store, m, folder.path(), {});
+    std::string started;
+    dlg.setFolderAsker([&](QWidget*, const std::string&, const std::string& start) -> std::optional<std::string> {
+      started = start;
+      return elsewhere.path().toStdString();
+    });
+    auto* files = control<QListWidget>(dlg, 129);
+    select(files, 0);
+    QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);  // a.vx4 of the working folder
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("folder")), Qt::LeftButton);
+    QCOMPARE(started, folder.path());
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("z.vx4"));
+    select(files, 0);
+    QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);
+    QCOMPARE(control<QListWidget>(dlg, 142)->count(), 2);
+    QCOMPARE(dlg.model().entryPath(0), folder.dir.filePath(QStringLiteral("a.vx4")).toStdString());
+    QCOMPARE(dlg.model().entryPath(1), elsewhere.filePath(QStringLiteral("z.vx4")).toStdString());
+    QVERIFY(m.shown.empty());
+  }
+
   // Button 218 asks for a plan day first, then shows the graphs of the chosen one.
   void graphsOfTheSelectedPlanDay() {
     PlanFolder folder;

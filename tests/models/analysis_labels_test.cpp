@@ -78,13 +78,18 @@ TEST(AnalysisLabels, TextIsWholeOrVisiblyCut) {
   EXPECT_EQ(fitColumnTitle("Nutrient", 70, sevenEach).text, "  Nutrient");
   EXPECT_EQ(fitColumnTitle("Nutrient", 56, sevenEach).text, "Nutrient");
   EXPECT_EQ(fitColumnTitle("Nutrient", 55, sevenEach).text, "Nutrie\xE2\x80\xA6");
+  // A short form stands in whole before the title is cut.
+  EXPECT_EQ(fitColumnTitle("% of requirement", "% of req.", 16 * 7, sevenEach).text, "% of requirement");
+  EXPECT_EQ(fitColumnTitle("% of requirement", "% of req.", 15 * 7, sevenEach).text, "  % of req.");
+  EXPECT_EQ(fitColumnTitle("% of requirement", "% of req.", 9 * 7, sevenEach).text, "% of req.");
+  EXPECT_EQ(fitColumnTitle("% of requirement", "% of req.", 8 * 7, sevenEach).text, "% of re\xE2\x80\xA6");
 }
 
 // The narrowest window worth drawing: one of two windows tiled side by side on an
 // 800 x 600 screen. Every title and name is whole (a name in one of its catalogue
 // forms) or cut with the ellipsis, and none is wider than its room.
 TEST(AnalysisLabels, LabelsAreWholeOrElidedAtTheNarrowestWindow) {
-  const std::string titles[] = {"Nutrient", "Food", "Meal", "Day", "% RDA"};
+  const std::string titles[] = {"Nutrient", "Food", "Meal", "Day", "% of requirement"};
   for (int width : {400, 300}) {
     const AnalysisGeometry g(ViewMetrics{width, 520, 16, 7, 24, 600});
     for (int box = 0; box < kAnalysisBoxes; ++box) {

@@ -81,5 +81,7 @@ inline constexpr int kFatLegend = 91210;          // "Fat"
 inline constexpr int kFatShare = 91212;           // "Fat"
 inline constexpr int kCarbohydrateShare = 91213;  // "Carbohydrate"
 inline constexpr int kProteinShare = 91214;       // "Protein"
+inline constexpr int kChooseFolder = 91215;       // "Fol&der..."
+inline constexpr int kChooseFolderTitle = 91216;  // the folder dialog's title
 
 }  // namespace px::tracker_sid

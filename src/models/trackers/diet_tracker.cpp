@@ -115,6 +115,17 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& fold
   open();
 }
 
+void DietTrackerModel::chooseFolder(std::string folder) {
+  folder_ = std::move(folder);
+  files_ = matchingFiles(folder_, str(sid::kDocumentWildcard));
+  ++filesRevision_;
+  fileChoice_ = files_.empty() ? -1 : 0;
+  if (files_.empty())
+    setEnabled({kAddFileButton}, false);
+  else if (collection().count() > 0)
+    setEnabled({kAddFileButton}, true);
+}
+
 void DietTrackerModel::chooseFile(int index) {
   fileChoice_ = index >= 0 && index < static_cast<int>(files_.size()) ? index : -1;
 }

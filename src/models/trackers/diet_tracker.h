@@ -64,6 +64,13 @@ class DietTrackerModel : public TrackerModel {
   const std::vector<std::string>& files() const { return files_; }
   int fileChoice() const { return fileChoice_; }
   void chooseFile(int index);
+  // The folder whose documents list 1013 shows (empty: the current folder).
+  const std::string& folder() const { return folder_; }
+  // The user chose another folder: list 1013 shows its documents, the first
+  // chosen; "A&dd above file" is disabled while it lists none.
+  void chooseFolder(std::string folder);
+  // Grows whenever list 1013 gets other files, so a window knows to refill it.
+  int filesRevision() const { return filesRevision_; }
   // The items of list 1014, and the chosen one.
   static std::vector<std::string> graphItems();
   int graphChoice() const { return graphChoice_; }
@@ -94,6 +101,7 @@ class DietTrackerModel : public TrackerModel {
   std::string folder_;
   std::vector<std::string> files_;
   int fileChoice_ = -1;
+  int filesRevision_ = 0;
   int graphChoice_ = 0;
   std::array<PanelState, 3> panels_;  // 1016, 1017, 1018
 };

@@ -142,7 +142,9 @@ void TrackerModel::open() {
   ++namesRevision_;
   if (result.dates == DatesState::kMismatched) {
     datesMismatched_ = true;
-    messenger_.show(formatText(str(tracker_sid::kDatesMismatched), {trackerDatesFileName(fileName_), fileName_}),
+    // A damaged tracker file cannot match its dates; its own notice says enough.
+    if (!result.damaged)
+      messenger_.show(formatText(str(tracker_sid::kDatesMismatched), {trackerDatesFileName(fileName_), fileName_}),
                     MessageIcon::kWarning);
   }
   if (result.damaged) {

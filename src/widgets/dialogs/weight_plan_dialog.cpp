@@ -79,7 +79,7 @@ CWeightPlanDlg::CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, st
 QLayout* CWeightPlanDlg::buildLists() {
   files_ = new QListWidget(this);
   files_->setObjectName(QString::number(Model::kFileList));
-  for (const std::string& name : model_.files()) files_->addItem(toQString(name));
+  showFiles();
   plan_ = new QListWidget(this);
   plan_->setObjectName(QString::number(Model::kPlanList));
   for (QListWidget* list : {files_, plan_}) {
@@ -89,9 +89,13 @@ QLayout* CWeightPlanDlg::buildLists() {
 
   QLabel* filesLabel = staticText(psid::kDailyConsumption);
   filesLabel->setBuddy(files_);
+  auto* folder = commandButton(this, 0, psid::kChooseFolder);
+  folder->setObjectName(QStringLiteral("folder"));  // no number of its own
+  connect(folder, &QPushButton::clicked, this, &CWeightPlanDlg::chooseFolder);
   auto* left = new QVBoxLayout;
   left->addWidget(filesLabel);
   left->addWidget(files_);
+  left->addWidget(folder, 0, Qt::AlignLeft);
 
   auto* planTitle = new QHBoxLayout;
   planTitle->setSpacing(0);
@@ -206,6 +210,21 @@ QWidget* CWeightPlanDlg::buildProjection() {
   return box;
 }
 
+
+void CWeightPlanDlg::showFiles() {
+  const QSignalBlocker block(files_);
+  files_->clear();
+  for (const std::string& name : model_.files()) files_->addItem(toQString(name));
+  files_->setToolTip(toQString(model_.folder()));
+}
+
+void CWeightPlanDlg::chooseFolder() {
+  if (!askFolder_) return;
+  const std::optional<std::string> folder = askFolder_(this, std::string(str(psid::kChooseFolderTitle)), model_.folder());
+  if (!folder) return;
+  model_.chooseFolder(*folder);
+  showFiles();
+}
 
 void CWeightPlanDlg::showPlan() {
   const QSignalBlocker block(plan_);

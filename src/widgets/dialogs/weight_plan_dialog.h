@@ -1,6 +1,7 @@
 #pragma once
 // CWeightPlanDlg: the weight control planner (dialog 111), a window over
-// WeightPlanModel. The saved days of the working folder (list 129) join the plan
+// WeightPlanModel. The saved days of the working folder, or of another folder the
+// user chooses with "Fol&der...", (list 129) join the plan
 // (list 142) with "&Add to Plan" or a double click and leave it with "&Remove from
 // Plan"; the weight, activity and days spins and the projection texts follow at
 // once. Button 218 shows the caloric analysis graphs of the selected plan day.
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "models/weight_plan.h"
+#include "widgets/controls/folder_asker.h"
 #include "widgets/controls/model_dialog.h"
 
 class QListWidget;
@@ -34,10 +36,13 @@ class CWeightPlanDlg : public ModelDialog {
                  QWidget* parent = nullptr);
 
   const WeightPlanModel& model() const { return model_; }
+  void setFolderAsker(FolderAsker asker) { askFolder_ = std::move(asker); }
 
  public slots:
   // Print Plan (136): the plan printer prints the plan.
   void printPlan();
+  // "Fol&der...": list 129 shows the documents of the folder chosen.
+  void chooseFolder();
 
  protected:
   void confirm() override;
@@ -47,6 +52,7 @@ class CWeightPlanDlg : public ModelDialog {
   QWidget* buildStatus();
   QWidget* buildProjection();
   void showPlan();
+  void showFiles();
   void showGraphs();
 
   WeightPlanModel model_;
@@ -54,6 +60,7 @@ class CWeightPlanDlg : public ModelDialog {
   QListWidget* files_ = nullptr;
   QListWidget* plan_ = nullptr;
   QPushButton* print_ = nullptr;
+  FolderAsker askFolder_ = askFolderWithDialog;
 };
 
 }  // namespace px

@@ -7,6 +7,7 @@
 
 #include "domain/core/nutrient_catalog.h"
 #include "models/analysis_labels.h"
+#include "models/view_strings.h"
 #include "resources/string_table.h"
 #include "widgets/controls/qt_strings.h"
 
@@ -79,7 +80,9 @@ void AnalysisPainter::paintBoxes() {
     p_.drawLine(title.bottomLeft(), title.bottomRight());
     p_.drawLine(title.topRight(), title.bottomRight());
     const Rect room = labelRoom(g_.titleBand(box));
-    const FittedText text = fitColumnTitle(analysisColumnTitle(box), room.width(), measure());
+    // The percentages' title has a short form for a narrow column.
+    const std::string_view shortTitle = box % 5 == 4 ? str(vsid::kPercentTitleShort) : std::string_view();
+    const FittedText text = fitColumnTitle(analysisColumnTitle(box), shortTitle, room.width(), measure());
     drawText(room, text.text, Qt::AlignLeft | Qt::AlignVCenter, kTitleText);
   }
 }

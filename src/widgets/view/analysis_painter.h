@@ -49,7 +49,7 @@ class AnalysisPainter {
 };
 
 QRect toQRect(const Rect& r);
-// The title of column box 0..9 ("Nutrient", "Food", "Meal", "Day", "% RDA").
+// The title of column box 0..9 ("Nutrient", "Food", "Meal", "Day", "% of requirement").
 std::string analysisColumnTitle(int box);
 
 }  // namespace px

@@ -10,6 +10,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLegend>
@@ -33,6 +34,8 @@ constexpr int kLine = static_cast<int>(GraphType::kLine);
 constexpr int kArea = static_cast<int>(GraphType::kArea);
 constexpr int kPercentStyle = 2;
 constexpr int kMaxDrawnPoints = 2000;
+// Half the width of the band an area chart of one point is drawn as, in points.
+constexpr double kLonePointHalfWidth = 0.4;
 
 // Colour indices for sets and points that were given none.
 constexpr int kDefaultColors[] = {9, 12, 10, 14, 13, 11, 1, 4, 2, 6, 5, 3, 8, 7};
@@ -177,11 +180,14 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
           if (type == kArea) {
             v = std::max(0.0, v);
             if (percent) v = sums[idx] > 0 ? 100.0 * v / sums[idx] : 0.0;
-            lower->append(x(pt), base[idx]);
+            // A single point has no width to fill: it is drawn as a band around it.
+            if (p.points == 1) lower->append(x(pt) - kLonePointHalfWidth, base[idx]);
+            lower->append(x(pt) + (p.points == 1 ? kLonePointHalfWidth : 0), base[idx]);
             base[idx] += v;
             v = base[idx];
+            if (p.points == 1) upper->append(x(pt) - kLonePointHalfWidth, v);
           }
-          upper->append(x(pt), v);
+          upper->append(x(pt) + (type == kArea && p.points == 1 ? kLonePointHalfWidth : 0), v);
           low = std::min(low, v);
           high = std::max(high, v);
         }
@@ -209,7 +215,10 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
         axisX = cat;
       } else {
         auto* val = new QValueAxis;
-        val->setRange(1, std::max(2, p.total));
+        if (type == kArea && p.points == 1)
+          val->setRange(1 - 2 * kLonePointHalfWidth, 1 + 2 * kLonePointHalfWidth);
+        else
+          val->setRange(1, std::max(2, p.total));
         val->setLabelFormat("%d");
         // Ticks on whole point numbers only: 1, then every step of 1, 2 or 5 times a power of ten.
         const double span = std::max(1, p.total - 1);
@@ -300,6 +309,24 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
       pointFont.setPointSizeF(
           fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
+      // Where even the smallest size leaves no room for every label under its
+      // point (a long history: the plot's width, about four fifths of the chart's,
+      // shared by the points), every k-th point keeps its label, whole, rather
+      // than each showing a cut "…".
+      widest = 0;
+      const QFontMetricsF fitted(pointFont);
+      for (const QString& label : p.labels) widest = std::max(widest, fitted.horizontalAdvance(label));
+      const double plotRoom = 2 * room;
+      if (widest > plotRoom && plotRoom > 0) {
+        const int every = static_cast<int>(std::ceil(widest / plotRoom));
+        auto* thinned = new QCategoryAxis;
+        thinned->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        thinned->setStartValue(-0.5);
+        thinned->setRange(-0.5, p.points - 0.5);
+        for (int pt = 0; pt < p.points; pt += every) thinned->append(p.labels[pt], pt);
+        delete axisX;
+        axisX = thinned;
+      }
     }
     for (QAbstractAxis* axis : {axisX, static_cast<QAbstractAxis*>(axisY)}) {
       axis->setGridLineVisible(grid);
