@@ -111,6 +111,8 @@ ChartScript CaloricAnalysisModel::rightChart() const {
   return s;
 }
 
+ChartAxes CaloricAnalysisModel::leftChartAxes() { return {std::string(nutrientUnit(kProtein)), {}}; }
+
 ChartScript CaloricAnalysisModel::leftChart() const {
   ChartScript s;
   s.push_back(text("GraphTitle", std::string(str(vsid::kNutrientsFrom)) + label_));

@@ -90,6 +90,8 @@ class CaloricAnalysisModel {
   ChartScript rightChart() const;
   // The grams of protein, carbohydrate and fat, as bars.
   ChartScript leftChart() const;
+  // The axes of the bars: the values in grams.
+  static ChartAxes leftChartAxes();
   const std::string& label() const { return label_; }
 
  private:

@@ -8,9 +8,20 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace px {
+
+// What the axes of a bar, line or area chart stand for, where the chart's owner
+// knows it: the unit of the values ("lbs/kg", "g") and what the points along
+// the other axis are ("Entry", "Date"). Either may be empty; the chart titles
+// its axes with them.
+struct ChartAxes {
+  std::string valueUnit;
+  std::string pointCaption;
+  bool operator==(const ChartAxes&) const = default;
+};
 
 // What a "DrawMode" asks of a chart: kRedraw and kDraw both draw it from the current
 // data and settings, kPrint prints it as shown.
@@ -51,6 +62,9 @@ class ChartState {
   // Colour index 0..15 of set s (0-based), or -1 when none was given.
   int color(int set) const;
   const std::string& title() const { return title_; }
+  // The axes' meaning; kept until set again (a data reset keeps it).
+  void setAxes(ChartAxes axes) { axes_ = std::move(axes); }
+  const ChartAxes& axes() const { return axes_; }
   int graphType() const { return graphType_; }
   int graphStyle() const { return graphStyle_; }
   int gridStyle() const { return gridStyle_; }
@@ -81,6 +95,7 @@ class ChartState {
   std::size_t labelCursor_ = 0;   // next "LabelText" position
   std::size_t legendCursor_ = 0;  // next "LegendText" position
   std::string title_;
+  ChartAxes axes_;
   int graphType_ = 0;
   int graphStyle_ = 0;
   int gridStyle_ = 0;

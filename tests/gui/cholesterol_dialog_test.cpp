@@ -1,6 +1,7 @@
 // The cholesterol profile dialog (102) over a temporary settings file.
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,6 +62,30 @@ class CholesterolDialogTest : public QObject {
     QCOMPARE(bars(tc), (std::vector<float>{185, 207, 231, 207}));
     QCOMPARE(colors(tc), (std::vector<int>{2, 8, 12, 1}));
     QCOMPARE(colors(control<ChartControl>(dlg, 1002)->state()), (std::vector<int>{12, 8, 2, 1}));
+  }
+
+  void riskFieldAndItsLabelKeepTheirMargins() {
+    TempSettings s;
+    RecordingMessenger m;
+    CCholesterolDlg dlg(s.store, m);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QLabel* risk = control<QLabel>(dlg, 1019);
+    QLabel* label = nullptr;
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+      if (l->text().startsWith(QStringLiteral("Heart Disease Risk"))) label = l;
+    QVERIFY(label);
+    auto* save = control<QPushButton>(dlg, 1);
+    // The risk is as wide as its longest text, like the other value fields, not
+    // stretched to the dialog's edge.
+    QCOMPARE(risk->width(), risk->minimumWidth());
+    QVERIFY(risk->geometry().right() < save->geometry().right());
+    // The side's label and button keep to the right edge the dialog's margin and
+    // the gap between the values' columns (8 pixels), so the long label does not
+    // run up to the edge.
+    const int margin = dlg.layout()->contentsMargins().right() + 8;
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(save)})
+      QVERIFY2(dlg.width() - (w->geometry().right() + 1) >= margin, qPrintable(w->objectName()));
   }
 
   void eventsRedrawAndSaveStoresTheSixKeysInOrder() {

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QValueAxis>
+
+#include <cmath>
 #include <QtTest>
 
 #include "widgets/controls/button_3d.h"
@@ -55,6 +57,7 @@ class ControlsTest : public QObject {
   void chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole();
   void chartShowsPropertiesSetAfterDrawMode();
   void chartEmitsClickAndPrints();
+  void chartLeavesRoomForTheLastPointAndTitlesItsAxes();
   void spinRepeatsWhileHeldAndStepsOnceOnAClick();
   void spinKeysAndSideBySideArrows();
   void panelClampsFloodPercentAndKeepsProperties_data();
@@ -100,6 +103,29 @@ void ControlsTest::chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode() {
   chart.set("GridStyle", 0);
   chart.set("DrawMode", 2);
   QVERIFY(!chart.shownChart()->axes(Qt::Vertical)[0]->isGridLineVisible());
+}
+
+void ControlsTest::chartLeavesRoomForTheLastPointAndTitlesItsAxes() {
+  for (int n : {1, 12, 16, 37}) {
+    ChartControl chart;
+    chart.resize(400, 300);
+    chart.set("GraphType", 6);
+    chart.set("DataReset", 1);
+    chart.set("NumPoints", n);
+    for (int k = 0; k < n; ++k) chart.set("GraphData", 170 + k % 5);
+    chart.setAxes({"lbs/kg", "Entry"});
+    chart.set("DrawMode", 2);
+    auto* x = qobject_cast<QValueAxis*>(chart.shownChart()->axes(Qt::Horizontal).value(0));
+    QVERIFY2(x, qPrintable(QString::number(n)));
+    // Room beyond the first and the last point, and a tick (with its number) at the last.
+    QVERIFY(x->min() < 1);
+    QVERIFY(x->max() > n);
+    const double steps = (n - x->tickAnchor()) / x->tickInterval();
+    QCOMPARE(steps, std::round(steps));
+    QVERIFY(n - x->tickAnchor() >= 0 && n - x->tickAnchor() < x->tickInterval());
+    QCOMPARE(x->titleText(), QStringLiteral("Entry"));
+    QCOMPARE(chart.shownChart()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("lbs/kg"));
+  }
 }
 
 void ControlsTest::chartDrawsEachGraphType_data() {

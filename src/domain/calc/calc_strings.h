@@ -36,6 +36,7 @@ inline constexpr int kBmiAverageBar = 93038;   // "Avg."
 inline constexpr int kBmiObeseBar = 93039;     // "Obese"
 inline constexpr int kCauseTotalDeaths = 93040;  // first of the six causes, in combo order
 inline constexpr int kCentimetrePattern = 93046;  // "%1 cm"
+inline constexpr int kBmiAxis = 93047;            // "BMI", the unit of the chart's values
 
 // Target heart rate (dialog 140).
 inline constexpr int kHeartRateCaption = 93050;

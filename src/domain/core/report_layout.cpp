@@ -1,6 +1,7 @@
 #include "domain/core/report_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "domain/core/day.h"
 #include "domain/core/day_analysis.h"
@@ -53,14 +54,18 @@ class AnalysisLayout {
     normal_ = {f, 400, false};
     bold_ = {f, 700, false};
     title_ = {f * 5 / 4, 900, false};
+    black_ = {f, 900, false};
     fitHeading();
+    fitNumbers();
   }
 
   // The nutrient columns' texts are set in the printer font, made smaller where
-  // needed so that they leave a gap of half a character to their neighbour (with
-  // many nutrients the columns are narrow): the names and units of the heading
-  // all alike, each number on its own, down to half the height.
+  // needed so that they leave a gap to their neighbour (with many nutrients the
+  // columns are narrow), down to half the height: the names and units of the
+  // heading all alike, half a character apart; the numbers all alike, a digit
+  // apart, so that two long numbers side by side read as two.
   int columnRoom() const { return std::max(1, cols_.width - std::max(1, w_ / 2)); }
+  int numberRoom() { return std::max(1, cols_.width - std::max(1, measure_.textWidth(normal_, "0"))); }
 
   PrintFont fitted(const PrintFont& font, const std::string& s) { return fittedFont(measure_, font, s, columnRoom()); }
 
@@ -82,6 +87,39 @@ class AnalysisLayout {
     }
     headBold_.stretch = headNormal_.stretch = stretch;
     if (scale < 1.0) headBold_.height = headNormal_.height = std::max(1, static_cast<int>(normal_.height * scale));
+  }
+
+  // Every number of the printout is set in one size and width, the largest in
+  // which each of them, in the weight of its row (entries, bold meal totals, the
+  // black day total), fits its column: the numbers of a row look alike and a
+  // total's long number stands like its neighbours.
+  void fitNumbers() {
+    double scale = 1.0;
+    int stretch = 100;
+    auto need = [&](const PrintFont& font, const ExactNutrients& v) {
+      for (int n : selected_) {
+        const PrintFont f = fittedFont(measure_, font, nutrientAmountText(n, v[n]), numberRoom());
+        scale = std::min(scale, static_cast<double>(f.height) / font.height);
+        stretch = std::min(stretch, f.stretch);
+      }
+    };
+    for (int meal = 0; meal < kMealCount; ++meal) {
+      const CMeal& m = p_.day->meal(meal);
+      if (m.count() == 0) continue;
+      for (int k = 0; k < m.count(); ++k) need(normal_, foodAmounts(m.entry(k).food(), m.entry(k).amount()));
+      need(bold_, mealTotals(m));
+    }
+    need(black_, dayTotals(*p_.day));
+    numberScale_ = scale;
+    numberStretch_ = stretch;
+  }
+
+  // `font` as the numbers are set in it.
+  PrintFont numberFont(const PrintFont& font) const {
+    PrintFont f = font;
+    f.stretch = numberStretch_;
+    if (numberScale_ < 1.0) f.height = std::max(1, static_cast<int>(font.height * numberScale_));
+    return f;
   }
 
   std::vector<PrintedPage> run() {
@@ -127,16 +165,21 @@ class AnalysisLayout {
     c.y += h_;
   }
 
-  // The numbers of `v` in their columns, on the line of `font` at `y` (a number
-  // set smaller keeps to the foot of that line).
+  // The numbers of `v` in their columns, on the line of `font` at `y` (numbers
+  // set smaller keep to the foot of that line).
   void numbers(PrintedPage& pg, const PrintFont& font, int y, const ExactNutrients& v) {
     const int line = measure_.lineHeight(font);
+    const PrintFont f = numberFont(font);
+    const int top = y + line - measure_.lineHeight(f);
     for (int j = 0; j < count(); ++j) {
       const int nutrient = selected_[static_cast<std::size_t>(j)];
-      std::string s = nutrientAmountText(nutrient, v[nutrient]);
-      const PrintFont f = fitted(font, s);
-      pg.text(f, cols_.edge(j), y + line - measure_.lineHeight(f), std::move(s), Align::kRight);
+      pg.text(f, cols_.edge(j), top, nutrientAmountText(nutrient, v[nutrient]), Align::kRight);
     }
+  }
+
+  // The entry's text as printed: broken into the lines of the name column.
+  std::string entryText(const CFood& e) {
+    return wrappedEntryText(measure_, normal_, printedEntryParts(e), cols_.nameRight - x0_);
   }
 
   int entryHeight(const std::string& s) {
@@ -153,7 +196,7 @@ class AnalysisLayout {
         // The heading goes with the first entry still to print, so it never
         // stands alone at the bottom of a page.
         const int headingHeight = 2 * h_ / 3 + h_ / 3 + h_;
-        const int firstEntry = entry_ < m.count() ? entryHeight(printedEntryText(m.entry(entry_))) : 0;
+        const int firstEntry = entry_ < m.count() ? entryHeight(entryText(m.entry(entry_))) : 0;
         if (breakBefore(c, c.y + 2 * h_ <= bottom_ && c.y + headingHeight + firstEntry < bottom_)) return false;
         c.y += 2 * h_ / 3;
         pg.text(bold_, cols_.left, c.y, text(kMealNames + meal_));
@@ -196,7 +239,7 @@ class AnalysisLayout {
     PrintedPage& pg = c.page;
     for (; entry_ < m.count(); ++entry_) {
       const CFood& e = m.entry(entry_);
-      const std::string s = printedEntryText(e);
+      const std::string s = entryText(e);
       const int height = entryHeight(s);
       const bool fits = c.y + height < bottom_;
       if (!fits && !forceFirst && !c.bodyEmpty) return;
@@ -233,9 +276,8 @@ class AnalysisLayout {
     const int L = cols_.left;
     c.y += h_;
     if (count() > 0) {
-      const PrintFont black{normal_.height, 900, false};
-      pg.text(black, L, c.y, text(kDayTotal));
-      numbers(pg, black, c.y, total);
+      pg.text(black_, L, c.y, text(kDayTotal));
+      numbers(pg, black_, c.y, total);
     }
     c.y += h_;
     pg.text(normal_, L, c.y, text(kDayFat) + std::to_string(fatPercent(total)) + "%");
@@ -255,7 +297,9 @@ class AnalysisLayout {
   std::vector<int> selected_;
   AnalysisColumns cols_;
   int h_ = 1, w_ = 0, g_ = 0, bottom_ = 0, x0_ = 0;
-  PrintFont normal_, bold_, title_;
+  PrintFont normal_, bold_, black_, title_;
+  double numberScale_ = 1.0;  // the numbers' height and width (see fitNumbers)
+  int numberStretch_ = 100;
   PrintFont headBold_, headNormal_;  // the nutrient columns' names and units
   // The printing state, carried from page to page.
   int meal_ = 0;
@@ -278,16 +322,90 @@ AnalysisColumns analysisColumns(int pageWidth, int dpiX, int selected) {
   return c;
 }
 
-std::string printedEntryText(const CFood& entry) {
-  const std::string name = foodNameText(entry.food());
-  const std::size_t semicolon = name.find(';');
-  std::string s = semicolon == std::string::npos ? name : name.substr(semicolon + 1);
+PrintedEntryParts printedEntryParts(const CFood& entry) {
+  const std::string text = foodNameText(entry.food());
+  const std::size_t semicolon = text.find(';');
+  PrintedEntryParts parts;
+  parts.name = semicolon == std::string::npos ? text : text.substr(semicolon + 1);
   const std::string servings = quantityText(foodPortions(entry.food(), entry.amount()));
-  if (isBuiltInFood(entry.food()))
-    s += " x " + servings;
-  else
-    s += " [ x " + servings + "]";
-  return s;
+  if (isBuiltInFood(entry.food())) {
+    // A built-in name ends in its portion in brackets, which goes with the servings.
+    const std::size_t bracket = parts.name.rfind(" [");
+    if (bracket != std::string::npos && parts.name.back() == ']') {
+      parts.portion = parts.name.substr(bracket);
+      parts.name.erase(bracket);
+    }
+    parts.portion += " x " + servings;
+  } else {
+    parts.portion = " [ x " + servings + "]";
+  }
+  return parts;
+}
+
+std::string printedEntryText(const CFood& entry) {
+  const PrintedEntryParts parts = printedEntryParts(entry);
+  return parts.name + parts.portion;
+}
+
+namespace {
+
+// Greedy filling of lines with words: `lines` grows by the words of `text`, each
+// after a blank on the last line while it fits, else on a new line; a word wider
+// than `width` is cut between its letters (never inside a UTF-8 sequence).
+void fillLines(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width,
+               std::vector<std::string>& lines) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string word(text.substr(i, end - i));
+    i = end;
+    if (!lines.empty() && !lines.back().empty()) {
+      const std::string joined = lines.back() + " " + word;
+      if (measure.textWidth(font, joined) <= width) {
+        lines.back() = joined;
+        continue;
+      }
+    }
+    if (lines.empty() || !lines.back().empty()) lines.emplace_back();
+    while (measure.textWidth(font, word) > width && word.size() > 1) {
+      std::size_t cut = word.size() - 1;
+      while (cut > 1 && (measure.textWidth(font, std::string_view(word).substr(0, cut)) > width ||
+                         (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80))
+        --cut;
+      while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+      if (cut == 0) break;
+      lines.back() = word.substr(0, cut);
+      lines.emplace_back();
+      word.erase(0, cut);
+    }
+    lines.back() = word;
+  }
+}
+
+}  // namespace
+
+std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const PrintedEntryParts& parts, int width) {
+  width = std::max(1, width);
+  std::vector<std::string> lines;
+  fillLines(measure, font, parts.name, width, lines);
+  std::string portion = parts.portion;
+  portion.erase(0, portion.find_first_not_of(' '));
+  if (!portion.empty()) {
+    if (!lines.empty() && measure.textWidth(font, lines.back() + " " + portion) <= width)
+      lines.back() += " " + portion;
+    else if (measure.textWidth(font, portion) <= width)
+      lines.push_back(portion);
+    else
+      fillLines(measure, font, portion, width, lines);
+  }
+  std::string out;
+  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+  return out;
 }
 
 std::vector<PrintedPage> layoutAnalysis(const AnalysisPrintout& printout, const PageMetrics& page,

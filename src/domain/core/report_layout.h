@@ -41,6 +41,21 @@ AnalysisColumns analysisColumns(int pageWidth, int dpiX, int selected);
 // "]" for any other.
 std::string printedEntryText(const CFood& entry);
 
+// printedEntryText in its two parts: the name, and what follows it (the portion
+// in brackets with its multiplier, " [portion] x 1.6", or " [ x 1.0]").
+struct PrintedEntryParts {
+  std::string name;
+  std::string portion;
+};
+PrintedEntryParts printedEntryParts(const CFood& entry);
+
+// The lines `parts` takes in `width` pixels of `font`, joined by line breaks: the
+// name breaks between its words, and the portion goes whole on the name's last
+// line or, where that is too full, on a line of its own. Only a portion wider
+// than the whole width is broken, between its words, and a word wider than that
+// between its letters.
+std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const PrintedEntryParts& parts, int width);
+
 struct AnalysisPrintout {
   const CDay* day = nullptr;
   std::string path;               // the document's full path, empty when it has none

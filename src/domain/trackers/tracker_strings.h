@@ -38,6 +38,11 @@ inline constexpr int kGraphBar = 91134;           // "Bar"
 inline constexpr int kGraphArea = 91135;          // "Area"
 inline constexpr int kAddUserFirst = 91136;       // "Please add a user."
 inline constexpr int kInitialWeight = 91137;      // %1 = the user's name
+// The captions of a tracker graph's axes.
+inline constexpr int kEntryAxis = 91141;          // "Entry": points numbered in entry order
+inline constexpr int kDateAxis = 91142;           // "Date": points labelled with their dates
+inline constexpr int kPressureUnit = 91143;       // "mmHg"
+inline constexpr int kPercentUnit = 91144;        // "%"
 inline constexpr int kWeightTrend = 91138;        // %1 name, %2 entries
 inline constexpr int kWeightGraph = 91139;        // %1 name
 inline constexpr int kWeightDays = 91140;         // %1 name, %2 days from the first entry to the last

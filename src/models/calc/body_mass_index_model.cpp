@@ -56,6 +56,7 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
 void BodyMassIndexModel::labelChart() {
   for (const Bar& bar : kBars) chart_.setText("LabelText", str(bar.labelText));
   for (const Bar& bar : kBars) chart_.set("ColorData", bar.color);
+  chart_.setAxes({std::string(str(calc_sid::kBmiAxis)), {}});
 }
 
 std::string BodyMassIndexModel::controlText(int control) const {

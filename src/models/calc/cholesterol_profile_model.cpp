@@ -89,6 +89,7 @@ void CholesterolProfileModel::drawChart(Lipid m) {
   chart.set("NumPoints", 4);
   for (int color : m == Lipid::kHdl ? kHdlChartColors : kChartColors) chart.set("ColorData", color);
   for (int label : kChartLabels) chart.setText("LabelText", str(label));
+  chart.setAxes({std::string(str(calc_sid::kMgPerDl)), {}});
   for (int row : {kNormBot, kNormMid, kNormTop})
     chart.set("GraphData", LipidNorms[static_cast<int>(m)][sex_][row][ageGroup_]);
   chart.set("GraphData", value(m));

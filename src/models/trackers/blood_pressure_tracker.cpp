@@ -83,6 +83,8 @@ void BloodPressureTrackerModel::takeLatestReading() {
   }
 }
 
+std::string BloodPressureTrackerModel::valueUnit() const { return std::string(str(tracker_sid::kPressureUnit)); }
+
 void BloodPressureTrackerModel::afterSelection() {
   if (currentRecord()) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, entryCount() > 0);
   takeLatestReading();

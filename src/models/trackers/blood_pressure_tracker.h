@@ -59,6 +59,7 @@ class BloodPressureTrackerModel : public TrackerModel {
 
  protected:
   void afterSelection() override;
+  std::string valueUnit() const override;
   std::vector<int> firstUserEnables() const override {
     return {kDeleteUserButton, kAddReadingButton, kPrintButton};
   }

@@ -134,10 +134,15 @@ std::vector<std::string> DietTrackerModel::graphItems() {
   return {std::string(str(tracker_sid::kCaloricPercentage)), std::string(str(tracker_sid::kCaloriesFromNutrient))};
 }
 
+std::string DietTrackerModel::valueUnit() const {
+  return std::string(graphChoice_ == 0 ? str(tracker_sid::kPercentUnit) : nutrientUnit(kEnergy));
+}
+
 void DietTrackerModel::chooseGraph(int item) {
   if (item < 0 || item > 1) return;
   graphChoice_ = item;
   chartState().set("GraphStyle", item == 0 ? 2 : 0);
+  chartState().setAxes({valueUnit(), chartState().axes().pointCaption});
   chartState().setDrawMode(DrawMode::kRedraw);
 }
 

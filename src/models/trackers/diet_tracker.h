@@ -89,6 +89,8 @@ class DietTrackerModel : public TrackerModel {
 
  protected:
   void afterSelection() override;
+  // Calories, or the percent of a day's Calories when the shares are shown.
+  std::string valueUnit() const override;
   std::vector<int> firstUserEnables() const override { return {kDeleteUserButton, kAddFileButton}; }
   std::vector<int> lastUserDisables() const override {
     return {kDeleteUserButton, kAddFileButton, kClearAllButton, kDeleteLastButton};

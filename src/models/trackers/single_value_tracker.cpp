@@ -172,6 +172,8 @@ void WeightTrackerModel::chooseGraphType(int item) {
   refreshGraphDisplay();
 }
 
+std::string WeightTrackerModel::valueUnit() const { return std::string(str(tracker_sid::kWeightUnit)); }
+
 void WeightTrackerModel::refreshGraphDisplay() {
   ChartState& c = chartState();
   c.set("GridStyle", c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);

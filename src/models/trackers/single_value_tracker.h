@@ -94,6 +94,7 @@ class WeightTrackerModel : public SingleValueTrackerModel {
 
  protected:
   void refreshGraphDisplay() override;
+  std::string valueUnit() const override;
 
  private:
   int graphChoice_ = 0;

@@ -239,6 +239,7 @@ void TrackerModel::fillChartData(int sets) {
   c.set("NumPoints", n);
   if (sets > 1) c.set("NumSets", sets);
   labelPoints();
+  c.setAxes({valueUnit(), std::string(str(r && r->anyDated() ? tracker_sid::kDateAxis : tracker_sid::kEntryAxis))});
   if (n == 0) {
     for (int i = 1; i <= sets; ++i) {
       if (sets > 1) c.set("ThisSet", i);

@@ -159,8 +159,12 @@ class TrackerModel {
   // entries, each point is labelled with its entry's date ("12-25", or
   // "2025-12-25" when the entries span more than one year), an undated one with
   // its number.
+  // It also titles the chart's axes: the points as dates or entries, the values
+  // with valueUnit().
   void fillChartData(int sets);
   void labelPoints();
+  // The unit of the graphed values, where the tracker knows it; none by default.
+  virtual std::string valueUnit() const { return {}; }
 
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }

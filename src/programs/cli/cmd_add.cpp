@@ -14,6 +14,7 @@
 #include "domain/core/printable_text.h"
 #include "domain/core/typed_amount.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 
 namespace px::cli {
 
@@ -91,11 +92,13 @@ int runAdd(const Args& args) {
 
   CDay day;
   const FileStatus read = loadDayFile(path, day);
-  if (!read.ok() && read.error != FileError::kNotFound) return bad(documentOpenErrorText(read.error, path));
+  // A day not saved yet starts empty; a folder or pipe in its place is no day.
+  if (!read.ok() && !(read.error == FileError::kNotFound && nothingAt(path)))
+    return reportFileProblem(path, readProblem(path, read.error, FileKind::kSavedDay));
   if (!read.ok()) day = CDay();
   day.meal(*meal).add(food, *amount.grams);
   const FileStatus saved = saveDayFile(path, day);
-  if (!saved.ok()) return bad(documentSaveErrorText(saved.error, path));
+  if (!saved.ok()) return reportFileProblem(path, writeProblem(path, saved.error));
   std::cout << mealName(*meal) << '\t' << food << '\t' << *amount.grams << '\n';
   return 0;
 }

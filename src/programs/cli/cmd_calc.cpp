@@ -27,6 +27,7 @@
 #include "models/calc/caloric_need_model.h"
 #include "models/calc/target_heart_rate_model.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 #include "domain/core/analysis_state.h"
 #include "domain/core/ascii_text.h"
 #include "domain/core/day.h"
@@ -453,11 +454,7 @@ int runCalc(const Args& args) {
   CDay day;
   if (dayPath) {
     const FileStatus status = loadDayFile(*dayPath, day);
-    if (!status.ok()) {
-      std::string text = documentOpenErrorText(status.error, *dayPath);
-      std::replace(text.begin(), text.end(), '\n', ' ');
-      return fail(text);
-    }
+    if (!status.ok()) return reportFileProblem(*dayPath, readProblem(*dayPath, status.error, FileKind::kSavedDay));
   }
   std::optional<Calculator> calculator = calculatorNamed(name, day);
   Calculator& c = *calculator;

@@ -13,6 +13,7 @@
 #include "domain/core/intake_preference.h"
 #include "domain/core/requirements.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 #include "domain/core/analysis_strings.h"
 #include "domain/core/day.h"
 #include "domain/core/csv_text.h"
@@ -43,12 +44,6 @@ void dayUsage(std::ostream& out) {
          "             Export Day as CSV writes): a header line, then one line per entry,\n"
          "             meal by meal: the meal, the food's number and name, the grams, the\n"
          "             portions and the entry's 28 nutrients\n";
-}
-
-// A message for standard error on one line.
-std::string oneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
 }
 
 std::string dayTotalLabel() { return std::string(str(analysis_sid::kTotalForDay)); }
@@ -195,8 +190,7 @@ int runDay(const Args& args) {
   const FileStatus status = loadDayFile(path, day);
   int exitStatus = 0;
   if (!status.ok()) {
-    std::cerr << "palatix-cli: " << oneLine(documentOpenErrorText(status.error, path)) << "\n";
-    exitStatus = 2;
+    exitStatus = reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
   } else if (csv) {
     printCsv(std::cout, day);
   } else if (entries) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/food.h"
@@ -87,10 +88,7 @@ int runMenu(const Args& args) {
   const MenuRunResult result = GenerateMenu(editor, calories.value_or(0), random);
 
   const FileStatus saved = saveDayFile(output, day);
-  if (!saved.ok()) {
-    std::cerr << "palatix-cli menu: " << documentSaveErrorText(saved.error, output) << "\n";
-    return 2;
-  }
+  if (!saved.ok()) return reportFileProblem(output, writeProblem(output, saved.error));
 
   std::cout << "seed " << usedSeed << ", target " << result.target << " " << nutrientUnit(kEnergy) << "\n";
   std::cout << nutrientLongName(kEnergy) << " " << nutrientAmountText(kEnergy, dayTotals(day)[kEnergy]) << " "

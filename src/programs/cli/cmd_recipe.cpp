@@ -13,6 +13,7 @@
 #include "domain/core/personal_food_store.h"
 #include "domain/core/recipe.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 
 namespace px::cli {
 
@@ -92,7 +93,7 @@ int runRecipe(const Args& args) {
   if (!named) return bad("--name is missing");
   CDay day;
   const FileStatus st = loadDayFile(path, day);
-  if (!st.ok()) return bad(documentOpenErrorText(st.error, path));
+  if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
   const RecipeResult made = recipeFood(day.meal(*meal), request);
   if (!made.food) return bad(made.error);
   PersonalFoodStore* store = PersonalFoodStore::current();

@@ -10,6 +10,7 @@
 #include "domain/core/intake_preference.h"
 #include "domain/core/requirements.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
 #include "domain/core/food_suggestions.h"
@@ -103,12 +104,7 @@ int runSuggest(const Args& args) {
 
   CDay day;
   const FileStatus status = loadDayFile(path, day);
-  if (!status.ok()) {
-    std::string text = documentOpenErrorText(status.error, path);
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::cerr << "palatix-cli: " << text << "\n";
-    return 2;
-  }
+  if (!status.ok()) return reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
 
   const SettingsStore settings(defaultSettingsPath());
   bool stored = false;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 #include "domain/core/atomic_file.h"
 #include "domain/core/printable_text.h"
 #include "domain/trackers/tracker_csv.h"
@@ -107,33 +108,29 @@ bool resolveKind(const std::string& file, std::optional<TrackerKind>& kind, std:
 }
 
 // Reads the file `path` whole into `out`, up to `limit` bytes; false with the
-// message in `error` when it cannot. A pipe or other special file is not opened
+// reason in `reason` when it cannot. A pipe or other special file is not opened
 // (it could block, or never end); `-` is the way to read standard input.
-bool readInput(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
-  const std::string name = shown(path);
+bool readInput(const std::string& path, std::size_t limit, FileKind kind, std::string& out, std::string* reason) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
-    *error = "cannot read " + name + ": " + errorText(fileErrorFromErrno(errno, /*writing=*/false));
-    return false;
-  }
-  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode)) {
-    *error = "cannot read " + name + ": it is " + (S_ISCHR(st.st_mode) ? "a device" : "a pipe") +
-             ", which is not read by name; give - to read standard input instead (for example: cat a.csv | "
-             "palatix-cli tracker import - wt.dat)";
+    *reason = readProblem(path, fileErrorFromErrno(errno, /*writing=*/false), kind);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    *error = "cannot read " + name + ": not a regular file";
+    *reason = readProblem(path, FileError::kInvalidName, kind);
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode))
+      *reason += "; it is not read by name: give - to read standard input instead (for example: cat a.csv | "
+                 "palatix-cli tracker import - wt.dat)";
     return false;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-    *error = "cannot read " + name + ": it is larger than " + mebibytes(limit) + ", the most this command reads";
+    *reason = "larger than " + mebibytes(limit) + ", the most this command reads";
     return false;
   }
   Bytes bytes;
   const FileStatus read = readWholeFile(path, bytes, limit);
   if (!read.ok()) {
-    *error = "cannot read " + name + ": " + errorText(read.error);
+    *reason = readProblem(path, read.error, kind);
     return false;
   }
   out.assign(bytes.begin(), bytes.end());
@@ -165,7 +162,8 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
   std::string content;
-  if (!readInput(file, kMaxTrackerFileBytes, content, &error)) return bad(error);
+  if (!readInput(file, kMaxTrackerFileBytes, FileKind::kTrackerFile, content, &error))
+    return reportFileProblem(file, error);
   const Bytes bytes(content.begin(), content.end());
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);
@@ -189,9 +187,11 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
   std::string csv;
-  const bool read = csvPath == "-" ? readStandardInput(kMaxCsvBytes, csv, &error)
-                                   : readInput(csvPath, kMaxCsvBytes, csv, &error);
-  if (!read) return bad(error + "; " + shown(file) + " was not changed");
+  if (csvPath == "-") {
+    if (!readStandardInput(kMaxCsvBytes, csv, &error)) return bad(error + "; " + shown(file) + " was not changed");
+  } else if (!readInput(csvPath, kMaxCsvBytes, FileKind::kCsv, csv, &error)) {
+    return reportFileProblem(csvPath, error + "; " + shown(file) + " was not changed");
+  }
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);
   if (!parsed.ok) {
@@ -201,7 +201,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   }
   const FileStatus saved = collection->save(file);
   if (!saved.ok())
-    return bad("cannot write " + shown(file) + ": " + errorText(saved.error) + "; it was not changed");
+    return reportFileProblem(file, writeProblem(file, saved.error) + "; it was not changed");
   return 0;
 }
 

@@ -33,6 +33,7 @@ CaloricAnalysisDialog::CaloricAnalysisDialog(const CaloricAnalysisModel& model, 
     connect(chart, &ChartControl::clicked, this, &QDialog::accept);
   }
   play(*right_, model_.rightChart());
+  left_->setAxes(CaloricAnalysisModel::leftChartAxes());
   play(*left_, model_.leftChart());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -60,6 +61,11 @@ void ChartControl::adopt(const ChartState& state) {
 
 void ChartControl::setText(std::string_view property, std::string_view text) {
   state_.setText(property, text);
+  scheduleRedraw();
+}
+
+void ChartControl::setAxes(ChartAxes axes) {
+  state_.setAxes(std::move(axes));
   scheduleRedraw();
 }
 

@@ -48,6 +48,8 @@ class ChartControl : public QWidget {
 
   void set(std::string_view property, double value);
   void setText(std::string_view property, std::string_view text);
+  // What the axes stand for (see ChartAxes).
+  void setAxes(ChartAxes axes);
   double get(std::string_view property) const { return state_.get(property); }
   const ChartState& state() const { return state_; }
   // Takes over a whole state that a model has set property by property, then acts

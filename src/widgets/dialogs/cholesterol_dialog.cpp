@@ -72,8 +72,10 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   person->addWidget(ageGroup_, 1, 1, 1, 2, Qt::AlignLeft);
   person->setColumnStretch(3, 1);
 
+  // The risk is a value field like the others: as wide as its longest text.
   QLabel* riskText = addValueText(Model::kRiskText, QStringLiteral("Very Low (0.5 times average)"));
   riskText->setAlignment(Qt::AlignCenter);
+  riskText->setMaximumWidth(riskText->minimumWidth());
 
   auto* estimate = new QPushButton(qstr(calc_sid::kEstimateLdl), this);
   estimate->setObjectName(QString::number(Model::kEstimateButton));
@@ -87,7 +89,7 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   side->addLayout(person);
   side->addSpacing(10);
   side->addWidget(staticText(calc_sid::kHeartRiskLabel));
-  side->addWidget(riskText);
+  side->addWidget(riskText, 0, Qt::AlignLeft);
   side->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(estimate);
@@ -95,6 +97,9 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   buttons->addWidget(save);
   side->addLayout(buttons);
 
+  // The side keeps the room to the dialog's edge that the values keep to the
+  // side, so that its long label and the Save button do not run to the edge.
+  side->setContentsMargins(0, 0, values->horizontalSpacing(), 0);
   auto* top = new QHBoxLayout;
   top->addLayout(values);
   top->addSpacing(16);

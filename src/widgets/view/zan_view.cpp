@@ -123,6 +123,9 @@ QListWidget* ownerDrawnList(QWidget* parent, const char* name) {
   list->setUniformItemSizes(false);
   list->setResizeMode(QListView::Adjust);
   list->setLayoutMode(QListView::Batched);
+  // A long list lays out 5,000 items a turn of the event loop: few turns for tens of
+  // thousands of foods, each a few milliseconds, the first one painted at once.
+  list->setBatchSize(5000);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -143,16 +143,16 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
 
 TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   ScratchFolder dir;
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  if (!dir.mountTmpfs("64k")) GTEST_SKIP() << "cannot mount a tmpfs here";
   const std::string path = dir.file("userfood.txt");
   writeText(path, "\"A\",1\n");
   PersonalFoodStore store(path);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ASSERT_TRUE(dir.remountReadOnly());
   const auto w = store.append(foodNamed("B"));
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.empty());
   EXPECT_EQ(fileText(path), "\"A\",1\n");
+  EXPECT_EQ(personalFoodDatabase()->count(), 1);
 }
 
 // --- Recipes ---------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // A measurer with fixed metrics for page layout tests: every character of a font
 // 60 pixels high is `charWidth` pixels wide (bold ones one more), in proportion
 // for other heights and stretches; a line is the font's height, and wrapping breaks at blanks
-// like a word processor does.
+// and line breaks like a word processor does.
 
 #include <string>
 #include <string_view>
@@ -25,8 +25,10 @@ class FixedMeasure : public PrintMeasure {
   int lineHeight(const PrintFont& font) override { return font.height; }
   int externalLeading(const PrintFont&) override { return leading_; }
 
-  // Number of lines `text` takes wrapped into `width`.
+  // Number of lines `text` takes wrapped into `width`; a line break starts a new line.
   int lines(const PrintFont& font, std::string_view text, int width) {
+    if (const std::size_t brk = text.find('\n'); brk != std::string_view::npos)
+      return lines(font, text.substr(0, brk), width) + lines(font, text.substr(brk + 1), width);
     int count = 1, used = 0;
     std::size_t i = 0;
     while (i < text.size()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "domain/core/day.h"
@@ -47,9 +48,15 @@ std::vector<const DrawOp*> textsOf(const PrintedPage& page) {
   return out;
 }
 
+// An entry's text as its lines read on one: their breaks as blanks.
+std::string onOneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
 const DrawOp* findText(const PrintedPage& page, const std::string& text) {
   for (const auto& op : page.ops)
-    if (op.text == text) return &op;
+    if (onOneLine(op.text) == text) return &op;
   return nullptr;
 }
 
@@ -153,6 +160,34 @@ TEST(AnalysisLayout, LongNameWrapsAndItsNumbersSitOnTheLastLine) {
   EXPECT_TRUE(marker);
 }
 
+TEST(AnalysisLayout, NameBreaksBetweenItsWordsAndKeepsItsPortionWhole) {
+  FixedMeasure measure;  // 10 pixels a character
+  const PrintFont font{60, 400, false};
+  const PrintedEntryParts soup{"Soup, tomato, prepared", " [6 fl oz] x 1.6"};
+  struct Case {
+    PrintedEntryParts parts;
+    int chars;  // the column's width in characters
+    std::string lines;
+  } cases[] = {
+      {soup, 40, "Soup, tomato, prepared [6 fl oz] x 1.6"},
+      {soup, 25, "Soup, tomato, prepared\n[6 fl oz] x 1.6"},
+      {soup, 15, "Soup, tomato,\nprepared\n[6 fl oz] x 1.6"},
+      // Only a portion wider than the column breaks, between its words.
+      {soup, 10, "Soup,\ntomato,\nprepared\n[6 fl oz]\nx 1.6"},
+      {{"My stew", " [ x 1.0]"}, 8, "My stew\n[ x 1.0]"},
+      // A word wider than the column is cut between its letters.
+      {{"Supercalifragilistic", " x 1.0"}, 8, "Supercal\nifragili\nstic\nx 1.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_EQ(wrappedEntryText(measure, font, c.parts, c.chars * 10), c.lines);
+  }
+  // A built-in food's portion in brackets goes with its servings.
+  const PrintedEntryParts milk = printedEntryParts(CFood(kMilk, 488));
+  EXPECT_EQ(milk.name + milk.portion, printedEntryText(CFood(kMilk, 488)));
+  EXPECT_EQ(milk.portion, " [1 cup] x 2.0");
+}
+
 TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
   // Large amounts in 28 narrow columns: each number is set smaller where needed,
   // so that it ends at its edge and starts after the column to its left.
@@ -162,6 +197,7 @@ TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
   const AnalysisColumns cols = analysisColumns(5100, 600, 28);
   const auto pages = layoutAnalysis(printoutOf(day, 28), letterPage(), measure);
   int numbers = 0, smaller = 0;
+  std::optional<PrintFont> numberFont;
   for (const auto& page : pages)
     for (const auto* op : textsOf(page)) {
       if (op->align != DrawOp::Align::kRight || op->x <= cols.nameRight || op->text.rfind("File name", 0) == 0) continue;
@@ -170,6 +206,16 @@ TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
       EXPECT_GT(op->x - measure.textWidth(op->font, op->text), cols.edge(j - 1)) << op->text;
       ++numbers;
       if (op->font.height < 60) ++smaller;
+      // Every number in one size and width, whatever the weight of its row
+      // (entries, the bold meal total, the black day total).
+      if (op->text.find_first_not_of("0123456789.") != std::string::npos) continue;
+      if (!numberFont) numberFont = op->font;
+      EXPECT_EQ(op->font.height, numberFont->height) << op->text;
+      EXPECT_EQ(op->font.stretch, numberFont->stretch) << op->text;
+      // A digit's room, of the entries' font, to the column on the left.
+      EXPECT_GE(op->x - measure.textWidth(op->font, op->text) - cols.edge(j - 1),
+                measure.textWidth(PrintFont{60, 400, false}, "0"))
+          << op->text;
     }
   EXPECT_GT(numbers, 28 * 8);
   EXPECT_GT(smaller, 0);
@@ -225,7 +271,7 @@ void checkPaging(const CDay& day, const PageMetrics& page, int fontHeight, Fixed
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const DrawOp& op = *texts[i];
       if (op.kind == DrawOp::Kind::kWrappedText) {
-        printed.push_back(op.text);
+        printed.push_back(onOneLine(op.text));
         EXPECT_LT(op.y + measure.wrappedHeight(op.font, op.text, op.x2 - op.x), bottom);
       }
       for (int meal = 0; meal < kMealCount; ++meal) {

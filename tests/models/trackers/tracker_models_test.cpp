@@ -613,6 +613,32 @@ TEST_F(TrackerModels, AnEntryFromBeforeDatesMakesTheGraphCountEntries) {
   EXPECT_EQ(w.chart().labels(), (std::vector<std::string>{"1", "03-01"}));
 }
 
+TEST_F(TrackerModels, GraphAxesSayWhatThePointsAreAndTheirUnit) {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).append(150);
+  ASSERT_TRUE(t.save("wt.dat").ok());
+  Weight w(messages);
+  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lbs/kg", "Entry"}));  // an entry from before dates
+  addWeight(w, "149");
+  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lbs/kg", "Date"}));
+  // Glucose readings carry no unit.
+  Sugar s(messages);
+  addUser(s, "Fasting");
+  EXPECT_EQ(s.chart().axes(), (ChartAxes{"", "Entry"}));
+  Pressure p(messages);
+  addUser(p, "Ann");
+  EXPECT_EQ(p.chart().axes().valueUnit, "mmHg");
+  // The diet graph's unit follows what it shows: shares, or Calories.
+  Diet d(messages);
+  addUser(d, "Ann");
+  EXPECT_EQ(d.chart().axes().valueUnit, "%");
+  d.chooseGraph(1);
+  EXPECT_EQ(d.chart().axes(), (ChartAxes{"Calories", "Entry"}));
+  d.chooseGraph(0);
+  EXPECT_EQ(d.chart().axes().valueUnit, "%");
+}
+
 TEST_F(TrackerModels, DatesThatDoNotMatchAreShownUndatedAndKeptAside) {
   {
     Weight w(messages);

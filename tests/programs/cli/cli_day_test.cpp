@@ -207,22 +207,31 @@ TEST_F(CliTest, TableUsesTheDefaultsWhenNothingIsStoredAndWritesNoSettings) {
 TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
   std::ofstream(dir.file("junk.vx4"), std::ios::binary) << "not a day at all";
   const std::string missing = dir.file("none.vx4");
-  auto notFoundText = [](const std::string& path) {
-    std::string text = documentOpenErrorText(FileError::kNotFound, path);
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-  };
-  const std::string notFound = notFoundText(missing);
   // A FIFO is refused at once instead of waited on.
   const std::string fifo = dir.file("fifo.vx4");
   ASSERT_TRUE(testing::makeFifo(fifo));
+  const std::string folder = dir.file("days.vx4");
+  std::filesystem::create_directory(folder);
+  const std::string damaged = "unexpected file format: damaged, or not a saved day (.vx4)";
   struct Case {
     std::string args;
     std::string err;  // exact text, or empty to check only that it is one line
   } cases[] = {
-      {"day '" + missing + "'", "palatix-cli: " + notFound + "\n"},
-      {"day junk.vx4", "palatix-cli: Unexpected file format.\n"},
-      {"day '" + fifo + "'", "palatix-cli: " + notFoundText(fifo) + "\n"},
+      {"day '" + missing + "'", "palatix-cli: " + missing + ": no such file\n"},
+      {"day junk.vx4", "palatix-cli: junk.vx4: " + damaged + "\n"},
+      {"day '" + fifo + "'", "palatix-cli: " + fifo + ": is a pipe, not a regular file\n"},
+      {"day '" + folder + "'", "palatix-cli: " + folder + ": is a folder, not a regular file\n"},
+      // Every command that reads a saved day says it the same way.
+      {"suggest junk.vx4", "palatix-cli: junk.vx4: " + damaged + "\n"},
+      {"suggest days.vx4", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"calc pyramid --day junk.vx4", "palatix-cli: junk.vx4: " + damaged + "\n"},
+      {"calc pyramid --day days.vx4", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"recipe days.vx4 --meal 1 --name Soup --servings 2",
+       "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"recipe junk.vx4 --meal 1 --name Soup --servings 2", "palatix-cli: junk.vx4: " + damaged + "\n"},
+      {"menu -o days.vx4", "palatix-cli: days.vx4: cannot be written: it is a folder, not a regular file\n"},
+      {"add days.vx4 --meal 1 --food 0 --amount 100", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"add junk.vx4 --meal 1 --food 0 --amount 100", "palatix-cli: junk.vx4: " + damaged + "\n"},
       {"day", ""},
       {"day --bogus day.vx4", ""},
       {"day a.vx4 b.vx4", ""},

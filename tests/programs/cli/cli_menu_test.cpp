@@ -47,14 +47,14 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
 
   const Result unwritable = run("--seed 1 -o " + folder.file("no/such/folder/m.vx4"));
   EXPECT_EQ(unwritable.status, 2);
-  EXPECT_FALSE(unwritable.err.empty());
+  EXPECT_EQ(unwritable.err, "palatix-cli: " + folder.file("no/such/folder/m.vx4") + ": cannot be written: no such folder\n");
 
   // A FIFO (or device) given as the output is refused and stays what it was.
   const std::string fifo = folder.file("fifo.vx4");
   ASSERT_TRUE(testing::makeFifo(fifo));
   const Result special = run("--seed 1 -o " + fifo);
   EXPECT_EQ(special.status, 2);
-  EXPECT_EQ(special.err, "palatix-cli menu: Invalid filename.\n");
+  EXPECT_EQ(special.err, "palatix-cli: " + fifo + ": cannot be written: it is a pipe, not a regular file\n");
   EXPECT_EQ(testing::nodeKind(fifo), testing::NodeKind::kFifo);
 }
 

@@ -104,11 +104,13 @@ TEST_F(CliTracker, ImportSaysWhyItCannotReadAndWhatItWasGiven) {
   };
   const Case cases[] = {
       // Never opened, so the command cannot hang on a pipe nobody writes to.
-      {"import pipe.csv wt.dat", "cannot read pipe.csv: it is a pipe, which is not read by name; give - to read"},
-      {"import big.csv wt.dat", "cannot read big.csv: it is larger than 512 MiB, the most this command reads"},
-      {"import missing.csv wt.dat", "cannot read missing.csv: not found"},
-      {"import . wt.dat", "cannot read .: not a regular file"},
-      {"import \"$(printf 'x\\033[2J')\" wt.dat", "cannot read x\\x1b[2J: not found"},
+      {"import pipe.csv wt.dat",
+       "palatix-cli: pipe.csv: is a pipe, not a regular file; it is not read by name: give - to read"},
+      {"import big.csv wt.dat", "palatix-cli: big.csv: larger than 512 MiB, the most this command reads"},
+      {"import missing.csv wt.dat", "palatix-cli: missing.csv: no such file; wt.dat was not changed\n"},
+      {"import . wt.dat", "palatix-cli: .: is a folder, not a regular file; wt.dat was not changed\n"},
+      {"export . --kind weight", "palatix-cli: .: is a folder, not a regular file\n"},
+      {"import \"$(printf 'x\\033[2J')\" wt.dat", "palatix-cli: x\\x1b[2J: no such file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

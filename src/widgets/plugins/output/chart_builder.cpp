@@ -215,19 +215,24 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
         axisX = cat;
       } else {
         auto* val = new QValueAxis;
+        // Half a point's room beyond the first and the last point of a line, so
+        // that a point drawn there stands whole inside the plot; a lone point of
+        // an area gets a band of its own.
+        const double pad = type == kLine ? 0.5 : 0.0;
         if (type == kArea && p.points == 1)
           val->setRange(1 - 2 * kLonePointHalfWidth, 1 + 2 * kLonePointHalfWidth);
         else
-          val->setRange(1, std::max(2, p.total));
+          val->setRange(1 - pad, std::max(type == kLine ? 1 : 2, p.total) + pad);
         val->setLabelFormat("%d");
-        // Ticks on whole point numbers only: 1, then every step of 1, 2 or 5 times a power of ten.
+        // Ticks on whole point numbers only, every step of 1, 2 or 5 times a power
+        // of ten counted back from the last point, which always has its tick.
         const double span = std::max(1, p.total - 1);
         double step = 1;
         for (double scale = 1; span / step > 10; scale *= 10)
           for (double base : {1.0, 2.0, 5.0})
             if (span / (step = base * scale) <= 10) break;
         val->setTickType(QValueAxis::TicksDynamic);
-        val->setTickAnchor(1);
+        val->setTickAnchor(std::max(1, p.total));
         val->setTickInterval(step);
         axisX = val;
       }
@@ -335,6 +340,9 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       scaleFont(t, fontScale(look, 1));
       axis->setTitleFont(t);
     }
+    // The axes' titles: what the points are, and the unit of the values.
+    axisX->setTitleText(toQString(state.axes().pointCaption));
+    axisY->setTitleText(toQString(state.axes().valueUnit));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QAbstractSeries* s : added) {
