@@ -6,17 +6,35 @@
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 
 #include "domain/core/calendar_date.h"
 #include "domain/core/diary.h"
 #include "domain/core/food.h"
 #include "domain/core/personal_food_db.h"
 #include "domain/core/settings_store.h"
+#include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/view/health_report_dialog.h"
 
 namespace px {
+
+namespace {
+
+constexpr int kReportNotPdf = 99436;
+
+// Whether `path` names nothing yet, or a file that already holds a PDF: the report
+// may replace an earlier report, never a day, a tracker file or any other file of
+// the user's that a mistyped name leads to.
+bool mayHoldReport(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return true;
+  if (!file.open(QIODevice::ReadOnly)) return true;  // the write says why it fails
+  return file.read(5) == "%PDF-";
+}
+
+}  // namespace
 
 int runPrintPdf(const StartupOptions& options) {
   const QDir start = QDir::current();
@@ -48,7 +66,9 @@ int runHealthReportPdf(const StartupOptions& options) {
   const CalendarDate last = to ? *to : CalendarDate::today();
   const DiaryRange period{from ? *from : diaryRangeFor(DiaryRangeKind::kLast30, last).from, last};
   if (period.to < period.from) return fail("the period ends before it begins");
-  const std::string out = start.absoluteFilePath(options.report).toStdString();
+  const QString outPath = start.absoluteFilePath(options.report);
+  if (!mayHoldReport(outPath)) return fail(formatText(str(kReportNotPdf), {outPath.toStdString()}));
+  const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
   std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");

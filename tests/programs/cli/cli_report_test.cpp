@@ -139,6 +139,20 @@ TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
   }
 }
 
+TEST_F(ReportTest, ReplacesAnEarlierReportButNoOtherFile) {
+  ASSERT_EQ(report("").status, 0);  // an earlier report is replaced
+  ASSERT_EQ(report("").status, 0);
+  // A name that leads to a day (here through a link) is refused, the day untouched.
+  saveDay("2026-03-01", 0, 150);
+  const Bytes day = testing::fileBytes(dir.file("work/2026-03-01.vx4"));
+  std::filesystem::remove(dir.file("report.pdf"));
+  std::filesystem::create_symlink(dir.file("work/2026-03-01.vx4"), dir.file("report.pdf"));
+  const testing::ProgramRun run = report("");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("is not a PDF file"), std::string::npos) << run.err;
+  EXPECT_EQ(testing::fileBytes(dir.file("work/2026-03-01.vx4")), day);
+}
+
 }  // namespace
 }  // namespace px
 
