@@ -84,6 +84,50 @@ AnalysisColumnNeeds analysisColumnNeeds(const TextMeasure& measure) {
   return needs;
 }
 
+bool unitsFit(int room, const TextMeasure& measure) {
+  const int gap = measure("  ");
+  for (int i = 0; i < kNutrientCount; ++i)
+    if (measure(nutrientLongName(i)) + gap + measure(nutrientUnit(i)) > room) return false;
+  return true;
+}
+
+std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure) {
+  if (band.height() <= 0) return {};
+  const int side = std::clamp(band.height() - 2, 0, 10);
+  const int textGap = 3;     // swatch to its words
+  const int pieceGap = side; // between pieces
+  std::array<int, 4> words{};
+  int classes = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    words[k] = measure(str(readable_sid::kLegendBelow + static_cast<int>(k)));
+    classes += side + textGap + words[k] + (k > 0 ? pieceGap : 0);
+  }
+  const std::string caption(str(readable_sid::kLegendCaption));
+  const int captionWidth = measure(caption);
+  const bool withCaption = captionWidth + pieceGap + classes <= band.width();
+  if (!withCaption && classes > band.width()) return {};
+
+  std::vector<LegendPiece> pieces;
+  int x = band.right - classes - (withCaption ? captionWidth + pieceGap : 0);
+  if (withCaption) {
+    pieces.push_back({Rect{}, kBlack, Rect{x, band.top, x + captionWidth, band.bottom}, caption});
+    x += captionWidth + pieceGap;
+  }
+  const int swatchTop = band.top + (band.height() - side) / 2;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (k > 0) x += pieceGap;
+    LegendPiece piece;
+    piece.swatch = {x, swatchTop, x + side, swatchTop + side};
+    piece.color = intakeColor(static_cast<IntakeClass>(k));
+    x += side + textGap;
+    piece.text = {x, band.top, x + words[k], band.bottom};
+    piece.words = std::string(str(readable_sid::kLegendBelow + static_cast<int>(k)));
+    x += words[k];
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
 Rect labelRoom(const Rect& cell) {
   Rect r = cell;
   r.right = std::max(r.left, r.right - kLabelRightMargin);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "models/analysis_layout.h"
 
@@ -79,6 +80,26 @@ inline constexpr int kMinFullBar = 30;
 // cell whose 200 % bar is at least kMinFullBar long beside a percentage up to "888%"
 // (or "888" where the sign is left off).
 AnalysisColumnNeeds analysisColumnNeeds(const TextMeasure& measure);
+
+// Whether name cells whose label room is `room` pixels wide hold every long name
+// with its unit right-aligned after it, at least two blanks apart. The units go
+// into every row or none.
+bool unitsFit(int room, const TextMeasure& measure);
+
+// ---- Legend ------------------------------------------------------------------
+// One piece of the legend of the bar colours: a swatch of a bar colour with its
+// words, or the caption (without swatch).
+struct LegendPiece {
+  Rect swatch;  // empty for the caption
+  Rgb color;
+  Rect text;
+  std::string words;
+};
+// The legend in `band`, right-aligned: "Preferred range:" and, for each intake
+// class in order, a swatch of its bar colour outlined as a bar is and its words
+// ("below", "in range", "above", "far above"). The caption is left off where the
+// whole does not fit; nothing is shown where not even the four classes fit.
+std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure);
 
 // ---- Hit test ----------------------------------------------------------------
 // What lies under a point of the analysis area: a column title, a nutrient row

@@ -112,8 +112,8 @@ AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds&
   return AnalysisColumns{h, {c, c, c, c, c}};
 }
 
-AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns)
-    : h_(m.lineHeight / 2), lh_(m.lineHeight), columns_(columns), height_(m.height) {
+AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns, bool legend)
+    : h_(m.lineHeight / 2), lh_(m.lineHeight), columns_(columns), height_(m.height), legend_(legend) {
   const int T = height_ - 16 * lh_ - h_;
   panel_ = {0, T - h_ / 2, m.width, m.height};
 }
@@ -123,10 +123,18 @@ AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
         const int h = m.lineHeight / 2;
         const int c = (m.width - 11 * h) / 10;
         return AnalysisColumns{h, {c, c, c, c, c}};
-      }()) {}
+      }(), false) {}
 
 AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumnNeeds& needs)
-    : AnalysisGeometry(m, analysisColumns(m, needs)) {}
+    : AnalysisGeometry(m, analysisColumns(m, needs), true) {}
+
+Rect AnalysisGeometry::legendBand() const {
+  if (!legend_) return {};
+  // The frames end with their dark line right under the last row and the white
+  // one below it.
+  const int top = bodyFrame(0).bottom + 1;
+  return {titleBand(0).left, top, titleBand(kAnalysisBoxes - 1).right, height_};
+}
 
 Rect AnalysisGeometry::titleBand(int box) const {
   const int g = columns_.gap;
@@ -138,7 +146,8 @@ Rect AnalysisGeometry::titleBand(int box) const {
 
 Rect AnalysisGeometry::bodyFrame(int box) const {
   const Rect title = titleBand(box);
-  return {title.left, title.bottom + h_ / 2, title.right, height_ - h_};
+  const int bottom = legend_ ? height_ - lh_ + 1 : height_ - h_;
+  return {title.left, title.bottom + h_ / 2, title.right, bottom};
 }
 
 Rect AnalysisGeometry::cell(int column, int nutrient) const {

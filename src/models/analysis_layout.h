@@ -123,7 +123,8 @@ class AnalysisGeometry {
  public:
   // Equal boxes, half a line apart.
   explicit AnalysisGeometry(const ViewMetrics& m);
-  // Boxes sized by what they hold (analysisColumns).
+  // Boxes sized by what they hold (analysisColumns), their body frames ending just
+  // below the last row to leave a line for the legend of the bar colours.
   AnalysisGeometry(const ViewMetrics& m, const AnalysisColumnNeeds& needs);
 
   // The grey panel behind the whole analysis area.
@@ -143,14 +144,19 @@ class AnalysisGeometry {
   int lineHeight() const { return lh_; }
   // The gap between boxes, which is also the inset of the cells.
   int gap() const { return columns_.gap; }
+  // The line under the boxes for the legend, from below the body frames' etched
+  // edge to the bottom of the client area, as wide as the two tables; empty when
+  // the boxes reach down to the usual margin.
+  Rect legendBand() const;
 
  private:
-  AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns);
+  AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns, bool legend);
 
   int h_ = 0;
   int lh_ = 0;
   AnalysisColumns columns_;
   int height_ = 0;
+  bool legend_ = false;
   Rect panel_;
 };
 

@@ -15,6 +15,9 @@ inline constexpr int kRowTipRange = 99313;        // %1 from, %2 to, %3 unit
 inline constexpr int kRowTipNoRequirement = 99314;
 inline constexpr int kBarTip = 99315;             // %1 percent, %2 the class in words
 inline constexpr int kIntakeBelow = 99316;        // .. 99319, in IntakeClass order
+// The legend of the bar colours under the analysis tables.
+inline constexpr int kLegendCaption = 99320;
+inline constexpr int kLegendBelow = 99321;  // .. 99324, in IntakeClass order
 
 // The first start.
 inline constexpr int kFirstStartMany = 99330;  // %1 the number of steps

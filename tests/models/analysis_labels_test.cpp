@@ -188,6 +188,48 @@ TEST(AnalysisColumns, NarrowWindowsKeepNamesAndBarsReadable) {
   }
 }
 
+// Under the tables, clear of every frame and row: the caption and the four bar
+// colours, each with its words, in the colours the bars are drawn in. The units
+// stand in the name cells where every row has room for them.
+TEST(AnalysisLegend, SaysWhatTheBarColoursMeanWithoutCoveringData) {
+  const AnalysisColumnNeeds needs = analysisColumnNeeds(sevenEach);
+  const std::string words[] = {"below", "in range", "above", "far above"};
+  for (const auto& [width, units] : {std::pair{550, false}, std::pair{800, true}, std::pair{1100, true}}) {
+    const AnalysisGeometry g(ViewMetrics{width, 600, 16, 7, 24, 768}, needs);
+    SCOPED_TRACE(::testing::Message() << "width " << width);
+    EXPECT_EQ(unitsFit(labelRoom(g.cell(kNameColumn, 0)).width(), sevenEach), units);
+    const Rect band = g.legendBand();
+    EXPECT_GE(band.height(), 16 - 2);
+    EXPECT_LE(band.bottom, g.panel().bottom);
+    for (int box = 0; box < kAnalysisBoxes; ++box) EXPECT_GE(band.top, g.bodyFrame(box).bottom + 1);
+    const std::vector<LegendPiece> legend = analysisLegend(band, sevenEach);
+    ASSERT_EQ(legend.size(), 5u);
+    EXPECT_EQ(legend[0].words, "Preferred range:");
+    EXPECT_EQ(legend[0].swatch.width(), 0);
+    int x = band.left;
+    for (std::size_t k = 0; k < legend.size(); ++k) {
+      const LegendPiece& piece = legend[k];
+      if (k > 0) {
+        EXPECT_EQ(piece.words, words[k - 1]);
+        EXPECT_EQ(piece.color, intakeColor(static_cast<IntakeClass>(k - 1)));
+        EXPECT_GE(piece.swatch.width(), 4);
+        EXPECT_GE(piece.swatch.left, x);
+        EXPECT_GE(piece.swatch.top, band.top);
+        EXPECT_LE(piece.swatch.bottom, band.bottom);
+        x = piece.swatch.right;
+      }
+      EXPECT_GT(piece.text.left, x - (k == 0 ? 1 : 0));
+      EXPECT_EQ(piece.text.width(), sevenEach(piece.words));
+      x = piece.text.right;
+    }
+    EXPECT_LE(x, band.right);
+  }
+  // A narrow line keeps the colours and drops the caption; a narrower one shows nothing.
+  EXPECT_EQ(analysisLegend(Rect{0, 0, 290, 14}, sevenEach).size(), 4u);
+  EXPECT_TRUE(analysisLegend(Rect{0, 0, 260, 14}, sevenEach).empty());
+  EXPECT_TRUE(analysisLegend(AnalysisGeometry(ViewMetrics{800, 600, 16, 7, 24, 768}).legendBand(), sevenEach).empty());
+}
+
 TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
   AnalysisInputs in;
   in.day[0] = ExactAmount::fromWhole(2266);       // weight

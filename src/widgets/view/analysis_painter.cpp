@@ -51,6 +51,7 @@ void AnalysisPainter::paint(const QRect& clip) {
   }
   paintNames();
   if (clip.intersects(barsArea(g_))) paintRequirementBars();
+  if (clip.intersects(toQRect(g_.legendBand()))) paintLegend();
 }
 
 void AnalysisPainter::paintPanel() {
@@ -138,10 +139,45 @@ void AnalysisPainter::paintSplitBars(int column) {
 
 void AnalysisPainter::paintNames() {
   const TextMeasure m = measure();
+  const bool units = unitsFit(labelRoom(g_.cell(kNameColumn, 0)).width(), m);
   for (int i = 0; i < kNutrientCount; ++i) {
     const Rect room = labelRoom(g_.cell(kNameColumn, i));
+    if (units) {
+      drawText(room, std::string(nutrientLongName(i)), Qt::AlignLeft | Qt::AlignVCenter, rowTextColor(i));
+      drawText(room, std::string(nutrientUnit(i)), Qt::AlignRight | Qt::AlignVCenter, rowTextColor(i));
+      continue;
+    }
     drawText(room, fitNutrientName(i, room.width(), m).text, Qt::AlignLeft | Qt::AlignVCenter, rowTextColor(i));
   }
+}
+
+void AnalysisPainter::paintLegend() {
+  const Rect band = g_.legendBand();
+  if (band.height() <= 0) return;
+  const QFont saved = p_.font();
+  QFont font = saved;
+  // The line is a little lower than a row: step the font down until it fits.
+  while (QFontMetrics(font).height() > band.height()) {
+    if (font.pointSizeF() > 6) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else if (font.pixelSize() > 8) {
+      font.setPixelSize(font.pixelSize() - 1);
+    } else {
+      break;
+    }
+  }
+  p_.setFont(font);
+  const QFontMetrics metrics(font);
+  const TextMeasure m = [metrics](std::string_view text) { return metrics.horizontalAdvance(toQString(text)); };
+  for (const LegendPiece& piece : analysisLegend(band, m)) {
+    if (piece.swatch.width() > 0) {
+      p_.setPen(qcolor(kDarkGrey));
+      p_.setBrush(qcolor(piece.color));
+      p_.drawRect(toQRect(piece.swatch).adjusted(0, 0, -1, -1));
+    }
+    drawText(piece.text, piece.words, Qt::AlignLeft | Qt::AlignVCenter, kBlack);
+  }
+  p_.setFont(saved);
 }
 
 int AnalysisPainter::percentTextWidth(const AnalysisContent& content, const TextMeasure& measure,

@@ -31,6 +31,8 @@ class AnalysisPainter {
   void paintColumn(int column);
   void paintNames();
   void paintRequirementBars();
+  // The legend of the bar colours under the tables, in a font small enough for its line.
+  void paintLegend();
 
   // The area a column, the food column with its unit cell, or the bars cover.
   static QRect columnArea(const AnalysisGeometry& g, int column);
