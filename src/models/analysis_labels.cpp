@@ -5,6 +5,7 @@
 #include "domain/core/day_analysis.h"
 #include "domain/core/nutrient_catalog.h"
 #include "models/readable_strings.h"
+#include "models/view_strings.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -17,6 +18,9 @@ std::size_t characterBoundary(std::string_view text, std::size_t bytes) {
   while (bytes > 0 && bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
   return bytes;
 }
+
+// "Nutrient", "Food", "Meal", "Day" and "% of requirement".
+constexpr int kColumnTitles = 770;
 
 }  // namespace
 
@@ -51,6 +55,33 @@ FittedText fitNutrientName(int nutrient, int width, const TextMeasure& measure) 
   const auto measureReal = [&measure](std::string_view t) { return static_cast<double>(measure(t)); };
   const std::string_view label = nutrientLabelFor(nutrient, width, measureReal);
   return fitText(label, width, measure);
+}
+
+AnalysisColumnNeeds analysisColumnNeeds(const TextMeasure& measure) {
+  AnalysisColumnNeeds needs;
+  const int unitGap = measure("  ");
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const int longName = measure(nutrientLongName(i));
+    needs.nameWithUnit = std::max(needs.nameWithUnit, longName + unitGap + measure(nutrientUnit(i)));
+    needs.longName = std::max(needs.longName, longName);
+    needs.mediumName = std::max(needs.mediumName, measure(nutrientMediumName(i)));
+  }
+  needs.value = measure("88888");
+  needs.nameTitle = measure(str(kColumnTitles));
+  for (int k = 1; k <= 3; ++k) needs.valueTitle = std::max(needs.valueTitle, measure(str(kColumnTitles + k)));
+  needs.barTitle = measure(str(vsid::kPercentTitleShort));
+  // The narrowest bar cell whose 200 % bar is long enough, drawn as the painter
+  // draws it: the sign only where it fits, the text right of the bar.
+  const int withSign = measure("888%");
+  const int withoutSign = measure("888");
+  for (int width = 1; width < 4096; ++width) {
+    const int text = percentSignFits(width, withSign) ? withSign : withoutSign;
+    if (placeRequirementBar(Rect{0, 0, width, 1}, 200, text).bar.width() >= kMinFullBar) {
+      needs.barCell = width;
+      break;
+    }
+  }
+  return needs;
 }
 
 Rect labelRoom(const Rect& cell) {

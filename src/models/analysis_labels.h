@@ -42,9 +42,8 @@ FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, i
 // that fits; when not even the short one fits, the short one cut.
 FittedText fitNutrientName(int nutrient, int width, const TextMeasure& measure);
 
-// The room a label gets inside its cell: the frame's line and a pixel of air on the
-// right are not the label's.
-inline constexpr int kLabelRightMargin = 3;
+// The room a label gets inside its cell: kLabelRightMargin pixels on the right
+// are not the label's.
 Rect labelRoom(const Rect& cell);
 
 // Where a requirement bar and its percentage go in bar cell `cell`. The percentage
@@ -72,6 +71,14 @@ int calorieSplitScaleWidth(int cellWidth, int textWidth);
 bool percentSignFits(int cellWidth, int widestWithSign);
 // "150%" as drawn: itself, or "150" without the sign.
 std::string percentLabel(const std::string& text, bool withSign);
+
+// The least length of a 200 % bar in a window laid out by what the columns hold.
+inline constexpr int kMinFullBar = 30;
+// What the columns need in the window's font (AnalysisColumnNeeds): the catalogue's
+// names and units, values up to five digits (a wider unit cell text is cut), and a bar
+// cell whose 200 % bar is at least kMinFullBar long beside a percentage up to "888%"
+// (or "888" where the sign is left off).
+AnalysisColumnNeeds analysisColumnNeeds(const TextMeasure& measure);
 
 // ---- Hit test ----------------------------------------------------------------
 // What lies under a point of the analysis area: a column title, a nutrient row

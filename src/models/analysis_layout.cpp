@@ -1,6 +1,7 @@
 #include "models/analysis_layout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "domain/core/settings_store.h"
 
@@ -64,19 +65,75 @@ ViewLayout computeViewLayout(const ViewMetrics& m) {
 
 // ---- Analysis tables ----------------------------------------------------
 
-AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
-    : h_(m.lineHeight / 2),
-      lh_(m.lineHeight),
-      c_((m.width - 11 * (m.lineHeight / 2)) / 10),
-      height_(m.height) {
+namespace {
+
+// The widths of one table's boxes for `needs` (name, three values, bar) in a table
+// `table` pixels wide: every box at least L and the bar box at least 2 L, with L
+// the largest that fits; the bar box takes the pixels left over. Empty when not
+// even the needs fit.
+std::optional<std::array<int, 5>> shareTable(const std::array<int, 5>& needs, int table) {
+  const auto total = [&needs](int l) {
+    int sum = std::max(needs[4], 2 * l);
+    for (int k = 0; k < 4; ++k) sum += std::max(needs[static_cast<std::size_t>(k)], l);
+    return sum;
+  };
+  if (total(0) > table) return std::nullopt;
+  int low = 0, high = table;  // total(low) fits; find the largest such L
+  while (low < high) {
+    const int mid = low + (high - low + 1) / 2;
+    if (total(mid) <= table) low = mid; else high = mid - 1;
+  }
+  std::array<int, 5> widths{};
+  int used = 0;
+  for (std::size_t k = 0; k < 4; ++k) used += widths[k] = std::max(needs[k], low);
+  widths[4] = table - used;
+  return widths;
+}
+
+}  // namespace
+
+AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds& needs) {
+  const int h = m.lineHeight / 2;
+  const auto tryNames = [&](int name, int gap) -> std::optional<AnalysisColumns> {
+    const int table = (m.width - 11 * gap) / 2;
+    const int value = std::max(needs.value + 2 * gap, needs.valueTitle + kLabelRightMargin);
+    const std::array<int, 5> boxNeeds{std::max(gap + name, needs.nameTitle) + kLabelRightMargin, value, value,
+                                      value, std::max(needs.barCell + 2 * gap, needs.barTitle + kLabelRightMargin)};
+    const auto widths = shareTable(boxNeeds, table);
+    if (!widths) return std::nullopt;
+    return AnalysisColumns{gap, *widths};
+  };
+  if (auto c = tryNames(needs.nameWithUnit, h)) return *c;
+  for (int name : {needs.longName, needs.mediumName}) {
+    for (int gap = h; gap >= std::min(h, kTightGap); --gap)
+      if (auto c = tryNames(name, gap)) return *c;
+  }
+  const int c = (m.width - 11 * h) / 10;
+  return AnalysisColumns{h, {c, c, c, c, c}};
+}
+
+AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns)
+    : h_(m.lineHeight / 2), lh_(m.lineHeight), columns_(columns), height_(m.height) {
   const int T = height_ - 16 * lh_ - h_;
   panel_ = {0, T - h_ / 2, m.width, m.height};
 }
 
+AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
+    : AnalysisGeometry(m, [&m] {
+        const int h = m.lineHeight / 2;
+        const int c = (m.width - 11 * h) / 10;
+        return AnalysisColumns{h, {c, c, c, c, c}};
+      }()) {}
+
+AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumnNeeds& needs)
+    : AnalysisGeometry(m, analysisColumns(m, needs)) {}
+
 Rect AnalysisGeometry::titleBand(int box) const {
-  const int left = h_ + box * (c_ + h_);
+  const int g = columns_.gap;
+  int left = g;
+  for (int b = 0; b < box; ++b) left += columns_.widths[static_cast<std::size_t>(b % 5)] + g;
   const int T = height_ - 16 * lh_ - h_;
-  return {left, T, left + c_, T + lh_};
+  return {left, T, left + columns_.widths[static_cast<std::size_t>(box % 5)], T + lh_};
 }
 
 Rect AnalysisGeometry::bodyFrame(int box) const {
@@ -88,8 +145,8 @@ Rect AnalysisGeometry::cell(int column, int nutrient) const {
   const Rect box = titleBand(boxOf(column, nutrient));
   const int r = nutrient % kAnalysisRows;
   const int top = height_ - 15 * lh_ + r * lh_;
-  const int right = column == kNameColumn ? box.right : box.right - h_;
-  return {box.left + h_, top, right, top + lh_};
+  const int right = column == kNameColumn ? box.right : box.right - columns_.gap;
+  return {box.left + columns_.gap, top, right, top + lh_};
 }
 
 Rect AnalysisGeometry::barCell(int nutrient) const {

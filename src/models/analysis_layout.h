@@ -77,9 +77,54 @@ inline constexpr int kAnalysisBoxes = 10;
 // Columns of one table.
 enum AnalysisColumn : int { kNameColumn = 0, kFoodColumn, kMealColumn, kDayColumn, kPercentColumn };
 
+// The room a label gets inside its cell ends this many pixels before the cell's
+// right edge: the frame's line and a pixel of air are not the label's.
+inline constexpr int kLabelRightMargin = 3;
+// The narrowest gap between two boxes, and inset of a cell in its box, that a
+// window too narrow for the usual half-line spacing is tightened to.
+inline constexpr int kTightGap = 3;
+
+// What the columns of the analysis tables hold, in pixels of the window's font:
+// the widest long name with its unit after it, the widest long and medium names,
+// the widest value a value column shows, and the narrowest bar cell that still
+// gives a 200 % bar its least length beside the percentage; and the widest title
+// of the name, value and bar boxes (the bar box's in its short form).
+struct AnalysisColumnNeeds {
+  int nameWithUnit = 0;
+  int longName = 0;
+  int mediumName = 0;
+  int value = 0;
+  int barCell = 0;
+  int nameTitle = 0;
+  int valueTitle = 0;
+  int barTitle = 0;
+};
+
+// How one table's five boxes share the width: the gap between boxes (also the
+// cells' inset in their boxes) and each box's width.
+struct AnalysisColumns {
+  int gap = 0;
+  std::array<int, 5> widths{};
+};
+
+// The boxes of window `m` sized by what they hold. Each box first gets its need:
+// the name box its widest name (with the units while they fit at the usual gap,
+// else the long names, else the medium ones), the value boxes their widest value
+// and the bar box its least bar cell, each with its insets, and every box at least
+// its title. What is left is shared
+// so that every box is at least L wide and the bar box at least 2 L, L as large as
+// fits; the bar box takes the last pixels. The gap is half a line and narrows, a
+// pixel at a time down to kTightGap, before the names fall back to a shorter form.
+// When not even the medium names fit at the tightest gap, all boxes get the same
+// width at the usual gap.
+AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds& needs);
+
 class AnalysisGeometry {
  public:
+  // Equal boxes, half a line apart.
   explicit AnalysisGeometry(const ViewMetrics& m);
+  // Boxes sized by what they hold (analysisColumns).
+  AnalysisGeometry(const ViewMetrics& m, const AnalysisColumnNeeds& needs);
 
   // The grey panel behind the whole analysis area.
   Rect panel() const { return panel_; }
@@ -96,11 +141,15 @@ class AnalysisGeometry {
   // tables (2 pixels wider on the right in the left table).
   std::vector<Rect> columnFill(int column) const;
   int lineHeight() const { return lh_; }
+  // The gap between boxes, which is also the inset of the cells.
+  int gap() const { return columns_.gap; }
 
  private:
+  AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& columns);
+
   int h_ = 0;
   int lh_ = 0;
-  int c_ = 0;
+  AnalysisColumns columns_;
   int height_ = 0;
   Rect panel_;
 };

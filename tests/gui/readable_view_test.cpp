@@ -225,11 +225,7 @@ class ReadableViewTest : public QObject {
     frame_->resize(1100, 760);
     frame_->show();
   }
-  static AnalysisGeometry geometryOf(const CZanView* view) {
-    const QFontMetrics fm = view->fontMetrics();
-    return AnalysisGeometry(ViewMetrics{view->width(), view->height(), fm.lineSpacing(), fm.averageCharWidth(), 24,
-                                        768});
-  }
+  static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<SettingsStore> settings_;

@@ -119,6 +119,75 @@ TEST(AnalysisLabels, LabelsAreWholeOrElidedAtTheNarrowestWindow) {
   }
 }
 
+// Boxes sized by what they hold, at every window width: inside the window, apart
+// from each other, each cell inside its box, and a click on any cell finds it.
+TEST(AnalysisColumns, BoxesStayApartInsideTheWindowAndClicksFindTheirCells) {
+  const AnalysisColumnNeeds needs = analysisColumnNeeds(sevenEach);
+  for (int lineHeight : {14, 16, 20}) {
+    for (int width = 300; width <= 2000; width += 7) {
+      const AnalysisGeometry g(ViewMetrics{width, 600, lineHeight, 7, 24, 768}, needs);
+      SCOPED_TRACE(::testing::Message() << "width " << width << ", line " << lineHeight);
+      ASSERT_GE(g.titleBand(0).left, 1);
+      ASSERT_LE(g.titleBand(kAnalysisBoxes - 1).right, width - 1);
+      for (int box = 0; box < kAnalysisBoxes; ++box) {
+        ASSERT_GT(g.titleBand(box).width(), 0);
+        if (box > 0) ASSERT_LT(g.titleBand(box - 1).right, g.titleBand(box).left);
+      }
+      for (int i = 0; i < kNutrientCount; ++i) {
+        for (int column = kNameColumn; column <= kPercentColumn; ++column) {
+          const Rect box = g.bodyFrame(g.boxOf(column, i));
+          const Rect cell = column == kPercentColumn ? g.barCell(i) : g.cell(column, i);
+          ASSERT_GE(cell.left, box.left);
+          ASSERT_LE(cell.right, box.right);
+          if (cell.width() <= 0) continue;  // a window too narrow to show this cell
+          const AnalysisHit hit = analysisHitAt(g, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+          ASSERT_EQ(hit.nutrient, i) << "column " << column;
+          ASSERT_EQ(hit.kind, column == kPercentColumn && i > 0 ? AnalysisHit::Kind::kBar : AnalysisHit::Kind::kRow);
+        }
+      }
+    }
+  }
+}
+
+// From one of two windows tiled on an 1100-pixel screen up: every name reads at
+// least in its medium form, five-digit values fit, the titles are whole and a 200 %
+// bar is at least 30 pixels long beside its percentage. From 800 pixels up the
+// names are long; where equal boxes would show them long too, the bars get no
+// shorter than in equal boxes.
+TEST(AnalysisColumns, NarrowWindowsKeepNamesAndBarsReadable) {
+  const AnalysisColumnNeeds needs = analysisColumnNeeds(sevenEach);
+  const std::string titles[] = {"Nutrient", "Food", "Meal", "Day", "% of requirement"};
+  for (int width : {550, 600, 640, 700, 800, 1024, 1100, 1280, 1920}) {
+    const ViewMetrics m{width, 600, 16, 7, 24, 768};
+    const AnalysisGeometry g(m, needs);
+    const AnalysisGeometry equal(m);
+    SCOPED_TRACE(::testing::Message() << "width " << width);
+    bool equalShowsLongNames = true;
+    for (int i = 0; i < kNutrientCount; ++i)
+      equalShowsLongNames &= sevenEach(nutrientLongName(i)) <= labelRoom(equal.cell(kNameColumn, i)).width();
+    for (int i = 0; i < kNutrientCount; ++i) {
+      const int room = labelRoom(g.cell(kNameColumn, i)).width();
+      const FittedText name = fitNutrientName(i, room, sevenEach);
+      EXPECT_FALSE(name.elided) << name.text;
+      EXPECT_TRUE(name.text == nutrientLongName(i) || name.text == nutrientMediumName(i)) << name.text;
+      if (equalShowsLongNames) EXPECT_EQ(name.text, nutrientLongName(i));
+      if (width >= 800) EXPECT_EQ(name.text, nutrientLongName(i));
+      for (int column : {kFoodColumn, kMealColumn, kDayColumn})
+        EXPECT_LE(sevenEach("88888"), g.cell(column, i).width()) << i;
+      if (i == 0) continue;
+      const int cell = g.barCell(i).width();
+      const int text = sevenEach(percentSignFits(cell, sevenEach("888%")) ? "888%" : "888");
+      EXPECT_GE(placeRequirementBar(g.barCell(i), 200, text).bar.width(), kMinFullBar) << i;
+      if (equalShowsLongNames) EXPECT_GE(cell, equal.barCell(i).width()) << i;
+    }
+    for (int box = 0; box < kAnalysisBoxes; ++box) {
+      const FittedText t =
+          fitColumnTitle(titles[box % 5], "% of req.", labelRoom(g.titleBand(box)).width(), sevenEach);
+      EXPECT_FALSE(t.elided) << t.text;
+    }
+  }
+}
+
 TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
   AnalysisInputs in;
   in.day[0] = ExactAmount::fromWhole(2266);       // weight

@@ -313,7 +313,9 @@ ViewMetrics CZanView::metrics() const {
 void CZanView::layoutControls() {
   const ViewMetrics m = metrics();
   layout_ = computeViewLayout(m);
-  geometry_ = std::make_unique<AnalysisGeometry>(m);
+  const QFontMetrics fm = fontMetrics();
+  const TextMeasure measure = [fm](std::string_view text) { return fm.horizontalAdvance(toQString(text)); };
+  geometry_ = std::make_unique<AnalysisGeometry>(m, analysisColumnNeeds(measure));
   place(mealSelector_, layout_.mealSelector);
   mealSelector_->setMaxVisibleItems(qMax(1, layout_.mealDropHeight / qMax(1, m.lineHeight) - 1));
   place(groupSelector_, layout_.groupSelector);
