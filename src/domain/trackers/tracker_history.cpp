@@ -142,7 +142,8 @@ TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
   return result;
 }
 
-FileStatus TrackerCollection::save(const std::string& fileName) const {
+FileStatus TrackerCollection::save(const std::string& fileName, bool* written) const {
+  if (written) *written = false;
   Bytes bytes;
   FileStatus st = encode(bytes);
   if (!st.ok()) return st;
@@ -150,6 +151,7 @@ FileStatus TrackerCollection::save(const std::string& fileName) const {
   // file no longer matches and the entries read back undated, but none is lost.
   st = writeFileAtomically(fileName, bytes);
   if (!st.ok()) return st;
+  if (written) *written = true;
   return saveTrackerDates(fileName, *this);
 }
 

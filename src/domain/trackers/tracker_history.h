@@ -146,8 +146,9 @@ class TrackerCollection {
   // Writes the records to `fileName`, then their dates to its dates file, each
   // through the atomic write; on failure the old file stays as it was. More
   // records, values or name characters than the layout can count give
-  // kTooManyEntries.
-  FileStatus save(const std::string& fileName) const;
+  // kTooManyEntries. `written`, when given, tells whether `fileName` itself was
+  // written, so that a failure of the dates file alone can be told as such.
+  FileStatus save(const std::string& fileName, bool* written = nullptr) const;
 
   // The same from and to bytes.
   TrackerLoadResult decode(const Bytes& bytes);

@@ -326,7 +326,11 @@ bool TrackerModel::save() {
     }
     datesMismatched_ = false;
   }
-  if (!collection_->save(fileName_).ok()) {
+  bool written = false;
+  if (!collection_->save(fileName_, &written).ok()) {
+    // With the measurements written and only their dates lost, the file on disk is
+    // this window's own: the next save must not take it for another program's.
+    if (written) stamp_ = fileStampOf(fileName_);
     messenger_.show(str(kInternalErrorText), MessageIcon::kStop);
     return false;
   }

@@ -199,7 +199,15 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
               << shown(file) << " was not changed\n";
     return 2;
   }
-  const FileStatus saved = collection->save(file);
+  bool written = false;
+  const FileStatus saved = collection->save(file, &written);
+  if (!saved.ok() && written) {
+    // The measurements are in; only their dates could not be kept.
+    const std::string dates = trackerDatesFileName(file);
+    std::cerr << fileMessage(dates, writeProblem(dates, saved.error)) << "; " << shown(file)
+              << " was written, its entries without dates\n";
+    return 1;
+  }
   if (!saved.ok())
     return reportFileProblem(file, writeProblem(file, saved.error) + "; it was not changed");
   return 0;

@@ -98,6 +98,14 @@ bool Program::start() {
   if (!hooks_.paths) ownPaths_ = std::make_unique<FileDialogPathChooser>();
   paths_ = hooks_.paths ? hooks_.paths : ownPaths_.get();
 
+  // The period and the person choose what the health report shows; without a report
+  // they would be ignored without a word.
+  if (options_.report.isNull() &&
+      (!options_.reportFrom.isNull() || !options_.reportTo.isNull() || !options_.reportPerson.isNull())) {
+    std::fprintf(stderr, "palatix: --from, --to and --person go with --report OUT.pdf\n");
+    exitCode_ = 2;
+    return false;
+  }
   if (!options_.printPdf.isNull()) {
     exitCode_ = runPrintPdf(options_);
     return false;

@@ -68,6 +68,22 @@ TEST_F(TrackerModels, FirstStartWithoutAFileHasNoUsersAndButtonsThatNeedOneDoNot
   EXPECT_FALSE(std::filesystem::exists("wt.dat"));
 }
 
+TEST_F(TrackerModels, ASaveWhoseDatesFailedLeavesTheFileItsOwn) {
+  Weight m(messages);
+  addUser(m, "Ann");
+  addWeight(m, "150");
+  std::filesystem::create_directory("wt.dates");  // the dates cannot be written
+  EXPECT_FALSE(m.save());
+  EXPECT_TRUE(std::filesystem::exists("wt.dat"));
+  std::filesystem::remove("wt.dates");
+  messages.shown.clear();
+  // The file on disk is what this window wrote: no question whether to replace
+  // another program's changes.
+  EXPECT_TRUE(m.save());
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+  EXPECT_TRUE(std::filesystem::exists("wt.dates"));
+}
+
 TEST_F(TrackerModels, WeightRangeAndReading) {
   struct Case {
     const char* typed;

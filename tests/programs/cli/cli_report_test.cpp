@@ -137,6 +137,15 @@ TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;
   }
+  // The report's options without --report start no window and say why.
+  for (const char* args : {"--from 2026-01-01", "--person Ann", "--to 2026-01-03 -e"}) {
+    const testing::ProgramRun bare = testing::runCommand(
+        "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.file("config") +
+            "' QT_QPA_PLATFORM=offscreen timeout 30 '" PALATIX_GUI "' --no-single-instance " + args,
+        dir.file("out.txt"), dir.file("err.txt"));
+    EXPECT_EQ(bare.status, 2) << args;
+    EXPECT_NE(bare.err.find("--report"), std::string::npos) << args << ": " << bare.err;
+  }
 }
 
 TEST_F(ReportTest, ReplacesAnEarlierReportButNoOtherFile) {

@@ -94,6 +94,20 @@ TEST_F(CliTracker, FaultyRowLeavesTheFileAsItWas) {
   EXPECT_EQ(r.status, 2);
 }
 
+TEST_F(CliTracker, DatesThatCannotBeKeptAreToldApartFromAFileNotWritten) {
+  putText("w.csv", "name,entry,weight\r\nAnn,1,150\r\nAnn,2,152\r\n");
+  std::filesystem::create_directory(dir.file("wt.dates"));  // where the dates would go
+  CliResult r = cli("import w.csv wt.dat");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("palatix-cli: wt.dates: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("wt.dat was written, its entries without dates"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("not changed"), std::string::npos) << r.err;
+  CWeightTracker back;
+  ASSERT_TRUE(back.load(dir.file("wt.dat")).status.ok());
+  ASSERT_EQ(back.count(), 1);
+  EXPECT_EQ(back.record(0).values(), (std::vector<std::uint16_t>{150, 152}));
+}
+
 TEST_F(CliTracker, ImportSaysWhyItCannotReadAndWhatItWasGiven) {
   putText("a.csv", "name,entry,weight\r\nAnn,1,150\r\n");
   ASSERT_EQ(::mkfifo(dir.file("pipe.csv").c_str(), 0600), 0);
