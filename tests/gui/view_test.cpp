@@ -254,15 +254,30 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   QCOMPARE(amount->text(), QStringLiteral("366g"));
   QCOMPARE(meals->item(0)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("366 g \u00B7 1.5 cups"));
 
-  // However narrow the list, the amount is whole (or its grams) and the name gives way.
+  // However narrow the list, the amount is whole (or its grams); where the name has
+  // too little room beside it, the amount moves below the name, which keeps the
+  // whole width.
   const QFontMetrics fm(meals->font());
   const QString full = QStringLiteral("366 g \u00B7 1.5 cups");
   for (int width : {1000, 300, 150, 100, 60, 10}) {
     const auto l = FoodListDelegate::amountLayout(fm, full, width);
     QVERIFY2(l.amount == full || l.amount == QStringLiteral("366 g"), qPrintable(QString::number(width)));
     QVERIFY(l.nameWidth >= 0 && l.nameWidth <= width);
-    if (width >= 300) QVERIFY(!l.cutName);
-    if (width <= 100) QVERIFY(l.cutName);
+    if (width >= 300) QVERIFY(!l.amountBelow);
+    if (width <= 100) QVERIFY(l.amountBelow);
+    if (l.amountBelow) QCOMPARE(l.nameWidth, width);
+  }
+  // A long name beside its amount in a narrow list is not wrapped a word a line: the
+  // amount moves below it when that takes fewer lines.
+  {
+    const QString kept = meals->item(0)->text();
+    meals->item(0)->setText(QStringLiteral("0;Coffee, instant, with chicory, prepared [6 fl oz]"));
+    QStyleOptionViewItem option;
+    option.initFrom(meals);
+    option.rect = QRect(0, 0, 200, fm.height());
+    const int height = meals->itemDelegate()->sizeHint(option, meals->model()->index(0, 0)).height();
+    QVERIFY2(height < 4 * fm.lineSpacing(), qPrintable(QString::number(height)));
+    meals->item(0)->setText(kept);
   }
   QCOMPARE(FoodListDelegate::amountLayout(fm, full, 10).amount, QStringLiteral("366 g"));
 

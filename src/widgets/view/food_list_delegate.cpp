@@ -93,9 +93,27 @@ FoodListDelegate::AmountLayout FoodListDelegate::amountLayout(const QFontMetrics
       l.amount = amount.left(separator);
       amountWidth = fm.horizontalAdvance(l.amount) + gap;
     }
-    l.cutName = true;
+    l.amountBelow = true;
+    l.nameWidth = qMax(0, width);
+    return l;
   }
   l.nameWidth = qMax(0, width - amountWidth);
+  return l;
+}
+
+FoodListDelegate::AmountLayout FoodListDelegate::layoutWithName(const QFontMetrics& fm, const QString& text,
+                                                                const QString& amount, int width,
+                                                                std::size_t& lines) const {
+  AmountLayout l = amountLayout(fm, amount, width);
+  lines = wrappedLineCount(view(text), qMax(1, l.nameWidth), advances_);
+  if (!l.amountBelow && lines > 1) {
+    const std::size_t whole = wrappedLineCount(view(text), qMax(1, width), advances_);
+    if (whole + 1 < lines) {
+      l.amountBelow = true;
+      l.nameWidth = width;
+      lines = whole;
+    }
+  }
   return l;
 }
 
@@ -107,10 +125,9 @@ QSize FoodListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
   int width = wrapWidth(option);
   const QString amount = index.data(kAmountRole).toString();
   if (!amount.isEmpty()) {
-    const AmountLayout l = amountLayout(option.fontMetrics, amount, width);
-    if (l.cutName) return QSize(width, option.fontMetrics.height());
-    return QSize(width, textHeight(option.fontMetrics,
-                                   wrappedLineCount(view(scratch_), qMax(1, l.nameWidth), advances_)));
+    std::size_t nameLines = 0;
+    const AmountLayout l = layoutWithName(option.fontMetrics, scratch_, amount, width, nameLines);
+    return QSize(width, textHeight(option.fontMetrics, nameLines + (l.amountBelow ? 1 : 0)));
   }
   return QSize(width, textHeight(option.fontMetrics, wrappedLineCount(view(scratch_), width, advances_)));
 }
@@ -126,25 +143,23 @@ void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   int baseline = option.rect.top() + fm.ascent();
   const int left = option.rect.left() + kTextInset;
   advances_.use(option.font);
-  int width = wrapWidth(option);
+  const int width = wrapWidth(option);
   const QString amount = index.data(kAmountRole).toString();
+  std::vector<WrappedLine> lines;
   if (!amount.isEmpty()) {
-    const AmountLayout l = amountLayout(fm, amount, width);
-    const int right = left + width;
-    painter->drawText(QPoint(right - fm.horizontalAdvance(l.amount), baseline), l.amount);
-    if (l.cutName) {
-      painter->drawText(QPoint(left, baseline), fm.elidedText(text, Qt::ElideRight, l.nameWidth));
-      width = 0;
-    } else {
-      width = qMax(1, l.nameWidth);
-    }
+    std::size_t nameLines = 0;
+    const AmountLayout l = layoutWithName(fm, text, amount, width, nameLines);
+    lines = wrapItemText(view(text), qMax(1, l.nameWidth), advances_);
+    const int amountBaseline =
+        l.amountBelow ? baseline + static_cast<int>(lines.size()) * fm.lineSpacing() : baseline;
+    painter->drawText(QPoint(left + width - fm.horizontalAdvance(l.amount), amountBaseline), l.amount);
+  } else {
+    lines = wrapItemText(view(text), width, advances_);
   }
-  if (width > 0) {
-    for (const WrappedLine& line : wrapItemText(view(text), width, advances_)) {
-      painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
-                                                         static_cast<qsizetype>(line.length)));
-      baseline += fm.lineSpacing();
-    }
+  for (const WrappedLine& line : lines) {
+    painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
+                                                       static_cast<qsizetype>(line.length)));
+    baseline += fm.lineSpacing();
   }
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;

@@ -8,9 +8,10 @@
 //
 // An item of the meal entries list also carries its amount (kAmountRole): it
 // stands right-aligned on the item's first line and the name wraps in the width
-// left beside it. Where that width is too small for a name, the name is cut to one
-// line with "…" and, if need be, the amount keeps only its grams; the amount is never
-// cut.
+// left beside it. Where that width is too small for a name, or the name would take
+// more lines beside the amount than with the amount on a line of its own, the name
+// wraps over the whole width and the amount stands right-aligned on a line below it,
+// keeping only its grams if even the whole amount is too wide; neither is cut.
 //
 // Measuring and drawing share one wrap (models/item_wrap.h) over the advance width
 // of each character, kept per font, so that a list of tens of thousands of foods
@@ -42,11 +43,11 @@ class FoodListDelegate : public QStyledItemDelegate {
   static QString displayText(const QModelIndex& index);
 
   // How an item with an amount is laid out in `width`: the amount as drawn, the
-  // width left to the name, and whether the name is cut to one line.
+  // width the name wraps in, and whether the amount stands on a line below the name.
   struct AmountLayout {
     QString amount;
     int nameWidth = 0;
-    bool cutName = false;
+    bool amountBelow = false;
   };
   static AmountLayout amountLayout(const QFontMetrics& fm, const QString& amount, int width);
 
@@ -67,6 +68,11 @@ class FoodListDelegate : public QStyledItemDelegate {
 
   // The text an item shows, into `shown`.
   static void shownText(const QModelIndex& index, QString& shown);
+  // amountLayout() for the item showing `text`, with the amount also moved below the
+  // name where the name would take more lines beside it than the two take that way.
+  // `lines` is set to the name's line count.
+  AmountLayout layoutWithName(const QFontMetrics& fm, const QString& text, const QString& amount, int width,
+                              std::size_t& lines) const;
 
 
   mutable Advances advances_;
