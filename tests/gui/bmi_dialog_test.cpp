@@ -58,8 +58,8 @@ class BmiDialogTest : public QObject {
 
   void eventsRecomputeAndOkStoresTheFourKeys() {
     TempSettings s;
-    s.store.writeInt(kSection, "Weight", 155);
-    s.store.writeInt(kSection, "Height", 65);
+    QVERIFY(s.store.writeInt(kSection, "Weight", 155).ok());
+    QVERIFY(s.store.writeInt(kSection, "Height", 65).ok());
     RecordingMessenger m;
     CBmiDlg dlg(s.store, m);
     dlg.show();
@@ -107,7 +107,7 @@ class BmiDialogTest : public QObject {
   void closingOtherwiseStoresNothing() {
     QFETCH(int, how);
     TempSettings s;
-    s.store.writeInt(kSection, "Weight", 52);
+    QVERIFY(s.store.writeInt(kSection, "Weight", 52).ok());
     const QByteArray before = s.bytes();
     RecordingMessenger m;
     CBmiDlg dlg(s.store, m);

@@ -23,9 +23,9 @@ class CaloricExpenditureDialogTest : public QObject {
  private slots:
   void opensWithStoredValuesAndControls() {
     TempSettings s;
-    s.store.writeInt(kSection, "Current Weight", 150);
-    s.store.writeInt(kSection, "Duration", 45);
-    s.store.writeInt(kSection, "Activity", 0);
+    QVERIFY(s.store.writeInt(kSection, "Current Weight", 150).ok());
+    QVERIFY(s.store.writeInt(kSection, "Duration", 45).ok());
+    QVERIFY(s.store.writeInt(kSection, "Activity", 0).ok());
     RecordingMessenger m;
     CCaloricExpDlg dlg(s.store, m);
 
@@ -53,7 +53,7 @@ class CaloricExpenditureDialogTest : public QObject {
 
   void opensAtTheLastRowForAnIndexBeyondTheTable() {
     TempSettings s;
-    s.store.writeInt(kSection, "Activity", 200);
+    QVERIFY(s.store.writeInt(kSection, "Activity", 200).ok());
     RecordingMessenger m;
     CCaloricExpDlg dlg(s.store, m);
     QCOMPARE(control<QListWidget>(dlg, 261)->currentRow(), 129);
@@ -61,8 +61,8 @@ class CaloricExpenditureDialogTest : public QObject {
 
   void spinsAndListRefreshTheTexts() {
     TempSettings s;
-    s.store.writeInt(kSection, "Current Weight", 150);
-    s.store.writeInt(kSection, "Duration", 45);
+    QVERIFY(s.store.writeInt(kSection, "Current Weight", 150).ok());
+    QVERIFY(s.store.writeInt(kSection, "Duration", 45).ok());
     RecordingMessenger m;
     CCaloricExpDlg dlg(s.store, m);
     auto* weight = control<SpinButton>(dlg, 154);
@@ -83,8 +83,8 @@ class CaloricExpenditureDialogTest : public QObject {
 
   void spinsStopAtTheirBounds() {
     TempSettings s;
-    s.store.writeInt(kSection, "Current Weight", 300);
-    s.store.writeInt(kSection, "Duration", 10);
+    QVERIFY(s.store.writeInt(kSection, "Current Weight", 300).ok());
+    QVERIFY(s.store.writeInt(kSection, "Duration", 10).ok());
     RecordingMessenger m;
     CCaloricExpDlg dlg(s.store, m);
     QTest::keyClick(control<SpinButton>(dlg, 154), Qt::Key_Up);
@@ -116,7 +116,7 @@ class CaloricExpenditureDialogTest : public QObject {
 
   void closingOtherwiseStoresNothingButTheFavourite() {
     TempSettings s;
-    s.store.writeInt(kSection, "Duration", 60);
+    QVERIFY(s.store.writeInt(kSection, "Duration", 60).ok());
     const QByteArray before = s.bytes();
     RecordingMessenger m;
     {

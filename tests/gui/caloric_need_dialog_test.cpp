@@ -16,10 +16,10 @@ namespace {
 constexpr std::string_view kSection = "Caloric Need";
 
 void storeProfile(SettingsStore& s, int age, int weight, int activity, int sex) {
-  s.writeInt(kSection, "Age", age);
-  s.writeInt(kSection, "Weight", weight);
-  s.writeInt(kSection, "Activity", activity);
-  s.writeInt(kSection, "Sex", sex);
+  QVERIFY(s.writeInt(kSection, "Age", age).ok());
+  QVERIFY(s.writeInt(kSection, "Weight", weight).ok());
+  QVERIFY(s.writeInt(kSection, "Activity", activity).ok());
+  QVERIFY(s.writeInt(kSection, "Sex", sex).ok());
 }
 }  // namespace
 

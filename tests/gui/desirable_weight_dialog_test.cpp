@@ -20,7 +20,7 @@ class DesirableWeightDialogTest : public QObject {
  private slots:
   void opensWithItsControlsAndTexts() {
     TempSettings s;
-    s.store.writeInt("Caloric Need", "Sex", 2);  // pregnant: the male range
+    QVERIFY(s.store.writeInt("Caloric Need", "Sex", 2).ok());  // pregnant: the male range
     RecordingMessenger m;
     CNormalWeightDlg dlg(s.store, m);
 
@@ -47,7 +47,7 @@ class DesirableWeightDialogTest : public QObject {
 
   void okStoresExactlyItsKeys() {
     TempSettings s;
-    s.store.writeInt(kSection, "Height", 63);
+    QVERIFY(s.store.writeInt(kSection, "Height", 63).ok());
     RecordingMessenger m;
     CNormalWeightDlg dlg(s.store, m);
     dlg.show();
@@ -72,7 +72,7 @@ class DesirableWeightDialogTest : public QObject {
   void closingOtherwiseStoresNothing() {
     QFETCH(int, how);
     TempSettings s;
-    s.store.writeInt(kSection, "Height", 80);
+    QVERIFY(s.store.writeInt(kSection, "Height", 80).ok());
     const QByteArray before = s.bytes();
     RecordingMessenger m;
     CNormalWeightDlg dlg(s.store, m);

@@ -83,10 +83,10 @@ class DialogCommandsTest : public QObject {
     TempSettings s;
     InFolder trackerFiles(s.dir.path());  // the trackers read their files in the current folder
     // Everything a first document window would force the user to answer is answered.
-    s.store.writeInt("Caloric Need", "Age", 40);
-    s.store.writeInt("Caloric Need", "Ideal Weight", 180);
-    s.store.writeText("NIP", "F1", "2384");
-    s.store.writeInt("CalExp", "Current Weight", 180);
+    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
+    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
+    QVERIFY(s.store.writeText("NIP", "F1", "2384").ok());
+    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.store, m, dialogs};

@@ -31,8 +31,8 @@ class ForcedDialogQuitTest : public QObject {
       } else {
         // The quit went unnoticed and the dialog came back: store a profile and confirm,
         // so that the test fails instead of hanging.
-        settings.store.writeInt("Caloric Need", "Age", 30);
-        settings.store.writeInt("Caloric Need", "Ideal Weight", 150);
+        verifyStored(settings.store.writeInt("Caloric Need", "Age", 30));
+        verifyStored(settings.store.writeInt("Caloric Need", "Ideal Weight", 150));
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
       }
       return dialog;

@@ -47,7 +47,7 @@ class HeartRateDialogTest : public QObject {
   // The gauge follows the pulse through its three colours; OK stores both values.
   void spinsMoveTheGaugeAndOkStoresThem() {
     TempSettings s;
-    s.store.writeInt(kSection, "Pulse", 20);
+    QVERIFY(s.store.writeInt(kSection, "Pulse", 20).ok());
     RecordingMessenger m;
     CHeartRateDlg dlg(s.store, m);
     dlg.show();

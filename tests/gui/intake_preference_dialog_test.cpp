@@ -36,9 +36,9 @@ struct Fixture {
   NoDialogs launcher;
   AnalysisState state;
   Fixture() {
-    s.store.writeInt("Caloric Need", "Age", 40);
-    s.store.writeInt("Caloric Need", "Ideal Weight", 180);
-    s.store.writeInt("Caloric Need", "Activity", 5);
+    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
+    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
+    QVERIFY(s.store.writeInt("Caloric Need", "Activity", 5).ok());
   }
 };
 
@@ -149,8 +149,8 @@ class IntakePreferenceDialogTest : public QObject {
 
   void rdaButtonResetsItsRowAndShowsTheHeldValues() {
     Fixture f;
-    f.s.store.writeText(kNip, "F1", "1000");
-    f.s.store.writeText(kNip, "T1", "2000");
+    QVERIFY(f.s.store.writeText(kNip, "F1", "1000").ok());
+    QVERIFY(f.s.store.writeText(kNip, "T1", "2000").ok());
     CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
     QCOMPARE(control<QLineEdit>(dlg, 1201)->text(), QStringLiteral("1000"));
     type(control<QLineEdit>(dlg, 1203), QStringLiteral("7"));

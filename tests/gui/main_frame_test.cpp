@@ -625,11 +625,11 @@ void MainFrameTest::todayOpensTheDayOfTheDate() {
   // Save As of a new undated day offers today's name only while no such day is saved.
   CZanDoc* fresh = frame_->newDocument();
   paths_.paths = {std::nullopt};
-  frame_->saveDocumentAs(*fresh);
+  QVERIFY(!frame_->saveDocumentAs(*fresh));
   QCOMPARE(paths_.suggestions.back(), file("PX1.vx4").toStdString());
   frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 26); });
   paths_.paths = {std::nullopt};
-  frame_->saveDocumentAs(*fresh);
+  QVERIFY(!frame_->saveDocumentAs(*fresh));
   QCOMPARE(paths_.suggestions.back(), file("2026-12-26.vx4").toStdString());
 }
 

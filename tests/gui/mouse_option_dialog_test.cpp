@@ -37,8 +37,8 @@ class MouseOptionDialogTest : public QObject {
     QCOMPARE(right->currentIndex(), 2);
     QVERIFY(control<QPushButton>(defaults, 1)->isDefault());
 
-    s.store.writeInt(kSection, "Left", 3);
-    s.store.writeInt(kSection, "Right", 0);
+    QVERIFY(s.store.writeInt(kSection, "Left", 3).ok());
+    QVERIFY(s.store.writeInt(kSection, "Right", 0).ok());
     MouseOptionDialog stored(s.store, m);
     QCOMPARE(control<QComboBox>(stored, 1012)->currentIndex(), 3);
     QCOMPARE(control<QComboBox>(stored, 1013)->currentIndex(), 0);

@@ -26,7 +26,7 @@ class OptionDialogsTest : public QObject {
  private slots:
   void fatWarningOpensCappedAndSteps() {
     TempSettings s;
-    s.store.writeInt(kOptions, "Fat Warning Percent", 150);
+    QVERIFY(s.store.writeInt(kOptions, "Fat Warning Percent", 150).ok());
     RecordingMessenger m;
     AnalysisState state;
     FatWarningDialog dlg(s.store, m, state);
@@ -42,7 +42,7 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(shown(dlg, 174), QStringLiteral("98"));
 
     TempSettings zero;
-    zero.store.writeInt(kOptions, "Fat Warning Percent", 0);
+    QVERIFY(zero.store.writeInt(kOptions, "Fat Warning Percent", 0).ok());
     FatWarningDialog atZero(zero.store, m, state);
     QTest::keyClick(control<SpinButton>(atZero, 175), Qt::Key_Down);
     QCOMPARE(shown(atZero, 174), QStringLiteral("0"));
@@ -72,7 +72,7 @@ class OptionDialogsTest : public QObject {
 
   void menuOptionsShowsTheStoredLevelInRange() {
     TempSettings s;
-    s.store.writeInt(kOptions, "Zorbel calories", 5000);
+    QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 5000).ok());
     RecordingMessenger m;
     MenuOptionsDialog dlg(s.store, m);
     QCOMPARE(dlg.objectName(), QStringLiteral("148"));
@@ -83,7 +83,7 @@ class OptionDialogsTest : public QObject {
 
   void menuOptionsRefusesALevelOutOfRange() {
     TempSettings s;
-    s.store.writeInt(kOptions, "Zorbel calories", 1200);
+    QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 1200).ok());
     setRequestedMenuCalories(1200);
     RecordingMessenger m;
     MenuOptionsDialog dlg(s.store, m);

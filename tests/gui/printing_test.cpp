@@ -98,7 +98,7 @@ class PrintingTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     TempSettings s;
-    if (!stored.isNull()) s.store.writeText("Options", "Print nutrients", stored.toStdString());
+    if (!stored.isNull()) QVERIFY(s.store.writeText("Options", "Print nutrients", stored.toStdString()).ok());
     RecordingMessenger m;
     {
       PrintNutrientsDialog dlg(s.store, m);

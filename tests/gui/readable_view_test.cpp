@@ -64,11 +64,12 @@ class ReadableViewTest : public QObject {
       };
     };
     dialogs_->addFactory(103, factory("PROFILE", [&] {
-      settings_->writeInt("Caloric Need", "Age", 35);
-      settings_->writeInt("Caloric Need", "Ideal Weight", 150);
+      QVERIFY(settings_->writeInt("Caloric Need", "Age", 35).ok());
+      QVERIFY(settings_->writeInt("Caloric Need", "Ideal Weight", 150).ok());
     }));
-    dialogs_->addFactory(137, factory("PREFERENCE", [&] { settings_->writeText("NIP", "F1", "1"); }));
-    dialogs_->addFactory(260, factory("EXPENDITURE", [&] { settings_->writeInt("CalExp", "Current Weight", 150); }));
+    dialogs_->addFactory(137, factory("PREFERENCE", [&] { QVERIFY(settings_->writeText("NIP", "F1", "1").ok()); }));
+    dialogs_->addFactory(260, factory("EXPENDITURE",
+                                      [&] { QVERIFY(settings_->writeInt("CalExp", "Current Weight", 150).ok()); }));
     QVERIFY(frame_->newDocument());
     CZanView* view = frame_->activeView();
     QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));

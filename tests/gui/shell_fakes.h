@@ -8,12 +8,14 @@
 #include <stdexcept>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include "domain/core/messenger.h"
 #include "domain/core/settings_store.h"
@@ -91,17 +93,24 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// QVERIFY(status.ok()) for the places that cannot return early, such as a dialog
+// stand-in or a helper that must still return its value: a failed write of a
+// test's setting or file fails the running test function.
+inline void verifyStored(FileStatus status, std::source_location at = std::source_location::current()) {
+  if (!status.ok()) QTest::qFail("a setting or file the test needs was not written", at.file_name(), int(at.line()));
+}
+
 // A returning user's answers to what a first document window would ask: a
 // profile (40 years, 180 lb, activity 5, male), an intake preference and the
 // weight of the caloric expenditure, so no dialog is forced open.
 inline void storeReturningUser(SettingsStore& settings) {
-  settings.writeInt("Caloric Need", "Age", 40);
-  settings.writeInt("Caloric Need", "Weight", 180);
-  settings.writeInt("Caloric Need", "Ideal Weight", 180);
-  settings.writeInt("Caloric Need", "Activity", 5);
-  settings.writeInt("Caloric Need", "Sex", 0);
-  settings.writeText("NIP", "F1", "1");
-  settings.writeInt("CalExp", "Current Weight", 180);
+  QVERIFY(settings.writeInt("Caloric Need", "Age", 40).ok());
+  QVERIFY(settings.writeInt("Caloric Need", "Weight", 180).ok());
+  QVERIFY(settings.writeInt("Caloric Need", "Ideal Weight", 180).ok());
+  QVERIFY(settings.writeInt("Caloric Need", "Activity", 5).ok());
+  QVERIFY(settings.writeInt("Caloric Need", "Sex", 0).ok());
+  QVERIFY(settings.writeText("NIP", "F1", "1").ok());
+  QVERIFY(settings.writeInt("CalExp", "Current Weight", 180).ok());
 }
 
 // A day with 244 g of food 0 at breakfast and 52 g of food 335 and 50 g of food

@@ -91,7 +91,7 @@ class SpinFieldTest : public QObject {
 
   void keysStepByOneAndPageByTenWithinTheRange() {
     TempSettings s;
-    s.store.writeInt("CalExp", "Current Weight", 295);
+    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 295).ok());
     RecordingMessenger m;
     CCaloricExpDlg dlg(s.store, m, {});
     dlg.show();

@@ -127,7 +127,7 @@ void StartupTest::startsInItsWorkingFolderWithSettingsInTheConfigFolder() {
   QVERIFY(doc);
   program.frame()->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 25); });
   paths_.paths.push_back(std::nullopt);
-  program.frame()->saveDocumentAs(*doc);
+  QVERIFY(!program.frame()->saveDocumentAs(*doc));
   QCOMPARE(paths_.suggestions.at(0), QDir(work).filePath("2026-12-25.vx4").toStdString());
 }
 

@@ -51,17 +51,17 @@ void SuggestFoodsTest::init() {
   settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
   // A profile, the ranges the intake preference dialog proposes for it, and a
   // weight, so no dialog is forced.
-  settings_->writeInt("Caloric Need", "Age", 40);
-  settings_->writeInt("Caloric Need", "Weight", 180);
-  settings_->writeInt("Caloric Need", "Ideal Weight", 180);
-  settings_->writeInt("Caloric Need", "Activity", 5);
-  settings_->writeInt("Caloric Need", "Sex", 0);
+  QVERIFY(settings_->writeInt("Caloric Need", "Age", 40).ok());
+  QVERIFY(settings_->writeInt("Caloric Need", "Weight", 180).ok());
+  QVERIFY(settings_->writeInt("Caloric Need", "Ideal Weight", 180).ok());
+  QVERIFY(settings_->writeInt("Caloric Need", "Activity", 5).ok());
+  QVERIFY(settings_->writeInt("Caloric Need", "Sex", 0).ok());
   const IntakeRanges ranges = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   for (int i = 1; i < kNutrientCount; ++i) {
-    settings_->writeInt("NIP", "F" + std::to_string(i), ranges.from[i]);
-    settings_->writeInt("NIP", "T" + std::to_string(i), ranges.to[i]);
+    QVERIFY(settings_->writeInt("NIP", "F" + std::to_string(i), ranges.from[i]).ok());
+    QVERIFY(settings_->writeInt("NIP", "T" + std::to_string(i), ranges.to[i]).ok());
   }
-  settings_->writeInt("CalExp", "Current Weight", 180);
+  QVERIFY(settings_->writeInt("CalExp", "Current Weight", 180).ok());
   messenger_ = RecordingMessenger();
   dialogs_ = std::make_unique<DialogRegistry>();
   frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});

@@ -210,9 +210,9 @@ void ViewTest::everyWindowFollowsAProfileChange() {
   QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / before);
 
   dialogs_->add(103, [this](QWidget*) {
-    settings_->writeInt("Caloric Need", "Weight", 120);
-    settings_->writeInt("Caloric Need", "Ideal Weight", 120);
-    settings_->writeInt("Caloric Need", "Activity", 2);
+    verifyStored(settings_->writeInt("Caloric Need", "Weight", 120));
+    verifyStored(settings_->writeInt("Caloric Need", "Ideal Weight", 120));
+    verifyStored(settings_->writeInt("Caloric Need", "Activity", 2));
     analysisState().raiseRequirementsChanged();
     return true;
   });
@@ -365,21 +365,21 @@ void ViewTest::firstWindowForcesTheProfileDialogs() {
   std::vector<int> opened;
   dialogs_->add(103, [&](QWidget*) {
     opened.push_back(103);
-    settings_->writeInt("Caloric Need", "Age", 35);
-    settings_->writeInt("Caloric Need", "Ideal Weight", 150);
-    settings_->writeInt("Caloric Need", "Activity", 5);
+    verifyStored(settings_->writeInt("Caloric Need", "Age", 35));
+    verifyStored(settings_->writeInt("Caloric Need", "Ideal Weight", 150));
+    verifyStored(settings_->writeInt("Caloric Need", "Activity", 5));
     return true;
   });
   dialogs_->add(137, [&](QWidget*) {
     opened.push_back(137);
-    settings_->writeText("NIP", "F1", "1");
+    verifyStored(settings_->writeText("NIP", "F1", "1"));
     return true;
   });
   dialogs_->add(260, [&](QWidget*) {
     opened.push_back(260);
     // The first time the user cancels: the dialog comes again.
     if (std::count(opened.begin(), opened.end(), 260) == 1) return false;
-    settings_->writeInt("CalExp", "Current Weight", 150);
+    verifyStored(settings_->writeInt("CalExp", "Current Weight", 150));
     return true;
   });
   CZanView* view = newView();
@@ -519,7 +519,7 @@ void ViewTest::quickAmountFromTheMouse() {
   QCOMPARE(control<QLineEdit>(view, "110")->text(), QStringLiteral("80g"));
 
   // "Off" opens nothing.
-  settings_->writeInt("Mouse Option", "Left", 0);
+  QVERIFY(settings_->writeInt("Mouse Option", "Left", 0).ok());
   CZanView* other = newView();
   QVERIFY(other);
   other->setMenuRunner([&](const PopupMenu& menu, const QPoint&) {
@@ -676,7 +676,7 @@ void ViewTest::nutrientGraphOfTheMeals() {
 
 void ViewTest::generatedMenuFillsTheDay() {
   storeProfile();
-  settings_->writeInt("Options", "Zorbel calories", 1800);
+  QVERIFY(settings_->writeInt("Options", "Zorbel calories", 1800).ok());
   CZanView* view = newView();
   QVERIFY(view);
   eat(view, 0);

@@ -27,7 +27,7 @@ std::string saveMilkDay(const QTemporaryDir& dir, const char* name, int cups) {
   CDay day;
   for (int k = 0; k < cups; ++k) day.meal(0).add(FoodId{0}, 244);
   const std::string path = dir.filePath(QString::fromLatin1(name)).toStdString();
-  saveDayFile(path, day);
+  verifyStored(saveDayFile(path, day));
   return path;
 }
 

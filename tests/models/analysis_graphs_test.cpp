@@ -29,10 +29,10 @@ class NutrientGraphTest : public ::testing::Test {
 TEST_F(NutrientGraphTest, StoredNutrientOutsideTheCatalogueOpensOnEnergy) {
   EXPECT_EQ(NutrientGraphModel(settings_, meals_).selection(), kEnergy);
   for (int stored : {28, 1000, 65535}) {
-    settings_.writeInt("Vexilo", "Nutrient", stored);
+    ASSERT_TRUE(settings_.writeInt("Vexilo", "Nutrient", stored).ok());
     EXPECT_EQ(NutrientGraphModel(settings_, meals_).selection(), kEnergy) << stored;
   }
-  settings_.writeInt("Vexilo", "Nutrient", 0);
+  ASSERT_TRUE(settings_.writeInt("Vexilo", "Nutrient", 0).ok());
   EXPECT_EQ(NutrientGraphModel(settings_, meals_).selection(), kWeight);
   EXPECT_EQ(NutrientGraphModel::listEntries().size(), 28u);
   EXPECT_EQ(NutrientGraphModel::listEntries()[27], "Alcohol");

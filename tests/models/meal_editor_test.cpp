@@ -114,7 +114,7 @@ TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
 
   testing::ScratchFolder folder;
   SettingsStore settings(folder.file("palatix.ini"));
-  analysis_.setFatWarningLevel(51, settings);  // milk at any amount: 50 % from fat
+  ASSERT_TRUE(analysis_.setFatWarningLevel(51, settings).ok());  // milk at any amount: 50 % from fat
   editor_.showEntry(0);
   EXPECT_EQ(editor_.fatIndicator(), FatIndicator::kNoWarning);
 }
@@ -292,7 +292,7 @@ TEST(MouseOptions, ReadStoreAndTheDialogModel) {
   MouseOptions read = readMouseOptions(settings);
   EXPECT_EQ(read.left, kMouseServing);
   EXPECT_EQ(read.right, kMouseOunce);
-  settings.writeInt("Mouse Option", "Left", 9);
+  ASSERT_TRUE(settings.writeInt("Mouse Option", "Left", 9).ok());
   EXPECT_EQ(readMouseOptions(settings).left, kMouseOff);
 
   const MouseOptions before = mouseOptions();

@@ -121,7 +121,7 @@ TEST_F(IntakePreferenceTest, RdaButtonFillsItsRowFromTheCurrentProfileAndResetsT
   P model(settings, user, user, state);
   model.setBoxText(P::fromBox(kProtein), "7");
   model.setBoxText(P::toBox(kEnergy), "abc");
-  settings.writeInt("Caloric Need", "Ideal Weight", 150);  // the profile changed meanwhile
+  ASSERT_TRUE(settings.writeInt("Caloric Need", "Ideal Weight", 150).ok());  // the profile changed meanwhile
   const RefreshedControls refreshed = model.pressRda(kEnergy);
   EXPECT_EQ(refreshed.size(), 54u);
   const int energy = ComputeRequirements(40, 150, 5, kConditionMale)[kEnergy];

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "models/calc/intake_preference_model.h"
 #include "models/calc/caloric_need_model.h"
 #include "domain/core/analysis_state.h"
@@ -42,7 +44,7 @@ class ScriptedDialogs : public DialogLauncher, public Messenger {
     }
     if (unstored_[id]) return true;
     if (id == CaloricNeedModel::kDialog) {
-      CaloricNeedModel(settings_, state_).confirm();
+      EXPECT_TRUE(CaloricNeedModel(settings_, state_).confirm().ok());
     } else if (id == IntakePreferenceModel::kDialog) {
       IntakePreferenceModel(settings_, *this, *this, state_).confirm();
     } else {

@@ -110,7 +110,7 @@ TEST(TypedSpinNumbers, EachCalculatorTakesTypedNumbersAsItsArrowsWould) {
 TEST(TypedSpinNumbers, CholesterolLdlAndHdlStopAtTotalCholesterol) {
   SettingsFile file;
   SettingsStore settings(file.path());
-  settings.writeInt("Cholesterol Profile", "TC", 180);
+  ASSERT_TRUE(settings.writeInt("Cholesterol Profile", "TC", 180).ok());
   using Chol = CholesterolProfileModel;
   Chol model(settings);
   const int tc = model.value(Lipid::kTc);

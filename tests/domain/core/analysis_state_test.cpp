@@ -40,7 +40,7 @@ TEST_F(AnalysisStateTest, RequirementsAreRecomputedOnlyAfterTheFlagWasRaised) {
   EXPECT_EQ(state.requirements(), ComputeRequirements(40, 180, 5, 0));
   EXPECT_FALSE(state.requirementsChanged());
 
-  settings.writeInt("Caloric Need", "Ideal Weight", 150);
+  ASSERT_TRUE(settings.writeInt("Caloric Need", "Ideal Weight", 150).ok());
   EXPECT_FALSE(state.refreshRequirements(settings, dialogs));
   EXPECT_EQ(state.requirements()[kEnergy], 2649);  // still the old profile
 

@@ -108,7 +108,7 @@ TEST(TrackerHistory, OneClassDefinitionThenReferences) {
                                  {0x02, 0x00, 120, 0x00, 80, 0x00}, {0x01, 0x80, 0x03}, ascii("Bob"), {0x00, 0x00}});
   EXPECT_EQ(out, expected);
   CTracker back;
-  back.decode(out);
+  ASSERT_FALSE(back.decode(out).damaged);
   ASSERT_EQ(back.count(), 2);
   EXPECT_EQ(back.record(1).name(), "Bob");
   EXPECT_EQ(back.record(1).count(), 0);
@@ -155,7 +155,7 @@ TEST(TrackerHistory, RecordsKeepTheClassTheyWereReadWith) {
                                  {0x01, 'C', 0x00, 0x00}, {0x04, 0x80, 0x01, 'D', 0x00, 0x00}});
   EXPECT_EQ(out, expected);
   CDietTracker back;
-  back.decode(out);
+  ASSERT_FALSE(back.decode(out).damaged);
   ASSERT_EQ(back.count(), 4);
   EXPECT_EQ(back.record(0).recordClass(), HistoryClass::kGeneric);
   EXPECT_EQ(back.record(2).recordClass(), HistoryClass::kDiet);
@@ -182,7 +182,7 @@ ThreeRecords threeRecords() {
   t.record(2).append(2);
   t.record(2).append(3);
   ThreeRecords out;
-  t.encode(out.bytes);
+  EXPECT_TRUE(t.encode(out.bytes).ok());
   out.ends[0] = 2 + 18 + 1 + 3 + 2 + 2;
   out.ends[1] = out.ends[0] + 2 + 1 + 2 + 2;
   out.ends[2] = out.bytes.size();

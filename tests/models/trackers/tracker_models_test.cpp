@@ -482,7 +482,7 @@ Bytes damagedWeights() {
   t.record(1).append(200);
   t.record(1).append(201);
   Bytes b;
-  t.encode(b);
+  EXPECT_TRUE(t.encode(b).ok());
   b.resize(b.size() - 3);
   return b;
 }
