@@ -26,6 +26,7 @@ class DiaryDialogTest : public QObject {
   void init();
   void showsTheRangeAndFollowsItsChoice();
   void exportsTheRangeAsCsv();
+  void aDayOfTheListOpensWithItsDate();
 
  private:
   std::string file(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -117,6 +118,25 @@ void DiaryDialogTest::exportsTheRangeAsCsv() {
   answer.reset();
   QVERIFY(!d->exportCsv());
   QCOMPARE(messenger_.shown.size(), std::size_t{1});
+}
+
+void DiaryDialogTest::aDayOfTheListOpensWithItsDate() {
+  auto d = dialog();
+  std::vector<std::string> opened;
+  d->setDayOpener([&opened](CalendarDate date) { opened.push_back(date.isoText()); });
+  d->show();
+  QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+  auto* days = d->findChild<QListWidget*>("days");
+  QCOMPARE(days->item(1)->text().left(10), QStringLiteral("2026-03-03"));
+  emit days->itemActivated(days->item(1));
+  QTRY_COMPARE(opened, std::vector<std::string>{"2026-03-03"});
+  QCOMPARE(d->result(), int(QDialog::Accepted));
+  QVERIFY(!d->isVisible());
+  // A day with no file opens too (as a new day of that date); a row that is not there
+  // opens nothing.
+  QVERIFY(d->openDay(2));
+  QVERIFY(!d->openDay(7));
+  QTRY_COMPARE(opened, (std::vector<std::string>{"2026-03-03", "2026-03-04"}));
 }
 
 QTEST_MAIN(DiaryDialogTest)

@@ -1,5 +1,6 @@
 #include "widgets/dialogs/diary_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "domain/core/atomic_file.h"
@@ -170,7 +172,17 @@ QWidget* DiaryDialog::buildDays() {
   dayList_ = new QListWidget(this);
   dayList_->setObjectName(QStringLiteral("days"));
   dayList_->setUniformItemSizes(true);
+  connect(dayList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openDay(dayList_->row(item)); });
   return dayList_;
+}
+
+bool DiaryDialog::openDay(int row) {
+  if (!opener_ || row < 0 || row >= static_cast<int>(model_.days().size())) return false;
+  const CalendarDate date = model_.days()[static_cast<std::size_t>(row)].date;
+  // The window is gone by the time the day opens: the opener is taken along.
+  QTimer::singleShot(0, qApp, [open = opener_, date] { open(date); });
+  done(QDialog::Accepted);
+  return true;
 }
 
 QWidget* DiaryDialog::buildAverages() {

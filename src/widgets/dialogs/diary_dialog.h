@@ -37,6 +37,10 @@ class DiaryDialog : public QDialog {
 
   const DiaryWindowModel& model() const { return model_; }
   void setCsvPathChooser(CsvPathChooser chooser) { chooser_ = std::move(chooser); }
+  // What opens a day of the list (double-click or Enter): the window closes and the
+  // day of that date opens, a new day named for it where none is recorded.
+  using DayOpener = std::function<void(CalendarDate)>;
+  void setDayOpener(DayOpener opener) { opener_ = std::move(opener); }
 
   // The commands of the window, as its controls run them.
   void chooseRange(DiaryRangeChoice choice);
@@ -44,6 +48,8 @@ class DiaryDialog : public QDialog {
   void chooseTrendNutrient(int nutrient);
   void compareRanges(DiaryRange first, DiaryRange second);
   bool exportCsv();
+  // Opens the day in `row` of the day list; false without a day opener or such a row.
+  bool openDay(int row);
 
  private:
   QWidget* buildDays();
@@ -55,6 +61,7 @@ class DiaryDialog : public QDialog {
   DiaryWindowModel model_;
   Messenger& messenger_;
   CsvPathChooser chooser_;
+  DayOpener opener_;
   QComboBox* rangeBox_ = nullptr;
   QDateEdit* from_ = nullptr;
   QDateEdit* to_ = nullptr;

@@ -573,8 +573,10 @@ void CMainFrame::noteRecentFilesWrite(FileStatus status) {
   if (services_.settings && services_.messenger) reportSettingsWrite(status, *services_.settings, *services_.messenger);
 }
 
-CZanDoc* CMainFrame::openToday() {
-  const std::string path = absolutePath(datedDayFileName(today_()));
+CZanDoc* CMainFrame::openToday() { return openDatedDay(today_()); }
+
+CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
+  const std::string path = absolutePath(datedDayFileName(date));
   for (DocumentWindow* w : windows_) {
     if (w->document().path().empty() && w->document().intendedPath() == path) {
       mdi_->setActiveSubWindow(w);

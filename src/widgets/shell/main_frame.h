@@ -83,6 +83,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
   // Today (Ctrl+T): the window of today's dated day, or the saved day of that
   // name in the working folder, or a new day meant for that name.
   CZanDoc* openToday();
+  // The same for the dated day of `date`.
+  CZanDoc* openDatedDay(CalendarDate date);
   // Previous Day, Next Day: the nearest dated day of the working folder before
   // (after) the active document's date, or today's when it has none. It takes
   // the place of the active window when that one has no unsaved changes. False

@@ -144,6 +144,9 @@ bool Program::start() {
   dialogs_ = std::make_unique<DialogRegistry>();
   dialogs_->setUnattended(!options_.screenshotDir.isEmpty());
   ProgramParts parts{*settings_, *messenger_, *dialogs_};
+  parts.openDatedDay = [this](CalendarDate date) {
+    if (frame_) frame_->openDatedDay(date);
+  };
   registerProgramDialogs(parts);
 
   int height = hooks_.screenHeight;

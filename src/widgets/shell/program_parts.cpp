@@ -45,9 +45,11 @@ void registerProgramDialogs(ProgramParts& parts) {
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);
   // The diary and the health report read the dated days of the working folder.
-  parts.dialogs.addFactory(kDiaryDialog, [&settings, &messenger](QWidget* parent) {
+  parts.dialogs.addFactory(kDiaryDialog, [&settings, &messenger, open = parts.openDatedDay](QWidget* parent) {
     DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(settings));
-    return std::make_unique<DiaryDialog>(std::move(model), messenger, parent);
+    auto dialog = std::make_unique<DiaryDialog>(std::move(model), messenger, parent);
+    if (open) dialog->setDayOpener(open);
+    return dialog;
   });
   parts.dialogs.addFactory(kHealthReportDialog, [&settings](QWidget* parent) {
     return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), settings,

@@ -6,6 +6,9 @@
 // needs something of the view (the planner prints with the view's printing), it is
 // handed over here.
 
+#include <functional>
+
+#include "domain/core/calendar_date.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
 
 namespace px {
@@ -19,6 +22,9 @@ struct ProgramParts {
   SettingsStore& settings;
   Messenger& messenger;
   DialogRegistry& dialogs;
+  // Opens the dated day of a date in the main frame (the diary's days open this way);
+  // set by the program, which makes the frame after the dialogs are registered.
+  std::function<void(CalendarDate)> openDatedDay = {};
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid
