@@ -69,7 +69,7 @@ void ChartControl::setAxes(ChartAxes axes) {
   scheduleRedraw();
 }
 
-QChart* ChartControl::shownChart() const { return drawn_ ? outputPlugin().chartOf(view_) : nullptr; }
+QChart* ChartControl::shownChart() const { return drawn_ && view_ ? outputPlugin().chartOf(view_) : nullptr; }
 
 ChartLook ChartControl::look() const {
   ChartLook look;
@@ -89,8 +89,11 @@ void ChartControl::scheduleRedraw() {
 void ChartControl::redraw() {
   redrawPending_ = false;
   if (!view_) {
-    // The chart view comes with the first drawing, and with it the charts library.
-    view_ = outputPlugin().newChartView(this);
+    // The chart view comes with the first drawing, and with it the charts library;
+    // without the library the chart stays empty.
+    OutputPlugin* plugin = availableOutputPlugin();
+    if (!plugin) return;
+    view_ = plugin->newChartView(this);
     view_->viewport()->installEventFilter(this);
     layout()->addWidget(view_);
   }
@@ -107,7 +110,7 @@ void ChartControl::render(QPainter& painter, const QRectF& target) const {
   // it into the target keeping its proportions.
   const bool shown = view_ && view_->isVisible() && view_->width() >= 200 && view_->height() >= 150;
   const QSizeF size = shown ? QSizeF(view_->size()) : QSizeF(640, 480);
-  outputPlugin().renderChart(painter, target, size, state_, look());
+  if (OutputPlugin* plugin = availableOutputPlugin()) plugin->renderChart(painter, target, size, state_, look());
 }
 
 PagePainter ChartControl::printout() const {

@@ -1,7 +1,6 @@
 #include "widgets/controls/output_plugin.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,16 +8,26 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include "resources/string_table.h"
+#include "widgets/controls/qt_strings.h"
+
 namespace px {
 
 namespace {
 
 constexpr const char* kLibraryName = "palatix-output";
+constexpr int kOutputUnavailable = 99437;
 
 OutputPlugin* loaded = nullptr;
+bool failed = false;
+QString failure;  // why it could not be loaded
+std::function<void(const QString&)> failureHandler;
+QStringList testFolders;
+bool testFoldersSet = false;
 
 // The folders the library may be in, in the order they are tried.
 QStringList libraryFolders() {
+  if (testFoldersSet) return testFolders;
   const QString program = QCoreApplication::applicationDirPath();
   return {program, QDir(program).filePath(QStringLiteral("..")),
           QDir(program).filePath(QStringLiteral("../" PALATIX_INSTALL_LIBDIR "/palatix"))};
@@ -37,16 +46,42 @@ OutputPlugin* load() {
   }
   std::fprintf(stderr, "palatix: cannot load the charts and printing library %s.so (looked in %s)%s\n", kLibraryName,
                qPrintable(libraryFolders().join(QStringLiteral(", "))), qPrintable(errors));
-  std::exit(1);
+  failure = toQString(str(kOutputUnavailable)).replace(QStringLiteral("%1"), QLatin1String(kLibraryName) + QStringLiteral(".so"));
+  return nullptr;
+}
+
+void tell() {
+  if (failureHandler) failureHandler(failure);
 }
 
 }  // namespace
 
+OutputPlugin* availableOutputPlugin(bool told) {
+  if (loaded) return loaded;
+  if (!failed) {
+    loaded = load();
+    failed = !loaded;
+    if (failed) tell();
+  } else if (told) {
+    tell();
+  }
+  return loaded;
+}
+
 OutputPlugin& outputPlugin() {
-  if (!loaded) loaded = load();
-  return *loaded;
+  // Reached only through a printer or a chart view the plugin made.
+  return *availableOutputPlugin();
 }
 
 bool outputPluginLoaded() { return loaded != nullptr; }
+
+void setOutputPluginFailureHandler(std::function<void(const QString& message)> handler) {
+  failureHandler = std::move(handler);
+}
+
+void setOutputPluginFoldersForTesting(const QStringList& folders) {
+  testFolders = folders;
+  testFoldersSet = true;
+}
 
 }  // namespace px

@@ -6,10 +6,12 @@
 //
 // The library is looked for beside the program, in the folder above it (the
 // benchmarks of a build live in a subfolder) and in the program's own folder of the
-// installed libraries (bin/../lib/palatix). A program that cannot load it says so on
-// standard error and ends.
+// installed libraries (bin/../lib/palatix). A program that cannot load it (a broken
+// installation) goes on without it: charts stay empty, printing and the preview are
+// refused, and a printout can still be saved as a PDF; nothing open is lost.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include "widgets/controls/print_output.h"
 
@@ -77,10 +80,19 @@ class OutputPlugin {
   virtual QPageLayout pageLayout(const QPrinter& printer) = 0;
 };
 
-// The plugin, loaded on first use.
+// The plugin, loaded on first use; null when it cannot be loaded. The first failure
+// is told to the failure handler, and so is every later request made by the user
+// (`told` set) for what needs the plugin.
+OutputPlugin* availableOutputPlugin(bool told = false);
+// The plugin where it is known to be loaded (a printer or chart view it made exists).
 OutputPlugin& outputPlugin();
 // Whether this run has loaded it.
 bool outputPluginLoaded();
+// Where a failure to load the plugin is told: by default standard error only; the
+// program's windows show it in a message box.
+void setOutputPluginFailureHandler(std::function<void(const QString& message)> handler);
+// Test hook: the folders the library is looked for in, instead of the program's own.
+void setOutputPluginFoldersForTesting(const QStringList& folders);
 
 }  // namespace px
 

@@ -98,7 +98,10 @@ QPageLayout pdfLayout() {
   return layout;
 }
 
-bool PrintPrompts::hasDefaultPrinter() { return outputPlugin().hasDefaultPrinter(); }
+bool PrintPrompts::hasDefaultPrinter() {
+  OutputPlugin* plugin = availableOutputPlugin();
+  return plugin && plugin->hasDefaultPrinter();
+}
 
 bool PrintPrompts::confirmPrint(QPrinter& printer, QWidget* parent) {
   return outputPlugin().confirmPrint(printer, parent);
@@ -165,6 +168,7 @@ void printOnDefaultPrinter(QWidget* parent, const PagePainter& pages, const QStr
 }
 
 void previewPages(QWidget* parent, const PagePainter& pages) {
+  if (!availableOutputPlugin(/*told=*/true)) return;
   printPrompts().preview(sharedPrinter(), pages, parent);
 }
 
@@ -178,6 +182,7 @@ void exportPdf(QWidget* parent, const PagePainter& pages, const QString& pdfName
 }
 
 void printSetup(QWidget* parent) {
+  if (!availableOutputPlugin(/*told=*/true)) return;
   if (outputPlugin().pageSetup(sharedPrinter(), parent)) pageSetUp = true;
 }
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "widgets/controls/output_plugin.h"
 #include "domain/core/food.h"
 #include "domain/core/messenger.h"
 #include "domain/core/personal_food_store.h"
@@ -67,6 +68,7 @@ Program::Program(StartupOptions options, ProgramHooks hooks) : options_(std::mov
 }
 
 Program::~Program() {
+  setOutputPluginFailureHandler(nullptr);  // it shows through this program's messenger
   if (splash_) delete splash_.data();
   frame_.reset();
   personalFoods_.reset();
@@ -114,6 +116,11 @@ bool Program::start() {
     exitCode_ = runHealthReportPdf(options_);
     return false;
   }
+  // A broken installation without the charts and printing library is told in a box;
+  // the program goes on with what it can do.
+  setOutputPluginFailureHandler([messenger = messenger_](const QString& message) {
+    messenger->show(message.toStdString(), MessageIcon::kWarning);
+  });
 
   // A named document and the pictures' folder are taken relative to the folder the
   // program was started in.

@@ -62,8 +62,14 @@ void printAnalysis(QWidget* parent, const CZanDoc& document, const SettingsStore
 
 PrinterFontServices systemPrinterFontServices() {
   PrinterFontServices s;
-  s.printerDefaults = [] { return outputPlugin().hasPrinters(); };
-  s.printerResolution = [] { return outputPlugin().printerResolution(); };
+  s.printerDefaults = [] {
+    OutputPlugin* plugin = availableOutputPlugin();
+    return plugin && plugin->hasPrinters();
+  };
+  s.printerResolution = []() -> std::optional<std::pair<int, int>> {
+    OutputPlugin* plugin = availableOutputPlugin();
+    return plugin ? plugin->printerResolution() : std::nullopt;
+  };
   s.screenResolution = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::make_pair(96, 96);
