@@ -157,10 +157,10 @@ void FoodBrowser::listPersonalFoods() {
     if (messenger_) messenger_->show(str(vsid::kNoPersonalDatabase));
     return;
   }
-  const std::shared_ptr<const PersonalFoodList> foods = db->allFoods();
+  const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
   std::vector<std::string> items;
-  items.reserve(foods->size());
-  for (std::size_t k = 0; k < foods->size(); ++k) items.push_back(personalItem(k, (*foods)[k].name));
+  items.reserve(names->size());
+  for (std::size_t k = 0; k < names->size(); ++k) items.push_back(personalItem(k, (*names)[k]));
   replaceItems(std::move(items));
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
@@ -195,9 +195,9 @@ void FoodBrowser::globalSearch(std::string_view text) {
   const PersonalFoodDatabase* db = personalFoodDatabase();
   if (!refused && db) {
     // One pass over the file as it reads now.
-    const std::shared_ptr<const PersonalFoodList> foods = db->allFoods();
-    for (std::size_t k = 0; k < foods->size() && !refused; ++k) {
-      const std::string& name = (*foods)[k].name;
+    const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
+    for (std::size_t k = 0; k < names->size() && !refused; ++k) {
+      const std::string& name = (*names)[k];
       if (!search.passes(name)) continue;
       ++count;
       refused = !addItem(personalItem(k, name));

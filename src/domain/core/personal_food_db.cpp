@@ -85,9 +85,11 @@ ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
 
 }  // namespace
 
+std::string personalFoodLineName(std::string_view line) { return nameOf(line); }
+
 PersonalFood parsePersonalFoodLine(std::string_view line) {
   PersonalFood food;
-  food.name = nameOf(line);
+  food.name = personalFoodLineName(line);
 
   std::int16_t fields[kFieldCount] = {};
   const std::size_t end = nameEnd(line);
@@ -176,29 +178,28 @@ struct PersonalFoodDatabase::Impl {
   std::string path;
   int fd = -1;
   std::uint16_t count = 0;
-  // The file behind `foods` as it was when they were read; `foods` is null until
-  // the first request.
+  // The file behind `foods` and `names` as it was when they were read; each is null
+  // until it is first asked for.
   FileStamp stamp;
   std::shared_ptr<const PersonalFoodList> foods;
+  std::shared_ptr<const std::vector<std::string>> names;
 
   ~Impl() {
     if (fd >= 0) ::close(fd);
   }
 
-  // Parses the first `count` lines of the open file, whose state before the pass
-  // is `st`. A change during the pass shows in the next request's stat.
-  void readFoods(const struct stat& st) {
-    auto list = std::make_shared<PersonalFoodList>();
-    list->reserve(count);
-    scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-      list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
-    });
+  // Takes the state `st` of the open file as what is read from now on.
+  void forget(const struct stat& st) {
     stamp = fileStampOf(st);
-    foods = std::move(list);
+    foods.reset();
+    names.reset();
   }
 
-  // The foods of the file now at `path`.
-  const std::shared_ptr<const PersonalFoodList>& current() {
+  // Follows the file now at `path`: a file put in its place (a write by renaming)
+  // is opened instead, a change of the open one drops what was read of it. False
+  // when there is no regular file at the path and the open one cannot be read
+  // either; then what was read last still answers.
+  bool follow() {
     struct stat st;
     bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (regular && !stamp.sameFileAs(fileStampOf(st))) {
@@ -207,18 +208,55 @@ struct PersonalFoodDatabase::Impl {
       if (replacement >= 0) {
         ::close(fd);
         fd = replacement;
-        readFoods(opened);
-        return foods;
+        forget(opened);
+        return true;
       }
       regular = false;
     }
     // Without a regular file at the path, the file already open still answers.
-    if (!regular && ::fstat(fd, &st) != 0) {
+    if (!regular && ::fstat(fd, &st) != 0) return false;
+    if (fileStampOf(st) != stamp) forget(st);
+    return true;
+  }
+
+  // The foods of the file now at `path`: the first `count` lines parsed in one
+  // sequential pass. A change during the pass shows in the next request's stat.
+  const std::shared_ptr<const PersonalFoodList>& current() {
+    if (!follow()) {
       if (!foods) foods = std::make_shared<const PersonalFoodList>();
       return foods;
     }
-    if (!foods || fileStampOf(st) != stamp) readFoods(st);
+    if (!foods) {
+      auto list = std::make_shared<PersonalFoodList>();
+      list->reserve(count);
+      scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
+        list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
+      });
+      foods = std::move(list);
+    }
     return foods;
+  }
+
+  // The names of the same lines: from the foods where they are read, else from a
+  // pass that leaves the numbers alone.
+  const std::shared_ptr<const std::vector<std::string>>& currentNames() {
+    if (!follow()) {
+      if (!names) names = std::make_shared<const std::vector<std::string>>();
+      return names;
+    }
+    if (!names) {
+      auto list = std::make_shared<std::vector<std::string>>();
+      list->reserve(count);
+      if (foods) {
+        for (const PersonalFood& food : *foods) list->push_back(food.name);
+      } else {
+        scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
+          list->push_back(personalFoodLineName(lineText(head, endsWithFeed)));
+        });
+      }
+      names = std::move(list);
+    }
+    return names;
   }
 
   // The food of `id` in `list`, null when there is none.
@@ -249,15 +287,20 @@ PersonalFoodDatabase::~PersonalFoodDatabase() = default;
 std::uint16_t PersonalFoodDatabase::count() const { return impl_->count; }
 
 void PersonalFoodDatabase::recount() {
-  impl_->current();  // opens the file now at the path, as a write by renaming left it
+  (void)impl_->follow();  // opens the file now at the path, as a write by renaming left it
   std::size_t lines = 0;
   if (!scanLines(impl_->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; })) return;
   if (lines == impl_->count) return;
   impl_->count = static_cast<std::uint16_t>(lines);
   impl_->foods.reset();  // read again with the new count at the next request
+  impl_->names.reset();
 }
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
+
+std::shared_ptr<const std::vector<std::string>> PersonalFoodDatabase::allNames() const {
+  return impl_->currentNames();
+}
 
 std::optional<PersonalFood> PersonalFoodDatabase::record(FoodId id) const {
   if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;

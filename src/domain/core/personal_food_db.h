@@ -48,6 +48,9 @@ struct PersonalFood {
 // Never longer than the count at opening; shorter when the file has lost lines.
 using PersonalFoodList = std::vector<PersonalFood>;
 
+// The name of one line (without its line break) of the personal food file, as
+// parsePersonalFoodLine reads it.
+std::string personalFoodLineName(std::string_view line);
 // Parses one line (without its line break) of the personal food file. Any bytes
 // are accepted.
 PersonalFood parsePersonalFoodLine(std::string_view line);
@@ -75,6 +78,10 @@ class PersonalFoodDatabase {
   // and never changes; a later change of the file gives a new list and leaves the
   // one a caller holds as it was. Never null.
   std::shared_ptr<const PersonalFoodList> allFoods() const;
+  // All names at once, in the same order, for whoever looks at names only (the list
+  // of personal foods, the searches): kept as allFoods() is, and read without the
+  // numbers when no list of whole foods is at hand. Never null.
+  std::shared_ptr<const std::vector<std::string>> allNames() const;
   // Just the name of that food; nothing when record() would give nothing.
   std::optional<std::string> findName(FoodId id) const;
   // The name, or empty when there is none.

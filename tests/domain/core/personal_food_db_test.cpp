@@ -319,12 +319,19 @@ TEST_F(PersonalFoodFile, AllFoodsInOnePassMatchEachFoodAlone) {
   auto db = open(content);
   ASSERT_NE(db, nullptr);
   ASSERT_EQ(db->count(), lines.size());
+  // The names alone, read before the foods without their numbers, and again from
+  // the foods once these are read.
+  const auto names = db->allNames();
   const auto foods = db->allFoods();
   ASSERT_EQ(foods->size(), lines.size());
+  ASSERT_EQ(names->size(), lines.size());
+  db->recount();  // the same lines: nothing is dropped
+  EXPECT_EQ(db->allNames(), names);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const PersonalFood expected = parsePersonalFoodLine(lines[k]);
     const FoodId id = static_cast<FoodId>(kBuiltInFoodCount + k);
     ASSERT_EQ((*foods)[k].name, expected.name) << k;
+    ASSERT_EQ((*names)[k], expected.name) << k;
     ASSERT_EQ((*foods)[k].numbers, expected.numbers) << k;
     ASSERT_EQ((*foods)[k].pyramidGroup, expected.pyramidGroup) << k;
     ASSERT_EQ(db->record(id)->numbers, expected.numbers) << k;
@@ -346,6 +353,19 @@ TEST_F(PersonalFoodFile, AllFoodsFollowTheFileAndKeepWhatACallerHolds) {
 
   write("\"A\"\n\"B\"\n\"C\"\n");  // longer than at opening: only the counted lines
   EXPECT_EQ(db->allFoods()->size(), 2u);
+  EXPECT_EQ(*db->allNames(), (std::vector<std::string>{"A", "B"}));
+
+  // The names follow the file as the foods do, read first or after them.
+  write("\"Fig\",100,74\n\"Kiwi\",100,61\n");
+  const auto names = db->allNames();
+  EXPECT_EQ(*names, (std::vector<std::string>{"Fig", "Kiwi"}));
+  EXPECT_EQ(db->allNames(), names);
+  EXPECT_EQ((*db->allFoods())[1].numbers[kEnergy], 61);
+  const std::string saved = (dir_ / "userfood.txt.new").string();
+  std::ofstream(saved, std::ios::binary) << "\"Plum\",100,46\n";
+  fs::rename(saved, path_);
+  EXPECT_EQ(*db->allNames(), std::vector<std::string>{"Plum"});
+  EXPECT_EQ(*names, (std::vector<std::string>{"Fig", "Kiwi"}));  // what the caller held
 }
 
 TEST_F(PersonalFoodFile, OnlyLinesWithAnIdentifierAreCounted) {
