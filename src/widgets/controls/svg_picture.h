@@ -1,10 +1,14 @@
 #pragma once
-// Icons drawn once from the program's SVG pictures at the one size they are shown
-// at, for the windows of start-up (the toolbar's buttons, a document window's
-// picture): no icon engine is loaded for them and no parsed picture is kept. The
-// style makes the greyed picture of a disabled button from the drawn one.
+// Icons drawn from the program's SVG pictures at the one size they are shown at,
+// for the windows of start-up (the toolbar's buttons, a document window's picture):
+// no icon engine is loaded for them and no parsed picture is kept. The toolbar's
+// pictures are drawn when the program is built, at the toolbar's size on screens of
+// ratio 1 and 2, and kept as PNG resources (tools/pictures); other sizes and ratios
+// are drawn when asked for. The style makes the greyed picture of a disabled button
+// from the drawn one.
 
 #include <QIcon>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -13,5 +17,14 @@ namespace px {
 // The picture at `path` (a resource such as ":/icons/open.svg") drawn to fit
 // `size`, its proportions kept, sharp on screens of `devicePixelRatio`.
 QIcon svgPictureIcon(const QString& path, QSize size, qreal devicePixelRatio = 1.0);
+
+// The same picture as an image of the device pixels (without its ratio); null when
+// the file is no SVG picture or the size is empty.
+QImage drawSvgPicture(const QString& path, QSize size, qreal devicePixelRatio);
+
+// Where the picture of the SVG file `path` drawn at build time for `size` and
+// `devicePixelRatio` is kept: ":/drawn/NAME-WxH@R.png" for ":/icons/NAME.svg" (or
+// any path ending in NAME.svg); empty for a ratio that is no whole number.
+QString drawnPicturePath(const QString& path, QSize size, qreal devicePixelRatio);
 
 }  // namespace px

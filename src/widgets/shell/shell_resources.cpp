@@ -3,7 +3,10 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE has to be used outside any namespace.
-static void registerPalatixResources() { Q_INIT_RESOURCE(palatix); }
+static void registerPalatixResources() {
+  Q_INIT_RESOURCE(palatix);
+  Q_INIT_RESOURCE(drawn_pictures);
+}
 
 namespace px {
 
