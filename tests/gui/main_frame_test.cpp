@@ -118,7 +118,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
                         "N&ext Day\tAlt+Right", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
-           (QStringList{"&Diary...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
+           (QStringList{"Dia&ry...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
                         "Caloric &need ...", "Caloric &expenditure ...", "Food &Library...", "&My Foods..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));

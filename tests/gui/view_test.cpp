@@ -823,6 +823,22 @@ void ViewTest::dayIsExportedAsCsv() {
       letters.insert(letter);
     }
   }
+  // The Tools menu's newer items have letters of their own (its older ones share
+  // W and B as they always did).
+  QHash<QChar, int> toolLetters;
+  QHash<QString, QChar> letterOf;
+  for (QAction* a : frame_->menu(3)->actions()) {
+    const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    const int amp = text.indexOf(QLatin1Char('&'));
+    if (a->isSeparator() || amp < 0 || amp + 1 >= text.size()) continue;
+    const QChar letter = text.at(amp + 1).toLower();
+    ++toolLetters[letter];
+    letterOf[QString(text).remove(QLatin1Char('&'))] = letter;
+  }
+  for (const char* item : {"Diary...", "Food Library...", "My Foods..."}) {
+    QVERIFY2(letterOf.contains(QLatin1String(item)), item);
+    QVERIFY2(toolLetters[letterOf[QLatin1String(item)]] == 1, item);
+  }
 }
 
 QTEST_MAIN(ViewTest)
