@@ -137,6 +137,25 @@ void DiaryDialogTest::aDayOfTheListOpensWithItsDate() {
   QVERIFY(d->openDay(2));
   QVERIFY(!d->openDay(7));
   QTRY_COMPARE(opened, (std::vector<std::string>{"2026-03-03", "2026-03-04"}));
+
+  // Enter on a day opens it, and only it: the key does not go on to the window's
+  // buttons (the export).
+  auto again = dialog();
+  opened.clear();
+  int exports = 0;
+  again->setDayOpener([&opened](CalendarDate date) { opened.push_back(date.isoText()); });
+  again->setCsvPathChooser([&exports](QWidget*, const std::string&) -> std::optional<std::string> {
+    ++exports;
+    return std::nullopt;
+  });
+  again->show();
+  QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+  auto* list = again->findChild<QListWidget*>("days");
+  list->setFocus();
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  QTRY_COMPARE(opened, std::vector<std::string>{"2026-03-03"});
+  QCOMPARE(exports, 0);
 }
 
 QTEST_MAIN(DiaryDialogTest)

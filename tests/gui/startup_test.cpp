@@ -30,7 +30,13 @@
 
 #include "domain/core/settings_store.h"
 #include "domain/core/zan_doc.h"
+#include "domain/core/calendar_date.h"
+#include "domain/core/day.h"
+#include "domain/core/document_file.h"
+#include "widgets/controls/dialog_registry.h"
+#include "widgets/dialogs/diary_dialog.h"
 #include "widgets/shell/about_dialog.h"
+#include "widgets/shell/command_table.h"
 #include "widgets/shell/instance_link.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/message_box_messenger.h"
@@ -66,6 +72,7 @@ class StartupTest : public QObject {
   void aboutShowsTheSystemLines();
   void memoryFromMeminfo();
   void firstWindowLoadsNoChartPrintOrNetworkLibrary();
+  void aDayChosenInTheDiaryOpensInTheMainWindow();
 
  private:
   StartupOptions options(const QString& commandLine = QString()) const {
@@ -596,4 +603,28 @@ void StartupTest::firstWindowLoadsNoChartPrintOrNetworkLibrary() {
 }
 
 QTEST_MAIN(StartupTest)
+void StartupTest::aDayChosenInTheDiaryOpensInTheMainWindow() {
+  answerFirstStartDialogs();
+  QVERIFY(QDir().mkpath(root_->filePath("work")));
+  const std::string today = CalendarDate::today().isoText();
+  CDay day;
+  day.meal(0).add(0, 250);
+  QVERIFY(saveDayFile(root_->filePath("work/" + QString::fromStdString(today) + ".vx4").toStdString(), day).ok());
+  Program program(options(QStringLiteral("-e")), ProgramHooks{&messenger_, &paths_});
+  QVERIFY(program.start());
+  bool chosen = false;
+  QTimer::singleShot(0, [&chosen] {
+    auto* diary = qobject_cast<DiaryDialog*>(QApplication::activeModalWidget());
+    // The last row of the default range is today.
+    if (diary) chosen = diary->openDay(static_cast<int>(diary->model().days().size()) - 1);
+    if (!chosen && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+  });
+  QVERIFY(program.dialogs().runDialog(kDiaryDialog));
+  QVERIFY(chosen);
+  QTRY_VERIFY(program.frame()->activeDocument());
+  QCOMPARE(QFileInfo(QString::fromStdString(program.frame()->activeDocument()->path())).fileName(),
+           QString::fromStdString(today) + ".vx4");
+  QCOMPARE(program.frame()->activeDocument()->meal(0).count(), 1);
+}
+
 #include "startup_test.moc"

@@ -53,7 +53,7 @@ constexpr int kSecondRange = 97603;
 constexpr int kLegendRequirement = 97604;
 constexpr int kLegendPreferred = 97605;
 constexpr int kCsvFilter = 96422;
-constexpr int kExportTitle = 96421;
+constexpr int kExportTitle = 97606;
 
 constexpr int kPercentRole = Qt::UserRole;
 constexpr int kClassRole = Qt::UserRole + 1;
