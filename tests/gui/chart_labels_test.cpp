@@ -81,16 +81,6 @@ class ChartLabelsTest : public QObject {
       QVERIFY2(size == base || metrics.horizontalAdvance(label) + 8 <= 0.4 * 320 / 3 + 0.5, qPrintable(label));
     QCOMPARE(values->labelFormat(), QStringLiteral("%d"));
   }
-
- private:
-  static void playChartScript(const ChartScript& script, ChartControl& chart) {
-    for (const ChartCall& call : script) {
-      if (call.isText)
-        chart.setText(call.property, call.text);
-      else
-        chart.set(call.property, call.number);
-    }
-  }
 };
 
 QTEST_MAIN(ChartLabelsTest)

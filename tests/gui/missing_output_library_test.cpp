@@ -30,15 +30,6 @@ class PdfChooser : public PrintPrompts {
   QStringList errors;
 };
 
-void play(const ChartScript& script, ChartControl& chart) {
-  for (const ChartCall& call : script) {
-    if (call.isText)
-      chart.setText(call.property, call.text);
-    else
-      chart.set(call.property, call.number);
-  }
-}
-
 }  // namespace
 
 class MissingOutputLibraryTest : public QObject {
@@ -54,13 +45,13 @@ class MissingOutputLibraryTest : public QObject {
   void chartsStayEmptyAndPrintingOffersThePdf() {
     ChartControl chart;
     chart.resize(320, 280);
-    play(CaloricAnalysisModel(foodAmounts(0, 244), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").rightChart(), chart);
     QApplication::processEvents();
     QVERIFY(!chart.shownChart());
     QCOMPARE(told_.size(), 1);
     QVERIFY2(told_[0].contains(QStringLiteral("palatix-output.so")), qPrintable(told_[0]));
     // Drawing again tells nothing more.
-    play(CaloricAnalysisModel(foodAmounts(0, 100), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(0, 100), "food item").rightChart(), chart);
     QApplication::processEvents();
     QCOMPARE(told_.size(), 1);
 

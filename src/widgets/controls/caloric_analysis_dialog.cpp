@@ -8,17 +8,6 @@
 
 namespace px {
 
-namespace {
-void play(ChartControl& chart, const ChartScript& script) {
-  for (const ChartCall& call : script) {
-    if (call.isText)
-      chart.setText(call.property, call.text);
-    else
-      chart.set(call.property, call.number);
-  }
-}
-}  // namespace
-
 CaloricAnalysisDialog::CaloricAnalysisDialog(const CaloricAnalysisModel& model, QWidget* parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), model_(model) {
   setObjectName(QString::number(CaloricAnalysisModel::kDialog));
@@ -32,9 +21,9 @@ CaloricAnalysisDialog::CaloricAnalysisDialog(const CaloricAnalysisModel& model, 
     layout->addWidget(chart);
     connect(chart, &ChartControl::clicked, this, &QDialog::accept);
   }
-  play(*right_, model_.rightChart());
+  playChartScript(model_.rightChart(), *right_);
   left_->setAxes(CaloricAnalysisModel::leftChartAxes());
-  play(*left_, model_.leftChart());
+  playChartScript(model_.leftChart(), *left_);
 }
 
 void CaloricAnalysisDialog::keyPressEvent(QKeyEvent* event) {

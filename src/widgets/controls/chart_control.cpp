@@ -153,4 +153,13 @@ void ChartControl::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
+void playChartScript(const ChartScript& script, ChartControl& chart) {
+  for (const ChartCall& call : script) {
+    if (call.isText)
+      chart.setText(call.property, call.text);
+    else
+      chart.set(call.property, call.number);
+  }
+}
+
 }  // namespace px

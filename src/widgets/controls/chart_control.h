@@ -28,6 +28,7 @@
 
 #include <QWidget>
 
+#include "models/analysis_graphs.h"
 #include "models/chart_state.h"
 #include "widgets/controls/output_plugin.h"
 #include "widgets/controls/print_output.h"
@@ -94,5 +95,8 @@ class ChartControl : public QWidget {
   int fontUse_ = 4;
   std::array<double, 5> fontPercent_{100, 100, 100, 100, 100};
 };
+
+// Plays `script` into `chart`, in order, as into a chart state.
+void playChartScript(const ChartScript& script, ChartControl& chart);
 
 }  // namespace px
