@@ -13,6 +13,7 @@
 #include "domain/core/food.h"
 #include "domain/core/printable_text.h"
 #include "domain/core/typed_amount.h"
+#include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
 
@@ -36,25 +37,7 @@ void addUsage(std::ostream& out) {
          "A bad amount, food or meal changes nothing: one line on standard error, exit 2.\n";
 }
 
-int bad(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');  // one line
-  std::cerr << "palatix-cli add: " << printableText(message) << "\n";
-  return 2;
-}
-
-std::optional<long> wholeNumber(const std::string& text) {
-  if (text.empty() || text.size() > 9 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stol(text);
-}
-
-std::optional<int> mealOf(const std::string& text) {
-  if (const auto n = wholeNumber(text); n && *n >= 1 && *n <= kMealCount) return static_cast<int>(*n) - 1;
-  for (int m = 0; m < kMealCount; ++m)
-    if (equalsNoCase(text, mealName(m))) return m;
-  return std::nullopt;
-}
+int bad(std::string message) { return refuseArgument("add", std::move(message)); }
 
 }  // namespace
 
@@ -81,9 +64,9 @@ int runAdd(const Args& args) {
   if (!foodText) return bad("--food is missing");
   if (!amountText) return bad("--amount is missing");
 
-  const std::optional<int> meal = mealOf(*mealText);
+  const std::optional<int> meal = mealArgument(*mealText);
   if (!meal) return bad("no meal '" + *mealText + "': give 1 to 6 or a meal's name");
-  const std::optional<long> id = wholeNumber(*foodText);
+  const std::optional<long> id = wholeNumberArgument(*foodText);
   if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(static_cast<FoodId>(*id))))
     return bad("no food with the id '" + *foodText + "'");
   const FoodId food = static_cast<FoodId>(*id);

@@ -12,6 +12,7 @@
 #include "domain/core/food_library.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/personal_food_store.h"
+#include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 
 namespace px::cli {
@@ -40,11 +41,7 @@ void libraryUsage(std::ostream& out) {
          "          --grams G    G grams, 1 to 32767\n";
 }
 
-int bad(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');  // one line
-  std::cerr << "palatix-cli library: " << message << "\n";
-  return 2;
-}
+int bad(std::string message) { return refuseArgument("library", std::move(message)); }
 
 std::optional<unsigned long> wholeNumber(const std::string& text, unsigned long most) {
   if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))

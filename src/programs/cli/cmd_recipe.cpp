@@ -12,6 +12,7 @@
 #include "domain/core/document_file.h"
 #include "domain/core/personal_food_store.h"
 #include "domain/core/recipe.h"
+#include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
 
@@ -32,24 +33,7 @@ void recipeUsage(std::ostream& out) {
          "  --cooked-grams G   the weight of the cooked dish, when it differs from the meal's\n";
 }
 
-int bad(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');  // one line
-  std::cerr << "palatix-cli recipe: " << message << "\n";
-  return 2;
-}
-
-std::optional<long> wholeNumber(const std::string& text) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stol(text);
-}
-
-std::optional<int> mealOf(const std::string& text) {
-  if (const auto n = wholeNumber(text); n && *n >= 1 && *n <= kMealCount) return static_cast<int>(*n) - 1;
-  for (int m = 0; m < kMealCount; ++m)
-    if (equalsNoCase(text, mealName(m))) return m;
-  return std::nullopt;
-}
+int bad(std::string message) { return refuseArgument("recipe", std::move(message)); }
 
 }  // namespace
 
@@ -68,17 +52,17 @@ int runRecipe(const Args& args) {
       if (i + 1 >= args.size()) return bad(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--meal") {
-        meal = mealOf(v);
+        meal = mealArgument(v);
         if (!meal) return bad("no meal '" + v + "'");
       } else if (a == "--name") {
         request.name = v;
         named = true;
       } else if (a == "--servings") {
-        const auto n = wholeNumber(v);
+        const auto n = wholeNumberArgument(v);
         if (!n || *n < 1 || *n > 32767) return bad("--servings '" + v + "' is not a whole number from 1 to 32767");
         request.servings = static_cast<int>(*n);
       } else {
-        const auto n = wholeNumber(v);
+        const auto n = wholeNumberArgument(v);
         if (!n || *n < 1) return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 on");
         request.cookedGrams = static_cast<int>(*n);
       }
