@@ -31,15 +31,21 @@ TEST(AnalysisLabels, PercentTextAndBarNeverOverlapFromZeroTo999Percent) {
       ASSERT_GE(p.bar.width(), 0);
       ASSERT_GE(p.text.left, cell.left);
       ASSERT_LE(p.text.right, cell.right);
-      if (p.bar.width() > 0) ASSERT_LE(p.bar.right + 2, p.text.left);
+      if (p.bar.width() > 0) {
+        ASSERT_LE(p.bar.right + 2, p.text.left);
+      }
       // While the text fits into the cell's right third, the bar keeps its length
       // (300 % the cell, 200 % the cap); in any cell it grows with the percentage
       // up to the cap.
-      if (widest + 4 <= width - requirementBarWidth(width, 200))
+      if (widest + 4 <= width - requirementBarWidth(width, 200)) {
         ASSERT_EQ(p.bar.width(), requirementBarWidth(width, percent));
-      if (percent > 0 && percent <= 200)
+      }
+      if (percent > 0 && percent <= 200) {
         ASSERT_GE(p.bar.width(), placeRequirementBar(cell, percent - 1, widest).bar.width());
-      if (percent > 200) ASSERT_EQ(p.bar.width(), placeRequirementBar(cell, 200, widest).bar.width());
+      }
+      if (percent > 200) {
+        ASSERT_EQ(p.bar.width(), placeRequirementBar(cell, 200, widest).bar.width());
+      }
     }
   }
 }
@@ -54,7 +60,9 @@ TEST(AnalysisLabels, CalorieSplitBarsAndGridStopShortOfTheValue) {
       ASSERT_LE(calorieSplitBarLength(scale, 100), std::max(0, textLeft - 2));
       for (int x : calorieSplitGridLines(scale)) ASSERT_LT(x, textLeft - 1);
       // Where the value fits into the right third, the bars keep their usual proportions.
-      if (calorieSplitBarLength(width, 100) + 2 <= textLeft) ASSERT_EQ(scale, width);
+      if (calorieSplitBarLength(width, 100) + 2 <= textLeft) {
+        ASSERT_EQ(scale, width);
+      }
     }
   }
 }
@@ -131,7 +139,9 @@ TEST(AnalysisColumns, BoxesStayApartInsideTheWindowAndClicksFindTheirCells) {
       ASSERT_LE(g.titleBand(kAnalysisBoxes - 1).right, width - 1);
       for (int box = 0; box < kAnalysisBoxes; ++box) {
         ASSERT_GT(g.titleBand(box).width(), 0);
-        if (box > 0) ASSERT_LT(g.titleBand(box - 1).right, g.titleBand(box).left);
+        if (box > 0) {
+          ASSERT_LT(g.titleBand(box - 1).right, g.titleBand(box).left);
+        }
       }
       for (int i = 0; i < kNutrientCount; ++i) {
         for (int column = kNameColumn; column <= kPercentColumn; ++column) {
@@ -170,15 +180,21 @@ TEST(AnalysisColumns, NarrowWindowsKeepNamesAndBarsReadable) {
       const FittedText name = fitNutrientName(i, room, sevenEach);
       EXPECT_FALSE(name.elided) << name.text;
       EXPECT_TRUE(name.text == nutrientLongName(i) || name.text == nutrientMediumName(i)) << name.text;
-      if (equalShowsLongNames) EXPECT_EQ(name.text, nutrientLongName(i));
-      if (width >= 800) EXPECT_EQ(name.text, nutrientLongName(i));
+      if (equalShowsLongNames) {
+        EXPECT_EQ(name.text, nutrientLongName(i));
+      }
+      if (width >= 800) {
+        EXPECT_EQ(name.text, nutrientLongName(i));
+      }
       for (int column : {kFoodColumn, kMealColumn, kDayColumn})
         EXPECT_LE(sevenEach("88888"), g.cell(column, i).width()) << i;
       if (i == 0) continue;
       const int cell = g.barCell(i).width();
       const int text = sevenEach(percentSignFits(cell, sevenEach("888%")) ? "888%" : "888");
       EXPECT_GE(placeRequirementBar(g.barCell(i), 200, text).bar.width(), kMinFullBar) << i;
-      if (equalShowsLongNames) EXPECT_GE(cell, equal.barCell(i).width()) << i;
+      if (equalShowsLongNames) {
+        EXPECT_GE(cell, equal.barCell(i).width()) << i;
+      }
     }
     for (int box = 0; box < kAnalysisBoxes; ++box) {
       const FittedText t =

@@ -21,7 +21,9 @@ TEST(CalendarDate, TextAndCalendarRules) {
   for (const Case& c : cases) {
     const auto date = CalendarDate::parse(c.text);
     EXPECT_EQ(date.has_value(), c.valid) << c.text;
-    if (date) EXPECT_EQ(date->isoText(), c.text);
+    if (date) {
+      EXPECT_EQ(date->isoText(), c.text);
+    }
   }
   const CalendarDate christmas = *CalendarDate::parse("2026-12-25");
   EXPECT_EQ(christmas.weekday(), 4);  // a Friday

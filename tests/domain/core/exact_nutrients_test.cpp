@@ -31,8 +31,9 @@ TEST(ExactNutrients, ShownRoundedHalfUpWithOneDecimalBelowTen) {
   for (const Case& c : cases) {
     EXPECT_EQ(nutrientAmountText(c.nutrient, c.amount), c.text) << c.nutrient << " " << c.amount.steps();
     // The number a chart gets is the number shown.
-    if (c.amount.steps() > 0)
+    if (c.amount.steps() > 0) {
       EXPECT_DOUBLE_EQ(shownAmount(c.nutrient, c.amount), std::stod(c.text)) << c.amount.steps();
+    }
   }
 }
 

@@ -231,7 +231,7 @@ TEST(FoodSuggestions, FitAndScoreRules) {
     std::map<int, std::int32_t> values;
     bool listed;
     double score;
-    int limit;  // the limit that keeps it out, if any
+    int limit = -1;  // the limit that keeps it out, if any (-1: none)
   } cases[] = {
       {"half the gap for 100 Cal", {{kEnergy, 100}, {kVitaminC, 30}}, true, 50.0},
       {"more than the gap counts as the gap", {{kEnergy, 200}, {kVitaminC, 90}}, true, 50.0},

@@ -406,7 +406,9 @@ TEST(PlanLayout, ColumnsFollowTheNumberOfNutrients) {
     EXPECT_EQ(cols.width, W);
     EXPECT_EQ(cols.firstEdge, c.margin + W / c.divisor);
     EXPECT_EQ(cols.column, c.k ? ((c.divisor - 1) * W / c.divisor) / c.k : 1);
-    if (c.k) EXPECT_LE(cols.edge(c.k - 1), c.margin + W);
+    if (c.k) {
+      EXPECT_LE(cols.edge(c.k - 1), c.margin + W);
+    }
   }
 }
 

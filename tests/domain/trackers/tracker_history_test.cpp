@@ -201,8 +201,12 @@ TEST(TrackerHistory, DamagedFileKeepsTheRecordsReadInFull) {
     EXPECT_EQ(r.status.error, FileError::kBadFormat) << n;
     EXPECT_EQ(r.recordsKept, complete) << n;
     ASSERT_EQ(t.count(), complete) << n;
-    if (complete > 0) EXPECT_EQ(t.record(0).values(), std::vector<std::uint16_t>{1});
-    if (complete > 1) EXPECT_EQ(t.record(1).name(), "Bo");
+    if (complete > 0) {
+      EXPECT_EQ(t.record(0).values(), std::vector<std::uint16_t>{1});
+    }
+    if (complete > 1) {
+      EXPECT_EQ(t.record(1).name(), "Bo");
+    }
   }
 
   // Damage at the second record's tag: the first record stays.
