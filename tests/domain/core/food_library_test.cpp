@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/usda_text.h"
 #include "domain/core/food_library.h"
 #include "domain/core/nutrient_catalog.h"
 #include "domain/core/personal_food_line.h"
@@ -22,46 +23,10 @@
 namespace px {
 namespace {
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> textLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
-// The fields of a USDA line, without the '~' around text fields.
-std::vector<std::string> usdaFields(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == '^') out.emplace_back();
-    else if (c != '~') out.back() += c;
-  }
-  return out;
-}
-
-// "12.345" times 10^places, rounded half up, by moving digits.
-long shifted(const std::string& text, int places) {
-  if (text.empty()) return 0;
-  std::string whole = text, frac;
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    whole = text.substr(0, dot);
-    frac = text.substr(dot + 1);
-  }
-  while (static_cast<int>(frac.size()) < places + 1) frac += '0';
-  const std::string digits = whole + frac.substr(0, static_cast<std::size_t>(places));
-  const long v = digits.empty() ? 0 : std::stol(digits);
-  return frac[static_cast<std::size_t>(places)] >= '5' ? v + 1 : v;
-}
+using testing::readText;
+using testing::shiftedRounded;
+using testing::textLines;
+using testing::usdaFields;
 
 bool haveUsda() { return std::filesystem::exists(std::string(PALATIX_USDA_DIR) + "/ABBREV.txt"); }
 std::string usdaFile(const char* name) { return std::string(PALATIX_USDA_DIR) + "/" + name; }
@@ -117,7 +82,7 @@ TEST(FoodLibrary, EveryUsdaFoodWithItsDescriptionsGroupAndMeasures) {
     if (l.empty()) continue;
     const auto f = usdaFields(l);
     std::string amount = f[2][0] == '.' ? "0" + f[2] : f[2];
-    measures[static_cast<std::uint32_t>(std::stoul(f[0]))].push_back({amount + " " + f[3], shifted(f[4], 3)});
+    measures[static_cast<std::uint32_t>(std::stoul(f[0]))].push_back({amount + " " + f[3], shiftedRounded(f[4], 3)});
   }
   ASSERT_EQ(descriptions.size(), static_cast<std::size_t>(kLibraryFoodCount));
   std::size_t at = 0;
@@ -153,7 +118,7 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
     const LibraryFoodRecord& food = px::food(static_cast<std::uint32_t>(std::stoul(f[0])));
     for (int i = 1; i <= 26; ++i) {
       if (i == kVitaminA) continue;
-      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shifted(f[static_cast<std::size_t>(source[i - 1][0] - 1)],
+      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shiftedRounded(f[static_cast<std::size_t>(source[i - 1][0] - 1)],
                                                                          source[i - 1][1])))
           << f[0] << " " << nutrientLongName(i);
     }

@@ -17,12 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "support/usda_text.h"
 #include "domain/core/nutrient_catalog.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
 
 namespace px {
 namespace {
+
+using testing::readText;
+using testing::shiftedRounded;
+using testing::textLines;
+using testing::usdaFields;
 
 // The food groups as (first, count), group 0 to 29.
 constexpr std::array<std::array<int, 2>, 30> kGroups = {{
@@ -101,48 +107,6 @@ int groupOf(int id) {
   for (int g = 0; g < 30; ++g)
     if (id >= kGroups[g][0] && id < kGroups[g][0] + kGroups[g][1]) return g;
   return -1;
-}
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
-// Splits a line at `sep`, dropping the '~' that wrap USDA text fields.
-std::vector<std::string> usdaFields(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == '^') out.emplace_back();
-    else if (c != '~') out.back() += c;
-  }
-  return out;
-}
-
-// "12.345" shifted `places` decimal places to the left of the point, rounded half
-// up: the digits are moved, not multiplied, so no floating point is involved.
-long shiftedRounded(const std::string& text, int places) {
-  if (text.empty()) return 0;
-  std::string whole = text, frac;
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    whole = text.substr(0, dot);
-    frac = text.substr(dot + 1);
-  }
-  while (static_cast<int>(frac.size()) < places + 1) frac += '0';
-  std::string digits = whole + frac.substr(0, static_cast<std::size_t>(places));
-  long v = digits.empty() ? 0 : std::stol(digits);
-  return frac[static_cast<std::size_t>(places)] >= '5' ? v + 1 : v;
 }
 
 // Vitamin A in mcg of retinol equivalents per 100 g of a USDA row, rounded half up,
@@ -234,7 +198,7 @@ TEST(FoodTableGeneration, ReproducesTheCommittedTable) {
   ASSERT_TRUE(made.ok) << made.message;
   const std::string committed = readText(std::string(PALATIX_SOURCE_DIR) + "/src/resources/food_table_data.cpp");
   if (generated != committed) {
-    auto a = lines(generated), b = lines(committed);
+    auto a = textLines(generated), b = textLines(committed);
     std::size_t n = 0;
     while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
     FAIL() << "food_table_data.cpp differs from a fresh generation at line " << n + 1 << ":\n  generated: "
@@ -245,13 +209,13 @@ TEST(FoodTableGeneration, ReproducesTheCommittedTable) {
 TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
   if (!haveUsda()) GTEST_SKIP() << "no USDA data at " << PALATIX_USDA_DIR;
   std::map<unsigned, std::vector<std::string>> abbrev;
-  for (const auto& l : lines(readText(std::string(PALATIX_USDA_DIR) + "/ABBREV.txt")))
+  for (const auto& l : textLines(readText(std::string(PALATIX_USDA_DIR) + "/ABBREV.txt")))
     if (!l.empty()) {
       auto f = usdaFields(l);
       abbrev[static_cast<unsigned>(std::stoul(f[0]))] = f;
     }
   std::map<unsigned, std::set<long>> servingWeights;  // whole grams of each household measure
-  for (const auto& l : lines(readText(std::string(PALATIX_USDA_DIR) + "/WEIGHT.txt")))
+  for (const auto& l : textLines(readText(std::string(PALATIX_USDA_DIR) + "/WEIGHT.txt")))
     if (!l.empty()) {
       auto f = usdaFields(l);
       servingWeights[static_cast<unsigned>(std::stoul(f[0]))].insert(shiftedRounded(f[4], 0));
@@ -318,7 +282,7 @@ TEST(FoodTableGeneration, RefusesFaultyRowsNamingTheLine) {
   if (!haveUsda()) GTEST_SKIP() << "no USDA data at " << PALATIX_USDA_DIR;
   foodgen::UsdaData usda;
   ASSERT_TRUE(foodgen::loadUsdaData(PALATIX_USDA_DIR, usda).ok);
-  const std::vector<std::string> csv = lines(readText(PALATIX_FOODS_CSV));
+  const std::vector<std::string> csv = textLines(readText(PALATIX_FOODS_CSV));
   ASSERT_EQ(csv.size(), 644u);  // the header and one line per food, in id order
 
   // A change to the line of food 20 (line 22) or to the USDA data, and what the
@@ -382,7 +346,7 @@ std::string runCli(const std::string& args, int& status) {
 
 TEST(FoodsCommand, PrintsTheTableAsCsv) {
   int status = -1;
-  const auto out = lines(runCli("foods", status));
+  const auto out = textLines(runCli("foods", status));
   ASSERT_EQ(status, 0);
   ASSERT_EQ(out.size(), 644u);
 
