@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "domain/core/scratch_folder.h"
 #include "domain/core/personal_food_store.h"
 #include "shell_fakes.h"
 #include "widgets/dialogs/food_library_dialog.h"
@@ -24,10 +25,7 @@ using namespace px;
 
 namespace {
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readText;
 
 void picture(QWidget& w, const char* name) {
   const QString folder = qEnvironmentVariable("PALATIX_PICTURES");
@@ -70,7 +68,7 @@ class FoodWindowsTest : public QObject {
     QTest::keyClicks(grams, QStringLiteral("250"));
     dlg.findChild<QPushButton*>(QStringLiteral("add"))->click();
     QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Carrots, raw [250 g]"));
-    QVERIFY(fileText(path).rfind("\"Carrots, raw [250 g]\",250,103,", 0) == 0);
+    QVERIFY(readText(path).rfind("\"Carrots, raw [250 g]\",250,103,", 0) == 0);
 
     // The group filter keeps the words.
     auto* group = dlg.findChild<QComboBox*>(QStringLiteral("group"));
@@ -124,7 +122,7 @@ class FoodWindowsTest : public QObject {
     dlg.deleteFood();
     QVERIFY(m.texts().back().rfind("A food of your own cannot be deleted", 0) == 0);
     QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Red apple"));
-    QVERIFY(fileText(path).rfind("\"Red apple\",150,80,", 0) == 0);
+    QVERIFY(readText(path).rfind("\"Red apple\",150,80,", 0) == 0);
     QCOMPARE(dlg.list()->count(), 2);
   }
 
@@ -149,12 +147,12 @@ class FoodWindowsTest : public QObject {
     // No name: refused, nothing written; named: appended.
     dlg.accept();
     QCOMPARE(m.texts().back(), std::string("Name: give the food a name."));
-    QCOMPARE(fileText(path), std::string());
+    QCOMPARE(readText(path), std::string());
     dlg.nameField()->setText(QStringLiteral("Milk toast"));
     dlg.accept();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Milk toast [1 serving]"));
-    QVERIFY(fileText(path).rfind("\"Milk toast [1 serving]\",135,108,", 0) == 0);
+    QVERIFY(readText(path).rfind("\"Milk toast [1 serving]\",135,108,", 0) == 0);
   }
 };
 

@@ -18,10 +18,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readText;
 
 TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
   FoodLibraryModel m;
@@ -72,13 +69,13 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   r = m.addToMyFoods(9, " 250 ");
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(foodNutrients(644, 250)[kEnergy], 103);
-  const std::string before = fileText(path);
+  const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);
     EXPECT_FALSE(r.ok) << typed;
     EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
   }
-  EXPECT_EQ(fileText(path), before);
+  EXPECT_EQ(readText(path), before);
 }
 
 }  // namespace

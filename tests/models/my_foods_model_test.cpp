@@ -18,10 +18,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readText;
 
 FoodForm soupForm() {
   FoodForm f;
@@ -95,7 +92,7 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   EXPECT_EQ(added.id, 646);
   ASSERT_EQ(m.items().size(), 4u);
   EXPECT_EQ(m.items()[3], "646;Lentil soup [1 bowl]");
-  const std::string soupLine = fileText(path).substr(first.size() + 2 + third.size() + 2);
+  const std::string soupLine = readText(path).substr(first.size() + 2 + third.size() + 2);
 
   // Edit the blank line (644) into a food: the other bytes stay as they were.
   FoodForm f = m.formFor(644);
@@ -110,7 +107,7 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
     for (int i = 2; i < kNutrientCount; ++i) zeros += ",0";
     return zeros;
   }();
-  EXPECT_EQ(fileText(path), first + pearLine + "\r\n" + third + "\r\n" + soupLine);
+  EXPECT_EQ(readText(path), first + pearLine + "\r\n" + third + "\r\n" + soupLine);
   EXPECT_EQ(foodNutrients(644, 85)[kEnergy], 48);
   EXPECT_EQ(foodNameText(645), "645;" + std::string(220, 'a'));
 }
@@ -131,12 +128,12 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   EXPECT_NE(r.message.find("changed on disk"), std::string::npos);
   EXPECT_EQ(r.form.name, "Green apple");
   EXPECT_EQ(r.form.values[kEnergy - 1], "75");
-  EXPECT_EQ(fileText(path), "\"Green apple\",150,75\n");
+  EXPECT_EQ(readText(path), "\"Green apple\",150,75\n");
   // Saved again from the form read again, it is written.
   FoodForm again = r.form;
   again.values[kEnergy - 1] = "81";
   EXPECT_TRUE(m.saveEdit(643, again).ok);
-  EXPECT_EQ(fileText(path).rfind("\"Green apple\",150,81,", 0), 0u);
+  EXPECT_EQ(readText(path).rfind("\"Green apple\",150,81,", 0), 0u);
 }
 
 }  // namespace

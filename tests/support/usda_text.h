@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace px::testing {
+#include "domain/core/scratch_folder.h"
 
-inline std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+namespace px::testing {
 
 // The lines of `text`, without their line breaks (a carriage return before the line
 // feed goes with it).

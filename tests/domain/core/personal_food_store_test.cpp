@@ -25,10 +25,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readText;
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -63,7 +60,7 @@ TEST(PersonalFoodStore, AppendKeepsEveryEarlierByteAndGivesTheNextId) {
     const auto w = store.append(foodNamed("Soup"));
     ASSERT_TRUE(w.ok) << w.error;
     EXPECT_EQ(w.id, c.id);
-    EXPECT_EQ(fileText(path), c.before + c.after);
+    EXPECT_EQ(readText(path), c.before + c.after);
     // Usable at once: the database in use counts it and reads it.
     ASSERT_NE(personalFoodDatabase(), nullptr);
     EXPECT_EQ(foodNameText(w.id), std::to_string(w.id) + ";Soup");
@@ -78,7 +75,7 @@ TEST(PersonalFoodStore, AppendReadsTheFileAsItIsNowAndIdsStayPut) {
   PersonalFoodStore store(path);
   EXPECT_EQ(store.append(foodNamed("B")).id, 644);
   // Edited elsewhere meanwhile: two lines added by hand.
-  writeText(path, fileText(path) + "\"C\",3\n\"D\",4\n");
+  writeText(path, readText(path) + "\"C\",3\n\"D\",4\n");
   const auto w = store.append(foodNamed("E"));
   EXPECT_EQ(w.id, 647);
   EXPECT_EQ(foodNameText(643), "643;A");
@@ -96,22 +93,22 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   const std::string seen = store.snapshot();
   const auto w = store.replace(644, foodNamed("New name", 50, 25), seen);
   ASSERT_TRUE(w.ok) << w.error;
-  EXPECT_EQ(fileText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
+  EXPECT_EQ(readText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
   EXPECT_EQ(foodNameText(644), "644;New name");
   EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
 
   // Changed on disk since it was read: nothing written, said so.
-  writeText(path, fileText(path) + "\"Added elsewhere\"\n");
-  const std::string changed = fileText(path);
+  writeText(path, readText(path) + "\"Added elsewhere\"\n");
+  const std::string changed = readText(path);
   const auto stale = store.replace(643, foodNamed("Z"), seen);
   EXPECT_FALSE(stale.ok);
   EXPECT_TRUE(stale.stale);
   EXPECT_NE(stale.error.find("changed on disk"), std::string::npos) << stale.error;
-  EXPECT_EQ(fileText(path), changed);
+  EXPECT_EQ(readText(path), changed);
   // A line the file does not have.
   EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok);
-  EXPECT_EQ(fileText(path), changed);
+  EXPECT_EQ(readText(path), changed);
 }
 
 TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
@@ -134,7 +131,7 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
     EXPECT_EQ(w.error, c.message);
     EXPECT_FALSE(store.replace(643, c.food, store.snapshot()).ok);
   }
-  EXPECT_EQ(fileText(path), "\"A\",1\n");
+  EXPECT_EQ(readText(path), "\"A\",1\n");
   // The longest line that fits is written.
   const PersonalFood longest = foodNamed(std::string(136, 'x'));
   ASSERT_EQ(personalFoodLineText(longest).size(), 197u);
@@ -151,7 +148,7 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   const auto w = store.append(foodNamed("B"));
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.empty());
-  EXPECT_EQ(fileText(path), "\"A\",1\n");
+  EXPECT_EQ(readText(path), "\"A\",1\n");
   EXPECT_EQ(personalFoodDatabase()->count(), 1);
 }
 

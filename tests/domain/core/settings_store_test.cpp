@@ -16,10 +16,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-std::string fileText(const std::string& path) {
-  Bytes b = testing::fileBytes(path);
-  return std::string(b.begin(), b.end());
-}
+using testing::readText;
 
 void putText(const std::string& path, std::string_view text) { testing::putFile(path, Bytes(text.begin(), text.end())); }
 
@@ -34,7 +31,7 @@ TEST(SettingsStore, NoFileGivesDefaultsAndTheFirstWriteCreatesIt) {
   EXPECT_FALSE(std::filesystem::exists(path));
 
   ASSERT_TRUE(s.writeInt("Caloric Need", "Age", 41).ok());
-  EXPECT_EQ(fileText(path), "[Caloric Need]\nAge=41\n");
+  EXPECT_EQ(readText(path), "[Caloric Need]\nAge=41\n");
   // Saved at once: another store sees it.
   EXPECT_EQ(SettingsStore(path).readInt("Caloric Need", "Age", 0), 41);
 }
@@ -47,7 +44,7 @@ TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
   EXPECT_EQ(s.readInt("Options", "Fat Warning Percent", 30), 45);
   EXPECT_EQ(s.readText("PRINTER FONT", "facename", "Arial"), "Courier New");
   ASSERT_TRUE(s.writeInt("OPTIONS", "Fat warning PERCENT", 50).ok());
-  EXPECT_EQ(fileText(path), "[options]\nFat warning PERCENT=50\n[Printer Font]\n  FaceName=Courier New  \n");
+  EXPECT_EQ(readText(path), "[options]\nFat warning PERCENT=50\n[Printer Font]\n  FaceName=Courier New  \n");
 }
 
 TEST(SettingsStore, IntegerReads) {
@@ -94,7 +91,7 @@ TEST(SettingsStore, WritingOneKeyKeepsEverythingElse) {
   ASSERT_TRUE(s.writeInt("Options", "Zorbel calories", 2000).ok());          // in place
   ASSERT_TRUE(s.writeText("Color", "View LW", "49344").ok());                // after the section's last key
   ASSERT_TRUE(s.writeText("Recent File List", "File1", "/a b/c.vx4").ok());  // a new section at the end
-  EXPECT_EQ(fileText(path),
+  EXPECT_EQ(readText(path),
             "; written by hand\n"
             "[Options]\n"
             "Fat Warning Percent=30\n"
@@ -117,7 +114,7 @@ TEST(SettingsStore, WritingOneKeyKeepsEverythingElse) {
   putText(path, "[Options]\r\nA=1\r\n");
   ASSERT_TRUE(s.writeInt("Options", "B", 2).ok());
   ASSERT_TRUE(s.writeInt("Options", "A", 3).ok());
-  EXPECT_EQ(fileText(path), "[Options]\r\nA=3\r\nB=2\r\n");
+  EXPECT_EQ(readText(path), "[Options]\r\nA=3\r\nB=2\r\n");
   EXPECT_EQ(s.readInt("options", "a", 0), 3);
 }
 
@@ -129,7 +126,7 @@ TEST(SettingsStore, SeesChangesMadeByOthers) {
   EXPECT_EQ(b.readInt("THR", "Age", 0), 40);
   ASSERT_TRUE(b.writeInt("THR", "Pulse", 22).ok());
   ASSERT_TRUE(a.writeInt("THR", "Age", 41).ok());  // keeps b's key
-  EXPECT_EQ(fileText(path), "[THR]\nAge=41\nPulse=22\n");
+  EXPECT_EQ(readText(path), "[THR]\nAge=41\nPulse=22\n");
 }
 
 TEST(SettingsStore, FailedWriteChangesNothing) {
@@ -142,7 +139,7 @@ TEST(SettingsStore, FailedWriteChangesNothing) {
     EXPECT_EQ(s.writeInt("BMI", "Weight", 180).error, FileError::kDiskFull);
   }
   EXPECT_EQ(s.readInt("BMI", "Weight", 0), 225);
-  EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");
+  EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");
 
   // Texts that would turn into other lines, or keys that would read otherwise.
   EXPECT_EQ(s.writeText("Recent File List", "File1", "a.vx4\n[Options]\nFat Warning Percent=1").error,
@@ -151,7 +148,7 @@ TEST(SettingsStore, FailedWriteChangesNothing) {
   EXPECT_EQ(s.writeText("B]MI", "a", "1").error, FileError::kNotStorable);
   EXPECT_EQ(s.writeText("BMI", "; x", "1").error, FileError::kNotStorable);
   EXPECT_EQ(s.writeText("BMI", "", "1").error, FileError::kNotStorable);
-  EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");
+  EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"p.ini"});
 }
 
@@ -172,12 +169,12 @@ TEST(SettingsStore, BatchStoresItsKeysInOneWriteOrNone) {
     batch.writeInt("BMI", "Height", 66);
     EXPECT_EQ(s.writeInt("THR", "Age", 40).error, FileError::kNone);  // joins the open batch
     EXPECT_EQ(s.readInt("BMI", "Weight", 0), 150);                    // seen before the commit
-    EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");                  // but not yet stored
+    EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");                  // but not yet stored
     EXPECT_TRUE(batch.commit().ok());
   }
   setWriteFaultHookForTesting(nullptr);
   EXPECT_EQ(writes, 1);
-  EXPECT_EQ(fileText(path), "[BMI]\nWeight=150\nHeight=66\n\n[THR]\nAge=40\n");
+  EXPECT_EQ(readText(path), "[BMI]\nWeight=150\nHeight=66\n\n[THR]\nAge=40\n");
 
   {  // closed without a commit: dropped
     SettingsStore::Batch batch(s);
@@ -185,7 +182,7 @@ TEST(SettingsStore, BatchStoresItsKeysInOneWriteOrNone) {
   }
   EXPECT_EQ(s.readInt("BMI", "Weight", 0), 150);
 
-  const std::string before = fileText(path);
+  const std::string before = readText(path);
   {  // one refused key: nothing of the batch is stored
     SettingsStore::Batch batch(s);
     batch.writeInt("BMI", "Weight", 2);
@@ -199,7 +196,7 @@ TEST(SettingsStore, BatchStoresItsKeysInOneWriteOrNone) {
     testing::WriteFault full(ENOSPC);
     EXPECT_EQ(batch.commit().error, FileError::kDiskFull);
   }
-  EXPECT_EQ(fileText(path), before);
+  EXPECT_EQ(readText(path), before);
   EXPECT_EQ(s.readInt("BMI", "Height", 0), 66);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"p.ini"});
 }
@@ -245,7 +242,7 @@ TEST(SettingsStore, UnreadableFileIsNotOverwritten) {
   EXPECT_EQ(s.readInt("BMI", "Weight", 7), 7);
   EXPECT_EQ(s.writeInt("BMI", "Height", 66).error, FileError::kAccessDenied);
   ::chmod(path.c_str(), 0600);
-  EXPECT_EQ(fileText(path), "[BMI]\nWeight=225\n");
+  EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");
 }
 
 // What stands at the settings file's name and is no readable settings file is
@@ -287,7 +284,7 @@ TEST(SettingsStore, ByteOrderMarkBeforeTheFirstSection) {
   SettingsStore s(path);
   EXPECT_EQ(s.readInt("Caloric Need", "Age", 0), 33);
   ASSERT_TRUE(s.writeInt("Caloric Need", "Sex", 1).ok());
-  EXPECT_EQ(fileText(path), "\xEF\xBB\xBF[Caloric Need]\nAge=33\nSex=1\n");
+  EXPECT_EQ(readText(path), "\xEF\xBB\xBF[Caloric Need]\nAge=33\nSex=1\n");
   EXPECT_EQ(SettingsStore(path).readInt("Caloric Need", "Sex", 0), 1);
 }
 

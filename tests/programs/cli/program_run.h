@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "domain/core/scratch_folder.h"  // readText
+
 namespace px::testing {
 
 struct ProgramRun {
@@ -17,14 +19,6 @@ struct ProgramRun {
   std::string out;
   std::string err;
 };
-
-// The whole file at `path`; empty when there is none.
-inline std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Runs `command` through the shell with its standard output sent to `outPath`
 // and its standard error to `errPath`.
