@@ -46,7 +46,7 @@ struct Bench {
     int k = 0;
     for (FoodId food : foods) day.meal(k++ % kMealCount).add(food, 150);
     for (const char* name : {"a.vx4", "b.vx4", "c.vx4"})
-      saveDayFile(dir.filePath(QString::fromLatin1(name)).toStdString(), day);
+      px::bench::require(saveDayFile(dir.filePath(QString::fromLatin1(name)).toStdString(), day).ok(), name);
   }
 };
 

@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "domain/core/calendar_date.h"
 #include "domain/core/day.h"
 #include "domain/core/document_file.h"
@@ -31,7 +32,6 @@
 #include "models/diary_window.h"
 #include "widgets/dialogs/diary_dialog.h"
 
-extern char** environ;
 
 namespace {
 
@@ -49,7 +49,9 @@ struct Scratch {
       px::CDay day;
       for (int meal = 0; meal < px::kMealCount; ++meal)
         for (int k = 0; k < 3; ++k) day.meal(meal).add(static_cast<px::FoodId>((d * 31 + meal * 97 + k * 53) % 643), 0);
-      px::saveDayFile((root / "work" / px::datedDayFileName(kLastDay.plusDays(-d))).string(), day);
+      px::bench::require(
+          px::saveDayFile((root / "work" / px::datedDayFileName(kLastDay.plusDays(-d))).string(), day).ok(),
+          "a dated day");
     }
     px::CWeightTracker weights;
     weights.addUser("Ann");
@@ -60,8 +62,8 @@ struct Scratch {
       pressures.record(0).append(static_cast<std::uint16_t>(120 + k % 20));
       pressures.record(0).append(static_cast<std::uint16_t>(80 + k % 10));
     }
-    weights.save((root / "work/wt.dat").string());
-    pressures.save((root / "work/bpt.dat").string());
+    px::bench::require(weights.save((root / "work/wt.dat").string()).ok(), "wt.dat");
+    px::bench::require(pressures.save((root / "work/bpt.dat").string()).ok(), "bpt.dat");
   }
   ~Scratch() { std::filesystem::remove_all(root); }
 };
@@ -111,34 +113,11 @@ void BM_DiaryOpens365(benchmark::State& state) {
 
 void BM_ReportProcess90(benchmark::State& state) {
   Scratch s(90);
-  const std::string out = (s.root / "report.pdf").string();
-  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()};
-  for (char** e = environ; *e; ++e)
-    if (!std::strncmp(*e, "PATH=", 5) || !std::strncmp(*e, "LANG=", 5)) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string exe = PALATIX_EXE;
-  std::vector<std::string> args = {exe, "--workdir", (s.root / "work").string(), "--report", out,
-                                   "--from", kLastDay.plusDays(-89).isoText(), "--to", kLastDay.isoText()};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  double slowest = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("palatix --report failed");
-      break;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    slowest = std::max(slowest, seconds);
-  }
-  state.counters["slowest_ms"] = slowest * 1000.0;
+  px::bench::timeProgramRuns(state,
+                             {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--report",
+                              (s.root / "report.pdf").string(), "--from", kLastDay.plusDays(-89).isoText(), "--to",
+                              kLastDay.isoText()},
+                             {"XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()});
 }
 
 }  // namespace

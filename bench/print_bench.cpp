@@ -36,7 +36,6 @@
 #include "widgets/controls/print_output.h"
 #include "widgets/view/printout_painter.h"
 
-extern char** environ;
 
 namespace {
 
@@ -53,7 +52,7 @@ struct Scratch {
   Scratch() {
     std::filesystem::create_directories(root / "work");
     std::filesystem::create_directories(root / "config/palatix");
-    px::saveDayFile((root / "work/full.vx4").string(), fullDay());
+    px::bench::require(px::saveDayFile((root / "work/full.vx4").string(), fullDay()).ok(), "full.vx4");
   }
   ~Scratch() { std::filesystem::remove_all(root); }
 };
@@ -68,39 +67,10 @@ int pagesOf(const std::string& pdf) {
 void BM_PrintPdfProcess(benchmark::State& state) {
   Scratch s;
   const std::string out = (s.root / "full.pdf").string();
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (s.root / "config").string(),
-                                  "HOME=" + s.root.string()};
-  for (char** e = environ; *e; ++e)
-    if (!std::strncmp(*e, "PATH=", 5) || !std::strncmp(*e, "LANG=", 5)) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string exe = PALATIX_EXE;
-  std::vector<std::string> args = {exe, "--workdir", (s.root / "work").string(), "--print-pdf", out,
-                                   (s.root / "work/full.vx4").string()};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  double slowest = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("palatix --print-pdf failed");
-      break;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    slowest = std::max(slowest, seconds);
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  px::bench::timeProgramRuns(
+      state, {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--print-pdf", out, (s.root / "work/full.vx4").string()},
+      {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()});
   state.counters["pages"] = pagesOf(out);
-  state.counters["slowest_ms"] = slowest * 1000.0;
 }
 
 void BM_PreviewOpens(benchmark::State& state) {

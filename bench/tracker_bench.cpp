@@ -50,8 +50,8 @@ class Files {
         bp.record(u).append(static_cast<std::uint16_t>(i % 2 == 0 ? 120 + (i + u) % 40 : 70 + (i + u) % 30));
       }
     }
-    w.save(std::string(trackerDescriptor(TrackerKind::kWeight).file));
-    bp.save(std::string(trackerDescriptor(TrackerKind::kPressure).file));
+    px::bench::require(w.save(std::string(trackerDescriptor(TrackerKind::kWeight).file)).ok(), "wt.dat");
+    px::bench::require(bp.save(std::string(trackerDescriptor(TrackerKind::kPressure).file)).ok(), "bpt.dat");
   }
 
  private:
@@ -115,9 +115,9 @@ void BM_ExportCsv(benchmark::State& state) {
   std::size_t size = 0;
   for (auto _ : state) {
     Bytes bytes;
-    readWholeFile(std::string(trackerDescriptor(TrackerKind::kWeight).file), bytes);
+    px::bench::require(readWholeFile(std::string(trackerDescriptor(TrackerKind::kWeight).file), bytes).ok(), "reading wt.dat");
     CWeightTracker t;
-    t.decode(bytes);
+    px::bench::require(!t.decode(bytes).damaged, "decoding wt.dat");
     const std::string csv = trackerCsv(t, TrackerKind::kWeight);
     size = csv.size();
     benchmark::DoNotOptimize(csv.data());
@@ -129,7 +129,7 @@ BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
 void BM_ImportCsv(benchmark::State& state) {
   files();
   CWeightTracker original;
-  original.load(std::string(trackerDescriptor(TrackerKind::kWeight).file));
+  px::bench::require(original.load(std::string(trackerDescriptor(TrackerKind::kWeight).file)).status.ok(), "wt.dat");
   const std::string csv = trackerCsv(original, TrackerKind::kWeight);
   for (auto _ : state) {
     CWeightTracker t;

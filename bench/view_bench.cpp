@@ -86,12 +86,12 @@ class Desk {
     personal_ = PersonalFoodDatabase::open(foods);
     setPersonalFoodDatabase(personal_.get());
     settings_ = std::make_unique<SettingsStore>(dir_.filePath("palatix.ini").toStdString());
-    settings_->writeInt("Caloric Need", "Age", 40);
-    settings_->writeInt("Caloric Need", "Ideal Weight", 180);
-    settings_->writeInt("Caloric Need", "Activity", 5);
-    settings_->writeText("NIP", "F1", "1");
-    settings_->writeInt("CalExp", "Current Weight", 180);
-    settings_->writeInt("Options", "Zorbel calories", 1800);
+    px::bench::require(settings_->writeInt("Caloric Need", "Age", 40).ok(), "settings");
+    px::bench::require(settings_->writeInt("Caloric Need", "Ideal Weight", 180).ok(), "settings");
+    px::bench::require(settings_->writeInt("Caloric Need", "Activity", 5).ok(), "settings");
+    px::bench::require(settings_->writeText("NIP", "F1", "1").ok(), "settings");
+    px::bench::require(settings_->writeInt("CalExp", "Current Weight", 180).ok(), "settings");
+    px::bench::require(settings_->writeInt("Options", "Zorbel calories", 1800).ok(), "settings");
     frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, &dialogs_, &paths_});
     frame_->resize(1100, 760);
     frame_->show();
