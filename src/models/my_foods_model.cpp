@@ -5,6 +5,7 @@
 #include "domain/core/personal_food_line.h"
 #include "domain/core/personal_food_store.h"
 #include "models/typed_number.h"
+#include "models/view_strings.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -75,16 +76,32 @@ FoodForm MyFoodsModel::formFor(FoodId id) {
   return food ? foodFormOf(*food) : FoodForm{};
 }
 
-MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
-  SaveResult s;
-  const FormReading r = readFoodForm(form);
+namespace {
+
+// The food of `form` to be saved in `store`; none, with the reason in `s`, when a
+// field is wrong or there is no personal food file to save it in.
+std::optional<PersonalFood> foodToSave(const FoodForm& form, const PersonalFoodStore* store,
+                                       MyFoodsModel::SaveResult& s) {
+  FormReading r = readFoodForm(form);
   if (!r.food) {
     s.message = r.error;
-    return s;
+    return std::nullopt;
   }
+  if (!store) {
+    s.message = std::string(str(vsid::kNoPersonalDatabase));
+    return std::nullopt;
+  }
+  return std::move(r.food);
+}
+
+}  // namespace
+
+MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
+  SaveResult s;
   PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return s;
-  const PersonalFoodStore::Written w = store->append(*r.food);
+  const std::optional<PersonalFood> food = foodToSave(form, store, s);
+  if (!food) return s;
+  const PersonalFoodStore::Written w = store->append(*food);
   s.ok = w.ok;
   s.id = w.id;
   s.message = w.error;
@@ -94,14 +111,10 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
 
 MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form) {
   SaveResult s;
-  const FormReading r = readFoodForm(form);
-  if (!r.food) {
-    s.message = r.error;
-    return s;
-  }
   PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return s;
-  const PersonalFoodStore::Written w = store->replace(id, *r.food, readBytes_);
+  const std::optional<PersonalFood> food = foodToSave(form, store, s);
+  if (!food) return s;
+  const PersonalFoodStore::Written w = store->replace(id, *food, readBytes_);
   s.ok = w.ok;
   s.id = id;
   s.message = w.error;

@@ -75,6 +75,14 @@ TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
   }
 }
 
+TEST(MyFoodsModel, WithoutAPersonalFoodFileSavingSaysSo) {
+  MyFoodsModel m;
+  for (const auto& r : {m.saveNew(soupForm()), m.saveEdit(643, soupForm())}) {
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "You don't have a personal food database!");
+  }
+}
+
 TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   ScratchFolder dir;
   const std::string path = dir.file("userfood.txt");
