@@ -7,8 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px::foodgen {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "domain/core/calendar_date.h"
+#include "domain/base/calendar_date.h"
 
 namespace px {
 
