@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/personal_food_store.h"
-#include "domain/core/word_search.h"
+#include "domain/foods/food.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/foods/word_search.h"
+#include "domain/foods/personal_food_store.h"
 #include "models/popup_menu.h"
 
 namespace px {

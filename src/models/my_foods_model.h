@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_store.h"
 
 namespace px {
 

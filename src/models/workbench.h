@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "domain/core/personal_food_store.h"
-#include "domain/core/settings_store.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/messenger.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food.h"
+#include "domain/base/messenger.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px::testing {
