@@ -1,11 +1,11 @@
 #include "domain/foods/personal_food_store.h"
 
+#include <algorithm>
+
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_messages.h"
 #include "domain/foods/library_strings.h"
 #include "domain/foods/personal_food_line.h"
-#include <algorithm>
-#include "domain/day/document_file.h"
 #include "resources/string_table.h"
 
 namespace px {
