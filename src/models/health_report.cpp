@@ -106,7 +106,7 @@ HealthReport readHealthReport(const std::string& folder, DiaryRange period, cons
   HealthReport r;
   r.period = period;
   r.profile = profileLines(settings);
-  r.days = readDiary(folder, period);
+  r.days = readDiaryFiles(folder, period);
   r.targets = diaryTargetsFrom(settings);
 
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};
@@ -186,11 +186,17 @@ class ReportWriter {
     page().text(font ? *font : normal_, left_, y_, text);
     y_ += line_;
   }
+  // A paragraph broken into lines here, so that a long one goes on over the next
+  // pages, each line above the footer.
   void wrapped(const std::string& text) {
-    const int h = measure_.wrappedHeight(normal_, text, right_ - left_);
-    need(h);
-    page().wrapped(normal_, left_, right_, y_, text);
-    y_ += h + line_ / 4;
+    std::vector<std::string> lines;
+    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    for (std::string& line : lines) {
+      need(line_);
+      page().text(normal_, left_, y_, std::move(line));
+      y_ += line_;
+    }
+    y_ += line_ / 4;
   }
 
   void dietTable() {
@@ -266,7 +272,7 @@ class ReportWriter {
 
   void series(const ReportSeries& series) {
     // A tracker's heading, entries and graph stay on one page where they fit one.
-    need(measure_.lineHeight(heading_) + line_ * 2 + measure_.wrappedHeight(normal_, entryList(series), right_ - left_) +
+    need(measure_.lineHeight(heading_) + line_ * 2 + wrappedHeight(entryList(series)) +
          (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 3));
     heading(series.title);
     if (!series.recorded) {
@@ -284,6 +290,12 @@ class ReportWriter {
     }
     wrapped(entryList(series));
     graph(series);
+  }
+
+  int wrappedHeight(const std::string& text) {
+    std::vector<std::string> lines;
+    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    return static_cast<int>(lines.size()) * line_ + line_ / 4;
   }
 
   // "182, 181 ..." or "118/78 (Optimal), ...", each with its date where it has one.
@@ -329,9 +341,10 @@ std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const Pa
 
   w.heading(s(kDietHeading));
   const DiaryAverage average = DiaryAverage::of(report.days);
-  w.textLine(f(kDaysRecorded, {std::to_string(average.dayCount()), std::to_string(report.days.size())}));
-  if (const auto missing = datesIn(report.days, DiaryDayState::kMissing); !missing.empty())
-    w.wrapped(f(kMissingDays, {joinedDates(missing)}));
+  w.textLine(f(kDaysRecorded, {std::to_string(average.dayCount()),
+                                std::to_string(daysInRange(report.period.from, report.period.to))}));
+  if (const auto missing = missingRuns(report.period, report.days); !missing.empty())
+    w.wrapped(f(kMissingDays, {runsText(missing)}));
   if (const auto damaged = datesIn(report.days, DiaryDayState::kDamaged); !damaged.empty())
     w.wrapped(f(kDamagedDays, {joinedDates(damaged)}));
   if (average.dayCount() == 0)

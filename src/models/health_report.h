@@ -38,7 +38,7 @@ struct HealthReport {
   DiaryRange period;
   std::string person;                    // empty: no tracker record names one
   std::vector<std::string> profile;      // the profile's lines
-  std::vector<DiaryDay> days;
+  std::vector<DiaryDay> days;            // the days of the period with a file (readDiaryFiles)
   DiaryTargets targets;
   std::vector<ReportSeries> trackers;
 };
