@@ -9,6 +9,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/analysis/requirements.h"
 #include "domain/files/settings_store.h"
+#include "domain/base/printable_text.h"
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
@@ -27,6 +28,11 @@ enum : int {
 };
 constexpr int kSugarTitle = 97640;
 constexpr int kLatestLead = 97641;
+constexpr int kProgramProfile = 97642;
+constexpr int kPersonsSeries = 97643;
+constexpr int kSugarByTime = 97644;
+constexpr int kUnknownPerson = 97645;
+constexpr int kUnknownPersonNoneRecorded = 97646;
 constexpr int kHeaderNutrient = 97593;
 constexpr int kHeaderAverage = 97594;
 constexpr int kHeaderUnit = 97595;
@@ -101,6 +107,16 @@ std::vector<std::string> reportPeople(const std::string& folder) {
   return people;
 }
 
+std::string reportPersonRefusal(const std::string& folder, const std::string& person) {
+  if (person.empty()) return {};
+  const std::vector<std::string> people = reportPeople(folder);
+  if (std::find(people.begin(), people.end(), person) != people.end()) return {};
+  if (people.empty()) return f(kUnknownPersonNoneRecorded, {printableText(person)});
+  std::string names;
+  for (const std::string& name : people) names += (names.empty() ? "" : ", ") + printableText(name);
+  return f(kUnknownPerson, {printableText(person), names});
+}
+
 HealthReport readHealthReport(const std::string& folder, DiaryRange period, const std::string& person,
                               const SettingsStore& settings) {
   HealthReport r;
@@ -121,8 +137,11 @@ HealthReport readHealthReport(const std::string& folder, DiaryRange period, cons
     const std::vector<std::string> people = reportPeople(folder);
     if (!people.empty()) r.person = people.front();
   }
-  r.trackers.push_back(seriesOf(s(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
-  r.trackers.push_back(seriesOf(s(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
+  // The weight and blood pressure sections are the person's, and say so.
+  auto personal = [&r](int heading) { return r.person.empty() ? s(heading) : f(kPersonsSeries, {s(heading), r.person}); };
+  r.trackers.push_back(seriesOf(personal(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
+  r.trackers.push_back(
+      seriesOf(personal(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
   // Blood sugar records are kept by time of day.
   for (const TrackerRecordEntries& record : sugars.records) {
     r.trackers.push_back(seriesOf(f(kSugarHeading, {record.name}), {s(kReading)}, &record));
@@ -275,6 +294,7 @@ class ReportWriter {
     need(measure_.lineHeight(heading_) + line_ * 2 + wrappedHeight(entryList(series)) +
          (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 3));
     heading(series.title);
+    if (!series.personal && &series == firstSugar()) wrapped(s(kSugarByTime));
     if (!series.recorded) {
       textLine(series.personal && !report_.person.empty() ? f(kNoEntriesFor, {report_.person}) : s(kNoEntries));
       return;
@@ -290,6 +310,13 @@ class ReportWriter {
     }
     wrapped(entryList(series));
     graph(series);
+  }
+
+  // The first of the blood sugar sections, which says they are no one person's.
+  const ReportSeries* firstSugar() const {
+    for (const ReportSeries& series : report_.trackers)
+      if (!series.personal) return &series;
+    return nullptr;
   }
 
   int wrappedHeight(const std::string& text) {
@@ -335,8 +362,9 @@ class ReportWriter {
 std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page,
                                             PrintMeasure& measure) {
   ReportWriter w(report, page, measure);
-  w.heading(s(kProfileHeading));
   w.textLine(report.person.empty() ? s(kNoPerson) : f(kPersonLine, {report.person}));
+  w.heading(s(kProfileHeading));
+  w.wrapped(s(kProgramProfile));
   for (const std::string& line : report.profile) w.textLine(line);
 
   w.heading(s(kDietHeading));
