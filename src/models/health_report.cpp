@@ -138,7 +138,9 @@ HealthReport readHealthReport(const std::string& folder, DiaryRange period, cons
     if (!people.empty()) r.person = people.front();
   }
   // The weight and blood pressure sections are the person's, and say so.
-  auto personal = [&r](int heading) { return r.person.empty() ? s(heading) : f(kPersonsSeries, {s(heading), r.person}); };
+  auto personal = [&r](int heading) {
+    return r.person.empty() ? s(heading) : f(kPersonsSeries, {s(heading), r.person});
+  };
   r.trackers.push_back(seriesOf(personal(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
   r.trackers.push_back(
       seriesOf(personal(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
@@ -370,7 +372,7 @@ std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const Pa
   w.heading(s(kDietHeading));
   const DiaryAverage average = DiaryAverage::of(report.days);
   w.textLine(f(kDaysRecorded, {std::to_string(average.dayCount()),
-                                std::to_string(daysInRange(report.period.from, report.period.to))}));
+                               std::to_string(daysInRange(report.period.from, report.period.to))}));
   if (const auto missing = missingRuns(report.period, report.days); !missing.empty())
     w.wrapped(f(kMissingDays, {runsText(missing)}));
   if (const auto damaged = datesIn(report.days, DiaryDayState::kDamaged); !damaged.empty())

@@ -182,7 +182,8 @@ class TrackerDialogsTest : public QObject {
     InTempFolder here;
     putTracker(CWeightTracker(), "wt.dat", "Ann", {150});
     const QByteArray before = here.bytes("wt.dat");
-    const std::string question = "Save Changes to " + QDir(here.dir.path()).absoluteFilePath("wt.dat").toStdString() + "?";
+    const std::string question =
+        "Save Changes to " + QDir(here.dir.path()).absoluteFilePath("wt.dat").toStdString() + "?";
     RecordingMessenger m;
     auto addReading = [](QWidget& dlg, const QString& value) {
       type(dlg, 1003, value);

@@ -38,7 +38,7 @@ TEST(HealthReportLayout, MissingDaysGoOnOverThePagesAndNothingIsPrintedOverAFoot
       if (op.kind != DrawOp::Kind::kText && op.kind != DrawOp::Kind::kWrappedText) continue;
       if (op.y >= footer) continue;  // the footer's own texts
       const int height = op.kind == DrawOp::Kind::kText ? measure.lineHeight(op.font)
-                                                         : measure.wrappedHeight(op.font, op.text, op.x2 - op.x);
+                                                        : measure.wrappedHeight(op.font, op.text, op.x2 - op.x);
       EXPECT_LE(op.y + height, footer) << "page " << k + 1 << ": " << op.text.substr(0, 80);
       body += op.text + " ";
     }

@@ -62,8 +62,7 @@ std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range
   return readDiaryFiles(folder, datedDaysIn(folder), range);
 }
 
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated,
-                                     DiaryRange range) {
+std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
   std::vector<DiaryDay> days;
   auto next = std::lower_bound(dated.begin(), dated.end(), range.from,
                                [](const DatedDay& d, CalendarDate x) { return d.date < x; });

@@ -171,11 +171,14 @@ bool TrackerModel::hasUnsavedChanges() const { return recordsImage() != savedIma
 
 bool TrackerModel::mayClose() {
   if (!hasUnsavedChanges()) return true;
-  switch (messenger_.show(formatText(str(sid::kSaveChangesPrompt), {absolutePath(fileName_)}),
-                          MessageIcon::kQuestion, AnswerSet::kYesNoCancel)) {
-    case Answer::kYes: return save();
-    case Answer::kNo: return true;
-    default: return false;
+  switch (messenger_.show(formatText(str(sid::kSaveChangesPrompt), {absolutePath(fileName_)}), MessageIcon::kQuestion,
+                          AnswerSet::kYesNoCancel)) {
+    case Answer::kYes:
+      return save();
+    case Answer::kNo:
+      return true;
+    default:
+      return false;
   }
 }
 

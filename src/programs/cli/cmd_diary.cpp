@@ -46,8 +46,8 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
   const DiaryAverage average = DiaryAverage::of(days);
 
   const std::vector<DateRun> missing = missingRuns(range, days);
-  out << "Diary: " << range.from.isoText() << " to " << range.to.isoText() << ", "
-      << daysInRange(range.from, range.to) << " days, " << average.dayCount() << " recorded\n";
+  out << "Diary: " << range.from.isoText() << " to " << range.to.isoText() << ", " << daysInRange(range.from, range.to)
+      << " days, " << average.dayCount() << " recorded\n";
   out << "Missing: " << (missing.empty() ? "none" : runsText(missing)) << "\n";
   out << "Damaged: " << joined(datesIn(days, DiaryDayState::kDamaged)) << "\n";
   if (average.dayCount() == 0) {

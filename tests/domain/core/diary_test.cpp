@@ -85,7 +85,8 @@ TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
   EXPECT_EQ(runs, (std::vector<DateRun>{{date("0001-01-01"), date("2026-03-01")},
                                         {date("2026-03-03"), date("2026-03-03")},
                                         {date("2026-03-06"), date("9999-12-31")}}));
-  EXPECT_EQ(runsText(runs), "0001-01-01 to 2026-03-01, 739676 days; 2026-03-03; 2026-03-06 to 9999-12-31, 2912379 days");
+  EXPECT_EQ(runsText(runs),
+            "0001-01-01 to 2026-03-01, 739676 days; 2026-03-03; 2026-03-06 to 9999-12-31, 2912379 days");
   EXPECT_EQ(runs[0].days() + 1 + runs[2].days() + 3, daysInRange(all.from, all.to));
 
   // Within a short range: the same days as readDiary's, and the runs of its missing dates.

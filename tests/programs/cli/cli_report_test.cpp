@@ -158,9 +158,9 @@ TEST_F(ReportTest, OnePersonsReportSaysWhichPartsAreTheirsAndAnUnknownNameIsRefu
   testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = pdfText();
-  for (const char* needle : {"Person: Ann", "as its settings hold it: it is not kept by person.",
-                             "Weight of Ann", "Blood pressure of Ann", "Blood sugar: Fasting",
-                             "Blood sugar is kept by time of day, not by person."})
+  for (const char* needle :
+       {"Person: Ann", "as its settings hold it: it is not kept by person.", "Weight of Ann", "Blood pressure of Ann",
+        "Blood sugar: Fasting", "Blood sugar is kept by time of day, not by person."})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
 
   // A name no weight or blood pressure record has: refused, the names there listed, no report written.
