@@ -14,6 +14,7 @@
 #include "domain/core/personal_food_store.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 
 namespace px::cli {
 
@@ -142,6 +143,9 @@ int add(const Args& args) {
   PersonalFoodStore* store = PersonalFoodStore::current();
   if (!store) return bad("no personal food file in use");
   const PersonalFoodStore::Written w = store->append(*made.food);
+  // A file that cannot be read or written is told as every command tells it.
+  if (!w.ok && w.fileError != FileError::kNone)
+    return reportFileProblem(store->path(), writeProblem(store->path(), w.fileError));
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;

@@ -83,6 +83,9 @@ int runRecipe(const Args& args) {
   PersonalFoodStore* store = PersonalFoodStore::current();
   if (!store) return bad("no personal food file in use");
   const PersonalFoodStore::Written w = store->append(*made.food);
+  // A file that cannot be read or written is told as every command tells it.
+  if (!w.ok && w.fileError != FileError::kNone)
+    return reportFileProblem(store->path(), writeProblem(store->path(), w.fileError));
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
