@@ -1,7 +1,7 @@
 // The lock that serialises the writes of one file between programs: one holder
 // at a time, a waiter that gives up after its patience, no lock file left.
 
-#include "domain/core/file_lock.h"
+#include "domain/files/file_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
 

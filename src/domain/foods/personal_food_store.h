@@ -1,0 +1,89 @@
+#pragma once
+// PersonalFoodStore: the program's one way of writing "userfood.txt", and the
+// owner of the personal food database in use.
+//
+// Guarantees:
+// - Every write holds the lock of the personal food files (PersonalFoodFilesLock)
+//   from reading the file to replacing it, starts from the file's bytes as they
+//   are on disk under that lock (never from an earlier picture of it) and goes
+//   through the atomic write, so a failed write leaves the file as it was. Two
+//   programs adding foods at the same time therefore keep each other's foods.
+// - Appending adds one line at the end and keeps every earlier byte; a last line
+//   without a line break gets one first. The new food's identifier is 643 plus its
+//   line, counted under the lock, so it is the line the food has in the file, and
+//   the identifiers saved days hold keep naming the same foods.
+// - Replacing rewrites the bytes of that one line (its line break kept) and no
+//   other, and only when that line still reads as it did when the caller read
+//   the file: foods another program added or changed elsewhere meanwhile stay,
+//   and so does the caller's edit.
+// - After a write the database in use counts the new line at once (it is opened
+//   when the write created the file), so the new food is usable everywhere.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "domain/files/file_lock.h"
+#include "domain/files/file_status.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_db.h"
+
+namespace px {
+
+// The lock of the personal food files: "userfood.txt" (at `foodFilePath`) and the
+// files kept beside it that belong to its foods. Every writer of any of them, in
+// any program, holds it from reading what it changes to replacing it, and reads
+// the files afresh once it holds it. The lock file is `foodFilePath` and ".lock".
+class PersonalFoodFilesLock : public FileLock {
+ public:
+  explicit PersonalFoodFilesLock(const std::string& foodFilePath) : FileLock(foodFilePath + ".lock") {}
+};
+
+class PersonalFoodStore {
+ public:
+  // Opens the database of the file at `path` when there is one and makes it the
+  // database in use (and this the store in use); both are cleared on destruction.
+  explicit PersonalFoodStore(std::string path);
+  ~PersonalFoodStore();
+  PersonalFoodStore(const PersonalFoodStore&) = delete;
+  PersonalFoodStore& operator=(const PersonalFoodStore&) = delete;
+
+  // The store in use; null when none was made.
+  static PersonalFoodStore* current();
+
+  const std::string& path() const { return path_; }
+  const PersonalFoodDatabase* database() const { return db_.get(); }
+
+  struct Written {
+    bool ok = false;
+    FoodId id = 0;
+    std::string line;   // the line as written
+    std::string error;  // the message, when not ok
+    FileError fileError = FileError::kNone;  // when reading or writing the file failed
+    bool stale = false; // not written because the food's line changed since it was read
+  };
+
+  // Appends the line of `food`. Refuses (changing nothing) a food whose line
+  // cannot be written (personalFoodLineFault), and a file that has no identifier
+  // left.
+  Written append(const PersonalFood& food);
+  // Rewrites the line of personal food `id` as the line of `food`, when that line
+  // still reads as it does in `expected` (what snapshot() gave when the food was
+  // read); refused as stale when it does not.
+  Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
+  // The file's bytes now; empty when there is no file.
+  std::string snapshot() const;
+
+ private:
+  // Takes the lock and reads the file under it into `content`; false, with the
+  // reason in `w`, when either fails.
+  bool lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const;
+  Written write(const std::string& content, FoodId id, std::string line);
+  std::string path_;
+  std::unique_ptr<PersonalFoodDatabase> db_;
+};
+
+// The message for a food that cannot be written as a line; empty when it can.
+std::string personalFoodLineFaultText(const PersonalFood& food);
+
+}  // namespace px
