@@ -22,7 +22,8 @@ using testing::ScratchFolder;
 using testing::readText;
 
 TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
-  FoodLibraryModel m;
+  PersonalFoodStore none("");
+  FoodLibraryModel m(none);
   EXPECT_EQ(m.foods().size(), FoodLibraryModel::kShownFoods);
   EXPECT_EQ(m.countText(), "300 of 8,463 foods shown");
   m.setQuery("carrots raw");
@@ -40,7 +41,8 @@ TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
 }
 
 TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
-  FoodLibraryModel m;
+  PersonalFoodStore none("");
+  FoodLibraryModel m(none);
   m.setQuery("carrots raw");
   ASSERT_EQ(m.selectedFood()->ndb, 11124u);
   const auto headings = m.amountHeadings();
@@ -61,7 +63,7 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   ScratchFolder dir;
   const std::string path = dir.file("userfood.txt");
   PersonalFoodStore store(path);
-  FoodLibraryModel m;
+  FoodLibraryModel m(store);
   m.setQuery("carrots raw");
   auto r = m.addToMyFoods(0, "");
   ASSERT_TRUE(r.ok) << r.message;
@@ -84,7 +86,7 @@ TEST(FoodLibraryModel, AnAddWhileTheCommandLineAddsShowsTheLineTheFoodReallyHas)
   const std::string path = dir.file("userfood.txt");
   std::ofstream(path, std::ios::binary) << "\"Mine\",100,5\n";
   PersonalFoodStore store(path);
-  FoodLibraryModel m;
+  FoodLibraryModel m(store);
   m.setQuery("butter salted");
   ASSERT_NE(m.selectedFood(), nullptr);
   // palatix-cli holds the lock of the personal food files while it adds a carrot.

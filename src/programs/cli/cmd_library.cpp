@@ -111,7 +111,7 @@ int show(const Args& args) {
   return 0;
 }
 
-int add(const Args& args) {
+int add(PersonalFoodStore& foods, const Args& args) {
   if (args.size() < 2) return bad("add needs an NDB number");
   const LibraryFoodRecord* f = foodOf(args[1]);
   if (!f) return bad("no food with NDB number '" + args[1] + "'");
@@ -140,12 +140,10 @@ int add(const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = foods.append(*made.food);
   // A file that cannot be read or written is told as every command tells it.
   if (!w.ok && w.fileError != FileError::kNone)
-    return reportFileProblem(store->path(), writeProblem(store->path(), w.fileError));
+    return reportFileProblem(foods.path(), writeProblem(foods.path(), w.fileError));
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
@@ -153,7 +151,7 @@ int add(const Args& args) {
 
 }  // namespace
 
-int runLibrary(const Args& args) {
+int runLibrary(Context& context, const Args& args) {
   if (args.empty()) {
     libraryUsage(std::cerr);
     return 2;
@@ -164,7 +162,7 @@ int runLibrary(const Args& args) {
   }
   if (args[0] == "search") return search(args);
   if (args[0] == "show") return show(args);
-  if (args[0] == "add") return add(args);
+  if (args[0] == "add") return add(context.personalFoods, args);
   return bad("unknown library command '" + args[0] + "' (see 'palatix-cli library --help')");
 }
 
