@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "dialog_test_support.h"
-#include "domain/core/day.h"
-#include "domain/core/exact_nutrients.h"
+#include "domain/day/day.h"
+#include "domain/nutrients/exact_nutrients.h"
 #include "resources/string_table.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QDir>
 
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 #include "models/analysis_graphs.h"
 #include "models/diary_window.h"
 #include "widgets/controls/command_ids.h"

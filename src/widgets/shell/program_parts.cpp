@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 #include "models/weight_plan.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/command_table.h"
