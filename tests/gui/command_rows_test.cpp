@@ -87,7 +87,7 @@ class CommandRowsTest : public QObject {
     TempSettings s;
     RecordingMessenger m;
     DialogRegistry program;
-    ProgramParts parts{s.store, m, program};
+    ProgramParts parts{s.bench, m, program};
     registerProgramDialogs(parts);
     QVERIFY_THROWS_EXCEPTION(std::logic_error, registerProgramDialogs(parts));
   }
@@ -130,7 +130,7 @@ class CommandRowsTest : public QObject {
     QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
 
     std::set<int> seen;

@@ -43,9 +43,9 @@ class DialogCommandsTest : public QObject {
     InFolder trackerFiles(s.dir.path());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
     QVERIFY(frame.documents().empty());
     for (int command : {cmd::kWeightTracker, cmd::kDietTracker}) {
@@ -78,9 +78,9 @@ class DialogCommandsTest : public QObject {
     QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
     QVERIFY(frame.newDocument());
 
@@ -102,9 +102,9 @@ class DialogCommandsTest : public QObject {
     TempSettings s;
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
 
     QStringList opened;

@@ -242,7 +242,7 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 21);
     DialogRegistry registry;
-    ProgramParts parts{s.store, m, registry};
+    ProgramParts parts{s.bench, m, registry};
     registerDialogsOf(parts, {cmd::kNutrientsForPrinting});
     QVERIFY(registry.has(149));
     const PlanPrinter printer = programPlanPrinter(s.store);  // what the shell hands the planner

@@ -41,7 +41,7 @@ int bad(std::string message) { return refuseArgument("add", std::move(message));
 
 }  // namespace
 
-int runAdd(const Args& args) {
+int runAdd(Context& context, const Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     addUsage(std::cout);
     return 0;

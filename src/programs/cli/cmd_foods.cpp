@@ -45,7 +45,7 @@ void printUsage(std::ostream& out) {
 
 }  // namespace
 
-int runFoods(const Args& args) {
+int runFoods(Context& context, const Args& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     printUsage(std::cout);
     return 0;

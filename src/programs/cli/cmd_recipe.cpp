@@ -37,7 +37,7 @@ int bad(std::string message) { return refuseArgument("recipe", std::move(message
 
 }  // namespace
 
-int runRecipe(const Args& args) {
+int runRecipe(Context& context, const Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     recipeUsage(std::cout);
     return 0;
@@ -80,9 +80,7 @@ int runRecipe(const Args& args) {
   if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
   const RecipeResult made = recipeFood(day.meal(*meal), request);
   if (!made.food) return bad(made.error);
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;

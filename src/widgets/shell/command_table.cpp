@@ -10,6 +10,7 @@
 #include "domain/analysis/analysis_state.h"
 #include "models/analysis_graphs.h"
 #include "models/diary_window.h"
+#include "models/workbench.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/dialogs/blood_pressure_tracker_dialog.h"
@@ -49,21 +50,27 @@ constexpr std::array<int, kMenuCount> kMenuTitles = {96001, 96002, 96003, 96004,
 // A dialog over the settings, telling the user through the messenger.
 template <class Dialog>
 std::unique_ptr<QDialog> withSettings(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<Dialog>(parts.settings, parts.messenger, parent);
+  return std::make_unique<Dialog>(parts.workbench.settings(), parts.messenger, parent);
 }
 
-// A dialog that needs only the messenger (the trackers and food windows read and
-// write their files in the current folder).
+// A dialog that needs only the messenger (the trackers read and write their files
+// in the current folder).
 template <class Dialog>
 std::unique_ptr<QDialog> withMessenger(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<Dialog>(parts.messenger, parent);
+}
+
+// A window over the personal food store.
+template <class Dialog>
+std::unique_ptr<QDialog> withFoods(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<Dialog>(parts.workbench.personalFoods(), parts.messenger, parent);
 }
 
 std::unique_ptr<QDialog> aboutBox(const ProgramParts&, QWidget* parent) { return std::make_unique<AboutDialog>(parent); }
 
 // The diary and the health report read the dated days of the working folder.
 std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
-  DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(parts.settings));
+  DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(parts.workbench.settings()));
   auto dialog = std::make_unique<DiaryDialog>(std::move(model), parts.messenger, parent);
   if (parts.openDatedDay) dialog->setDayOpener(parts.openDatedDay);
   return dialog;
@@ -71,24 +78,24 @@ std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
 
 std::unique_ptr<QDialog> healthReport(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(),
-                                              parts.settings, parent);
+                                              parts.workbench.settings(), parent);
 }
 
 std::unique_ptr<QDialog> caloricNeed(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<CCaloricNeedDlg>(parts.settings, parts.messenger, analysisState(), parent);
+  return std::make_unique<CCaloricNeedDlg>(parts.workbench.settings(), parts.messenger, analysisState(), parent);
 }
 
 std::unique_ptr<QDialog> intakePreference(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<CIntakePrefDlg>(parts.settings, parts.messenger, parts.dialogs, analysisState(), parent);
+  return std::make_unique<CIntakePrefDlg>(parts.workbench.settings(), parts.messenger, parts.dialogs, analysisState(), parent);
 }
 
 std::unique_ptr<QDialog> fatWarningLevel(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<FatWarningDialog>(parts.settings, parts.messenger, analysisState(), parent);
+  return std::make_unique<FatWarningDialog>(parts.workbench.settings(), parts.messenger, analysisState(), parent);
 }
 
 std::unique_ptr<QDialog> caloricExpenditure(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<CCaloricExpDlg>(
-      parts.settings, parts.messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+      parts.workbench.settings(), parts.messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
 }
 
 std::unique_ptr<QDialog> weightTracker(const ProgramParts& parts, QWidget* parent) {
@@ -104,17 +111,17 @@ std::unique_ptr<QDialog> bloodSugarTracker(const ProgramParts& parts, QWidget* p
 std::unique_ptr<QDialog> weightPlanner(const ProgramParts& parts, QWidget* parent) {
   std::error_code ec;
   const std::string folder = std::filesystem::current_path(ec).string();
-  return std::make_unique<CWeightPlanDlg>(parts.settings, parts.messenger, folder,
-                                          programPlanPrinter(parts.settings), parent);
+  return std::make_unique<CWeightPlanDlg>(parts.workbench.settings(), parts.messenger, folder,
+                                          programPlanPrinter(parts.workbench.settings()), parent);
 }
 
 void pyramidAnalysis(const ProgramParts& parts, QWidget* parent, const CDay& day, const ExactNutrients& totals) {
-  CPyramidDlg dialog(PyramidDialogModel(day, totals), parts.settings, parts.messenger, parent);
+  CPyramidDlg dialog(PyramidDialogModel(day, totals), parts.workbench.settings(), parts.messenger, parent);
   dialog.exec();
 }
 
 void saveMealAsFood(const ProgramParts& parts, QWidget* parent, const CDay& day, int meal) {
-  RecipeDialog dialog(day.meal(meal), meal, parts.messenger, parent);
+  RecipeDialog dialog(day.meal(meal), meal, parts.workbench.personalFoods(), parts.messenger, parent);
   dialog.exec();
 }
 
@@ -199,9 +206,9 @@ constexpr CommandRow kRows[] = {
      .text = 96140, .withoutDocument = true, .icon = "caloric_expenditure", .toolbar = {4, 2},
      .make = caloricExpenditure},
     {.command = cmd::kFoodLibrary, .dialog = FoodLibraryDialog::kDialog, .menu = kTools, .group = 3, .text = 99740,
-     .withoutDocument = true, .icon = "food_library", .toolbar = {1, 3}, .make = withMessenger<FoodLibraryDialog>},
+     .withoutDocument = true, .icon = "food_library", .toolbar = {1, 3}, .make = withFoods<FoodLibraryDialog>},
     {.command = cmd::kMyFoods, .dialog = MyFoodsDialog::kDialog, .menu = kTools, .group = 3, .text = 99741,
-     .withoutDocument = true, .make = withMessenger<MyFoodsDialog>},
+     .withoutDocument = true, .make = withFoods<MyFoodsDialog>},
 
     // Options. The view carries out the options of its day itself once it claims
     // them (and redraws its analysis afterwards); until then the frame opens them.

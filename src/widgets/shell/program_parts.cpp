@@ -5,6 +5,7 @@
 #include "domain/calc/caloric_expenditure.h"
 #include "domain/files/settings_store.h"
 #include "models/weight_plan.h"
+#include "models/workbench.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/command_table.h"
 #include "widgets/shell/main_frame.h"
@@ -51,7 +52,7 @@ void registerDialogsOf(ProgramParts& parts, std::initializer_list<int> commands)
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
   // The day's Calories as minutes of the favourite activity.
-  SettingsStore& settings = parts.settings;
+  SettingsStore& settings = parts.workbench.settings();
   frame.setCaloricEquivalenceText(
       [&settings](std::int32_t dayCalories) { return caloricEquivalenceText(settings, dayCalories); });
 }
