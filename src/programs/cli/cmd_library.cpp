@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/food_library.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/foods/food_library.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_store.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 
