@@ -4,8 +4,8 @@
 #include <cctype>
 #include <vector>
 
-#include "domain/core/measure_units.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/base/measure_units.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
 

@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/file_status.h"
-#include "domain/core/measure_units.h"
+#include "domain/base/measure_units.h"
+#include "domain/files/atomic_file.h"
+#include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
 
 namespace px {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "support/usda_text.h"
-#include "domain/core/food_library.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
-#include "domain/core/word_search.h"
+#include "domain/foods/food_library.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/word_search.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
 
@@ -177,6 +177,24 @@ TEST(WordSearch, RanksAllWordsThenWholeWordsThenEarlyWords) {
   EXPECT_TRUE(betterMatch(best, q.matchText("Carrots, baby, raw")));           // later
   EXPECT_TRUE(betterMatch(best, q.matchText("Carrot cake, raw strawberries")));  // longer
   EXPECT_TRUE(betterMatch(q.matchText("Carrot, raw, diced"), q.matchText("Carrotine, raw")));  // whole before part
+}
+
+TEST(WordSearch, ARepeatedWordCountsOnceAndOnlyTheFirstWordsOfALongQueryCount) {
+  const WordQuery repeated("carrot raw carrot CARROT, raw");
+  EXPECT_EQ(repeated.size(), 2);
+  const WordMatch m = repeated.matchText("Carrots, raw");
+  EXPECT_EQ(m.matched, 2);
+  EXPECT_EQ(m.positionSum, 1);
+  EXPECT_TRUE(m.all(repeated.size()));
+
+  // A pasted text of thousands of words: the first few different ones are the query.
+  std::string pasted = "carrots raw ";
+  for (int k = 0; k < 5000; ++k) pasted += "carrots w" + std::to_string(k) + "z ";
+  const WordQuery q(pasted);
+  EXPECT_EQ(q.size(), WordQuery::kMostWords);
+  EXPECT_EQ(q.matchText("Carrots, raw").matched, 2);
+  EXPECT_EQ(q.matchText("w0z w9z").matched, 2);      // among the first twelve
+  EXPECT_EQ(q.matchText("w10z w4999z").matched, 0);  // past them
 }
 
 TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {

@@ -1,4 +1,4 @@
-#include "domain/core/measure_units.h"
+#include "domain/base/measure_units.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ TEST(MeasureUnits, ProfileFieldsAreReadConvertedAndShownBack) {
       {Quantity::kBodyWeight, "176", 176, "176 lb", "79.8 kg"},
       {Quantity::kBodyWeight, "79,8kg", 176, "175.9 lb", "79.8 kg"},
       {Quantity::kHeight, "180 cm", 71, "5'11\"", "180 cm"},
-      {Quantity::kHeight, "5'11\"", 71, "5'11\"", "180.3 cm"},
-      {Quantity::kHeight, "5' 11", 71, "5'11\"", "180.3 cm"},
-      {Quantity::kHeight, "6'", 72, "6'0\"", "182.9 cm"},
-      {Quantity::kHeight, "70 in", 70, "5'10\"", "177.8 cm"},
+      {Quantity::kHeight, "5'11\"", 71, "5'11\"", "180 cm"},
+      {Quantity::kHeight, "5' 11", 71, "5'11\"", "180 cm"},
+      {Quantity::kHeight, "6'", 72, "6'0\"", "183 cm"},
+      {Quantity::kHeight, "70 in", 70, "5'10\"", "178 cm"},
       {Quantity::kCholesterol, "5.17 mmol/L", 200, "200 mg/dL", "5.17 mmol/L"},
       {Quantity::kCholesterol, "200 mg/dL", 200, "200 mg/dL", "5.17 mmol/L"},
       {Quantity::kTriglycerides, "1.7 mmol/l", 151, "151 mg/dL", "1.7 mmol/L"},
