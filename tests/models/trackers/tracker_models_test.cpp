@@ -458,6 +458,34 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   EXPECT_FALSE(m.enabled(Diet::kClearAllButton));
 }
 
+TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice) {
+  CDay day;
+  day.meal(0).add(FoodId{0}, 200);
+  ASSERT_TRUE(saveDayFile("2026-12-30.vx4", day).ok());
+  ASSERT_TRUE(saveDayFile("2027-01-02.vx4", day).ok());
+  Diet m(messages);
+  addUser(m, "Ann");
+  m.chooseFile(1);
+  m.recordDay();
+  m.chooseFile(0);
+  m.recordDay();
+  EXPECT_TRUE(messages.shown.empty());
+  const HistoryRecord& ann = m.collection().record(0);
+  ASSERT_EQ(ann.count(), 8);
+  EXPECT_EQ(isoDate(*ann.addedAt(0)), "2027-01-02");
+  EXPECT_EQ(isoDate(*ann.addedAt(4)), "2026-12-30");
+
+  // The same day again: asked, and No records nothing, Yes records it.
+  m.recordDay();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The diet of Ann already holds the day 2026-12-30. Record it again?");
+  EXPECT_EQ(messages.shown[0].answers, AnswerSet::kYesNo);
+  EXPECT_EQ(m.collection().record(0).count(), 8);
+  messages.replies.push_back(Answer::kYes);
+  m.recordDay();
+  EXPECT_EQ(m.collection().record(0).count(), 12);
+}
+
 TEST_F(TrackerModels, DietWithoutDocumentsCannotRecord) {
   Diet m(messages);
   EXPECT_TRUE(m.files().empty());
