@@ -150,7 +150,7 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 
 }  // namespace
 
-int runDay(const Args& args) {
+int runDay(Context& context, const Args& args) {
   bool csv = false;
   bool entries = false;
   std::string path;

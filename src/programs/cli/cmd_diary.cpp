@@ -77,7 +77,7 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
 
 }  // namespace
 
-int runDiary(const Args& args) {
+int runDiary(Context& context, const Args& args) {
   std::optional<CalendarDate> from, to;
   bool csv = false;
   for (std::size_t k = 0; k < args.size(); ++k) {
