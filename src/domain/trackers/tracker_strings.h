@@ -94,5 +94,6 @@ inline constexpr int kCarbohydrateShare = 91213;  // "Carbohydrate"
 inline constexpr int kProteinShare = 91214;       // "Protein"
 inline constexpr int kChooseFolder = 91215;       // "Fol&der..."
 inline constexpr int kChooseFolderTitle = 91216;  // the folder dialog's title
+inline constexpr int kDayAlreadyRecorded = 91217;  // %1 user, %2 the day's date
 
 }  // namespace px::tracker_sid

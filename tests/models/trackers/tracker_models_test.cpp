@@ -361,10 +361,20 @@ TEST(PressureClasses, BoundsOfTheTable) {
       {179, 109, "Stage 2 hypertension"},
       {209, 110, "Stage 3 hypertension"},
       {240, 140, "Stage 4 hypertension"},
-      {125, 75, ""},  // the two values in different rows
-      {95, 60, ""},
-      {241, 130, ""},
-      {0, 0, ""},
+      // The two values in different rows: the higher row holds.
+      {125, 75, "Normal"},
+      {130, 80, "High normal"},
+      {132, 84, "High normal"},
+      {125, 86, "High normal"},
+      {140, 82, "Stage 1 hypertension"},
+      {119, 90, "Stage 1 hypertension"},
+      {150, 112, "Stage 3 hypertension"},
+      // Below the lowest row counts as that row, above the highest as the highest.
+      {95, 60, "Optimal"},
+      {90, 50, "Optimal"},
+      {99, 100, "Stage 2 hypertension"},
+      {241, 130, "Stage 4 hypertension"},
+      {0, 0, ""},  // nothing typed
   };
   for (const Case& c : cases)
     EXPECT_EQ(pressureClassText(PressureClass(c.sys, c.dia)), c.text) << c.sys << "/" << c.dia;
@@ -536,6 +546,34 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
   EXPECT_EQ(m.panel(Diet::kCarbohydratePanel).floodPercent, 0);
   EXPECT_FALSE(m.enabled(Diet::kClearAllButton));
+}
+
+TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice) {
+  CDay day;
+  day.meal(0).add(FoodId{0}, 200);
+  ASSERT_TRUE(saveDayFile("2026-12-30.vx4", day).ok());
+  ASSERT_TRUE(saveDayFile("2027-01-02.vx4", day).ok());
+  Diet m(messages);
+  addUser(m, "Ann");
+  m.chooseFile(1);
+  m.recordDay();
+  m.chooseFile(0);
+  m.recordDay();
+  EXPECT_TRUE(messages.shown.empty());
+  const HistoryRecord& ann = m.collection().record(0);
+  ASSERT_EQ(ann.count(), 8);
+  EXPECT_EQ(isoDate(*ann.addedAt(0)), "2027-01-02");
+  EXPECT_EQ(isoDate(*ann.addedAt(4)), "2026-12-30");
+
+  // The same day again: asked, and No records nothing, Yes records it.
+  m.recordDay();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The diet of Ann already holds the day 2026-12-30. Record it again?");
+  EXPECT_EQ(messages.shown[0].answers, AnswerSet::kYesNo);
+  EXPECT_EQ(m.collection().record(0).count(), 8);
+  messages.replies.push_back(Answer::kYes);
+  m.recordDay();
+  EXPECT_EQ(m.collection().record(0).count(), 12);
 }
 
 TEST_F(TrackerModels, DietWithoutDocumentsCannotRecord) {
