@@ -34,6 +34,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_diary.inc"
 #include "resources/strings_library.inc"
 #include "resources/strings_amount.inc"
+#include "resources/strings_units.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

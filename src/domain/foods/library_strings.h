@@ -23,6 +23,7 @@ inline constexpr int kCookedGramsOutOfRange = 99715;
 inline constexpr int kEmptyMeal = 99716;
 inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
+inline constexpr int kNoPersonalFile = 20056;           // no personal food file to write
 // The Food Library window.
 inline constexpr int kLibraryCaption = 99720;
 inline constexpr int kSearchLabel = 99721;

@@ -115,7 +115,7 @@ int show(const Args& args) {
   return 0;
 }
 
-int add(const Args& args) {
+int add(PersonalFoodStore& foods, const Args& args) {
   if (args.size() < 2) return bad("add needs an NDB number");
   const LibraryFoodRecord* f = foodOf(args[1]);
   if (!f) return bad("no food with NDB number '" + args[1] + "'");
@@ -144,9 +144,7 @@ int add(const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = foods.append(*made.food);
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
@@ -154,7 +152,7 @@ int add(const Args& args) {
 
 }  // namespace
 
-int runLibrary(const Args& args) {
+int runLibrary(Context& context, const Args& args) {
   if (args.empty()) {
     libraryUsage(std::cerr);
     return 2;
@@ -165,7 +163,7 @@ int runLibrary(const Args& args) {
   }
   if (args[0] == "search") return search(args);
   if (args[0] == "show") return show(args);
-  if (args[0] == "add") return add(args);
+  if (args[0] == "add") return add(context.personalFoods, args);
   return bad("unknown library command '" + args[0] + "' (see 'palatix-cli library --help')");
 }
 
