@@ -28,7 +28,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   r.name = toStdString(name.text());
   r.portion = toStdString(portion.text());
   const auto n = WholeNumberIn(toStdString(servings.text()));
-  if (!n || *n < 1 || *n > 32767) {
+  if (!n || !recipeServingsAllowed(*n)) {
     error = str(library_sid::kServingsOutOfRange);
     return std::nullopt;
   }
@@ -36,7 +36,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   const std::string cookedText = toStdString(cooked.text());
   if (cookedText.find_first_not_of(" \t") != std::string::npos) {
     const auto g = WholeNumberIn(cookedText);
-    if (!g || *g < 1 || *g > 2147483647) {
+    if (!g || !recipeCookedGramsAllowed(*g)) {
       error = str(library_sid::kCookedGramsOutOfRange);
       return std::nullopt;
     }

@@ -53,6 +53,21 @@ TEST_F(CliLibraryTest, ShowListsNutrientsPer100gAndNumberedMeasures) {
   EXPECT_NE(r.out.find("Vit A\t1671\tmcg RE\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("measures:\n1\t1 cup chopped\t128 g\n2\t1 cup grated\t110 g\n"), std::string::npos);
   EXPECT_NE(r.out.find("\n9\t1 strip medium\t4 g\n"), std::string::npos);
+  // After the 27, the further nutrients as the USDA gives them; a measured 0 is 0.
+  EXPECT_NE(r.out.find("Alcohol\t0.00\tg\nWater\t88.29\tg\nSugars\t4.74\tg\nManganese\t0.143\tmg\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nVit D\t0.0\tmcg\nVit K\t13.2\tmcg\nmeasures:\n"), std::string::npos) << r.out;
+}
+
+TEST_F(CliLibraryTest, ShowSaysNoDataWhereTheUsdaHasNone) {
+  // Wild Atlantic salmon: selenium measured, sugars, choline and vitamin D not.
+  const auto r = cli("library show 15076");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nSelenium\t36.5\tmcg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nSugars\tno data\tg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nCholine\tno data\tmg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nVit D\tno data\tmcg\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
@@ -75,6 +90,9 @@ TEST_F(CliLibraryTest, BadInputIsOneLineOnStderrAndChangesNothing) {
                            "recipe day.vx4 --meal BREAKFAST --name Soup --servings 2",
                            "recipe day.vx4 --meal LUNCH --name 'Soup \"hot\"' --servings 2",
                            "recipe day.vx4 --meal LUNCH --name Soup --servings 0",
+                           "recipe day.vx4 --meal LUNCH --name Soup --servings 32768",
+                           "recipe day.vx4 --meal LUNCH --name Soup --cooked-grams 2147483648",
+                           "recipe day.vx4 --meal LUNCH --name Soup --cooked-grams 99999999999999999999999",
                            "recipe day.vx4 --meal 7 --name Soup", "recipe missing.vx4 --meal LUNCH --name Soup"}) {
     const auto r = cli(args);
     EXPECT_EQ(r.status, 2) << args;
@@ -96,6 +114,9 @@ TEST_F(CliLibraryTest, RecipeAppendsTheMealAsOneServing) {
   EXPECT_EQ(userfood(), r.out.substr(4));
   const auto cooked = cli("recipe day.vx4 --meal 3 --name Toast --cooked-grams 200");
   EXPECT_EQ(cooked.out.rfind("644\t\"Toast [1 serving]\",200,216,", 0), 0u) << cooked.out;
+  // The window's bounds: a ten-digit cooked weight is read (1e9 g in 32,767 servings).
+  const auto large = cli("recipe day.vx4 --meal 3 --name Stew --servings 32767 --cooked-grams 1000000000");
+  EXPECT_EQ(large.out.rfind("645\t\"Stew [1 serving]\",30519,", 0), 0u) << large.out << large.err;
 }
 
 }  // namespace
