@@ -56,6 +56,21 @@ TEST_F(CliLibraryTest, ShowListsNutrientsPer100gAndNumberedMeasures) {
   EXPECT_NE(r.out.find("Vit A\t1671\tmcg RE\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("measures:\n1\t1 cup chopped\t128 g\n2\t1 cup grated\t110 g\n"), std::string::npos);
   EXPECT_NE(r.out.find("\n9\t1 strip medium\t4 g\n"), std::string::npos);
+  // After the 27, the further nutrients as the USDA gives them; a measured 0 is 0.
+  EXPECT_NE(r.out.find("Alcohol\t0.00\tg\nWater\t88.29\tg\nSugars\t4.74\tg\nManganese\t0.143\tmg\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nVit D\t0.0\tmcg\nVit K\t13.2\tmcg\nmeasures:\n"), std::string::npos) << r.out;
+}
+
+TEST_F(CliLibraryTest, ShowSaysNoDataWhereTheUsdaHasNone) {
+  // Wild Atlantic salmon: selenium measured, sugars, choline and vitamin D not.
+  const auto r = cli("library show 15076");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nSelenium\t36.5\tmcg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nSugars\tno data\tg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nCholine\tno data\tmg\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nVit D\tno data\tmcg\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
