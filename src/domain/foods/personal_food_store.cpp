@@ -1,5 +1,9 @@
 #include "domain/foods/personal_food_store.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_messages.h"
 #include "domain/foods/library_strings.h"
@@ -9,8 +13,6 @@
 namespace px {
 
 namespace {
-
-PersonalFoodStore* gStore = nullptr;
 
 // Where each line of `text` starts and how long it is without its line break,
 // by the database's rule: a last line without a line feed counts, an end right
@@ -59,35 +61,75 @@ std::string personalFoodLineFaultText(const PersonalFood& food) {
 }
 
 PersonalFoodStore::PersonalFoodStore(std::string path) : path_(std::move(path)) {
-  db_ = PersonalFoodDatabase::open(path_);
-  setPersonalFoodDatabase(db_.get());
-  gStore = this;
+  if (hasFile()) {
+    db_ = PersonalFoodDatabase::open(path_);
+    setPersonalFoodDatabase(db_.get());
+  }
 }
 
 PersonalFoodStore::~PersonalFoodStore() {
-  if (gStore == this) gStore = nullptr;
-  if (personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
+  if (db_ && personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
 }
 
-PersonalFoodStore* PersonalFoodStore::current() { return gStore; }
+void PersonalFoodStore::addObserver(PersonalFoodObserver& observer) { observers_.push_back(&observer); }
+
+void PersonalFoodStore::removeObserver(PersonalFoodObserver& observer) {
+  std::erase(observers_, &observer);
+}
+
+void PersonalFoodStore::tellObservers() {
+  // An observer may remove itself (or another) while being told.
+  const std::vector<PersonalFoodObserver*> told = observers_;
+  for (PersonalFoodObserver* o : told) {
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) o->personalFoodsChanged();
+  }
+}
+
+void PersonalFoodStore::reload() {
+  if (!hasFile()) return;
+  if (db_) {
+    db_->recount();
+  } else {
+    db_ = PersonalFoodDatabase::open(path_);
+    setPersonalFoodDatabase(db_.get());
+  }
+  tellObservers();
+}
 
 std::string PersonalFoodStore::snapshot() const {
+  if (!hasFile()) return {};
   Bytes bytes;
   if (!readWholeFile(path_, bytes).ok()) return {};
   return std::string(bytes.begin(), bytes.end());
+}
+
+bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const {
+  if (lock.acquire() != FileError::kNone) {
+    w.error = formatText(str(library_sid::kFileBusy), {path_});
+    return false;
+  }
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path_, bytes);
+  if (!read.ok() && read.error != FileError::kNotFound) {
+    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.fileError = read.error;
+    return false;
+  }
+  content.assign(bytes.begin(), bytes.end());
+  return true;
 }
 
 PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
-  Bytes bytes;
-  const FileStatus read = readWholeFile(path_, bytes);
-  if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+  if (!hasFile()) {
+    w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  std::string content(bytes.begin(), bytes.end());
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
   const std::size_t lines = lineSpans(content).size();
   if (lines >= static_cast<std::size_t>(kPersonalFoodMaxLines)) {
     w.error = str(library_sid::kFileFull);
@@ -105,16 +147,24 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
-  std::string content = snapshot();
-  if (content != expected) {
-    w.stale = true;
-    w.error = str(library_sid::kFileChanged);
+  if (!hasFile()) {
+    w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  const std::vector<LineSpan> spans = lineSpans(content);
-  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : spans.size();
-  if (k >= spans.size()) {
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
+  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : SIZE_MAX;
+  const std::vector<LineSpan> spans = lineSpans(content), read = lineSpans(expected);
+  if (k >= read.size()) {
     w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
+    return w;
+  }
+  // Only this food's line matters: lines added or changed elsewhere stay as they are.
+  if (k >= spans.size() || std::string_view(content).substr(spans[k].start, spans[k].length) !=
+                               std::string_view(expected).substr(read[k].start, read[k].length)) {
+    w.stale = true;
+    w.error = str(library_sid::kFileChanged);
     return w;
   }
   std::string line = personalFoodLineText(food);
@@ -127,6 +177,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   const FileStatus st = writeFileAtomically(path_, content);
   if (!st.ok()) {
     w.error = fileSaveErrorText(st.error, path_);
+    w.fileError = st.error;
     return w;
   }
   if (db_) {
@@ -138,6 +189,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   w.ok = true;
   w.id = id;
   w.line = std::move(line);
+  tellObservers();
   return w;
 }
 

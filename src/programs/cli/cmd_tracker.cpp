@@ -45,12 +45,16 @@ void trackerUsage(std::ostream& out) {
   out << "usage: palatix-cli tracker export FILE [--kind " << kinds << "]\n"
       << "       palatix-cli tracker import CSV FILE [--kind " << kinds << "]\n\n"
          "export writes the histories of the tracker file FILE to standard output as CSV:\n"
-         "a header \"name,entry,\" with the kind's columns and \"date\", then one row per\n"
-         "entry; the date (when the entry was added, from the dates file beside FILE) is\n"
-         "empty where it is not known. A record without values is a row with entry 0. A\n"
-         "damaged FILE exports the records read in full and exits with status 1.\n\n"
+         "a header \"name,entry,\" with the kind's columns, \"date\" and \"typed\", then one\n"
+         "row per entry; the date (when the entry was added) and typed (a weight or blood\n"
+         "sugar reading as it was typed, \"72.4 kg\", \"5.6 mmol/L\"), both from the dates\n"
+         "file beside FILE, are empty where they are not known. A record without values\n"
+         "is a row with entry 0. A damaged FILE exports the records read in full and\n"
+         "exits with status 1.\n\n"
          "import writes FILE and its dates file from such a CSV, with or without the date\n"
-         "column (\"-\" reads standard input), replacing them only when every row is\n"
+         "and typed columns (\"-\" reads standard input); a typed reading gives the whole\n"
+         "number where that column is empty, and must agree with it where it is not. It\n"
+         "replaces them only when every row is\n"
          "right; a faulty row is reported with its line number and exits with status 2,\n"
          "leaving FILE as it was. A CSV is read up to 512 MiB; a pipe is not read by its\n"
          "name: give \"-\" and pipe it to standard input.\n\n"
@@ -215,7 +219,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
 
 }  // namespace
 
-int runTracker(const Args& args) {
+int runTracker(Context& context, const Args& args) {
   if (args.empty()) {
     trackerUsage(std::cerr);
     return 2;
