@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_db.h"
 #include "resources/food_table_data.h"
@@ -79,17 +80,31 @@ ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
     // v × W / (100 × divisor) units are v × W × (kScale / (100 × divisor)) steps,
     // a whole number for every divisor of the table.
     const BuiltInFood& f = kBuiltInFoods[id];
+    const BuiltInFurther& further = kBuiltInFurther[id];
+    const MeasuredNutrients marks = MeasuredNutrients::fromBits(further.measured);
     const std::int64_t weight = grams != 0 ? grams : f.nutrients[0];
     v[0] = ExactAmount::fromWhole(weight);
-    for (int i = 1; i < kNutrientCount; ++i) {
+    auto amount = [&](int i, std::int64_t stored) {
+      // A stored value without data is left out of every sum.
+      if (!marks.has(i)) return ExactAmount();
       const std::int64_t stepsPerValueGram = ExactAmount::kScale / (100 * nutrientDivisor(i));
-      v[i] = ExactAmount::fromSteps(static_cast<std::int64_t>(f.nutrients[i]) * weight * stepsPerValueGram);
-    }
+      return ExactAmount::fromSteps(stored * weight * stepsPerValueGram);
+    };
+    for (int i = 1; i < kNutrientCount; ++i) v[i] = amount(i, f.nutrients[i]);
+    for (int k = 0; k < kFurtherNutrientCount; ++k) v[kNutrientCount + k] = amount(kNutrientCount + k, further.values[k]);
+    v.setMeasured(marks, weight);
     return v;
   }
   if (auto food = personalRecord(id)) return personalFoodAmounts(*food, grams);
   v[0] = ExactAmount::fromWhole(1);
+  v.setMeasured(MeasuredNutrients::fromBits(1), 1);  // a deleted food: its gram, no data
   return v;
+}
+
+MeasuredNutrients foodMeasured(FoodId id) {
+  if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
+  if (isPersonalFood(id)) return MeasuredNutrients::catalogue();
+  return MeasuredNutrients::fromBits(1);
 }
 
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams) {
@@ -104,6 +119,8 @@ ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams
     else if (stated > 0)
       v[i] = ExactAmount::fromRatio(value * weight, stated);
   }
+  // A line gives the 28 numbers; the further nutrients have no data.
+  v.setMeasured(MeasuredNutrients::catalogue(), weight);
   return v;
 }
 

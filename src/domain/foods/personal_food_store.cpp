@@ -1,6 +1,8 @@
 #include "domain/foods/personal_food_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_messages.h"
@@ -101,6 +103,22 @@ std::string PersonalFoodStore::snapshot() const {
   return std::string(bytes.begin(), bytes.end());
 }
 
+bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const {
+  if (lock.acquire() != FileError::kNone) {
+    w.error = formatText(str(library_sid::kFileBusy), {path_});
+    return false;
+  }
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path_, bytes);
+  if (!read.ok() && read.error != FileError::kNotFound) {
+    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.fileError = read.error;
+    return false;
+  }
+  content.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
 PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
   Written w;
   w.error = personalFoodLineFaultText(food);
@@ -109,13 +127,9 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
     w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  Bytes bytes;
-  const FileStatus read = readWholeFile(path_, bytes);
-  if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    return w;
-  }
-  std::string content(bytes.begin(), bytes.end());
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
   const std::size_t lines = lineSpans(content).size();
   if (lines >= static_cast<std::size_t>(kPersonalFoodMaxLines)) {
     w.error = str(library_sid::kFileFull);
@@ -137,16 +151,20 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
     w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  std::string content = snapshot();
-  if (content != expected) {
-    w.stale = true;
-    w.error = str(library_sid::kFileChanged);
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
+  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : SIZE_MAX;
+  const std::vector<LineSpan> spans = lineSpans(content), read = lineSpans(expected);
+  if (k >= read.size()) {
+    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
     return w;
   }
-  const std::vector<LineSpan> spans = lineSpans(content);
-  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : spans.size();
-  if (k >= spans.size()) {
-    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
+  // Only this food's line matters: lines added or changed elsewhere stay as they are.
+  if (k >= spans.size() || std::string_view(content).substr(spans[k].start, spans[k].length) !=
+                               std::string_view(expected).substr(read[k].start, read[k].length)) {
+    w.stale = true;
+    w.error = str(library_sid::kFileChanged);
     return w;
   }
   std::string line = personalFoodLineText(food);
@@ -159,6 +177,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   const FileStatus st = writeFileAtomically(path_, content);
   if (!st.ok()) {
     w.error = fileSaveErrorText(st.error, path_);
+    w.fileError = st.error;
     return w;
   }
   if (db_) {
