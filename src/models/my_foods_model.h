@@ -6,9 +6,10 @@
 //
 // The form holds the texts as typed: the name, the portion shown in brackets
 // after it, the portion's grams, the 27 nutrients in their units and the pyramid
-// group. Reading the form refuses, naming the field and changing nothing, a name
-// with a double quote or a line break, grams outside 1..32,767, a value that is
-// not a whole number from 0 to 32,767 (an empty value is 0) and a line longer
+// group. Every number may carry decimals, read exactly ("6.5", "6,5", at most
+// five places). Reading the form refuses, naming the field and changing nothing,
+// a name with a double quote or a line break, grams outside 1..32,767, a value
+// that is not a number from 0 to 32,767 (an empty value is 0) and a line longer
 // than the format holds.
 
 #include <array>

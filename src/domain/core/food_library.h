@@ -56,8 +56,8 @@ struct LibraryPortion {
 // The personal food for that portion: the long description with the portion in
 // brackets ("Carrots, raw [1 cup chopped]"), shortened at a word to fit the line;
 // the stated weight is the measure's grams rounded half up (or the grams given);
-// the values are those of that weight, rounded half up. When a value would pass
-// 32,767 the largest weight that keeps every value within it is stated, and the
+// the values are those of that weight, exactly. When a value would pass 32,767
+// the largest weight that keeps every value within it is stated, and the
 // bracket names that weight ("[84 g]"). The pyramid group from the USDA group.
 struct LibraryFoodResult {
   std::optional<PersonalFood> food;

@@ -19,8 +19,8 @@ namespace {
 // Fields after the closing mark: the weight, the 27 nutrients, the pyramid group.
 constexpr int kFieldCount = 29;
 constexpr int kPyramidField = 28;
-constexpr std::int16_t kDefaultWeight = 100;
-constexpr std::int16_t kLargestNumber = 32767;
+constexpr std::int64_t kDefaultWeight = 100;
+constexpr std::int32_t kLargestNumber = 32767;
 
 constexpr std::size_t kScanChunk = 64 * 1024;
 
@@ -36,10 +36,41 @@ std::string nameOf(std::string_view line) {
   return std::string(line.substr(1, nameEnd(line) - 1));
 }
 
-// A decimal integer from text[i] on, after optional blanks or tabs and a sign,
-// ending at the first other character, where `i` is left. Negative values count as
-// 0; values beyond 16 bits as 32767.
-std::int16_t readNumber(std::string_view text, std::size_t& i) {
+// The decimals after a number's point, from text[i] on (just after the point):
+// at most five are kept, the sixth rounds the fifth half up, later ones are read
+// past. Returns the steps they make.
+std::int64_t readDecimals(std::string_view text, std::size_t& i) {
+  const std::size_t size = text.size();
+  std::int64_t steps = 0;
+  std::int64_t place = ExactAmount::kScale;
+  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (place > 1) {
+      place /= 10;
+      steps += (text[i] - '0') * place;
+    } else if (place == 1) {
+      if (text[i] >= '5') ++steps;
+      place = 0;
+    }
+  }
+  return steps;
+}
+
+// The point and decimals after a number's whole part, when there are any, added
+// to `whole` (0..32767, or 32768 for more); the result held within 0..32767.
+ExactAmount withDecimals(std::int32_t whole, std::string_view text, std::size_t& i) {
+  std::int64_t steps = static_cast<std::int64_t>(whole) * ExactAmount::kScale;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    steps += readDecimals(text, i);
+  }
+  return ExactAmount::fromSteps(std::min<std::int64_t>(steps, kLargestNumber * ExactAmount::kScale));
+}
+
+// A decimal number from text[i] on, after optional blanks or tabs and a sign,
+// with an optional point and decimals ("12", "6.5", ".25"), ending at the first
+// other character, where `i` is left. Negative values count as 0; values beyond
+// 32767 as 32767.
+ExactAmount readNumber(std::string_view text, std::size_t& i) {
   const std::size_t size = text.size();
   while (i < size && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -48,14 +79,14 @@ std::int16_t readNumber(std::string_view text, std::size_t& i) {
   for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = std::min<std::int32_t>(value * 10 + (text[i] - '0'), kLargestNumber + 1);
   }
-  if (negative) return 0;
-  return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
+  const ExactAmount number = withDecimals(value, text, i);
+  return negative ? ExactAmount() : number;
 }
 
 // readNumber() for a field with at least 8 characters from text[i] on: its first 8
 // characters are looked at together, without a branch per digit (the digits of a
 // long file's numbers come in lengths that no branch predicts).
-std::int16_t readDigitsFast(std::string_view text, std::size_t& i) {
+ExactAmount readDigitsFast(std::string_view text, std::size_t& i) {
   if constexpr (std::endian::native != std::endian::little) return readNumber(text, i);
   std::uint64_t word;
   std::memcpy(&word, text.data() + i, sizeof word);
@@ -66,14 +97,14 @@ std::int16_t readDigitsFast(std::string_view text, std::size_t& i) {
   const std::uint64_t below = word - 0x3030303030303030ULL;
   const std::uint64_t nonDigit = (above | below) & 0x8080808080808080ULL;
   const int digits = nonDigit ? __builtin_ctzll(nonDigit) / 8 : 8;
-  if (digits == 0 || digits == 8) return readNumber(text, i);  // blanks, a sign, or a long number
+  if (digits == 0 || digits == 8) return readNumber(text, i);  // blanks, a sign, a point first, or a long number
   // The digits' values moved to the top of the word, then added up in pairs, fours and eights.
   std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - digits));
   v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
   v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
   v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFULL;
   i += static_cast<std::size_t>(digits);
-  return static_cast<std::int16_t>(std::min<std::uint64_t>(v, kLargestNumber));
+  return withDecimals(static_cast<std::int32_t>(std::min<std::uint64_t>(v, kLargestNumber + 1)), text, i);
 }
 
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
@@ -91,7 +122,7 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   PersonalFood food;
   food.name = personalFoodLineName(line);
 
-  std::int16_t fields[kFieldCount] = {};
+  ExactAmount fields[kFieldCount] = {};
   const std::size_t end = nameEnd(line);
   if (end < line.size()) {
     // Every number follows a comma; a run of commas is one separator. One pass over
@@ -108,9 +139,9 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   }
 
   for (int i = 0; i < kFieldCount - 1; ++i) food.numbers[static_cast<std::size_t>(i)] = fields[i];
-  if (food.numbers[0] == 0) food.numbers[0] = kDefaultWeight;
-  const int group = fields[kPyramidField];
-  food.pyramidGroup = group >= 1 && group <= kPyramidGroupCount ? group : 0;
+  if (food.numbers[0] == ExactAmount()) food.numbers[0] = ExactAmount::fromWhole(kDefaultWeight);
+  const std::int64_t group = fields[kPyramidField].truncatedWhole();  // its whole part, as ever
+  food.pyramidGroup = group >= 1 && group <= kPyramidGroupCount ? static_cast<int>(group) : 0;
   return food;
 }
 

@@ -4,7 +4,7 @@ namespace px {
 
 std::string personalFoodLineText(const PersonalFood& food) {
   std::string line = "\"" + food.name + "\"";
-  for (std::int16_t n : food.numbers) (line += ',') += std::to_string(n);
+  for (ExactAmount n : food.numbers) (line += ',') += exactAmountText(n);
   if (food.pyramidGroup >= 1 && food.pyramidGroup <= kPyramidGroupCount) (line += ',') += std::to_string(food.pyramidGroup);
   return line;
 }
