@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "domain/core/day.h"
-#include "domain/core/running_totals.h"
+#include "domain/day/day.h"
+#include "domain/day/running_totals.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "models/calc/food_pyramid_model.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/spin_button.h"
 #include "widgets/dialogs/bmi_dialog.h"
 #include "widgets/dialogs/cholesterol_dialog.h"

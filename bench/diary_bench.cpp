@@ -24,10 +24,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "domain/core/calendar_date.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
+#include "domain/base/calendar_date.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
 #include "domain/trackers/tracker_history.h"
 #include "models/diary_window.h"
 #include "widgets/dialogs/diary_dialog.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "domain/core/food_library.h"
+#include "domain/foods/food_library.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The menu generator and the day's pyramid servings.
 #include <benchmark/benchmark.h>
 
-#include "domain/core/food_pyramid.h"
-#include "domain/core/day.h"
-#include "domain/core/menu_generator.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/analysis/food_pyramid.h"
+#include "domain/day/day.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "domain/core/day.h"
-#include "domain/core/food.h"
-#include "domain/core/food_library.h"
-#include "domain/core/personal_food_store.h"
-#include "domain/core/running_totals.h"
+#include "domain/day/day.h"
+#include "domain/foods/food.h"
+#include "domain/foods/food_library.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/day/running_totals.h"
 #include "models/food_browser.h"
 
 namespace {

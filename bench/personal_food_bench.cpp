@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_db.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 
 #include "bench_support.h"
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/settings_store.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/print_output.h"
 #include "widgets/view/printout_painter.h"
 

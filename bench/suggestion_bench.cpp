@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
-#include "domain/core/day.h"
-#include "domain/core/food.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
+#include "domain/day/day.h"
+#include "domain/foods/food.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/messenger.h"
+#include "domain/files/atomic_file.h"
+#include "domain/base/messenger.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_history.h"
 #include "widgets/controls/chart_control.h"

@@ -28,12 +28,12 @@
 #include <memory>
 
 #include "bench_support.h"
-#include "domain/core/food.h"
+#include "domain/foods/food.h"
 #include "models/food_browser.h"
-#include "domain/core/messenger.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/base/messenger.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"

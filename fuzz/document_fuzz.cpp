@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "domain/core/document_file.h"
+#include "domain/day/document_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const px::Bytes bytes(data, data + size);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "domain/core/ini_text.h"
+#include "domain/files/ini_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "models/analysis_graphs.h"
 
-#include "domain/core/day_analysis.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "models/chart_state.h"
-#include "domain/core/day.h"
-#include "domain/core/file_status.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/day/day.h"
+#include "domain/files/file_status.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "domain/core/day_analysis.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/readable_strings.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/day_analysis.h"
-#include "domain/core/file_status.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/files/file_status.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

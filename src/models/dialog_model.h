@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "domain/core/rgb_color.h"
+#include "domain/base/rgb_color.h"
 
 namespace px {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px {

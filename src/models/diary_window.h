@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/calendar_date.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/diary.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/base/calendar_date.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/analysis/diary.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

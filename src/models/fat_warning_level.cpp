@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "domain/core/analysis_state.h"
-#include "domain/core/nutrient_vector.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/nutrients/nutrient_vector.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "models/dialog_model.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 
 namespace px {
 

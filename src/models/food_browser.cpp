@@ -6,12 +6,12 @@
 #include <new>
 #include <utility>
 
-#include "domain/core/ascii_text.h"
-#include "domain/core/day.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/suggestion_strings.h"
+#include "domain/base/ascii_text.h"
+#include "domain/day/day.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/analysis/suggestion_strings.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 

@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/word_search.h"
+#include "domain/foods/food.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/foods/word_search.h"
 #include "models/popup_menu.h"
 
 namespace px {

@@ -1,9 +1,9 @@
 #include "models/food_library_model.h"
 
-#include "domain/core/library_strings.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/library_strings.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_store.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/food_library.h"
+#include "domain/foods/food_library.h"
 
 namespace px {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/diary.h"
-#include "domain/core/print_page.h"
+#include "domain/analysis/diary.h"
+#include "domain/printing/print_page.h"
 #include "models/diary_window.h"
 
 namespace px {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
-#include "domain/core/analysis_state.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/food.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/foods/food.h"
 #include "models/food_browser.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/typed_amount.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
+#include "domain/foods/typed_amount.h"
 #include "models/view_strings.h"
-#include "domain/core/zan_doc.h"
+#include "domain/day/zan_doc.h"
 #include "resources/string_table.h"
 
 namespace px {

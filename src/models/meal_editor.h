@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/day.h"
-#include "domain/core/day_history.h"
-#include "domain/core/file_status.h"
-#include "domain/core/menu_generator.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/day/day.h"
+#include "domain/day/day_history.h"
+#include "domain/files/file_status.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "models/popup_menu.h"
-#include "domain/core/running_totals.h"
+#include "domain/day/running_totals.h"
 
 namespace px {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_vector.h"
-#include "domain/core/requirements.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_vector.h"
+#include "domain/analysis/requirements.h"
+#include "domain/files/settings_store.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
 

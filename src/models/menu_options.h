@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 
 namespace px {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_db.h"
 
 namespace px {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the printed weight control plan shows, taken from the planner's state.
 
-#include "domain/core/plan_layout.h"
+#include "domain/printing/plan_layout.h"
 
 namespace px {
 

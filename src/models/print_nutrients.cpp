@@ -1,6 +1,6 @@
 #include "models/print_nutrients.h"
 
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px {

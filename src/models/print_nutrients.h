@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "domain/core/file_status.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/files/file_status.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

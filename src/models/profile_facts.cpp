@@ -1,7 +1,7 @@
 #include "models/profile_facts.h"
 
-#include "domain/core/requirements.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/requirements.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 

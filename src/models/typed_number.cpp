@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "domain/core/nutrient_vector.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
 

@@ -6,16 +6,16 @@
 #include <system_error>
 #include <utility>
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/folder_listing.h"
-#include "domain/core/food.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/files/folder_listing.h"
+#include "domain/foods/food.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "models/profile_facts.h"
-#include "domain/core/ascii_text.h"
-#include "domain/core/day_analysis.h"
+#include "domain/base/ascii_text.h"
+#include "domain/analysis/day_analysis.h"
 #include "resources/string_table.h"
 
 namespace px {

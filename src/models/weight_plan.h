@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "models/dialog_model.h"
-#include "domain/core/file_status.h"
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/files/file_status.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

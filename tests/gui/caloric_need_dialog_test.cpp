@@ -6,7 +6,7 @@
 
 #include "widgets/dialogs/caloric_need_dialog.h"
 #include "widgets/controls/spin_button.h"
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 #include "dialog_test_support.h"
 
 using namespace px;

@@ -14,8 +14,8 @@
 #include <QtTest>
 
 #include "models/analysis_graphs.h"
-#include "domain/core/food.h"
-#include "domain/core/settings_store.h"
+#include "domain/foods/food.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/chart_control.h"
 
 using namespace px;

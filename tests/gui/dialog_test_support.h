@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "widgets/controls/model_dialog.h"
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "shell_fakes.h"
 
 namespace px::testing {

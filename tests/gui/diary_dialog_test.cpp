@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "widgets/dialogs/diary_dialog.h"
 #include "shell_fakes.h"
 

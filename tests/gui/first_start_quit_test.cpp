@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "dialog_test_support.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/calc/caloric_need_model.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"

@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "domain/core/scratch_folder.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/personal_food_store.h"
 #include "shell_fakes.h"
 #include "widgets/dialogs/food_library_dialog.h"
 #include "widgets/dialogs/my_foods_dialog.h"

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "widgets/dialogs/intake_preference_dialog.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/atomic_file.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/files/atomic_file.h"
 #include "dialog_test_support.h"
 
 using namespace px;

@@ -19,10 +19,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/document_file.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/document_file.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/help_window.h"

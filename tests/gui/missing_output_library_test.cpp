@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "domain/core/food.h"
+#include "domain/foods/food.h"
 #include "models/analysis_graphs.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/output_plugin.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "widgets/controls/spin_button.h"
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 #include "models/menu_options.h"
 #include "dialog_test_support.h"
 #include "widgets/view/fat_warning_dialog.h"

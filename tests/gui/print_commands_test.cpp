@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "domain/core/printer_font.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/printing/printer_font.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "print_fakes.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"

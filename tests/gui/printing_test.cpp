@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "domain/core/document_file.h"
-#include "domain/core/printer_font.h"
-#include "domain/core/report_layout.h"
-#include "domain/core/zan_doc.h"
+#include "domain/day/document_file.h"
+#include "domain/printing/printer_font.h"
+#include "domain/printing/report_layout.h"
+#include "domain/day/zan_doc.h"
 #include "dialog_test_support.h"
 #include "print_fakes.h"
 #include "models/weight_plan.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "calc_dialog_test_support.h"
-#include "domain/core/zan_doc.h"
+#include "domain/day/zan_doc.h"
 #include "widgets/controls/panel_3d.h"
 #include "widgets/dialogs/pyramid_dialog.h"
 #include "widgets/controls/command_ids.h"

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "models/analysis_labels.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"

@@ -17,8 +17,8 @@
 #include <QString>
 #include <QTest>
 
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/command_target.h"
 #include "widgets/shell/path_chooser.h"
 

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 #include "dialog_test_support.h"
 #include "widgets/controls/spin_button.h"
 #include "widgets/controls/focus_mark_style.h"

@@ -28,11 +28,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
-#include "domain/core/calendar_date.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
+#include "domain/base/calendar_date.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/dialogs/diary_dialog.h"
 #include "widgets/shell/about_dialog.h"

@@ -11,13 +11,13 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"

@@ -14,9 +14,9 @@
 
 #include <cerrno>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_history.h"
 #include "widgets/controls/chart_control.h"

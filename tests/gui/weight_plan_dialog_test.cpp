@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "calc_dialog_test_support.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "widgets/controls/button_3d.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/spin_button.h"

@@ -26,28 +26,45 @@ struct Layer {
 
 // Bottom up. A folder holds its subfolders (models/calc is models).
 const std::vector<Layer>& layers() {
-  static const std::vector<Layer> table = {
-      {"resources", {}},
-      {"domain/core", {"resources"}},
-      {"domain/calc", {"resources", "domain/core"}},
-      {"domain/trackers", {"resources", "domain/core"}},
-      {"models", {"resources", "domain/core", "domain/calc", "domain/trackers"}},
-      {"widgets/controls", {"resources", "domain/core", "domain/calc", "domain/trackers", "models"}},
-      {"widgets/dialogs",
-       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
-      {"widgets/view",
-       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
-      // Charts and printing, a library the program loads on first use.
-      {"widgets/plugins",
-       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls"}},
-      {"widgets/shell",
-       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls",
-        "widgets/dialogs", "widgets/view"}},
-      {"programs/cli", {"resources", "domain/core", "domain/calc", "domain/trackers", "models"}},
-      {"programs/app",
-       {"resources", "domain/core", "domain/calc", "domain/trackers", "models", "widgets/controls",
-        "widgets/dialogs", "widgets/view", "widgets/shell"}},
-  };
+  // The domain's own folders, bottom up: plain text and numbers, the nutrients, the
+  // files and settings, the foods, the day and its documents, the analysis of a day,
+  // and beside each other the menus and the printed pages; the calculators and the
+  // trackers stand on all of them, beside each other.
+  static const std::vector<std::string_view> domain = {
+      "domain/base", "domain/nutrients", "domain/files", "domain/foods",
+      "domain/day",  "domain/analysis",  "domain/menus", "domain/printing"};
+  static const std::vector<Layer> table = [] {
+    std::vector<Layer> t;
+    t.push_back({"resources", {}});
+    const auto below = [](std::initializer_list<std::string_view> folders, std::size_t domainFolders,
+                          std::initializer_list<std::string_view> after) {
+      std::vector<std::string_view> list(folders);
+      list.insert(list.end(), domain.begin(), domain.begin() + static_cast<std::ptrdiff_t>(domainFolders));
+      list.insert(list.end(), after);
+      return list;
+    };
+    // Each of the first six domain folders stands on those before it.
+    for (std::size_t i = 0; i < 6; ++i) t.push_back({domain[i], below({"resources"}, i, {})});
+    t.push_back({"domain/menus", below({"resources"}, 6, {})});
+    t.push_back({"domain/printing", below({"resources"}, 6, {})});
+    t.push_back({"domain/calc", below({"resources"}, 8, {})});
+    t.push_back({"domain/trackers", below({"resources"}, 8, {})});
+    const auto allDomain = [&](std::initializer_list<std::string_view> after) {
+      return below({"resources"}, 8, after);
+    };
+    t.push_back({"models", allDomain({"domain/calc", "domain/trackers"})});
+    t.push_back({"widgets/controls", allDomain({"domain/calc", "domain/trackers", "models"})});
+    t.push_back({"widgets/dialogs", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls"})});
+    t.push_back({"widgets/view", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls"})});
+    // Charts and printing, a library the program loads on first use.
+    t.push_back({"widgets/plugins", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls"})});
+    t.push_back({"widgets/shell", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls",
+                                             "widgets/dialogs", "widgets/view"})});
+    t.push_back({"programs/cli", allDomain({"domain/calc", "domain/trackers", "models"})});
+    t.push_back({"programs/app", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls",
+                                           "widgets/dialogs", "widgets/view", "widgets/shell"})});
+    return t;
+  }();
   return table;
 }
 
@@ -120,10 +137,14 @@ TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
     std::string_view from, target, fault;
   };
   const Case cases[] = {
-      {"domain/core/day.cpp", "domain/core/food.h", ""},
-      {"domain/calc/requirements.cpp", "domain/core/day.h", ""},
-      {"domain/core/analysis_state.cpp", "domain/calc/requirements.h",
-       "domain/core includes upward into domain/calc"},
+      {"domain/day/day.cpp", "domain/foods/food.h", ""},
+      {"domain/calc/requirements.cpp", "domain/day/day.h", ""},
+      {"domain/analysis/analysis_state.cpp", "domain/calc/requirements.h",
+       "domain/analysis includes upward into domain/calc"},
+      {"domain/foods/food.cpp", "domain/day/day.h", "domain/foods includes upward into domain/day"},
+      {"domain/menus/menu_generator.cpp", "domain/printing/print_page.h",
+       "domain/menus includes its sibling domain/printing"},
+      {"domain/printing/report_layout.cpp", "domain/analysis/day_analysis.h", ""},
       {"domain/calc/bmi.cpp", "domain/trackers/tracker_csv.h", "domain/calc includes its sibling domain/trackers"},
       {"domain/trackers/tracker_model.h", "models/chart_state.h", "domain/trackers includes upward into models"},
       {"models/calc/bmi_model.h", "models/chart_state.h", ""},
@@ -138,8 +159,8 @@ TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
       {"programs/cli/main.cpp", "programs/app/main.h", "programs/cli includes its sibling programs/app"},
       {"programs/app/main.cpp", "widgets/shell/program.h", ""},
       {"widgets/shell/program.cpp", "programs/app/main.h", "widgets/shell includes upward into programs/app"},
-      {"stray/file.cpp", "domain/core/day.h", "the file lies in no layer's folder"},
-      {"domain/core/day.cpp", "stray/file.h", "\"stray/file.h\" lies in no layer's folder"},
+      {"stray/file.cpp", "domain/day/day.h", "the file lies in no layer's folder"},
+      {"domain/day/day.cpp", "stray/file.h", "\"stray/file.h\" lies in no layer's folder"},
   };
   for (const Case& c : cases) EXPECT_EQ(includeFault(c.from, c.target), c.fault) << c.from << " -> " << c.target;
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

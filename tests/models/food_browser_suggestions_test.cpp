@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/food_browser.h"
 #include "view_fixtures.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "domain/core/day.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "resources/string_table.h"
 #include "view_fixtures.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/analysis_state.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "view_fixtures.h"
 
 namespace px {

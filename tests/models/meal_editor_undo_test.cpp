@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "domain/core/analysis_state.h"
-#include "domain/core/random.h"
-#include "domain/core/zan_doc.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/base/random.h"
+#include "domain/day/zan_doc.h"
 #include "models/meal_editor.h"
 #include "view_fixtures.h"
 

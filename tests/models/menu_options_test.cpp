@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/core/scratch_folder.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 #include "models/calc/body_mass_index_model.h"
 #include "models/calc/caloric_expenditure_model.h"
 #include "models/calc/cholesterol_profile_model.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/food.h"
-#include "domain/core/messenger.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/food.h"
+#include "domain/base/messenger.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px::testing {

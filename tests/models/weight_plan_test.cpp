@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "domain/core/folder_listing.h"
-#include "domain/core/food.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/folder_listing.h"
+#include "domain/foods/food.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 #include "domain/core/scratch_folder.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px::foodgen {
 

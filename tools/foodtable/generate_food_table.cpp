@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 #include "foodtable/food_table_generator.h"
 
 int main(int argc, char** argv) {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "domain/calc/calc_strings.h"
-#include "domain/core/truncated_product.h"
-#include "domain/core/nutrient_vector.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/truncated_product.h"
+#include "domain/nutrients/nutrient_vector.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "domain/core/rgb_color.h"
+#include "domain/base/rgb_color.h"
 
 namespace px {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/tracker_kind.h"

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "domain/core/printable_text.h"
+#include "domain/base/printable_text.h"
 
 namespace px {
 

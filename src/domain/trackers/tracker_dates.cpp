@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 
 namespace px {
 

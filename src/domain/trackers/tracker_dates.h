@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "domain/trackers/tracker_history.h"
 
 namespace px {

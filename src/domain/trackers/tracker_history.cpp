@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "domain/core/object_archive.h"
+#include "domain/files/object_archive.h"
 #include "domain/trackers/tracker_dates.h"
 #include "resources/string_table.h"
 

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/file_status.h"
+#include "domain/files/atomic_file.h"
+#include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
 
 namespace px {

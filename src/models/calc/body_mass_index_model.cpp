@@ -6,10 +6,10 @@
 
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
-#include "domain/core/truncated_product.h"
-#include "domain/core/weight_units.h"
-#include "domain/core/nutrient_vector.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/truncated_product.h"
+#include "domain/base/weight_units.h"
+#include "domain/nutrients/nutrient_vector.h"
+#include "domain/files/settings_store.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 

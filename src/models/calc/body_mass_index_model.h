@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/calc/body_mass_index.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 

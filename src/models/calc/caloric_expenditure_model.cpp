@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "domain/core/weight_units.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_vector.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/weight_units.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_vector.h"
+#include "domain/files/settings_store.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
 namespace px {

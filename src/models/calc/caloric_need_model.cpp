@@ -5,12 +5,12 @@
 #include <iterator>
 #include <limits>
 
-#include "domain/core/truncated_product.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/analysis_strings.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/truncated_product.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/requirements.h"
-#include "domain/core/file_status.h"
+#include "domain/analysis/requirements.h"
+#include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
 namespace px {

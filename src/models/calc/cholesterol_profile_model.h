@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "domain/calc/cholesterol_profile.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/calc/desirable_weight.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
 namespace px {

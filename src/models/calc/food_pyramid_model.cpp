@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "domain/core/day.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "resources/string_table.h"
 
 namespace px {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/food_pyramid.h"
+#include "domain/analysis/food_pyramid.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/file_status.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
 namespace px {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/calc/target_heart_rate.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 

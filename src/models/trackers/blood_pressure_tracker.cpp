@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "domain/core/analysis_strings.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "domain/core/day.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/document_file.h"
-#include "domain/core/folder_listing.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/day/document_file.h"
+#include "domain/files/folder_listing.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_strings.h"
 

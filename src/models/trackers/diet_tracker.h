@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/exact_nutrients.h"
+#include "domain/nutrients/exact_nutrients.h"
 #include "models/trackers/tracker_model.h"
 
 namespace px {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_names.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
 #include "domain/trackers/tracker_dates.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/nutrients/nutrient_vector.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_strings.h"
 

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/file_status.h"
+#include "domain/files/atomic_file.h"
+#include "domain/files/file_status.h"
 #include "models/chart_state.h"
 #include "models/popup_menu.h"
 #include "domain/trackers/entry_time.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "domain/core/ascii_text.h"
-#include "domain/core/day.h"
-#include "domain/core/printable_text.h"
+#include "domain/base/ascii_text.h"
+#include "domain/day/day.h"
+#include "domain/base/printable_text.h"
 
 namespace px::cli {
 

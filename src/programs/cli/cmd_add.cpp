@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/ascii_text.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/food.h"
-#include "domain/core/printable_text.h"
-#include "domain/core/typed_amount.h"
+#include "domain/base/ascii_text.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/foods/food.h"
+#include "domain/base/printable_text.h"
+#include "domain/foods/typed_amount.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"

@@ -28,11 +28,11 @@
 #include "models/calc/target_heart_rate_model.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/ascii_text.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/base/ascii_text.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/files/settings_store.h"
 
 namespace px::cli {
 

@@ -10,19 +10,19 @@
 #include <sstream>
 #include <string>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
-#include "domain/core/analysis_strings.h"
-#include "domain/core/day.h"
-#include "domain/core/csv_text.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/day_csv.h"
-#include "domain/core/document_file.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/day/day.h"
+#include "domain/files/csv_text.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/day/day_csv.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px::cli {

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/analysis_strings.h"
-#include "domain/core/calendar_date.h"
-#include "domain/core/diary.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/base/calendar_date.h"
+#include "domain/analysis/diary.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "models/diary_window.h"
 #include "programs/cli/commands.h"
 #include "resources/string_table.h"

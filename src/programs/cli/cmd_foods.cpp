@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "programs/cli/commands.h"
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "resources/food_table_data.h"
 
 namespace px::cli {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/food_library.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food_library.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_store.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 

@@ -8,12 +8,12 @@
 
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/food.h"
-#include "domain/core/menu_generator.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/random.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/foods/food.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/base/random.h"
 
 namespace px::cli {
 

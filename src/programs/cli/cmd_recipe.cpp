@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/ascii_text.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/personal_food_store.h"
-#include "domain/core/recipe.h"
+#include "domain/base/ascii_text.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/day/recipe.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"

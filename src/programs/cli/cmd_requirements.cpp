@@ -12,9 +12,9 @@
 
 #include "models/calc/caloric_need_model.h"
 #include "programs/cli/commands.h"
-#include "domain/core/analysis_strings.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px::cli {

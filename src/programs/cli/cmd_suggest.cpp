@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/settings_store.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/files/settings_store.h"
 
 namespace px::cli {
 

@@ -14,8 +14,8 @@
 
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
-#include "domain/core/atomic_file.h"
-#include "domain/core/printable_text.h"
+#include "domain/files/atomic_file.h"
+#include "domain/base/printable_text.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_dates.h"
 #include "domain/trackers/tracker_history.h"

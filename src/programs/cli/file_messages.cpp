@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <iostream>
 
-#include "domain/core/printable_text.h"
+#include "domain/base/printable_text.h"
 
 namespace px::cli {
 

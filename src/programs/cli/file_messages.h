@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 
 namespace px::cli {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "programs/cli/commands.h"
-#include "domain/core/food.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_store.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "domain/core/messenger.h"
-#include "domain/core/exact_nutrients.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
 

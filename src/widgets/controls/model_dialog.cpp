@@ -9,8 +9,8 @@
 
 #include "widgets/controls/spin_button.h"
 #include "widgets/controls/spin_field.h"
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

@@ -21,7 +21,7 @@
 #include <QDialog>
 
 #include "models/dialog_model.h"
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 
 class QLabel;
 class QPushButton;

@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 #include "resources/string_table.h"
 #include "widgets/controls/output_plugin.h"
 #include "widgets/controls/qt_strings.h"

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/controls/spin_button.h"
-#include "domain/core/analysis_strings.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

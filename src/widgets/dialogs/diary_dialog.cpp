@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_layout.h"
 #include "widgets/controls/qt_strings.h"
 

@@ -13,9 +13,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "domain/core/library_strings.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/foods/library_strings.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "domain/core/analysis_strings.h"
+#include "domain/analysis/analysis_strings.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "domain/core/library_strings.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
+#include "domain/foods/library_strings.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

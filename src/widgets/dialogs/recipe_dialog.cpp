@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "domain/core/library_strings.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_store.h"
-#include "domain/core/recipe.h"
+#include "domain/foods/library_strings.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/day/recipe.h"
 #include "models/typed_number.h"
 #include "widgets/controls/qt_strings.h"
 

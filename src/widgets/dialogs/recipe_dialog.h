@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "domain/core/day.h"
-#include "domain/core/food.h"
+#include "domain/day/day.h"
+#include "domain/foods/food.h"
 
 class QComboBox;
 class QLabel;

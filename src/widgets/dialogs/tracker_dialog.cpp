@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
 #include "models/trackers/single_value_tracker.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_names.h"

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "domain/calc/calc_strings.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
 #include "models/analysis_graphs.h"
 #include "widgets/controls/button_3d.h"
 #include "widgets/controls/spin_button.h"

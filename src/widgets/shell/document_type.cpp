@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "domain/core/document_file.h"
+#include "domain/day/document_file.h"
 #include "resources/string_table.h"
 
 namespace px {

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QStyle>
 
-#include "domain/core/zan_doc.h"
+#include "domain/day/zan_doc.h"
 #include "widgets/controls/qt_strings.h"
 #include "widgets/controls/svg_picture.h"
 

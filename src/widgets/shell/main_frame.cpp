@@ -26,11 +26,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "domain/core/diary_strings.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
-#include "domain/core/zan_doc.h"
+#include "domain/analysis/diary_strings.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
+#include "domain/day/zan_doc.h"
 #include "models/meal_editor.h"
 #include "resources/string_table.h"
 #include "widgets/shell/about_dialog.h"

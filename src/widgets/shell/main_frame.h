@@ -25,7 +25,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "domain/core/calendar_date.h"
+#include "domain/base/calendar_date.h"
 #include "widgets/controls/frame_link.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/recent_file_list.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_labels.h"
 #include "widgets/view/analysis_painter.h"
 #include "widgets/view/zan_view.h"

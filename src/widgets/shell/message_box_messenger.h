@@ -8,7 +8,7 @@
 // to answer: each message is written to standard error as one line and answered at
 // once with the mildest answer its box would offer.
 
-#include "domain/core/messenger.h"
+#include "domain/base/messenger.h"
 
 namespace px {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "domain/core/document_file.h"
+#include "domain/day/document_file.h"
 #include "widgets/shell/document_type.h"
 #include "widgets/controls/qt_strings.h"
 

@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "domain/core/calendar_date.h"
-#include "domain/core/diary.h"
-#include "domain/core/food.h"
-#include "domain/core/personal_food_db.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/calendar_date.h"
+#include "domain/analysis/diary.h"
+#include "domain/foods/food.h"
+#include "domain/foods/personal_food_db.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"

@@ -12,12 +12,12 @@
 #include <QTimer>
 
 #include "widgets/controls/output_plugin.h"
-#include "domain/core/food.h"
-#include "domain/core/messenger.h"
-#include "domain/core/personal_food_store.h"
+#include "domain/foods/food.h"
+#include "domain/base/messenger.h"
+#include "domain/foods/personal_food_store.h"
 #include "widgets/shell/print_pdf_run.h"
-#include "domain/core/random.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/random.h"
+#include "domain/files/settings_store.h"
 #include "widgets/shell/dialog_colors.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/instance_link.h"

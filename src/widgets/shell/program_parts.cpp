@@ -18,7 +18,7 @@
 #include "widgets/dialogs/calc_dialogs.h"
 #include "widgets/dialogs/intake_preference_dialog.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/fat_warning_dialog.h"

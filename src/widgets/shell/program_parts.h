@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "domain/core/calendar_date.h"
+#include "domain/base/calendar_date.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
 
 namespace px {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/file_status.h"
+#include "domain/files/file_status.h"
 
 namespace px {
 

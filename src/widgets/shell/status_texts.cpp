@@ -1,6 +1,6 @@
 #include "widgets/shell/status_texts.h"
 
-#include "domain/core/menu_generator.h"
+#include "domain/menus/menu_generator.h"
 
 namespace px {
 

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_labels.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"

@@ -10,12 +10,12 @@
 #include <QPageLayout>
 #include <QScreen>
 
-#include "domain/core/analysis_state.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
-#include "domain/core/printer_font.h"
-#include "domain/core/settings_store.h"
-#include "domain/core/zan_doc.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
+#include "domain/printing/printer_font.h"
+#include "domain/files/settings_store.h"
+#include "domain/day/zan_doc.h"
 #include "resources/string_table.h"
 #include "widgets/controls/output_plugin.h"
 #include "widgets/controls/print_output.h"

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "domain/core/atomic_file.h"
-#include "domain/core/day_csv.h"
-#include "domain/core/document_file.h"
-#include "domain/core/messenger.h"
-#include "domain/core/zan_doc.h"
+#include "domain/files/atomic_file.h"
+#include "domain/day/day_csv.h"
+#include "domain/day/document_file.h"
+#include "domain/base/messenger.h"
+#include "domain/day/zan_doc.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

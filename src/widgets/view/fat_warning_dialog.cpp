@@ -8,7 +8,7 @@
 
 #include "widgets/controls/spin_button.h"
 #include "widgets/controls/spin_field.h"
-#include "domain/core/analysis_strings.h"
+#include "domain/analysis/analysis_strings.h"
 
 namespace px {
 

@@ -8,8 +8,8 @@
 
 #include <QDialog>
 
-#include "domain/core/calendar_date.h"
-#include "domain/core/diary.h"
+#include "domain/base/calendar_date.h"
+#include "domain/analysis/diary.h"
 
 class QComboBox;
 class QDateEdit;

@@ -6,10 +6,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "domain/core/day.h"
-#include "domain/core/plan_layout.h"
-#include "domain/core/report_layout.h"
-#include "domain/core/settings_store.h"
+#include "domain/day/day.h"
+#include "domain/printing/plan_layout.h"
+#include "domain/printing/report_layout.h"
+#include "domain/files/settings_store.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {

@@ -16,8 +16,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "domain/core/print_page.h"
-#include "domain/core/printer_font.h"
+#include "domain/printing/print_page.h"
+#include "domain/printing/printer_font.h"
 #include "models/health_report.h"
 #include "widgets/controls/print_output.h"
 

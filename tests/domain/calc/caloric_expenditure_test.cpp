@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 #include "settings_file.h"
 

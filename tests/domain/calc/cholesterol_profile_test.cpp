@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "domain/calc/settings_file.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 namespace {

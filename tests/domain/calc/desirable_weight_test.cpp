@@ -8,7 +8,7 @@
 #include <string>
 
 #include "domain/calc/settings_file.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/day.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "models/calc/caloric_need_model.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "scripted_dialogs.h"
 #include "settings_file.h"
 

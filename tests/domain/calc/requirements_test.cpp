@@ -6,11 +6,11 @@
 #include <string>
 
 #include "domain/calc/caloric_expenditure.h"
-#include "domain/core/intake_preference.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/analysis_strings.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/analysis/analysis_strings.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 #include "scripted_dialogs.h"
 #include "settings_file.h"

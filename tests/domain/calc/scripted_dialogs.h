@@ -12,9 +12,9 @@
 
 #include "models/calc/intake_preference_model.h"
 #include "models/calc/caloric_need_model.h"
-#include "domain/core/analysis_state.h"
-#include "domain/core/messenger.h"
-#include "domain/core/settings_store.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/base/messenger.h"
+#include "domain/files/settings_store.h"
 
 namespace px::testing_support {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px::testing_support {
 

@@ -1,14 +1,14 @@
-#include "domain/core/analysis_state.h"
+#include "domain/analysis/analysis_state.h"
 
 #include <gtest/gtest.h>
 
 #include "../calc/settings_file.h"
-#include "domain/core/requirements.h"
-#include "domain/core/analysis_strings.h"
+#include "domain/analysis/requirements.h"
+#include "domain/analysis/analysis_strings.h"
 #include "models/fat_warning_level.h"
-#include "domain/core/messenger.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/settings_store.h"
+#include "domain/base/messenger.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
 namespace px {

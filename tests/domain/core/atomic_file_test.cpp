@@ -1,4 +1,4 @@
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

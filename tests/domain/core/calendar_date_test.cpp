@@ -1,4 +1,4 @@
-#include "domain/core/calendar_date.h"
+#include "domain/base/calendar_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "domain/core/day_analysis.h"
+#include "domain/analysis/day_analysis.h"
 
 #include <gtest/gtest.h>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -1,4 +1,4 @@
-#include "domain/core/day_csv.h"
+#include "domain/day/day_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/csv_text.h"
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/files/csv_text.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

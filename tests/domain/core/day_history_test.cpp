@@ -1,10 +1,10 @@
-#include "domain/core/day_history.h"
+#include "domain/day/day_history.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "domain/core/zan_doc.h"
+#include "domain/day/zan_doc.h"
 
 namespace px {
 namespace {

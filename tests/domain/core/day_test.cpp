@@ -1,10 +1,10 @@
-#include "domain/core/day.h"
+#include "domain/day/day.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -1,4 +1,4 @@
-#include "domain/core/document_file.h"
+#include "domain/day/document_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "domain/core/special_files.h"
 

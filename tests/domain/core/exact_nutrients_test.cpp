@@ -1,10 +1,10 @@
-#include "domain/core/exact_nutrients.h"
+#include "domain/nutrients/exact_nutrients.h"
 
 #include <gtest/gtest.h>
 
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 
 namespace px {
 namespace {

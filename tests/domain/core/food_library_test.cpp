@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "support/usda_text.h"
-#include "domain/core/food_library.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
-#include "domain/core/word_search.h"
+#include "domain/foods/food_library.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/word_search.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
 

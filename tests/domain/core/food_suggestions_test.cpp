@@ -1,4 +1,4 @@
-#include "domain/core/food_suggestions.h"
+#include "domain/analysis/food_suggestions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/menu_generator.h"
-#include "domain/core/requirements.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/analysis/requirements.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "support/usda_text.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
 

@@ -1,8 +1,8 @@
-#include "domain/core/food.h"
+#include "domain/foods/food.h"
 
 #include <gtest/gtest.h>
 
-#include "domain/core/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "resources/string_table.h"
 
 namespace px {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/menu_generator.h"
-#include "domain/core/menu_lists.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/menus/menu_lists.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -1,4 +1,4 @@
-#include "domain/core/menu_generator.h"
+#include "domain/menus/menu_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/menu_lists.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/menus/menu_lists.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "menu_test_foods.h"
 
 namespace px {

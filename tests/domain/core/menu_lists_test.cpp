@@ -1,4 +1,4 @@
-#include "domain/core/menu_lists.h"
+#include "domain/menus/menu_lists.h"
 
 #include <gtest/gtest.h>
 

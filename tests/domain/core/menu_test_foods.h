@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 
-#include "domain/core/menu_generator.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px::testing {
 

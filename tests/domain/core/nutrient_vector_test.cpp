@@ -1,5 +1,5 @@
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/nutrient_vector.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/nutrients/nutrient_vector.h"
 
 #include <gtest/gtest.h>
 

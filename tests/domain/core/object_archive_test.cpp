@@ -1,4 +1,4 @@
-#include "domain/core/object_archive.h"
+#include "domain/files/object_archive.h"
 
 #include <gtest/gtest.h>
 

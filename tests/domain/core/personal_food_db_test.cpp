@@ -1,4 +1,4 @@
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/personal_food_db.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
 namespace {

@@ -11,12 +11,12 @@
 #include <iterator>
 #include <string>
 
-#include "domain/core/day.h"
-#include "domain/core/food.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_line.h"
-#include "domain/core/personal_food_store.h"
-#include "domain/core/recipe.h"
+#include "domain/day/day.h"
+#include "domain/foods/food.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/day/recipe.h"
 #include "domain/core/scratch_folder.h"
 #include "resources/food_table_data.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/core/print_page.h"
+#include "domain/printing/print_page.h"
 
 namespace px::testing {
 

@@ -1,4 +1,4 @@
-#include "domain/core/printable_text.h"
+#include "domain/base/printable_text.h"
 
 #include <gtest/gtest.h>
 

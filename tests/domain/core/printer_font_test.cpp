@@ -1,10 +1,10 @@
 // The printer font of a run and section "Printer Font".
 
-#include "domain/core/printer_font.h"
+#include "domain/printing/printer_font.h"
 
 #include <gtest/gtest.h>
 
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 #include "scratch_folder.h"
 
 namespace px {

@@ -1,6 +1,6 @@
 // The printed analysis and the printed plan, laid out against fixed metrics.
 
-#include "domain/core/report_layout.h"
+#include "domain/printing/report_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "domain/core/day.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/food.h"
-#include "domain/core/plan_layout.h"
+#include "domain/day/day.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/foods/food.h"
+#include "domain/printing/plan_layout.h"
 #include "print_measure_fixture.h"
 
 namespace px {

@@ -1,12 +1,12 @@
-#include "domain/core/running_totals.h"
+#include "domain/day/running_totals.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/zan_doc.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/day/zan_doc.h"
 
 namespace px {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 
 namespace px::testing {
 

@@ -1,4 +1,4 @@
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

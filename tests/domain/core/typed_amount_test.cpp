@@ -1,10 +1,10 @@
-#include "domain/core/typed_amount.h"
+#include "domain/foods/typed_amount.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "domain/core/personal_food_db.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -1,4 +1,4 @@
-#include "domain/core/zan_doc.h"
+#include "domain/day/zan_doc.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "domain/core/document_file.h"
+#include "domain/day/document_file.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/atomic_file.h"
+#include "domain/files/atomic_file.h"
 #include "domain/core/scratch_folder.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/entry_time.h"

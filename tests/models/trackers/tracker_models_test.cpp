@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/core/food.h"
+#include "domain/foods/food.h"
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/trackers/blood_pressure_tracker.h"
 #include "models/trackers/diet_tracker.h"
 #include "models/trackers/single_value_tracker.h"

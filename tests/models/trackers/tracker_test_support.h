@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/messenger.h"
+#include "domain/base/messenger.h"
 #include "domain/core/scratch_folder.h"
 #include "models/trackers/tracker_model.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/requirements.h"
-#include "domain/core/day.h"
-#include "domain/core/day_analysis.h"
-#include "domain/core/day_csv.h"
-#include "domain/core/document_file.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/analysis/requirements.h"
+#include "domain/day/day.h"
+#include "domain/analysis/day_analysis.h"
+#include "domain/day/day_csv.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
 #include "domain/core/special_files.h"

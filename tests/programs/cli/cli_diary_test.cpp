@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "domain/core/calendar_date.h"
-#include "domain/core/day.h"
-#include "domain/core/diary.h"
-#include "domain/core/document_file.h"
+#include "domain/base/calendar_date.h"
+#include "domain/day/day.h"
+#include "domain/analysis/diary.h"
+#include "domain/day/document_file.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/document_file.h"
-#include "domain/core/menu_generator.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/day/document_file.h"
+#include "domain/menus/menu_generator.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
 #include "domain/core/special_files.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/calendar_date.h"
-#include "domain/core/day.h"
-#include "domain/core/diary.h"
-#include "domain/core/document_file.h"
-#include "domain/core/nutrient_catalog.h"
+#include "domain/base/calendar_date.h"
+#include "domain/day/day.h"
+#include "domain/analysis/diary.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "domain/trackers/entry_time.h"
 #include "domain/trackers/tracker_history.h"

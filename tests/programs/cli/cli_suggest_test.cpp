@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "domain/core/intake_preference.h"
-#include "domain/core/requirements.h"
-#include "domain/core/day.h"
-#include "domain/core/document_file.h"
-#include "domain/core/food_suggestions.h"
-#include "domain/core/nutrient_catalog.h"
-#include "domain/core/personal_food_db.h"
+#include "domain/analysis/intake_preference.h"
+#include "domain/analysis/requirements.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/analysis/food_suggestions.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_db.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
-#include "domain/core/settings_store.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 namespace {

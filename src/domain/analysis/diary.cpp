@@ -1,0 +1,155 @@
+#include "domain/analysis/diary.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "domain/files/csv_text.h"
+#include "domain/day/day.h"
+#include "domain/day/document_file.h"
+#include "domain/nutrients/nutrient_catalog.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+constexpr int kCsvDateHeader = 97560;
+constexpr int kCsvAverageLabel = 97561;
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+DiaryRange diaryRangeFor(DiaryRangeKind kind, CalendarDate today) {
+  switch (kind) {
+    case DiaryRangeKind::kThisWeek: return {today.weekStart(), today};
+    case DiaryRangeKind::kLast7: return {today.plusDays(-6), today};
+    case DiaryRangeKind::kLast30: return {today.plusDays(-29), today};
+    case DiaryRangeKind::kLast90: return {today.plusDays(-89), today};
+  }
+  return {today, today};
+}
+
+std::vector<DiaryDay> readDiary(const std::string& folder, DiaryRange range) {
+  return readDiary(folder, datedDaysIn(folder), range);
+}
+
+std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
+  std::vector<DiaryDay> days;
+  const int count = daysInRange(range.from, range.to);
+  days.reserve(static_cast<std::size_t>(count));
+  auto next = std::lower_bound(dated.begin(), dated.end(), range.from,
+                               [](const DatedDay& d, CalendarDate x) { return d.date < x; });
+  for (int k = 0; k < count; ++k) {
+    DiaryDay day;
+    day.date = range.from.plusDays(k);
+    if (next != dated.end() && next->date == day.date) {
+      day.name = next->name;
+      CDay content;
+      const FileStatus status = loadDayFile(joinPath(folder, next->name), content);
+      if (status.ok()) {
+        day.state = DiaryDayState::kRecorded;
+        day.totals = dayTotals(content);
+      } else {
+        day.state = DiaryDayState::kDamaged;
+        day.error = status.error;
+      }
+      ++next;
+    }
+    days.push_back(std::move(day));
+  }
+  return days;
+}
+
+DiaryAverage DiaryAverage::of(const std::vector<DiaryDay>& days) {
+  DiaryAverage a;
+  for (const DiaryDay& d : days) {
+    if (d.state != DiaryDayState::kRecorded) continue;
+    for (int i = 0; i < kNutrientCount; ++i) a.sum_[static_cast<std::size_t>(i)] += d.totals[i].steps();
+    ++a.count_;
+  }
+  return a;
+}
+
+std::int64_t DiaryAverage::hundredths(int nutrient) const {
+  if (count_ == 0) return 0;
+  // sum / count to the nearest hundredth, halves away from zero.
+  const Sum sum = sum_[static_cast<std::size_t>(nutrient)];
+  const Sum divisor = static_cast<Sum>(ExactAmount::kScale / 100) * count_;
+  const Sum magnitude = ((sum < 0 ? -sum : sum) * 2 + divisor) / (2 * divisor);
+  return static_cast<std::int64_t>(sum < 0 ? -magnitude : magnitude);
+}
+
+std::string DiaryAverage::text(int nutrient) const {
+  return count_ == 0 ? std::string() : hundredthsText(hundredths(nutrient));
+}
+
+double DiaryAverage::value(int nutrient) const {
+  return count_ == 0 ? 0.0
+                     : static_cast<double>(sum_[static_cast<std::size_t>(nutrient)]) /
+                           static_cast<double>(ExactAmount::kScale) / count_;
+}
+
+std::int32_t DiaryAverage::percentOfRequirement(const NutrientVector& requirements, int nutrient) const {
+  const Sum requirement = requirements[nutrient];
+  if (requirement == 0 || count_ == 0) return 0;
+  const Sum percent = sum_[static_cast<std::size_t>(nutrient)] * 100 / (requirement * ExactAmount::kScale * count_);
+  return static_cast<std::int32_t>(std::clamp<Sum>(percent, INT32_MIN, INT32_MAX));
+}
+
+IntakeClass DiaryAverage::intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo,
+                                      int nutrient) const {
+  // The average compared with a bound b is the sum compared with b × count.
+  const Sum sum = sum_[static_cast<std::size_t>(nutrient)];
+  const Sum n = static_cast<Sum>(std::max(count_, 1)) * ExactAmount::kScale;
+  const Sum from = preferredFrom[nutrient];
+  const Sum to = preferredTo[nutrient];
+  if (sum < from * n) return IntakeClass::Below;
+  if (sum < to * n) return IntakeClass::Preferred;
+  const Sum farFrom = to + (to - from) / 2;
+  return sum < farFrom * n ? IntakeClass::Above : IntakeClass::FarAbove;
+}
+
+std::string hundredthsText(std::int64_t hundredths) {
+  const std::int64_t magnitude = std::llabs(hundredths);
+  const std::int64_t cents = magnitude % 100;
+  return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + (cents < 10 ? ".0" : ".") +
+         std::to_string(cents);
+}
+
+std::string averageDifferenceText(const DiaryAverage& a, const DiaryAverage& b, int nutrient) {
+  if (a.dayCount() == 0 || b.dayCount() == 0) return {};
+  const std::int64_t d = b.hundredths(nutrient) - a.hundredths(nutrient);
+  return (d > 0 ? "+" : "") + hundredthsText(d);
+}
+
+std::string diaryCsv(const std::vector<DiaryDay>& days) {
+  std::vector<std::string> fields = {std::string(str(kCsvDateHeader))};
+  for (int i = 0; i < kNutrientCount; ++i)
+    fields.push_back(std::string(nutrientLongName(i)) + " (" + std::string(nutrientUnit(i)) + ")");
+  std::string out = csvRecord(fields);
+  for (const DiaryDay& d : days) {
+    if (d.state != DiaryDayState::kRecorded) continue;
+    fields = {d.date.isoText()};
+    for (int i = 0; i < kNutrientCount; ++i) fields.push_back(hundredthsText(d.totals[i].roundedTo(2)));
+    out += csvRecord(fields);
+  }
+  const DiaryAverage average = DiaryAverage::of(days);
+  fields = {std::string(str(kCsvAverageLabel))};
+  for (int i = 0; i < kNutrientCount; ++i) fields.push_back(average.text(i));
+  out += csvRecord(fields);
+  return out;
+}
+
+std::vector<CalendarDate> datesIn(const std::vector<DiaryDay>& days, DiaryDayState state) {
+  std::vector<CalendarDate> dates;
+  for (const DiaryDay& d : days)
+    if (d.state == state) dates.push_back(d.date);
+  return dates;
+}
+
+}  // namespace px

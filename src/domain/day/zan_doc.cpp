@@ -1,0 +1,96 @@
+#include "domain/day/zan_doc.h"
+
+#include "domain/day/document_file.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+int gLastUntitledNumber = 0;
+
+std::string fileNameOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The document name, the second of the newline-separated document type fields.
+std::string_view documentName() {
+  std::string_view fields = str(sid::kDocumentType);
+  const std::size_t start = fields.find('\n');
+  if (start == std::string_view::npos) return {};
+  fields.remove_prefix(start + 1);
+  return fields.substr(0, fields.find('\n'));
+}
+
+// "PX1", "PX2", ... in turn; "Untitled" if the document type had no name.
+std::string nextUntitledTitle() {
+  const std::string_view name = documentName();
+  ++gLastUntitledNumber;
+  if (name.empty()) return std::string(str(sid::kUntitled));
+  return std::string(name) + std::to_string(gLastUntitledNumber);
+}
+
+}  // namespace
+
+CZanDoc::CZanDoc() : title_(nextUntitledTitle()) {}
+
+CZanDoc::CZanDoc(FromFileTag) {}
+
+std::unique_ptr<CZanDoc> CZanDoc::newDayFor(const std::string& path) {
+  std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));
+  doc->intendedPath_ = path;
+  doc->title_ = fileNameOf(path);
+  return doc;
+}
+
+std::optional<CalendarDate> CZanDoc::date() const {
+  return dateOfDayPath(path_.empty() ? intendedPath_ : path_);
+}
+
+void CZanDoc::resetTitleCounterForTesting() { gLastUntitledNumber = 0; }
+
+std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStatus* status) {
+  std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));
+  FileStatus st = doc->open(path);
+  if (status) *status = st;
+  if (!st.ok()) return nullptr;
+  return doc;
+}
+
+void CZanDoc::setModified(bool modified) {
+  modified_ = modified;
+  if (!modified) history_.markClean();
+}
+
+void CZanDoc::adoptPath(const std::string& path) {
+  path_ = path;
+  title_ = fileNameOf(path);
+  intendedPath_.clear();
+}
+
+FileStatus CZanDoc::open(const std::string& path) {
+  CDay day;
+  // Taken before the read: a change while it reads counts as a change since.
+  const FileStamp stamp = fileStampOf(path);
+  FileStatus st = loadDayFile(path, day);
+  if (!st.ok()) return st;
+  static_cast<CDay&>(*this) = std::move(day);
+  adoptPath(path);
+  stamp_ = stamp;
+  modified_ = false;
+  history_.clear();
+  return st;
+}
+
+FileStatus CZanDoc::saveAs(const std::string& path) {
+  if (path.empty()) return FileStatus::failure(FileError::kInvalidName);
+  FileStatus st = saveDayFile(path, *this);
+  if (!st.ok()) return st;
+  adoptPath(path);
+  stamp_ = fileStampOf(path);
+  setModified(false);
+  return st;
+}
+
+}  // namespace px

@@ -1,0 +1,71 @@
+#pragma once
+// Foods: the per-food computations over the built-in table and the personal
+// food database. A FoodId below 643 is a built-in food, 643 + k is line k of the
+// personal food database, anything beyond is a deleted food.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_vector.h"
+
+namespace px {
+
+using FoodId = std::uint16_t;
+// Servings per pyramid group: fats and sweets, milk, meat, vegetable, fruit, bread.
+using PyramidServings = std::array<float, 6>;
+
+inline constexpr int kBuiltInFoodCount = 643;
+inline constexpr int kFoodGroupCount = 30;
+inline constexpr int kPyramidGroupCount = 6;
+inline constexpr int kMenuBandCount = 4;
+
+class PersonalFoodDatabase;
+struct PersonalFood;
+
+struct FoodGroupRange {
+  int first;
+  int count;
+};
+
+FoodGroupRange foodGroupRange(int group);  // group 0..29
+std::string_view foodGroupName(int group); // string 706 + group
+
+bool isBuiltInFood(FoodId id);
+bool isPersonalFood(FoodId id);  // against the database in use
+
+// Grams of one serving (a built-in food's bracketed portion, a personal food's
+// weight field, 1 for a deleted food).
+std::uint16_t servingWeight(FoodId id);
+// Nutrients of `grams` of the food, exactly; 0 grams means one serving. This is
+// what every total and every figure shown for an entry is made of.
+ExactNutrients foodAmounts(FoodId id, std::uint16_t grams);
+// Grams of one serving of a personal food: its stated weight rounded half up to
+// whole grams (an entry's amount), at least 1.
+std::uint16_t personalServingWeight(const PersonalFood& food);
+// Exact nutrients of `grams` of a personal food as parsed from its line; 0 grams
+// means its stated weight (element 0 then the stated weight as written).
+ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams);
+// The same nutrients each truncated to a whole unit: the per-food values the menu
+// generator and the food list's sorting work on.
+NutrientVector foodNutrients(FoodId id, std::uint16_t grams);
+// Nutrients of `grams` of a personal food as parsed from its line; 0 grams means
+// its stated weight. foodNutrients uses this for identifiers from 643 on.
+NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams);
+// Number of servings that `grams` make.
+double foodPortions(FoodId id, std::uint16_t grams);
+PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams);
+// Grams of the food in a generated menu for calorie band 0..3 (0 for personal foods).
+std::uint16_t menuPortion(FoodId id, int band);
+// "id;name" (with " [portion]" for a built-in food), or the missing/deleted text.
+std::string foodNameText(FoodId id);
+// The servings text shown next to a food: ".0", "0.5", "2.0", "10", "12".
+std::string quantityText(double portions);
+
+// The personal food database that the computations use; none by default.
+void setPersonalFoodDatabase(const PersonalFoodDatabase* db);
+const PersonalFoodDatabase* personalFoodDatabase();
+
+}  // namespace px

@@ -1,0 +1,144 @@
+#include "domain/foods/personal_food_store.h"
+
+#include "domain/files/atomic_file.h"
+#include "domain/files/file_messages.h"
+#include "domain/foods/library_strings.h"
+#include "domain/foods/personal_food_line.h"
+#include "resources/string_table.h"
+
+namespace px {
+
+namespace {
+
+PersonalFoodStore* gStore = nullptr;
+
+// Where each line of `text` starts and how long it is without its line break,
+// by the database's rule: a last line without a line feed counts, an end right
+// after a line feed starts no line.
+struct LineSpan {
+  std::size_t start;
+  std::size_t length;
+};
+
+std::vector<LineSpan> lineSpans(const std::string& text) {
+  std::vector<LineSpan> spans;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t feed = text.find('\n', start);
+    if (feed == std::string::npos) {
+      spans.push_back({start, text.size() - start});
+      break;
+    }
+    std::size_t length = feed - start;
+    if (length > 0 && text[feed - 1] == '\r') --length;
+    spans.push_back({start, length});
+    start = feed + 1;
+  }
+  return spans;
+}
+
+// The line break the file uses: a carriage return and line feed when its first
+// line ends so, otherwise a line feed.
+std::string lineBreakOf(const std::string& text) {
+  const std::size_t feed = text.find('\n');
+  return feed != std::string::npos && feed > 0 && text[feed - 1] == '\r' ? "\r\n" : "\n";
+}
+
+}  // namespace
+
+std::string personalFoodLineFaultText(const PersonalFood& food) {
+  switch (personalFoodLineFault(food)) {
+    case PersonalFoodFault::kNone: return {};
+    case PersonalFoodFault::kNameHasQuote: return std::string(str(library_sid::kNameHasQuote));
+    case PersonalFoodFault::kNameHasLineBreak: return std::string(str(library_sid::kNameHasLineBreak));
+    case PersonalFoodFault::kLineTooLong:
+      return formatText(str(library_sid::kLineTooLong), {std::to_string(personalFoodLineText(food).size()),
+                                                          std::to_string(kPersonalFoodLineLimit)});
+  }
+  return {};
+}
+
+PersonalFoodStore::PersonalFoodStore(std::string path) : path_(std::move(path)) {
+  db_ = PersonalFoodDatabase::open(path_);
+  setPersonalFoodDatabase(db_.get());
+  gStore = this;
+}
+
+PersonalFoodStore::~PersonalFoodStore() {
+  if (gStore == this) gStore = nullptr;
+  if (personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
+}
+
+PersonalFoodStore* PersonalFoodStore::current() { return gStore; }
+
+std::string PersonalFoodStore::snapshot() const {
+  Bytes bytes;
+  if (!readWholeFile(path_, bytes).ok()) return {};
+  return std::string(bytes.begin(), bytes.end());
+}
+
+PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
+  Written w;
+  w.error = personalFoodLineFaultText(food);
+  if (!w.error.empty()) return w;
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path_, bytes);
+  if (!read.ok() && read.error != FileError::kNotFound) {
+    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    return w;
+  }
+  std::string content(bytes.begin(), bytes.end());
+  const std::size_t lines = lineSpans(content).size();
+  if (lines >= static_cast<std::size_t>(kPersonalFoodMaxLines)) {
+    w.error = str(library_sid::kFileFull);
+    return w;
+  }
+  const std::string lineBreak = lineBreakOf(content);
+  if (!content.empty() && content.back() != '\n') content += lineBreak;
+  std::string line = personalFoodLineText(food);
+  content += line + lineBreak;
+  return write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
+}
+
+PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
+                                                      const std::string& expected) {
+  Written w;
+  w.error = personalFoodLineFaultText(food);
+  if (!w.error.empty()) return w;
+  std::string content = snapshot();
+  if (content != expected) {
+    w.stale = true;
+    w.error = str(library_sid::kFileChanged);
+    return w;
+  }
+  const std::vector<LineSpan> spans = lineSpans(content);
+  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : spans.size();
+  if (k >= spans.size()) {
+    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
+    return w;
+  }
+  std::string line = personalFoodLineText(food);
+  content.replace(spans[k].start, spans[k].length, line);
+  return write(content, id, std::move(line));
+}
+
+PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, FoodId id, std::string line) {
+  Written w;
+  const FileStatus st = writeFileAtomically(path_, content);
+  if (!st.ok()) {
+    w.error = fileSaveErrorText(st.error, path_);
+    return w;
+  }
+  if (db_) {
+    db_->recount();
+  } else {
+    db_ = PersonalFoodDatabase::open(path_);
+    setPersonalFoodDatabase(db_.get());
+  }
+  w.ok = true;
+  w.id = id;
+  w.line = std::move(line);
+  return w;
+}
+
+}  // namespace px
