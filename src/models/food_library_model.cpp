@@ -109,9 +109,10 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
   }
   PersonalFoodStore* store = PersonalFoodStore::current();
   if (!store) return r;
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = store->append(*made.food, made.measures);
   r.ok = w.ok;
   r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
+  if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;
   return r;
 }
 

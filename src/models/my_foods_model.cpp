@@ -104,7 +104,7 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
   const PersonalFoodStore::Written w = store->append(*food);
   s.ok = w.ok;
   s.id = w.id;
-  s.message = w.error;
+  s.message = w.ok ? w.warning : w.error;
   reload();
   return s;
 }
@@ -117,7 +117,7 @@ MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form)
   const PersonalFoodStore::Written w = store->replace(id, *food, readBytes_);
   s.ok = w.ok;
   s.id = id;
-  s.message = w.error;
+  s.message = w.ok ? w.warning : w.error;
   if (w.stale) {
     s.reloaded = true;
     s.form = formFor(id);

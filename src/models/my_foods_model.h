@@ -54,7 +54,7 @@ class MyFoodsModel {
   struct SaveResult {
     bool ok = false;
     FoodId id = 0;
-    std::string message;
+    std::string message;    // why not; when saved, a warning or nothing
     bool reloaded = false;  // the file had changed on disk: the form was read again
     FoodForm form;          // then the food's form as the file holds it now
   };

@@ -223,7 +223,19 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
   out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription()),
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);
+  result.measures = libraryFoodMeasures(food);
   return result;
+}
+
+std::vector<FoodMeasure> libraryFoodMeasures(const LibraryFoodRecord& food) {
+  std::vector<FoodMeasure> measures;
+  const LibraryMeasureRecord* m = libraryMeasures(food);
+  for (int k = 0; k < food.measureCount; ++k) {
+    if (m[k].milligrams == 0) continue;
+    const std::int64_t steps = static_cast<std::int64_t>(m[k].milligrams) * (ExactAmount::kScale / 1000);
+    measures.push_back({ExactAmount::fromSteps(steps), nameTextWithoutQuotes(m[k].label())});
+  }
+  return measures;
 }
 
 }  // namespace px

@@ -23,6 +23,8 @@ inline constexpr int kCookedGramsOutOfRange = 99715;
 inline constexpr int kEmptyMeal = 99716;
 inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
+inline constexpr int kMeasuresNotKept = 99719;          // %1 = the measures file, %2 = why
+inline constexpr int kMeasuresFileForeign = 99736;      // the measures file is not one of the program's
 // The Food Library window.
 inline constexpr int kLibraryCaption = 99720;
 inline constexpr int kSearchLabel = 99721;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/files/atomic_file.h"
+#include "domain/foods/personal_food_sidecar.h"
 
 namespace px {
 
@@ -150,7 +151,7 @@ namespace {
 // A line as the parser reads it: its head without the line break's carriage
 // return. A last line without a line feed has no line
 // break, so a carriage return at its end is one of its characters.
-std::string_view lineText(std::string_view head, bool endsWithFeed) {
+std::string_view lineWithoutBreak(std::string_view head, bool endsWithFeed) {
   if (endsWithFeed && !head.empty() && head.back() == '\r') head.remove_suffix(1);
   return head;
 }
@@ -214,6 +215,8 @@ struct PersonalFoodDatabase::Impl {
   FileStamp stamp;
   std::shared_ptr<const PersonalFoodList> foods;
   std::shared_ptr<const std::vector<std::string>> names;
+  std::shared_ptr<const std::vector<std::string>> lines;  // the lines' texts, when asked for
+  std::unique_ptr<PersonalFoodSidecarFile> measures;
 
   ~Impl() {
     if (fd >= 0) ::close(fd);
@@ -224,6 +227,7 @@ struct PersonalFoodDatabase::Impl {
     stamp = fileStampOf(st);
     foods.reset();
     names.reset();
+    lines.reset();
   }
 
   // Follows the file now at `path`: a file put in its place (a write by renaming)
@@ -261,7 +265,7 @@ struct PersonalFoodDatabase::Impl {
       auto list = std::make_shared<PersonalFoodList>();
       list->reserve(count);
       scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-        list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
+        list->push_back(parsePersonalFoodLine(lineWithoutBreak(head, endsWithFeed)));
       });
       foods = std::move(list);
     }
@@ -282,12 +286,29 @@ struct PersonalFoodDatabase::Impl {
         for (const PersonalFood& food : *foods) list->push_back(food.name);
       } else {
         scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-          list->push_back(personalFoodLineName(lineText(head, endsWithFeed)));
+          list->push_back(personalFoodLineName(lineWithoutBreak(head, endsWithFeed)));
         });
       }
       names = std::move(list);
     }
     return names;
+  }
+
+  // The texts of the same lines, read in a pass of their own.
+  const std::shared_ptr<const std::vector<std::string>>& currentLines() {
+    if (!follow()) {
+      if (!lines) lines = std::make_shared<const std::vector<std::string>>();
+      return lines;
+    }
+    if (!lines) {
+      auto list = std::make_shared<std::vector<std::string>>();
+      list->reserve(count);
+      scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
+        list->emplace_back(lineWithoutBreak(head, endsWithFeed));
+      });
+      lines = std::move(list);
+    }
+    return lines;
   }
 
   // The food of `id` in `list`, null when there is none.
@@ -309,6 +330,8 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
     return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
   impl->stamp = fileStampOf(st);
+  impl->measures = std::make_unique<PersonalFoodSidecarFile>(personalFoodSidecarPath(path, kMeasuresFileName),
+                                                             std::string(kMeasuresHeader));
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 
@@ -325,6 +348,7 @@ void PersonalFoodDatabase::recount() {
   impl_->count = static_cast<std::uint16_t>(lines);
   impl_->foods.reset();  // read again with the new count at the next request
   impl_->names.reset();
+  impl_->lines.reset();
 }
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
@@ -348,5 +372,24 @@ std::optional<std::string> PersonalFoodDatabase::findName(FoodId id) const {
 }
 
 std::string PersonalFoodDatabase::name(FoodId id) const { return findName(id).value_or(std::string()); }
+
+std::optional<std::string> PersonalFoodDatabase::lineText(FoodId id) const {
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const std::vector<std::string>>& lines = impl_->currentLines();
+  const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
+  if (k >= lines->size()) return std::nullopt;
+  return (*lines)[k];
+}
+
+std::vector<FoodMeasure> PersonalFoodDatabase::measures(FoodId id) const {
+  const std::shared_ptr<const PersonalFoodSidecar> sidecar = impl_->measures->current();
+  if (sidecar->empty()) return {};
+  const std::optional<std::string> line = lineText(id);
+  if (!line) return {};
+  const auto fields = sidecar->fieldsFor(id, *line);
+  return fields ? measuresOfFields(*fields) : std::vector<FoodMeasure>();
+}
+
+const std::string& PersonalFoodDatabase::path() const { return impl_->path; }
 
 }  // namespace px

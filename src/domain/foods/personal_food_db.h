@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "domain/foods/food.h"
+#include "domain/foods/personal_food_measures.h"
 
 namespace px {
 
@@ -88,6 +89,13 @@ class PersonalFoodDatabase {
   std::optional<std::string> findName(FoodId id) const;
   // The name, or empty when there is none.
   std::string name(FoodId id) const;
+  // The text of that food's line as the file holds it now (without its line
+  // break); nothing when record() would give nothing.
+  std::optional<std::string> lineText(FoodId id) const;
+  // The household measures of that food kept in "userfood.measures" beside the
+  // file, while its line still reads as when they were written; none otherwise.
+  std::vector<FoodMeasure> measures(FoodId id) const;
+  const std::string& path() const;
 
  private:
   struct Impl;

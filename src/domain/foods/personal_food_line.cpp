@@ -35,7 +35,7 @@ std::string nameTextWithoutQuotes(std::string_view text) {
   std::string out;
   for (char c : text) {
     if (c == '"') out += "''";
-    else if (c == '\n' || c == '\r') out += ' ';
+    else if (c == '\n' || c == '\r' || c == '\t') out += ' ';
     else out += c;
   }
   return out;

@@ -35,7 +35,7 @@ PersonalFoodFault personalFoodLineFault(const PersonalFood& food);
 std::string nameFittingLine(std::string_view name, std::string_view tail, PersonalFood food);
 
 // A text made fit for a name: each double quote becomes two apostrophes (an inch
-// mark reads the same), each line break a blank.
+// mark reads the same), each line break or tab a blank.
 std::string nameTextWithoutQuotes(std::string_view text);
 
 }  // namespace px

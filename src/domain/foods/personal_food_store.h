@@ -19,6 +19,7 @@
 #include <string>
 
 #include "domain/foods/food.h"
+#include "domain/files/file_status.h"
 #include "domain/foods/personal_food_db.h"
 
 namespace px {
@@ -43,21 +44,27 @@ class PersonalFoodStore {
     FoodId id = 0;
     std::string line;   // the line as written
     std::string error;  // the message, when not ok
+    std::string warning;  // written, but its measures could not be kept: why
     bool stale = false; // not written because the file changed since it was read
   };
 
   // Appends the line of `food`. Refuses (changing nothing) a food whose line
   // cannot be written (personalFoodLineFault), and a file that has no identifier
   // left.
-  Written append(const PersonalFood& food);
+  // The food's household measures, when it has any, go into "userfood.measures"
+  // for the line written.
+  Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
   // Rewrites the line of personal food `id` as the line of `food`, when the file
   // still reads `expected` (what snapshot() gave when the food was read).
+  // The measures kept for the old line stay with the food.
   Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
 
  private:
   Written write(const std::string& content, FoodId id, std::string line);
+  std::string measuresPath() const;
+  std::string measuresWarning(FileError error) const;
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;
 };

@@ -141,8 +141,9 @@ int add(const Args& args) {
   if (!made.food) return bad(made.error);
   PersonalFoodStore* store = PersonalFoodStore::current();
   if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = store->append(*made.food, made.measures);
   if (!w.ok) return bad(w.error);
+  if (!w.warning.empty()) std::cerr << w.warning << '\n';
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
 }

@@ -117,6 +117,7 @@ void FoodFormDialog::accept() {
     if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
     return;
   }
+  if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);  // saved, with a warning
   savedId_ = r.id;
   QDialog::accept();
 }
