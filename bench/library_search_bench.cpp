@@ -27,6 +27,29 @@ void typeIntoSearch(benchmark::State& state, const std::string& typed, int group
 void BM_LibrarySearchKeystrokes(benchmark::State& state) { typeIntoSearch(state, "raw carrots, chopped", -1); }
 void BM_LibrarySearchShortWords(benchmark::State& state) { typeIntoSearch(state, "a b c e s", -1); }
 void BM_LibrarySearchInGroup(benchmark::State& state) { typeIntoSearch(state, "beef ground raw", 12); }
+// A text of 32,767 characters pasted into the field: one search of it, which must
+// answer within 50 ms whatever the text holds.
+std::string pastedText(bool repeated) {
+  std::string text;
+  for (int k = 0; text.size() < 32767; ++k)
+    text += repeated ? "carrots raw " : "w" + std::to_string(k) + "q ";
+  text.resize(32767);
+  return text;
+}
+void searchPasted(benchmark::State& state, const std::string& text) {
+  px::searchLibrary("warm up");
+  for (auto _ : state) {
+    auto found = px::searchLibrary(text, -1, 500);
+    benchmark::DoNotOptimize(found);
+  }
+}
+void BM_LibrarySearchPastedRepeatedWords(benchmark::State& state) { searchPasted(state, pastedText(true)); }
+void BM_LibrarySearchPastedDifferentWords(benchmark::State& state) { searchPasted(state, pastedText(false)); }
+void BM_LibrarySearchPastedLetters(benchmark::State& state) {
+  std::string text;
+  for (int k = 0; text.size() < 32767; ++k) text += std::string(1, static_cast<char>('a' + k % 26)) + " ";
+  searchPasted(state, text);
+}
 void BM_LibraryFirstSearch(benchmark::State& state) {
   for (auto _ : state) {
     auto found = px::searchLibrary("bananas");
@@ -37,6 +60,9 @@ void BM_LibraryFirstSearch(benchmark::State& state) {
 BENCHMARK(BM_LibrarySearchKeystrokes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibrarySearchShortWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibrarySearchInGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibrarySearchPastedRepeatedWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibrarySearchPastedDifferentWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibrarySearchPastedLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibraryFirstSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

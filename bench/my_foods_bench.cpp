@@ -86,7 +86,7 @@ BENCHMARK(BM_AnalyseDayOfPersonalFoods)->Unit(benchmark::kMillisecond);
 void BM_BrowserSearchWith10000(benchmark::State& state) {
   TenThousandFoods file;
   px::PersonalFoodStore store(file.path());
-  px::FoodBrowser browser(nullptr);
+  px::FoodBrowser browser(store, nullptr);
   for (auto _ : state) {
     browser.globalSearch("raw carrots");
     benchmark::DoNotOptimize(browser.items().size());

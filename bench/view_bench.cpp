@@ -39,6 +39,7 @@
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/path_chooser.h"
 #include "widgets/view/zan_view.h"
+#include "models/workbench.h"
 
 namespace {
 
@@ -83,25 +84,23 @@ class Desk {
       }
     }
     foodsPath_ = foods;
-    personal_ = PersonalFoodDatabase::open(foods);
-    setPersonalFoodDatabase(personal_.get());
-    settings_ = std::make_unique<SettingsStore>(dir_.filePath("palatix.ini").toStdString());
+    workbench_ = std::make_unique<Workbench>(dir_.filePath("palatix.ini").toStdString(), foods);
+    settings_ = &workbench_->settings();
     px::bench::require(settings_->writeInt("Caloric Need", "Age", 40).ok(), "settings");
     px::bench::require(settings_->writeInt("Caloric Need", "Ideal Weight", 180).ok(), "settings");
     px::bench::require(settings_->writeInt("Caloric Need", "Activity", 5).ok(), "settings");
     px::bench::require(settings_->writeText("NIP", "F1", "1").ok(), "settings");
     px::bench::require(settings_->writeInt("CalExp", "Current Weight", 180).ok(), "settings");
     px::bench::require(settings_->writeInt("Options", "Zorbel calories", 1800).ok(), "settings");
-    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, &dialogs_, &paths_});
+    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, &dialogs_, &paths_});
     frame_->resize(1100, 760);
     frame_->show();
     frame_->newDocument();
     view_ = frame_->activeView();
     while (!view_->isStarted()) QApplication::processEvents();
   }
-  ~Desk() { setPersonalFoodDatabase(nullptr); }
-
   CMainFrame& frame() { return *frame_; }
+  PersonalFoodStore& personalFoods() { return workbench_->personalFoods(); }
   // Makes the personal food file look changed, so that the next listing reads it again.
   void touchFoodFile() {
     struct timespec times[2];
@@ -123,8 +122,8 @@ class Desk {
   QuietMessenger messenger_;
   NoPaths paths_;
   DialogRegistry dialogs_;
-  std::unique_ptr<PersonalFoodDatabase> personal_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;
   CZanView* view_ = nullptr;
 };
@@ -237,8 +236,7 @@ void BM_GlobalSearchWithList(benchmark::State& state) {
 BENCHMARK(BM_GlobalSearchWithList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GlobalSearchModelOnly(benchmark::State& state) {
-  desk();
-  FoodBrowser browser(nullptr);
+  FoodBrowser browser(desk().personalFoods(), nullptr);
   for (auto _ : state) {
     browser.globalSearch("milk");
     benchmark::DoNotOptimize(browser.items().size());
@@ -298,8 +296,7 @@ void BM_ScrollPersonalList(benchmark::State& state) {
 BENCHMARK(BM_ScrollPersonalList)->Unit(benchmark::kMillisecond);
 
 void BM_PersonalFoodListModelOnly(benchmark::State& state) {
-  desk();
-  FoodBrowser browser(nullptr);
+  FoodBrowser browser(desk().personalFoods(), nullptr);
   for (auto _ : state) {
     browser.listPersonalFoods();
     benchmark::DoNotOptimize(browser.items().size());
@@ -309,8 +306,7 @@ void BM_PersonalFoodListModelOnly(benchmark::State& state) {
 BENCHMARK(BM_PersonalFoodListModelOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SortPersonalListModelOnly(benchmark::State& state) {
-  desk();
-  FoodBrowser browser(nullptr);
+  FoodBrowser browser(desk().personalFoods(), nullptr);
   browser.listPersonalFoods();
   bool ascending = false;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/analysis/requirements.h"
 #include "domain/analysis/day_analysis.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/readable_strings.h"
@@ -210,7 +211,11 @@ std::string nutrientRowTip(int nutrient, const AnalysisInputs& in) {
   std::string tip = formatText(str(readable_sid::kRowTipTitle), {nutrientLongName(nutrient), unit});
   tip += "\n" + formatText(str(readable_sid::kRowTipToday), {nutrientAmountText(nutrient, in.day[nutrient]), unit});
   if (nutrient == 0) return tip;
-  if (in.requirements[nutrient] > 0) {
+  if (nutrient == kAlcohol) {
+    // Alcohol shows its requirement as the caloric need dialog does, and no percentage.
+    tip += "\n" + formatText(str(readable_sid::kRowTipRequirementOnly),
+                             {wholeNumberText(shownRequirement(in.requirements, nutrient)), unit});
+  } else if (in.requirements[nutrient] > 0) {
     tip += "\n" + formatText(str(readable_sid::kRowTipRequirement),
                              {wholeNumberText(in.requirements[nutrient]), unit,
                               std::to_string(percentOfRequirement(in.day, in.requirements, nutrient))});

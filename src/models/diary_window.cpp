@@ -114,7 +114,7 @@ std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& a
     r.unit = std::string(nutrientUnit(i));
     r.average = average.text(i);
     if (i > 0) {
-      r.required = wholeNumberText(targets_.requirements[i]);
+      r.required = wholeNumberText(shownRequirement(targets_.requirements, i));
       r.hasBar = average.dayCount() > 0;
       if (r.hasBar) {
         r.percentValue = average.percentOfRequirement(targets_.requirements, i);

@@ -68,8 +68,12 @@ std::string itemDisplayText(std::string_view item) {
   return "- " + std::string(item.substr(semicolon + 1));
 }
 
-FoodBrowser::FoodBrowser(Messenger* messenger, FoodBrowserObserver* observer)
-    : messenger_(messenger), observer_(observer) {}
+FoodBrowser::FoodBrowser(PersonalFoodStore& foods, Messenger* messenger, FoodBrowserObserver* observer)
+    : foods_(foods), messenger_(messenger), observer_(observer) {
+  foods_.addObserver(*this);
+}
+
+FoodBrowser::~FoodBrowser() { foods_.removeObserver(*this); }
 
 std::optional<FoodId> FoodBrowser::selectedFood() const {
   if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return std::nullopt;
@@ -152,7 +156,7 @@ void FoodBrowser::enterGroupMode() {
 }
 
 void FoodBrowser::listPersonalFoods() {
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods_.database();
   if (!db) {
     if (messenger_) messenger_->show(str(vsid::kNoPersonalDatabase));
     return;
@@ -162,11 +166,22 @@ void FoodBrowser::listPersonalFoods() {
   items.reserve(names->size());
   for (std::size_t k = 0; k < names->size(); ++k) items.push_back(personalItem(k, (*names)[k]));
   replaceItems(std::move(items));
+  showsPersonalFoods_ = true;
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
   showsSuggestions_ = false;
   listChanged();
   controlsChanged();
+}
+
+void FoodBrowser::personalFoodsChanged() {
+  if (!showsPersonalFoods_) return;
+  const int selected = selected_;
+  listPersonalFoods();
+  if (selected >= 0 && selected < static_cast<int>(items_.size()) && selected != selected_) {
+    selected_ = selected;
+    listChanged();
+  }
 }
 
 // ---- Searches -----------------------------------------------------------
@@ -184,6 +199,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
   items_.clear();
   selected_ = -1;
   showsSuggestions_ = false;
+  showsPersonalFoods_ = false;
   int count = 0;
   bool refused = false;
   for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
@@ -192,7 +208,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
     ++count;
     refused = !addItem(std::move(name));
   }
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods_.database();
   if (!refused && db) {
     // One pass over the file as it reads now.
     const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
@@ -258,7 +274,7 @@ void FoodBrowser::sortBy(int nutrient) {
     return;
   }
   // Personal foods come from the file's one pass rather than one look-up each.
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods_.database();
   const std::shared_ptr<const PersonalFoodList> personal = db ? db->allFoods() : nullptr;
   const auto personalFood = [&](FoodId id) -> const PersonalFood* {
     if (!personal || id < kBuiltInFoodCount || id - kBuiltInFoodCount >= db->count()) return nullptr;
@@ -384,6 +400,7 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
 void FoodBrowser::replaceItems(std::vector<std::string> items) {
   items_ = std::move(items);
   selected_ = -1;
+  showsPersonalFoods_ = false;
 }
 
 void FoodBrowser::listChanged() {

@@ -25,6 +25,7 @@
 #include "domain/foods/food.h"
 #include "domain/analysis/food_suggestions.h"
 #include "domain/foods/word_search.h"
+#include "domain/foods/personal_food_store.h"
 #include "models/popup_menu.h"
 
 namespace px {
@@ -82,9 +83,14 @@ struct FoundEntry {
   int entry = 0;
 };
 
-class FoodBrowser {
+class FoodBrowser : private PersonalFoodObserver {
  public:
-  explicit FoodBrowser(Messenger* messenger, FoodBrowserObserver* observer = nullptr);
+  // A list over the built-in foods and the personal foods of `foods`; while it
+  // lists the personal foods, a change of them lists them again at once.
+  FoodBrowser(PersonalFoodStore& foods, Messenger* messenger, FoodBrowserObserver* observer = nullptr);
+  ~FoodBrowser();
+  FoodBrowser(const FoodBrowser&) = delete;
+  FoodBrowser& operator=(const FoodBrowser&) = delete;
 
   void setObserver(FoodBrowserObserver* observer) { observer_ = observer; }
   // How many items the list takes (kFoodListItemLimit unless a test lowers it).
@@ -118,6 +124,8 @@ class FoodBrowser {
   void enterSearchMode();
   void enterGroupMode();
   void listPersonalFoods();
+  // Whether the list holds the personal foods as listPersonalFoods() made it.
+  bool showsPersonalFoods() const { return showsPersonalFoods_; }
 
   // ---- Searches (buttons 118 / 59 and 119)
   void globalSearch(std::string_view text);
@@ -159,11 +167,13 @@ class FoodBrowser {
   std::optional<FoundEntry> findInDay(const CDay& day, int nutrient);
 
  private:
+  void personalFoodsChanged() override;
   void replaceItems(std::vector<std::string> items);
   void listChanged();
   void controlsChanged();
   bool addItem(std::string text);  // false when the list refuses it
 
+  PersonalFoodStore& foods_;
   Messenger* messenger_;
   FoodBrowserObserver* observer_;
   std::size_t itemLimit_ = kFoodListItemLimit;
@@ -177,6 +187,7 @@ class FoodBrowser {
   bool sorted_ = false;
   int sortNutrient_ = 0;
   bool showsSuggestions_ = false;
+  bool showsPersonalFoods_ = false;
   std::vector<FoodSuggestion> suggestions_;  // of the list, while it shows them
   std::string emptySuggestions_;             // why no food was suggested
   std::string limitLeftOut_;                 // which limits kept foods out, if any

@@ -20,7 +20,7 @@ std::string grouped(std::size_t n) {
 
 }  // namespace
 
-FoodLibraryModel::FoodLibraryModel() { search(); }
+FoodLibraryModel::FoodLibraryModel(PersonalFoodStore& foods) : foods_(foods) { search(); }
 
 void FoodLibraryModel::setQuery(std::string_view text) {
   query_ = text;
@@ -107,9 +107,7 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
     r.message = made.error;
     return r;
   }
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return r;
-  const PersonalFoodStore::Written w = store->append(*made.food, made.measures);
+  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures);
   r.ok = w.ok;
   r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
   if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;

@@ -13,12 +13,15 @@
 
 namespace px {
 
+class PersonalFoodStore;
+
 class FoodLibraryModel {
  public:
   // The foods the list shows at most; the count says how many more matched.
   static constexpr std::size_t kShownFoods = 300;
 
-  FoodLibraryModel();
+  // Adds to the personal food file of `foods`.
+  explicit FoodLibraryModel(PersonalFoodStore& foods);
 
   // ---- Search
   void setQuery(std::string_view text);
@@ -54,6 +57,7 @@ class FoodLibraryModel {
 
  private:
   void search();
+  PersonalFoodStore& foods_;
   std::string query_;
   int group_ = -1;
   std::vector<const LibraryFoodRecord*> shown_;

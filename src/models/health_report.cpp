@@ -222,7 +222,7 @@ class ReportWriter {
                        static_cast<int>(average.intakeClass(report_.targets.preferredFrom, report_.targets.preferredTo, i)))
                    : std::string();
       row(normal_, std::string(nutrientLongName(i)), average.text(i), std::string(nutrientUnit(i)),
-          measured ? wholeNumberText(report_.targets.requirements[i]) : std::string(), pct, cls);
+          measured ? wholeNumberText(shownRequirement(report_.targets.requirements, i)) : std::string(), pct, cls);
     }
   }
 

@@ -57,11 +57,21 @@ FormReading readFoodForm(const FoodForm& form) {
   return r;
 }
 
-MyFoodsModel::MyFoodsModel() { reload(); }
+MyFoodsModel::MyFoodsModel(PersonalFoodStore& foods) : foods_(foods) {
+  foods_.addObserver(*this);
+  reload();
+}
+
+MyFoodsModel::~MyFoodsModel() { foods_.removeObserver(*this); }
+
+void MyFoodsModel::personalFoodsChanged() {
+  reload();
+  if (onItemsChanged) onItemsChanged();
+}
 
 void MyFoodsModel::reload() {
   items_.clear();
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods_.database();
   if (!db) return;
   const auto foods = db->allFoods();
   for (std::size_t k = 0; k < foods->size(); ++k)
@@ -69,26 +79,19 @@ void MyFoodsModel::reload() {
 }
 
 FoodForm MyFoodsModel::formFor(FoodId id) {
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  readBytes_ = store ? store->snapshot() : std::string();
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  readBytes_ = foods_.snapshot();
+  const PersonalFoodDatabase* db = foods_.database();
   const std::optional<PersonalFood> food = db ? db->record(id) : std::nullopt;
   return food ? foodFormOf(*food) : FoodForm{};
 }
 
 namespace {
 
-// The food of `form` to be saved in `store`; none, with the reason in `s`, when a
-// field is wrong or there is no personal food file to save it in.
-std::optional<PersonalFood> foodToSave(const FoodForm& form, const PersonalFoodStore* store,
-                                       MyFoodsModel::SaveResult& s) {
+// The food of `form` to be saved; none, with the reason in `s`, when a field is wrong.
+std::optional<PersonalFood> foodToSave(const FoodForm& form, MyFoodsModel::SaveResult& s) {
   FormReading r = readFoodForm(form);
   if (!r.food) {
     s.message = r.error;
-    return std::nullopt;
-  }
-  if (!store) {
-    s.message = std::string(str(vsid::kNoPersonalDatabase));
     return std::nullopt;
   }
   return std::move(r.food);
@@ -98,10 +101,9 @@ std::optional<PersonalFood> foodToSave(const FoodForm& form, const PersonalFoodS
 
 MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
   SaveResult s;
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  const std::optional<PersonalFood> food = foodToSave(form, store, s);
+  const std::optional<PersonalFood> food = foodToSave(form, s);
   if (!food) return s;
-  const PersonalFoodStore::Written w = store->append(*food);
+  const PersonalFoodStore::Written w = foods_.append(*food);
   s.ok = w.ok;
   s.id = w.id;
   s.message = w.ok ? w.warning : w.error;
@@ -111,14 +113,15 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
 
 MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form) {
   SaveResult s;
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  const std::optional<PersonalFood> food = foodToSave(form, store, s);
+  const std::optional<PersonalFood> food = foodToSave(form, s);
   if (!food) return s;
-  const PersonalFoodStore::Written w = store->replace(id, *food, readBytes_);
+  const PersonalFoodStore::Written w = foods_.replace(id, *food, readBytes_);
   s.ok = w.ok;
   s.id = id;
   s.message = w.ok ? w.warning : w.error;
   if (w.stale) {
+    // The file changed on disk: every list of personal foods reads it again.
+    foods_.reload();
     s.reloaded = true;
     s.form = formFor(id);
   }

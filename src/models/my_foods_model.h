@@ -13,12 +13,14 @@
 // than the format holds.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_store.h"
 
 namespace px {
 
@@ -39,12 +41,19 @@ struct FormReading {
 };
 FormReading readFoodForm(const FoodForm& form);
 
-class MyFoodsModel {
+class MyFoodsModel : private PersonalFoodObserver {
  public:
-  MyFoodsModel();
+  // The personal foods of `foods`, listed again whenever they change.
+  explicit MyFoodsModel(PersonalFoodStore& foods);
+  ~MyFoodsModel();
+  MyFoodsModel(const MyFoodsModel&) = delete;
+  MyFoodsModel& operator=(const MyFoodsModel&) = delete;
 
   // Reads the personal food file again (after a write or a change on disk).
   void reload();
+  // Called after the list was read again because the personal foods changed
+  // (here or in another window).
+  std::function<void()> onItemsChanged;
   // "643;Carrots, raw [1 cup chopped]" for each line.
   const std::vector<std::string>& items() const { return items_; }
   FoodId idAt(int index) const { return static_cast<FoodId>(kBuiltInFoodCount + index); }
@@ -64,6 +73,8 @@ class MyFoodsModel {
   SaveResult saveEdit(FoodId id, const FoodForm& form);
 
  private:
+  void personalFoodsChanged() override;
+  PersonalFoodStore& foods_;
   std::vector<std::string> items_;
   std::string readBytes_;  // the file as formFor read it
 };

@@ -13,6 +13,7 @@ inline constexpr int kRowTipToday = 99311;        // %1 amount, %2 unit
 inline constexpr int kRowTipRequirement = 99312;  // %1 amount, %2 unit, %3 percent
 inline constexpr int kRowTipRange = 99313;        // %1 from, %2 to, %3 unit
 inline constexpr int kRowTipNoRequirement = 99314;
+inline constexpr int kRowTipRequirementOnly = 99325;  // %1 amount, %2 unit (no percentage)
 inline constexpr int kBarTip = 99315;             // %1 percent, %2 the class in words
 inline constexpr int kIntakeBelow = 99316;        // .. 99319, in IntakeClass order
 // The legend of the bar colours under the analysis tables.

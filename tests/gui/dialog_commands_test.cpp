@@ -54,9 +54,9 @@ class DialogCommandsTest : public QObject {
     InFolder trackerFiles(s.dir.path());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
     QVERIFY(frame.documents().empty());
     for (int command : {cmd::kWeightTracker, cmd::kDietTracker}) {
@@ -89,9 +89,9 @@ class DialogCommandsTest : public QObject {
     QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
     QVERIFY(frame.newDocument());
 
@@ -113,9 +113,9 @@ class DialogCommandsTest : public QObject {
     TempSettings s;
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
 
     QStringList opened;

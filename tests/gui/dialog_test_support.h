@@ -15,17 +15,20 @@
 #include "widgets/controls/model_dialog.h"
 #include "domain/base/messenger.h"
 #include "domain/files/settings_store.h"
+#include "models/workbench.h"
 #include "shell_fakes.h"
 
 namespace px::testing {
 
 using px::RecordingMessenger;
 
-// A settings file "palatix.ini" in a temporary folder of its own.
+// A settings file "palatix.ini" in a temporary folder of its own, in a workbench
+// whose personal food file is "userfood.txt" beside it.
 struct TempSettings {
   QTemporaryDir dir;
   std::string path = dir.filePath(QStringLiteral("palatix.ini")).toStdString();
-  SettingsStore store{path};
+  Workbench bench{path, dir.filePath(QStringLiteral("userfood.txt")).toStdString()};
+  SettingsStore& store = bench.settings();
 
   // The bytes of the file now; empty when it does not exist.
   QByteArray bytes() const {

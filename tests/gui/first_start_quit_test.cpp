@@ -44,7 +44,7 @@ class FirstStartQuitTest : public QObject {
         return dialog;
       });
     }
-    CMainFrame frame(ShellServices{&settings.store, &messenger, &dialogs, &paths});
+    CMainFrame frame(ShellServices{&settings.bench, &messenger, &dialogs, &paths});
     frame.resize(1000, 700);
     frame.show();
     QTimer::singleShot(0, [&] { frame.newDocument(); });

@@ -46,7 +46,7 @@ class FoodWindowsTest : public QObject {
     const std::string path = dir.filePath(QStringLiteral("userfood.txt")).toStdString();
     PersonalFoodStore store(path);
     RecordingMessenger m;
-    FoodLibraryDialog dlg(m);
+    FoodLibraryDialog dlg(store, m);
     dlg.resize(800, 560);
     QCOMPARE(dlg.objectName(), QStringLiteral("150"));
     QTest::keyClicks(dlg.searchField(), QStringLiteral("raw carrots"));
@@ -83,7 +83,7 @@ class FoodWindowsTest : public QObject {
     std::ofstream(path, std::ios::binary) << "\"Apple\",150,80\n";
     PersonalFoodStore store(path);
     RecordingMessenger m;
-    MyFoodsDialog dlg(m);
+    MyFoodsDialog dlg(store, m);
     QCOMPARE(dlg.objectName(), QStringLiteral("151"));
     QCOMPARE(dlg.list()->count(), 1);
     QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Apple"));
@@ -119,17 +119,40 @@ class FoodWindowsTest : public QObject {
     // Delete explains and, on Yes, opens the form to rename.
     dlg.list()->setCurrentRow(0);
     m.answersToGive.push_back(Answer::kYes);
+    QString shownEnergy;
     dlg.runForm = [&](FoodFormDialog& form) {
-      QCOMPARE(form.valueField(1)->text(), QStringLiteral("80"));
+      shownEnergy = form.valueField(1)->text();
       form.nameField()->setText(QStringLiteral("Red apple"));
       form.accept();
       return form.result();
     };
     dlg.deleteFood();
+    QCOMPARE(shownEnergy, QStringLiteral("80"));
     QVERIFY(m.texts().back().rfind("A food of your own cannot be deleted", 0) == 0);
     QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Red apple"));
     QVERIFY(readText(path).rfind("\"Red apple\",150,80,", 0) == 0);
     QCOMPARE(dlg.list()->count(), 2);
+  }
+
+  // An open My Foods window lists what the Food Library adds, at once: the first
+  // add makes the file, the second shows as a second line.
+  void myFoodsFollowsTheLibrary() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("userfood.txt")).toStdString();
+    PersonalFoodStore store(path);
+    RecordingMessenger m;
+    MyFoodsDialog myFoods(store, m);
+    FoodLibraryDialog library(store, m);
+    QCOMPARE(myFoods.list()->count(), 0);
+    QVERIFY(myFoods.findChild<QLabel*>(QStringLiteral("empty"))->isVisibleTo(&myFoods));
+    QTest::keyClicks(library.searchField(), QStringLiteral("raw carrots"));
+    auto* add = library.findChild<QPushButton*>(QStringLiteral("add"));
+    add->click();
+    QCOMPARE(myFoods.list()->count(), 1);
+    QVERIFY(!myFoods.findChild<QLabel*>(QStringLiteral("empty"))->isVisibleTo(&myFoods));
+    add->click();
+    QCOMPARE(myFoods.list()->count(), 2);
+    QCOMPARE(myFoods.list()->item(1)->text(), QStringLiteral("644  Carrots, raw [1 cup chopped]"));
   }
 
   void recipeSavesTheMealAsOneServing() {
@@ -140,7 +163,7 @@ class FoodWindowsTest : public QObject {
     CMeal meal;
     meal.add(0, 244);   // milk
     meal.add(335, 26);  // bread
-    RecipeDialog dlg(meal, 2, m);
+    RecipeDialog dlg(meal, 2, store, m);
     QCOMPARE(dlg.objectName(), QStringLiteral("152"));
     auto* serving = dlg.findChild<QLabel*>(QStringLiteral("serving"));
     QCOMPARE(serving->text(), QStringLiteral("One serving: 270 g, 216 Calories."));

@@ -30,6 +30,7 @@
 #include "widgets/shell/main_frame.h"
 #include "widgets/controls/qt_strings.h"
 #include "shell_fakes.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -66,7 +67,8 @@ class MainFrameTest : public QObject {
   QString file(const QString& name) const { return dir_->filePath(name); }
 
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   RecordingMessenger messenger_;
   ScriptedPaths paths_;
   std::unique_ptr<DialogRegistry> dialogs_;
@@ -78,11 +80,12 @@ void MainFrameTest::init() {
   QVERIFY(dir_->isValid());
   QDir::setCurrent(dir_->path());
   CZanDoc::resetTitleCounterForTesting();
-  settings_ = std::make_unique<SettingsStore>(file("palatix.ini").toStdString());
+  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
+  settings_ = &workbench_->settings();
   messenger_ = RecordingMessenger();
   paths_ = ScriptedPaths();
   dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
   frame_->resize(900, 650);
   frame_->show();
 }
@@ -90,7 +93,8 @@ void MainFrameTest::init() {
 void MainFrameTest::cleanup() {
   frame_.reset();
   dialogs_.reset();
-  settings_.reset();
+  settings_ = nullptr;
+  workbench_.reset();
   dir_.reset();
 }
 
@@ -367,7 +371,7 @@ void MainFrameTest::recentFilesKeepTheLastFour() {
 
   // A new frame reads the list back; choosing an entry opens it and moves it first.
   QVERIFY(frame_->closeAllDocuments());
-  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
   QCOMPARE(frame_->recentFiles().paths(), expected);
   frame_->runCommand(cmd::kRecentFile1 + 2);
   QCOMPARE(frame_->activeDocument()->title(), std::string("c.vx4"));

@@ -16,6 +16,7 @@
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/view_dialogs.h"
 #include "widgets/view/zan_view.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -27,18 +28,20 @@ class PrintCommandsTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dir_->path());
     printerFontOfRun().reset();
-    settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+    workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
+    settings_ = &workbench_->settings();
     storeReturningUser(*settings_);
     dialogs_ = std::make_unique<DialogRegistry>();
     registerPrintDialogs(*dialogs_, *settings_, messenger_);
-    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
     frame_->resize(1100, 760);
     frame_->show();
   }
   void cleanup() {
     frame_.reset();
     dialogs_.reset();
-    settings_.reset();
+    settings_ = nullptr;
+    workbench_.reset();
     dir_.reset();
   }
 
@@ -91,7 +94,8 @@ class PrintCommandsTest : public QObject {
   }
 
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   RecordingMessenger messenger_;
   ScriptedPaths paths_;
   std::unique_ptr<DialogRegistry> dialogs_;

@@ -87,9 +87,9 @@ class PyramidDialogTest : public QObject {
     QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
     RecordingMessenger m;
     DialogRegistry dialogs;
-    ProgramParts parts{s.store, m, dialogs};
+    ProgramParts parts{s.bench, m, dialogs};
     registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.store, &m, &dialogs, nullptr});
+    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
     frame.show();
     QVERIFY(frame.newDocument());
     CZanView* view = frame.activeView();

@@ -23,6 +23,7 @@
 #include "widgets/shell/manual_picture.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/zan_view.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -34,7 +35,8 @@ class ReadableViewTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dir_->path());
     CZanDoc::resetTitleCounterForTesting();
-    settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+    workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
+    settings_ = &workbench_->settings();
     if (QByteArray(QTest::currentTestFunction()) == "firstStartExplainsItsSteps") {
       makeFrame();
       return;
@@ -92,7 +94,8 @@ class ReadableViewTest : public QObject {
   void cleanup() {
     frame_.reset();
     dialogs_.reset();
-    settings_.reset();
+    settings_ = nullptr;
+    workbench_.reset();
     dir_.reset();
   }
 
@@ -222,14 +225,15 @@ class ReadableViewTest : public QObject {
   void makeFrame() {
     messenger_ = RecordingMessenger();
     dialogs_ = std::make_unique<DialogRegistry>();
-    frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
     frame_->resize(1100, 760);
     frame_->show();
   }
   static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
 
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   RecordingMessenger messenger_;
   ScriptedPaths paths_;
   std::unique_ptr<DialogRegistry> dialogs_;

@@ -24,6 +24,7 @@
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/view/zan_view.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -37,7 +38,8 @@ class SuggestFoodsTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   RecordingMessenger messenger_;
   ScriptedPaths paths_;
   std::unique_ptr<DialogRegistry> dialogs_;
@@ -48,7 +50,8 @@ void SuggestFoodsTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QDir::setCurrent(dir_->path());
-  settings_ = std::make_unique<SettingsStore>(dir_->filePath("palatix.ini").toStdString());
+  workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
+  settings_ = &workbench_->settings();
   // A profile, the ranges the intake preference dialog proposes for it, and a
   // weight, so no dialog is forced.
   QVERIFY(settings_->writeInt("Caloric Need", "Age", 40).ok());
@@ -64,7 +67,7 @@ void SuggestFoodsTest::init() {
   QVERIFY(settings_->writeInt("CalExp", "Current Weight", 180).ok());
   messenger_ = RecordingMessenger();
   dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
   frame_->resize(1100, 760);
   frame_->show();
 }
@@ -72,7 +75,8 @@ void SuggestFoodsTest::init() {
 void SuggestFoodsTest::cleanup() {
   frame_.reset();
   dialogs_.reset();
-  settings_.reset();
+  settings_ = nullptr;
+  workbench_.reset();
   dir_.reset();
 }
 

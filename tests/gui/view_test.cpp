@@ -36,6 +36,7 @@
 #include "widgets/view/view_dialogs.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -82,7 +83,8 @@ class ViewTest : public QObject {
   void chooseMeal(CZanView* view, int meal);
 
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
+  SettingsStore* settings_ = nullptr;
   RecordingMessenger messenger_;
   ScriptedPaths paths_;
   std::unique_ptr<DialogRegistry> dialogs_;
@@ -95,11 +97,12 @@ void ViewTest::init() {
   QDir::setCurrent(dir_->path());
   CZanDoc::resetTitleCounterForTesting();
   mealClipboard().removeAll();
-  settings_ = std::make_unique<SettingsStore>(file("palatix.ini").toStdString());
+  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
+  settings_ = &workbench_->settings();
   messenger_ = RecordingMessenger();
   paths_ = ScriptedPaths();
   dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
   frame_->resize(1100, 760);
   frame_->show();
 }
@@ -107,7 +110,8 @@ void ViewTest::init() {
 void ViewTest::cleanup() {
   frame_.reset();
   dialogs_.reset();
-  settings_.reset();
+  settings_ = nullptr;
+  workbench_.reset();
   dir_.reset();
   mealClipboard().removeAll();
 }

@@ -257,7 +257,12 @@ TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
             "Magnesium (mg)\nToday: 277 mg\nRequirement: 350 mg, reached 79%\nPreferred range: 280 to 420 mg");
   EXPECT_EQ(requirementBarTip(21, in), "79%: below the preferred range");
   EXPECT_EQ(nutrientRowTip(0, in), "Weight (g)\nToday: 2266 g");
-  EXPECT_EQ(nutrientRowTip(27, in), "Alcohol (g)\nToday: 0 g\nNo requirement");
+  // Alcohol's requirement element is 1 only to keep its percentage defined: the tip
+  // shows the 0 g of the caloric need dialog, and no percentage.
+  EXPECT_EQ(nutrientRowTip(27, in), "Alcohol (g)\nToday: 0 g\nRequirement: 0 g");
+  in.requirements[27] = 1;
+  EXPECT_EQ(nutrientRowTip(27, in), "Alcohol (g)\nToday: 0 g\nRequirement: 0 g");
+  EXPECT_EQ(requirementBarTip(27, in), "0%: in the preferred range");
 
   const std::pair<int, const char*> classes[] = {{300, "in the preferred range"},
                                                  {500, "above the preferred range"},

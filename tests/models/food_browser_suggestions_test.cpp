@@ -26,7 +26,7 @@ SuggestionDay shortOfVitaminC() {
 TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheListIsFilledOtherwise) {
   NoPersonalFoods none;
   MessageRecorder messages;
-  FoodBrowser browser(&messages);
+  FoodBrowser browser(none.store(), &messages);
   const SuggestionDay day = shortOfVitaminC();
   browser.listSuggestions(day);
 
@@ -64,7 +64,7 @@ TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheList
 
 TEST(FoodBrowserSuggestions, StatusTextNamesTheThreeLargestGapsAndCountsTheRest) {
   NoPersonalFoods none;
-  FoodBrowser browser(nullptr);
+  FoodBrowser browser(none.store(), nullptr);
   const IntakeRanges r = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   browser.listSuggestions({ExactNutrients(), r.from, r.to});  // an empty day: many gaps each
   const SuggestionList ranked =
@@ -86,7 +86,7 @@ TEST(FoodBrowserSuggestions, StatusTextNamesTheThreeLargestGapsAndCountsTheRest)
 TEST(FoodBrowserSuggestions, AnEmptyListSaysWhy) {
   NoPersonalFoods none;
   MessageRecorder messages;
-  FoodBrowser browser(&messages);
+  FoodBrowser browser(none.store(), &messages);
   SuggestionDay day = shortOfVitaminC();
   day.totals[kEnergy] = ExactAmount::fromWhole(day.preferredTo[kEnergy]);
   browser.listSuggestions(day);

@@ -7,6 +7,9 @@
 
 #include "domain/day/day.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "domain/core/scratch_folder.h"
+#include "models/food_library_model.h"
+#include "models/my_foods_model.h"
 #include "resources/string_table.h"
 #include "view_fixtures.h"
 
@@ -58,7 +61,8 @@ TEST(FoodBrowserItems, IdentifierAndDisplayText) {
 TEST(FoodBrowserGroups, NormalAndReverseOrder) {
   MessageRecorder messages;
   CountingObserver observer;
-  FoodBrowser b(&messages, &observer);
+  NoPersonalFoods none;
+  FoodBrowser b(none.store(), &messages, &observer);
   b.fillFromGroup();
   EXPECT_EQ(b.groupSelectorNames().front(), "Milk, Yogurt, Cream, Milk Drink");
   ASSERT_EQ(b.items().size(), 19u);
@@ -93,7 +97,8 @@ TEST(FoodBrowserGroups, NormalAndReverseOrder) {
 
 TEST(FoodBrowserModes, SearchModePromptsAndGroupModeRefills) {
   CountingObserver observer;
-  FoodBrowser b(nullptr, &observer);
+  NoPersonalFoods none;
+  FoodBrowser b(none.store(), nullptr, &observer);
   b.chooseGroup(3);
   b.enterSearchMode();
   EXPECT_EQ(b.mode(), BrowserMode::kSearch);
@@ -108,7 +113,7 @@ TEST(FoodBrowserModes, SearchModePromptsAndGroupModeRefills) {
 TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
   PersonalFoods personal("\"Oat milk\",250,110\n\"Rye bread\",30,70\n\"Goat MILK yogurt\",150,90\n");
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  FoodBrowser b(personal.store(), &messages);
   b.globalSearch("MiLk");
 
   std::vector<FoodId> expected;
@@ -145,14 +150,14 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
   };
   for (const auto& c : cases) {
     MessageRecorder messages;
-    FoodBrowser b(&messages);
+    FoodBrowser b(personal.store(), &messages);
     b.globalSearch(c.text);
     EXPECT_EQ(idsOf(b), c.ids) << c.text;
     EXPECT_TRUE(messages.texts.empty()) << c.text;
   }
   // Only a search that matches nothing says so.
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  FoodBrowser b(personal.store(), &messages);
   b.globalSearch("carrots spaghetti");
   EXPECT_TRUE(b.items().empty());
   EXPECT_EQ(messages.texts, std::vector<std::string>{"No entry found!"});
@@ -165,7 +170,7 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
 TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
   NoPersonalFoods none;
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  FoodBrowser b(none.store(), &messages);
   b.globalSearch("medium");
   EXPECT_TRUE(b.items().empty());
   EXPECT_EQ(b.selected(), -1);
@@ -199,7 +204,8 @@ TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
 TEST(FoodBrowserSearch, EmptyOrBareNegationChangesNothing) {
   MessageRecorder messages;
   CountingObserver observer;
-  FoodBrowser b(&messages, &observer);
+  NoPersonalFoods none;
+  FoodBrowser b(none.store(), &messages, &observer);
   b.chooseGroup(4);
   const auto before = b.items();
   const int lists = observer.lists;
@@ -215,7 +221,7 @@ TEST(FoodBrowserSearch, EmptyOrBareNegationChangesNothing) {
 TEST(FoodBrowserSearch, RefusedItemStopsTheSearchAndSkipsPersonalFoods) {
   PersonalFoods personal("\"Oat milk\",250,110\n");
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  FoodBrowser b(personal.store(), &messages);
   b.setItemLimit(3);
   b.globalSearch("milk");
   EXPECT_EQ(idsOf(b), (std::vector<FoodId>{0, 1, 2}));
@@ -226,7 +232,7 @@ TEST(FoodBrowserPersonal, ListsEveryLineOrSaysThereIsNone) {
   {
     NoPersonalFoods none;
     MessageRecorder messages;
-    FoodBrowser b(&messages);
+    FoodBrowser b(none.store(), &messages);
     b.chooseGroup(0);
     b.listPersonalFoods();
     EXPECT_EQ(messages.texts, std::vector<std::string>{"You don't have a personal food database!"});
@@ -234,7 +240,7 @@ TEST(FoodBrowserPersonal, ListsEveryLineOrSaysThereIsNone) {
   }
   PersonalFoods personal("\"Oat milk\",250,110\n\n\"Rye bread\",30,70");
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  FoodBrowser b(personal.store(), &messages);
   b.chooseGroup(0);
   b.sortBy(kEnergy);
   ASSERT_TRUE(b.sorted());
@@ -247,7 +253,7 @@ TEST(FoodBrowserPersonal, ListsEveryLineOrSaysThereIsNone) {
 
 TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
   PersonalFoods personal("\"Oat milk\",250,110\n");
-  FoodBrowser b(nullptr);
+  FoodBrowser b(personal.store(), nullptr);
   b.globalSearch("milk");
   const std::size_t n = b.items().size();
 
@@ -284,7 +290,8 @@ TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
 }
 
 TEST(FoodBrowserSort, SingleItemIsNotSortedAndGroupClearsTheSortedState) {
-  FoodBrowser b(nullptr);
+  NoPersonalFoods none;
+  FoodBrowser b(none.store(), nullptr);
   b.chooseGroup(29);
   b.localSearch("wine, table");
   ASSERT_EQ(b.items().size(), 1u);
@@ -314,7 +321,8 @@ TEST(FoodBrowserSort, SingleItemIsNotSortedAndGroupClearsTheSortedState) {
 
 TEST(FoodBrowserFind, VisitsEqualWinnersInTurnAndReportsAnEmptyDay) {
   MessageRecorder messages;
-  FoodBrowser b(&messages);
+  NoPersonalFoods none;
+  FoodBrowser b(none.store(), &messages);
   CDay day;
   EXPECT_FALSE(b.findInDay(day, kEnergy).has_value());
   EXPECT_EQ(messages.texts, std::vector<std::string>{"There is no food in this file!"});
@@ -350,6 +358,44 @@ TEST(FoodBrowserFind, VisitsEqualWinnersInTurnAndReportsAnEmptyDay) {
   b.openFindMenu(FindMode::kLowest);
   EXPECT_EQ(b.findInDay(day, kAlcohol)->meal, 2);
   EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+// Every list of personal foods follows the store: a food added in the Food Library
+// (here the second, after the list was made) shows at once in a browser listing
+// My Foods and in the My Foods list; a browser listing something else keeps it.
+TEST(FoodBrowserPersonal, AFoodAddedElsewhereShowsAtOnceWhileMyFoodsAreListed) {
+  testing::ScratchFolder dir;
+  PersonalFoodStore store(dir.file("userfood.txt"));  // no file yet
+  FoodLibraryModel library(store);
+  MyFoodsModel myFoods(store);
+  MessageRecorder messages;
+  CountingObserver observer;
+  FoodBrowser listing(store, &messages, &observer);
+  FoodBrowser group(store, nullptr);
+  group.fillFromGroup();
+  const std::vector<std::string> groupItems = group.items();
+
+  library.setQuery("carrots raw");
+  ASSERT_TRUE(library.addToMyFoods(0, "").ok);
+  listing.listPersonalFoods();
+  ASSERT_EQ(listing.items(), std::vector<std::string>{"643;Carrots, raw [1 cup chopped]"});
+  EXPECT_TRUE(listing.showsPersonalFoods());
+  const int lists = observer.lists;
+
+  ASSERT_TRUE(library.addToMyFoods(9, "250").ok);
+  EXPECT_EQ(listing.items(), (std::vector<std::string>{"643;Carrots, raw [1 cup chopped]", "644;Carrots, raw [250 g]"}));
+  EXPECT_EQ(listing.selected(), 0);
+  EXPECT_GT(observer.lists, lists);
+  EXPECT_EQ(myFoods.items().size(), 2u);
+  EXPECT_EQ(group.items(), groupItems);
+  EXPECT_TRUE(messages.texts.empty());
+
+  // Another list made since (a group) is no longer the personal foods: it stays.
+  listing.fillFromGroup();
+  EXPECT_FALSE(listing.showsPersonalFoods());
+  ASSERT_TRUE(library.addToMyFoods(1, "").ok);
+  EXPECT_EQ(listing.items(), groupItems);
+  EXPECT_EQ(myFoods.items().size(), 3u);
 }
 
 }  // namespace

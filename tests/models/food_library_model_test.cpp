@@ -21,7 +21,8 @@ using testing::ScratchFolder;
 using testing::readText;
 
 TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
-  FoodLibraryModel m;
+  PersonalFoodStore none("");
+  FoodLibraryModel m(none);
   EXPECT_EQ(m.foods().size(), FoodLibraryModel::kShownFoods);
   EXPECT_EQ(m.countText(), "300 of 8,463 foods shown");
   m.setQuery("carrots raw");
@@ -39,7 +40,8 @@ TEST(FoodLibraryModel, ListsTheBestFoodsAndSaysHowMany) {
 }
 
 TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
-  FoodLibraryModel m;
+  PersonalFoodStore none("");
+  FoodLibraryModel m(none);
   m.setQuery("carrots raw");
   ASSERT_EQ(m.selectedFood()->ndb, 11124u);
   const auto headings = m.amountHeadings();
@@ -60,7 +62,7 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   ScratchFolder dir;
   const std::string path = dir.file("userfood.txt");
   PersonalFoodStore store(path);
-  FoodLibraryModel m;
+  FoodLibraryModel m(store);
   m.setQuery("carrots raw");
   auto r = m.addToMyFoods(0, "");
   ASSERT_TRUE(r.ok) << r.message;

@@ -128,7 +128,8 @@ TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
 }
 
 TEST(MyFoodsModel, WithoutAPersonalFoodFileSavingSaysSo) {
-  MyFoodsModel m;
+  PersonalFoodStore none("");
+  MyFoodsModel m(none);
   for (const auto& r : {m.saveNew(soupForm()), m.saveEdit(643, soupForm())}) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "You don't have a personal food database!");
@@ -143,7 +144,7 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   const std::string third = "\"" + std::string(220, 'a') + "\",100,5,6";
   std::ofstream(path, std::ios::binary) << first << "\r\n" << third;
   PersonalFoodStore store(path);
-  MyFoodsModel m;
+  MyFoodsModel m(store);
   ASSERT_EQ(m.items().size(), 3u);
   EXPECT_EQ(m.items()[2], "645;" + std::string(220, 'a'));
 
@@ -177,7 +178,7 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   const std::string path = dir.file("userfood.txt");
   std::ofstream(path, std::ios::binary) << "\"Apple\",150,80\n";
   PersonalFoodStore store(path);
-  MyFoodsModel m;
+  MyFoodsModel m(store);
   FoodForm f = m.formFor(643);
   // Another program changes the apple meanwhile.
   std::ofstream(path, std::ios::binary) << "\"Green apple\",150,75\n";

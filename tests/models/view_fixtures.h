@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers for the main view's models: a messenger that records what it was
-// asked to show, and a personal food file installed for the length of a test.
+// asked to show, and a personal food file (or none) with its store for the length
+// of a test.
 
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "domain/foods/food.h"
 #include "domain/base/messenger.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px::testing {
@@ -24,33 +26,39 @@ class MessageRecorder : public Messenger {
   std::vector<std::string> texts;
 };
 
-// Writes `content` as the personal food file and makes it the database in use;
-// the previous database is put back afterwards.
+// Writes `content` as the personal food file, with a store over it; the previous
+// database is put back afterwards.
 class PersonalFoods {
  public:
   explicit PersonalFoods(std::string_view content) : previous_(personalFoodDatabase()) {
-    const std::string path = folder_.file("userfood.txt");
-    std::ofstream(path, std::ios::binary) << content;
-    db_ = PersonalFoodDatabase::open(path);
-    setPersonalFoodDatabase(db_.get());
+    path_ = folder_.file("userfood.txt");
+    std::ofstream(path_, std::ios::binary) << content;
+    store_ = std::make_unique<PersonalFoodStore>(path_);
   }
   ~PersonalFoods() { setPersonalFoodDatabase(previous_); }
   PersonalFoods(const PersonalFoods&) = delete;
   PersonalFoods& operator=(const PersonalFoods&) = delete;
 
+  PersonalFoodStore& store() { return *store_; }
+  const std::string& path() const { return path_; }
+
  private:
   ScratchFolder folder_;
-  std::unique_ptr<PersonalFoodDatabase> db_;
+  std::string path_;
+  std::unique_ptr<PersonalFoodStore> store_;
   const PersonalFoodDatabase* previous_;
 };
 
-// No personal database for the length of a test.
+// No personal food file for the length of a test.
 class NoPersonalFoods {
  public:
   NoPersonalFoods() : previous_(personalFoodDatabase()) { setPersonalFoodDatabase(nullptr); }
   ~NoPersonalFoods() { setPersonalFoodDatabase(previous_); }
 
+  PersonalFoodStore& store() { return store_; }
+
  private:
+  PersonalFoodStore store_{""};
   const PersonalFoodDatabase* previous_;
 };
 

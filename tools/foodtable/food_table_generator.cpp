@@ -7,24 +7,10 @@
 #include <optional>
 #include <sstream>
 
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 
 namespace px::foodgen {
-
-const std::array<GroupSpan, kGroupCount> kFoodGroups = {{
-    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
-    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
-    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
-    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
-}};
-
-int groupOfFood(int id) {
-  for (int g = 0; g < kGroupCount; ++g) {
-    const GroupSpan& s = kFoodGroups[static_cast<std::size_t>(g)];
-    if (id >= s.first && id < s.first + s.count) return g;
-  }
-  return -1;
-}
 
 namespace {
 
@@ -254,7 +240,7 @@ Outcome parseRow(const std::string& line, int lineNo, CsvRow& row) {
   if (!id || *id >= kFoodCount) return failure(at + ": id '" + f[0] + "' is not an identifier 0..642");
   row.id = static_cast<int>(*id);
   auto group = parseWhole(f[1]);
-  if (!group || *group >= kGroupCount) return failure(where(row) + ": group '" + f[1] + "' is not 0..29");
+  if (!group || *group >= kFoodGroupCount) return failure(where(row) + ": group '" + f[1] + "' is not 0..29");
   row.group = static_cast<int>(*group);
   row.name = f[2];
   if (row.name.empty()) return failure(where(row) + ": no name");
@@ -637,9 +623,9 @@ Outcome generateFoodTableSource(std::string_view csv, const UsdaData& usda, std:
     if (seen)
       return failure(where(row) + ": id " + std::to_string(row.id) + " already given on line " + std::to_string(seen));
     seen = lineNo;
-    const int group = groupOfFood(row.id);
+    const int group = foodGroupOf(row.id);
     if (row.group != group) {
-      const GroupSpan& given = kFoodGroups[static_cast<std::size_t>(row.group)];
+      const FoodGroupRange given = foodGroupRange(row.group);
       return failure(where(row) + ": id " + std::to_string(row.id) + " lies outside group " +
                      std::to_string(row.group) + " (" + std::to_string(given.first) + ".." +
                      std::to_string(given.first + given.count - 1) + "); it belongs to group " + std::to_string(group));

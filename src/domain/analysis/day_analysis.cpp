@@ -78,16 +78,18 @@ std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const Nutrien
   return clamp64(steps(dayTotals, nutrient) * 100 / (requirement * ExactAmount::kScale));
 }
 
-IntakeClass intakeClass(const ExactNutrients& dayTotals, const NutrientVector& preferredFrom,
-                        const NutrientVector& preferredTo, int nutrient) {
-  const Wide amount = steps(dayTotals, nutrient);
-  const Wide from = preferredFrom[nutrient];
-  const Wide to = preferredTo[nutrient];
-  const Wide scale = ExactAmount::kScale;
+IntakeClass intakeClassOf(IntakeAmount amount, IntakeAmount from, IntakeAmount to, IntakeAmount scale) {
+  if (from == 0 && to == 0 && amount == 0) return IntakeClass::Preferred;
   if (amount < from * scale) return IntakeClass::Below;
   if (amount < to * scale) return IntakeClass::Preferred;
-  const Wide farFrom = to + (to - from) / 2;
+  const IntakeAmount farFrom = to + (to - from) / 2;
   return amount < farFrom * scale ? IntakeClass::Above : IntakeClass::FarAbove;
+}
+
+IntakeClass intakeClass(const ExactNutrients& dayTotals, const NutrientVector& preferredFrom,
+                        const NutrientVector& preferredTo, int nutrient) {
+  return intakeClassOf(steps(dayTotals, nutrient), preferredFrom[nutrient], preferredTo[nutrient],
+                       ExactAmount::kScale);
 }
 
 bool fatWarning(const ExactNutrients& v, std::uint16_t level) { return fatPercent(v) >= level; }

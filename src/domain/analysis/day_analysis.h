@@ -40,8 +40,14 @@ ExactAmount caloriesFromProtein(const ExactNutrients& v);
 std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const NutrientVector& requirements,
                                   int nutrient);
 
-// The class of dayTotals[i] against [from[i], to[i]); FarAbove from
-// to + (to − from) / 2 on.
+// The class of `amount` against [from, to), the bounds counting `scale` steps of the
+// amount each (a day in exact steps; a sum of days against the bounds times the
+// days): FarAbove from to + (to − from) / 2 on. A range of 0 to 0 (nothing wanted)
+// holds a total of 0: nothing taken is what was preferred.
+__extension__ typedef __int128 IntakeAmount;
+IntakeClass intakeClassOf(IntakeAmount amount, IntakeAmount from, IntakeAmount to, IntakeAmount scale);
+
+// The class of dayTotals[i] against [from[i], to[i]) (intakeClassOf).
 IntakeClass intakeClass(const ExactNutrients& dayTotals, const NutrientVector& preferredFrom,
                         const NutrientVector& preferredTo, int nutrient);
 

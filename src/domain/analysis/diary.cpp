@@ -104,14 +104,8 @@ std::int32_t DiaryAverage::percentOfRequirement(const NutrientVector& requiremen
 IntakeClass DiaryAverage::intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo,
                                       int nutrient) const {
   // The average compared with a bound b is the sum compared with b × count.
-  const Sum sum = sum_[static_cast<std::size_t>(nutrient)];
   const Sum n = static_cast<Sum>(std::max(count_, 1)) * ExactAmount::kScale;
-  const Sum from = preferredFrom[nutrient];
-  const Sum to = preferredTo[nutrient];
-  if (sum < from * n) return IntakeClass::Below;
-  if (sum < to * n) return IntakeClass::Preferred;
-  const Sum farFrom = to + (to - from) / 2;
-  return sum < farFrom * n ? IntakeClass::Above : IntakeClass::FarAbove;
+  return intakeClassOf(sum_[static_cast<std::size_t>(nutrient)], preferredFrom[nutrient], preferredTo[nutrient], n);
 }
 
 std::string hundredthsText(std::int64_t hundredths) {

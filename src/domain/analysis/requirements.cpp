@@ -159,4 +159,8 @@ PersonProfile CaloricNeedDialogProfile(const SettingsStore& settings) {
   return p;
 }
 
+std::int32_t shownRequirement(const NutrientVector& requirements, int nutrient) {
+  return nutrient == kAlcohol ? 0 : requirements[nutrient];
+}
+
 }  // namespace px

@@ -82,6 +82,10 @@ inline NutrientVector ComputeRequirements(const PersonProfile& p) {
   return ComputeRequirements(p.age, p.idealWeight, p.activity, p.condition);
 }
 
+// Requirement `nutrient` as the windows, the diary and the report show it. Alcohol has
+// none: its element is 1 only so that its percentage stays defined, and it shows 0.
+std::int32_t shownRequirement(const NutrientVector& requirements, int nutrient);
+
 // The profile stored in section "Caloric Need" ("Age", "Ideal Weight", "Activity"
 // and "Sex", each read as it stands with default 0), or nothing while "Age" or
 // "Ideal Weight" reads 0 (no profile confirmed yet).

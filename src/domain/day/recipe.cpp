@@ -46,11 +46,11 @@ RecipeResult recipeFood(const CMeal& meal, const RecipeRequest& request) {
     r.error = str(library_sid::kNameEmpty);
     return r;
   }
-  if (request.servings < 1 || request.servings > kPersonalFoodLargestNumber) {
+  if (!recipeServingsAllowed(request.servings)) {
     r.error = str(library_sid::kServingsOutOfRange);
     return r;
   }
-  if (request.cookedGrams && *request.cookedGrams < 1) {
+  if (request.cookedGrams && !recipeCookedGramsAllowed(*request.cookedGrams)) {
     r.error = str(library_sid::kCookedGramsOutOfRange);
     return r;
   }

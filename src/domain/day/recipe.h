@@ -18,6 +18,15 @@
 
 namespace px {
 
+// What a recipe's typed numbers may be, in the window and on the command line alike:
+// servings 1..32,767 and a cooked weight of 1..2,147,483,647 g. (A dish heavier than
+// 32,767 servings of 32,767 g makes a serving too heavy, which recipeFood refuses
+// with the serving's weight.)
+inline constexpr long long kRecipeMostServings = 32767;
+inline constexpr long long kRecipeMostCookedGrams = 2147483647;
+constexpr bool recipeServingsAllowed(long long servings) { return servings >= 1 && servings <= kRecipeMostServings; }
+constexpr bool recipeCookedGramsAllowed(long long grams) { return grams >= 1 && grams <= kRecipeMostCookedGrams; }
+
 struct RecipeRequest {
   std::string name;                   // the food's name, without the portion
   std::string portion = "1 serving";  // shown in brackets after the name
@@ -35,8 +44,8 @@ struct RecipeResult {
 // 0 the meal's grams, 1..27 in the catalogue's long units (Calories, g, mg, mcg).
 std::array<std::int64_t, 28> mealTotalsPerServing(const CMeal& meal, int servings);
 
-// The personal food of a meal. Refuses an empty meal, servings outside 1..32,767, a
-// cooked weight under 1 g, a serving under half a gram or over 32,767 g, a value
+// The personal food of a meal. Refuses an empty meal, servings or a cooked weight
+// not allowed (above), a serving under half a gram or over 32,767 g, a value
 // per serving over 32,767, and a name the line format cannot hold.
 RecipeResult recipeFood(const CMeal& meal, const RecipeRequest& request);
 

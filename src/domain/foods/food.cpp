@@ -33,6 +33,13 @@ std::optional<PersonalFood> personalRecord(FoodId id) {
 }  // namespace
 
 FoodGroupRange foodGroupRange(int group) { return kGroups[group]; }
+
+int foodGroupOf(int id) {
+  if (id < 0 || id >= kBuiltInFoodCount) return -1;
+  int g = 0;
+  while (g + 1 < kFoodGroupCount && kGroups[g + 1].first <= id) ++g;
+  return g;
+}
 std::string_view foodGroupName(int group) { return str(kGroupNameBase + group); }
 
 bool isBuiltInFood(FoodId id) { return id < kBuiltInFoodCount; }

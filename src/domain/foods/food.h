@@ -30,7 +30,12 @@ struct FoodGroupRange {
   int count;
 };
 
+// The 30 groups of the built-in foods as runs of identifiers: group k holds
+// first..first+count-1. This is the one table of them (the program, its command line
+// and the food table generator read it).
 FoodGroupRange foodGroupRange(int group);  // group 0..29
+// The group a built-in food belongs to; -1 for any other identifier.
+int foodGroupOf(int id);
 std::string_view foodGroupName(int group); // string 706 + group
 
 bool isBuiltInFood(FoodId id);

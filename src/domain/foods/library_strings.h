@@ -25,6 +25,7 @@ inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
 inline constexpr int kMeasuresNotKept = 99719;          // %1 = the measures file, %2 = why
 inline constexpr int kMeasuresFileForeign = 99736;      // the measures file is not one of the program's
+inline constexpr int kNoPersonalFile = 20056;           // no personal food file to write
 // The Food Library window.
 inline constexpr int kLibraryCaption = 99720;
 inline constexpr int kSearchLabel = 99721;

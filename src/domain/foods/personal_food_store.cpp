@@ -1,5 +1,7 @@
 #include "domain/foods/personal_food_store.h"
 
+#include <algorithm>
+
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_messages.h"
 #include "domain/foods/library_strings.h"
@@ -10,8 +12,6 @@
 namespace px {
 
 namespace {
-
-PersonalFoodStore* gStore = nullptr;
 
 // Where each line of `text` starts and how long it is without its line break,
 // by the database's rule: a last line without a line feed counts, an end right
@@ -60,19 +60,43 @@ std::string personalFoodLineFaultText(const PersonalFood& food) {
 }
 
 PersonalFoodStore::PersonalFoodStore(std::string path) : path_(std::move(path)) {
-  db_ = PersonalFoodDatabase::open(path_);
-  setPersonalFoodDatabase(db_.get());
-  gStore = this;
+  if (hasFile()) {
+    db_ = PersonalFoodDatabase::open(path_);
+    setPersonalFoodDatabase(db_.get());
+  }
 }
 
 PersonalFoodStore::~PersonalFoodStore() {
-  if (gStore == this) gStore = nullptr;
-  if (personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
+  if (db_ && personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
 }
 
-PersonalFoodStore* PersonalFoodStore::current() { return gStore; }
+void PersonalFoodStore::addObserver(PersonalFoodObserver& observer) { observers_.push_back(&observer); }
+
+void PersonalFoodStore::removeObserver(PersonalFoodObserver& observer) {
+  std::erase(observers_, &observer);
+}
+
+void PersonalFoodStore::tellObservers() {
+  // An observer may remove itself (or another) while being told.
+  const std::vector<PersonalFoodObserver*> told = observers_;
+  for (PersonalFoodObserver* o : told) {
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) o->personalFoodsChanged();
+  }
+}
+
+void PersonalFoodStore::reload() {
+  if (!hasFile()) return;
+  if (db_) {
+    db_->recount();
+  } else {
+    db_ = PersonalFoodDatabase::open(path_);
+    setPersonalFoodDatabase(db_.get());
+  }
+  tellObservers();
+}
 
 std::string PersonalFoodStore::snapshot() const {
+  if (!hasFile()) return {};
   Bytes bytes;
   if (!readWholeFile(path_, bytes).ok()) return {};
   return std::string(bytes.begin(), bytes.end());
@@ -83,6 +107,10 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
+  if (!hasFile()) {
+    w.error = str(library_sid::kNoPersonalFile);
+    return w;
+  }
   Bytes bytes;
   const FileStatus read = readWholeFile(path_, bytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
@@ -122,6 +150,10 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
+  if (!hasFile()) {
+    w.error = str(library_sid::kNoPersonalFile);
+    return w;
+  }
   std::string content = snapshot();
   if (content != expected) {
     w.stale = true;
@@ -161,6 +193,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   w.ok = true;
   w.id = id;
   w.line = std::move(line);
+  tellObservers();
   return w;
 }
 

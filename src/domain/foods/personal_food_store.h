@@ -11,12 +11,16 @@
 //   line, so the identifiers saved days hold keep naming the same foods.
 // - Replacing rewrites the bytes of that one line (its line break kept) and no
 //   other, and only when the file still holds the bytes the caller read.
-// - After a write the database in use counts the new line at once (it is opened
-//   when the write created the file), so the new food is usable everywhere.
+// - After a write the database counts the new line at once (it is opened when
+//   the write created the file), and every observer is told, so that each list
+//   of personal foods shows the new food at once.
+// - A store made without a path has no personal food file: it holds no foods
+//   and refuses every write with one message that says so.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "domain/foods/food.h"
 #include "domain/files/file_status.h"
@@ -24,20 +28,34 @@
 
 namespace px {
 
+// Told after the personal foods changed: a food added or rewritten, or the file
+// read again.
+class PersonalFoodObserver {
+ public:
+  virtual void personalFoodsChanged() = 0;
+
+ protected:
+  ~PersonalFoodObserver() = default;
+};
+
 class PersonalFoodStore {
  public:
   // Opens the database of the file at `path` when there is one and makes it the
-  // database in use (and this the store in use); both are cleared on destruction.
+  // database in use, cleared on destruction. An empty path: no personal food file.
   explicit PersonalFoodStore(std::string path);
   ~PersonalFoodStore();
   PersonalFoodStore(const PersonalFoodStore&) = delete;
   PersonalFoodStore& operator=(const PersonalFoodStore&) = delete;
 
-  // The store in use; null when none was made.
-  static PersonalFoodStore* current();
-
   const std::string& path() const { return path_; }
+  bool hasFile() const { return !path_.empty(); }
   const PersonalFoodDatabase* database() const { return db_.get(); }
+
+  // Observers are told of every change until they are removed; not owned.
+  void addObserver(PersonalFoodObserver& observer);
+  void removeObserver(PersonalFoodObserver& observer);
+  // Counts the file's lines again (the file changed on disk) and tells the observers.
+  void reload();
 
   struct Written {
     bool ok = false;
@@ -53,11 +71,11 @@ class PersonalFoodStore {
   // left.
   // The food's household measures, when it has any, go into "userfood.measures"
   // for the line written.
-  Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
+  [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
   // Rewrites the line of personal food `id` as the line of `food`, when the file
-  // still reads `expected` (what snapshot() gave when the food was read).
-  // The measures kept for the old line stay with the food.
-  Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
+  // still reads `expected` (what snapshot() gave when the food was read). The
+  // measures kept for the old line stay with the food.
+  [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
 
@@ -65,8 +83,10 @@ class PersonalFoodStore {
   Written write(const std::string& content, FoodId id, std::string line);
   std::string measuresPath() const;
   std::string measuresWarning(FileError error) const;
+  void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;
+  std::vector<PersonalFoodObserver*> observers_;
 };
 
 // The message for a food that cannot be written as a line; empty when it can.

@@ -237,9 +237,19 @@ struct QuantityReading {
 
 QuantityReading quantityOf(std::string_view typed, FoodId food, const std::vector<TypedPortion>& portions) {
   const double serving = servingWeight(food);
+  // "x1.5", "×1 1/2", "*2": servings, the number after the sign read as any other.
+  static const std::string kTimes = "\xC3\x97";
+  std::string_view t = trimmed(typed);
+  bool timesSign = false;
+  for (std::string_view x : {std::string_view("x"), std::string_view("X"), std::string_view("*"), std::string_view(kTimes)}) {
+    if (t.size() > x.size() && t.substr(0, x.size()) == x) {
+      t = trimmed(t.substr(x.size()));
+      timesSign = true;
+      break;
+    }
+  }
   // A whole number and a fraction apart, "1 1/2 cups", are one and a half; with
   // the blanks gone they would read as 11/2.
-  std::string_view t = trimmed(typed);
   std::optional<double> mixedWhole;
   {
     const std::size_t whole = digitsAt(t, 0);
@@ -258,17 +268,10 @@ QuantityReading quantityOf(std::string_view typed, FoodId food, const std::vecto
   const std::string s = lower(withoutBlanks(t));
   if (s.empty()) return {};
 
-  // "x1.5", "×1.5", "1.5x": servings.
-  static const std::string kTimes = "\xC3\x97";
-  for (const std::string& x : {std::string("x"), std::string("*"), kTimes}) {
-    if (!mixedWhole && s.size() > x.size() && s.compare(0, x.size(), x) == 0) {
-      const auto n = leadingNumber(std::string_view(s).substr(x.size()));
-      if (n && n->second == s.size() - x.size()) return {Quantity{n->first, serving}};
-    }
-  }
   const auto n = leadingNumber(s);
   if (!n) return {};
   const double value = n->first + mixedWhole.value_or(0.0);
+  if (timesSign) return n->second == s.size() ? QuantityReading{Quantity{value, serving}} : QuantityReading{};
   std::string unit = s.substr(n->second);
   if (!unit.empty() && unit.back() == '.') unit.pop_back();  // "oz.", "u."
 

@@ -1,5 +1,6 @@
 #include "domain/foods/word_search.h"
 
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -54,7 +55,15 @@ bool betterMatch(const WordMatch& a, const WordMatch& b) {
          std::make_tuple(-b.matched, b.partial, b.positionSum, b.wordCount);
 }
 
-WordQuery::WordQuery(std::string_view text) { appendSearchWords(text, words_); }
+WordQuery::WordQuery(std::string_view text) {
+  std::vector<std::string> typed;
+  appendSearchWords(text, typed);
+  for (std::string& word : typed) {
+    if (std::find(words_.begin(), words_.end(), word) != words_.end()) continue;
+    words_.push_back(std::move(word));
+    if (size() == kMostWords) break;
+  }
+}
 
 WordMatch WordQuery::match(const std::vector<std::string>& words) const {
   static const std::vector<std::string> kNone;

@@ -11,7 +11,9 @@
 // - in part, when it stands inside the text word ("milk" in "buttermilk", "carr"
 //   in "carrots"), so a word typed half-way already finds its foods.
 // Words match in any order; a text matches a query when every query word matches
-// one of its words.
+// one of its words. A word typed twice counts once, and only the first
+// WordQuery::kMostWords different words of a query count, so a long pasted text
+// costs no more than a query of that many words.
 
 #include <cstddef>
 #include <string>
@@ -39,6 +41,8 @@ bool betterMatch(const WordMatch& a, const WordMatch& b);
 
 class WordQuery {
  public:
+  static constexpr int kMostWords = 12;
+
   explicit WordQuery(std::string_view text);
 
   bool empty() const { return words_.empty(); }

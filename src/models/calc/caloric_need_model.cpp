@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "domain/analysis/requirements.h"
 #include "domain/base/truncated_product.h"
 #include "domain/analysis/analysis_state.h"
 #include "domain/analysis/analysis_strings.h"
@@ -55,7 +56,7 @@ std::string CaloricNeedModel::controlText(int control) const {
     case kPoundsText: return wholeNumberText(profile_.idealWeight);
     case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(profile_.idealWeight)));
     case kActivityText: return wholeNumberText(profile_.activity);
-    case kAlcoholText: return "0";
+    case kAlcoholText: return wholeNumberText(shownRequirement(requirements_, kAlcohol));
     default: break;
   }
   for (const ResultRow& row : resultRows()) {

@@ -1,5 +1,6 @@
 #include "models/trackers/blood_pressure_tracker.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -37,14 +38,25 @@ std::optional<TypedWhole> boxNumber(std::string_view text) {
 
 }  // namespace
 
-int PressureClass(std::uint16_t systolic, std::uint16_t diastolic) {
+namespace {
+
+// The row whose range holds `value` of one of the two pressures; a value below the
+// lowest row counts as that row, one above the highest as the highest.
+int pressureRowOf(std::uint16_t value, std::uint16_t PressureClassRow::*low, std::uint16_t PressureClassRow::*high) {
   for (int row = 0; row < kPressureClassCount; ++row) {
-    const PressureClassRow& c = kPressureClasses[row];
-    if (systolic >= c.systolicLow && systolic <= c.systolicHigh && diastolic >= c.diastolicLow &&
-        diastolic <= c.diastolicHigh)
-      return row;
+    if (value < kPressureClasses[row].*low) return row == 0 ? 0 : row - 1;
+    if (value <= kPressureClasses[row].*high) return row;
   }
-  return -1;
+  return kPressureClassCount - 1;
+}
+
+}  // namespace
+
+int PressureClass(std::uint16_t systolic, std::uint16_t diastolic) {
+  if (systolic == 0 && diastolic == 0) return -1;  // nothing typed yet
+  // The two values may fall in different rows: the reading takes the higher one.
+  return std::max(pressureRowOf(systolic, &PressureClassRow::systolicLow, &PressureClassRow::systolicHigh),
+                  pressureRowOf(diastolic, &PressureClassRow::diastolicLow, &PressureClassRow::diastolicHigh));
 }
 
 std::string pressureClassText(int row) {

@@ -21,7 +21,9 @@ inline constexpr PressureClassRow kPressureClasses[kPressureClassCount] = {
     {100, 119, 60, 79},  {120, 129, 80, 84},   {130, 139, 85, 89},   {140, 159, 90, 99},
     {160, 179, 100, 109}, {180, 209, 110, 119}, {210, 240, 120, 140},
 };
-// The first row whose systolic and diastolic ranges both hold the reading; -1 when none does.
+// The class of a reading: the higher of the rows that hold its systolic and its
+// diastolic value (a value below the table counts as the lowest row, one above it as
+// the highest); -1 for a reading of 0/0, which is none.
 int PressureClass(std::uint16_t systolic, std::uint16_t diastolic);
 // Its text; empty for -1.
 std::string pressureClassText(int row);

@@ -41,7 +41,7 @@ int bad(std::string message) { return refuseArgument("add", std::move(message));
 
 }  // namespace
 
-int runAdd(const Args& args) {
+int runAdd(Context& context, const Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     addUsage(std::cout);
     return 0;
@@ -66,7 +66,7 @@ int runAdd(const Args& args) {
 
   const std::optional<int> meal = mealArgument(*mealText);
   if (!meal) return bad("no meal '" + *mealText + "': give 1 to 6 or a meal's name");
-  const std::optional<long> id = wholeNumberArgument(*foodText);
+  const std::optional<long long> id = wholeNumberArgument(*foodText);
   if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(static_cast<FoodId>(*id))))
     return bad("no food with the id '" + *foodText + "'");
   const FoodId food = static_cast<FoodId>(*id);

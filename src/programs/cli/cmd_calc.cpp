@@ -403,7 +403,7 @@ std::string apply(Calculator& c, const Event& e, const std::string& name) {
 
 }  // namespace
 
-int runCalc(const Args& args) {
+int runCalc(Context& context, const Args& args) {
   if (args.empty()) return fail("no calculator named (one of " + nameList() + "; see --help)");
   if (args[0] == "--help" || args[0] == "-h") {
     calcUsage(std::cout);

@@ -142,7 +142,7 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
     range << preferred.from[i] << " - " << preferred.to[i];
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(10)
-        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(requirements[i]) << std::setw(7)
+        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i)) << std::setw(7)
         << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }
@@ -150,7 +150,7 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 
 }  // namespace
 
-int runDay(const Args& args) {
+int runDay(Context& context, const Args& args) {
   bool csv = false;
   bool entries = false;
   std::string path;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "domain/analysis/requirements.h"
 #include "domain/analysis/analysis_strings.h"
 #include "domain/base/calendar_date.h"
 #include "domain/analysis/diary.h"
@@ -66,7 +67,7 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(14)
         << average.text(i);
     if (i > 0) {
-      out << std::setw(12) << wholeNumberText(requirements[i]) << std::setw(7)
+      out << std::setw(12) << wholeNumberText(shownRequirement(requirements, i)) << std::setw(7)
           << average.percentOfRequirement(requirements, i) << "%  "
           << str(analysis_sid::kIntakeClassFirst + static_cast<int>(average.intakeClass(targets.preferredFrom, targets.preferredTo, i)));
     }
@@ -76,7 +77,7 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
 
 }  // namespace
 
-int runDiary(const Args& args) {
+int runDiary(Context& context, const Args& args) {
   std::optional<CalendarDate> from, to;
   bool csv = false;
   for (std::size_t k = 0; k < args.size(); ++k) {

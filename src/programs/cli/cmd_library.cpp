@@ -110,7 +110,7 @@ int show(const Args& args) {
   return 0;
 }
 
-int add(const Args& args) {
+int add(PersonalFoodStore& foods, const Args& args) {
   if (args.size() < 2) return bad("add needs an NDB number");
   const LibraryFoodRecord* f = foodOf(args[1]);
   if (!f) return bad("no food with NDB number '" + args[1] + "'");
@@ -139,9 +139,7 @@ int add(const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food, made.measures);
+  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures);
   if (!w.ok) return bad(w.error);
   if (!w.warning.empty()) std::cerr << w.warning << '\n';
   std::cout << w.id << '\t' << w.line << '\n';
@@ -150,7 +148,7 @@ int add(const Args& args) {
 
 }  // namespace
 
-int runLibrary(const Args& args) {
+int runLibrary(Context& context, const Args& args) {
   if (args.empty()) {
     libraryUsage(std::cerr);
     return 2;
@@ -161,7 +159,7 @@ int runLibrary(const Args& args) {
   }
   if (args[0] == "search") return search(args);
   if (args[0] == "show") return show(args);
-  if (args[0] == "add") return add(args);
+  if (args[0] == "add") return add(context.personalFoods, args);
   return bad("unknown library command '" + args[0] + "' (see 'palatix-cli library --help')");
 }
 

@@ -52,7 +52,7 @@ int badArgument(const std::string& message) {
 
 }  // namespace
 
-int runMenu(const Args& args) {
+int runMenu(Context& context, const Args& args) {
   std::optional<std::int16_t> calories;
   std::optional<std::uint32_t> seed;
   std::string output;

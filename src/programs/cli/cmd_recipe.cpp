@@ -30,14 +30,15 @@ void recipeUsage(std::ostream& out) {
          "                     LUNCH, \"SNACK - Afternoon\", DINNER, \"SNACK - Evening\")\n"
          "  --name NAME        the food's name; \" [1 serving]\" is added\n"
          "  --servings N       how many servings the meal makes, 1 to 32767 (default 1)\n"
-         "  --cooked-grams G   the weight of the cooked dish, when it differs from the meal's\n";
+         "  --cooked-grams G   the weight of the cooked dish in grams, 1 to 2147483647, when it\n"
+         "                     differs from the meal's\n";
 }
 
 int bad(std::string message) { return refuseArgument("recipe", std::move(message)); }
 
 }  // namespace
 
-int runRecipe(const Args& args) {
+int runRecipe(Context& context, const Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     recipeUsage(std::cout);
     return 0;
@@ -59,11 +60,14 @@ int runRecipe(const Args& args) {
         named = true;
       } else if (a == "--servings") {
         const auto n = wholeNumberArgument(v);
-        if (!n || *n < 1 || *n > 32767) return bad("--servings '" + v + "' is not a whole number from 1 to 32767");
+        if (!n || !recipeServingsAllowed(*n))
+          return bad("--servings '" + v + "' is not a whole number from 1 to " + std::to_string(kRecipeMostServings));
         request.servings = static_cast<int>(*n);
       } else {
         const auto n = wholeNumberArgument(v);
-        if (!n || *n < 1) return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 on");
+        if (!n || !recipeCookedGramsAllowed(*n))
+          return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 to " +
+                     std::to_string(kRecipeMostCookedGrams));
         request.cookedGrams = static_cast<int>(*n);
       }
       continue;
@@ -80,9 +84,7 @@ int runRecipe(const Args& args) {
   if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
   const RecipeResult made = recipeFood(day.meal(*meal), request);
   if (!made.food) return bad(made.error);
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return bad("no personal food file in use");
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;

@@ -57,7 +57,7 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 }  // namespace
 
-int runRequirements(const Args& args) {
+int runRequirements(Context& context, const Args& args) {
   PersonProfile given;
   bool isGiven[std::size(kOptions)] = {};
   for (std::size_t k = 0; k < args.size(); ++k) {

@@ -76,7 +76,7 @@ IntakeRanges preferredRanges(const SettingsStore& settings, bool* stored) {
 
 }  // namespace
 
-int runSuggest(const Args& args) {
+int runSuggest(Context& context, const Args& args) {
   std::string path;
   bool havePath = false;
   unsigned long top = kSuggestionListSize;

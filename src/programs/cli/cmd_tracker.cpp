@@ -215,7 +215,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
 
 }  // namespace
 
-int runTracker(const Args& args) {
+int runTracker(Context& context, const Args& args) {
   if (args.empty()) {
     trackerUsage(std::cerr);
     return 2;

@@ -1,24 +1,34 @@
 #pragma once
-// palatix-cli subcommands. Each takes the arguments after its name and returns
-// the process exit status (0 success, 2 for a bad argument or unreadable file).
+// palatix-cli subcommands. Each takes the context of the run and the arguments
+// after its name and returns the process exit status (0 success, 2 for a bad
+// argument or unreadable file).
 
 #include <string>
 #include <vector>
+
+namespace px {
+class PersonalFoodStore;
+}
 
 namespace px::cli {
 
 using Args = std::vector<std::string>;
 
-int runFoods(const Args& args);
-int runDay(const Args& args);
-int runAdd(const Args& args);
-int runMenu(const Args& args);
-int runRequirements(const Args& args);
-int runTracker(const Args& args);
-int runSuggest(const Args& args);
-int runCalc(const Args& args);
-int runDiary(const Args& args);
-int runLibrary(const Args& args);
-int runRecipe(const Args& args);
+// What every command is given: the personal food file of the working folder.
+struct Context {
+  PersonalFoodStore& personalFoods;
+};
+
+int runFoods(Context& context, const Args& args);
+int runDay(Context& context, const Args& args);
+int runAdd(Context& context, const Args& args);
+int runMenu(Context& context, const Args& args);
+int runRequirements(Context& context, const Args& args);
+int runTracker(Context& context, const Args& args);
+int runSuggest(Context& context, const Args& args);
+int runCalc(Context& context, const Args& args);
+int runDiary(Context& context, const Args& args);
+int runLibrary(Context& context, const Args& args);
+int runRecipe(Context& context, const Args& args);
 
 }  // namespace px::cli

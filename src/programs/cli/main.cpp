@@ -22,7 +22,7 @@ namespace {
 
 struct Command {
   const char* name;
-  int (*run)(const px::cli::Args&);
+  int (*run)(px::cli::Context&, const px::cli::Args&);
   const char* summary;
 };
 
@@ -123,6 +123,7 @@ int dispatch(const std::vector<std::string>& args) {
   // The personal food file of the working folder, as the program opens it at start-up;
   // without one there are no personal foods. It stays open until the command ends.
   px::PersonalFoodStore personalFoods("userfood.txt");
+  px::cli::Context context{personalFoods};
 
   if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
     usage(at >= args.size() ? std::cerr : std::cout);
@@ -133,7 +134,7 @@ int dispatch(const std::vector<std::string>& args) {
     return 0;
   }
   for (const auto& c : kCommands) {
-    if (args[at] == c.name) return c.run(px::cli::Args(args.begin() + static_cast<long>(at) + 1, args.end()));
+    if (args[at] == c.name) return c.run(context, px::cli::Args(args.begin() + static_cast<long>(at) + 1, args.end()));
   }
   std::cerr << "palatix-cli: unknown command '" << args[at] << "'\n";
   usage(std::cerr);

@@ -20,7 +20,8 @@
 
 namespace px {
 
-FoodLibraryDialog::FoodLibraryDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
+FoodLibraryDialog::FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messenger, QWidget* parent)
+    : QDialog(parent), messenger_(messenger), model_(foods) {
   setObjectName(QString::number(kDialog));
   setWindowTitle(qstr(library_sid::kLibraryCaption));
 

@@ -16,6 +16,7 @@ class QTableWidget;
 namespace px {
 
 class Messenger;
+class PersonalFoodStore;
 
 class FoodLibraryDialog : public QDialog {
   Q_OBJECT
@@ -23,7 +24,8 @@ class FoodLibraryDialog : public QDialog {
  public:
   static constexpr int kDialog = 150;
 
-  explicit FoodLibraryDialog(Messenger& messenger, QWidget* parent = nullptr);
+  // Adds to the personal food file of `foods`.
+  FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messenger, QWidget* parent = nullptr);
 
   FoodLibraryModel& model() { return model_; }
   QLineEdit* searchField() const { return search_; }

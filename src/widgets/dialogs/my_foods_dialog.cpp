@@ -124,7 +124,8 @@ void FoodFormDialog::accept() {
 
 // ---- The list -----------------------------------------------------------------
 
-MyFoodsDialog::MyFoodsDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
+MyFoodsDialog::MyFoodsDialog(PersonalFoodStore& foods, Messenger& messenger, QWidget* parent)
+    : QDialog(parent), messenger_(messenger), model_(foods) {
   setObjectName(QString::number(kDialog));
   setWindowTitle(qstr(library_sid::kMyFoodsCaption));
   list_ = new QListWidget(this);
@@ -162,11 +163,20 @@ MyFoodsDialog::MyFoodsDialog(Messenger& messenger, QWidget* parent) : QDialog(pa
   });
   refill(0);
   empty->setVisible(model_.items().empty());
+  // A food added or changed elsewhere (the Food Library, a recipe, another window).
+  model_.onItemsChanged = [this, empty] {
+    showItems(list_->currentRow());
+    empty->setVisible(model_.items().empty());
+  };
   resize(620, 420);
 }
 
 void MyFoodsDialog::refill(int select) {
   model_.reload();
+  showItems(select);
+}
+
+void MyFoodsDialog::showItems(int select) {
   list_->clear();
   for (const std::string& item : model_.items()) {
     const std::size_t semicolon = item.find(';');

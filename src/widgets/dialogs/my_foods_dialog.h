@@ -18,6 +18,7 @@ class QPushButton;
 namespace px {
 
 class Messenger;
+class PersonalFoodStore;
 
 class FoodFormDialog : public QDialog {
   Q_OBJECT
@@ -52,7 +53,8 @@ class MyFoodsDialog : public QDialog {
  public:
   static constexpr int kDialog = 151;
 
-  explicit MyFoodsDialog(Messenger& messenger, QWidget* parent = nullptr);
+  // The personal foods of `foods`; the list follows every change of them.
+  MyFoodsDialog(PersonalFoodStore& foods, Messenger& messenger, QWidget* parent = nullptr);
 
   QListWidget* list() const { return list_; }
   MyFoodsModel& model() { return model_; }
@@ -64,6 +66,7 @@ class MyFoodsDialog : public QDialog {
 
  private:
   void refill(int select);
+  void showItems(int select);  // the model's items as they are
 
   Messenger& messenger_;
   MyFoodsModel model_;

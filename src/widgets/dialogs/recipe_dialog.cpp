@@ -28,7 +28,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   r.name = toStdString(name.text());
   r.portion = toStdString(portion.text());
   const auto n = WholeNumberIn(toStdString(servings.text()));
-  if (!n || *n < 1 || *n > 32767) {
+  if (!n || !recipeServingsAllowed(*n)) {
     error = str(library_sid::kServingsOutOfRange);
     return std::nullopt;
   }
@@ -36,7 +36,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   const std::string cookedText = toStdString(cooked.text());
   if (cookedText.find_first_not_of(" \t") != std::string::npos) {
     const auto g = WholeNumberIn(cookedText);
-    if (!g || *g < 1 || *g > 2147483647) {
+    if (!g || !recipeCookedGramsAllowed(*g)) {
       error = str(library_sid::kCookedGramsOutOfRange);
       return std::nullopt;
     }
@@ -48,8 +48,9 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
 
 }  // namespace
 
-RecipeDialog::RecipeDialog(const CMeal& meal, int mealIndex, Messenger& messenger, QWidget* parent)
-    : QDialog(parent), meal_(meal), messenger_(messenger) {
+RecipeDialog::RecipeDialog(const CMeal& meal, int mealIndex, PersonalFoodStore& foods, Messenger& messenger,
+                           QWidget* parent)
+    : QDialog(parent), meal_(meal), foods_(foods), messenger_(messenger) {
   setObjectName(QString::number(kDialog));
   setWindowTitle(qstr(library_sid::kRecipeCaption));
   const std::array<std::int64_t, 28> totals = mealTotalsPerServing(meal_, 1);
@@ -118,9 +119,7 @@ void RecipeDialog::accept() {
     messenger_.show(request ? made.error : error, MessageIcon::kWarning);
     return;
   }
-  PersonalFoodStore* store = PersonalFoodStore::current();
-  if (!store) return;
-  const PersonalFoodStore::Written w = store->append(*made.food);
+  const PersonalFoodStore::Written w = foods_.append(*made.food);
   if (!w.ok) {
     messenger_.show(w.error, MessageIcon::kWarning);
     return;

@@ -15,6 +15,7 @@ class QLineEdit;
 namespace px {
 
 class Messenger;
+class PersonalFoodStore;
 
 class RecipeDialog : public QDialog {
   Q_OBJECT
@@ -22,7 +23,9 @@ class RecipeDialog : public QDialog {
  public:
   static constexpr int kDialog = 152;
 
-  RecipeDialog(const CMeal& meal, int mealIndex, Messenger& messenger, QWidget* parent = nullptr);
+  // Saves into the personal food file of `foods`.
+  RecipeDialog(const CMeal& meal, int mealIndex, PersonalFoodStore& foods, Messenger& messenger,
+               QWidget* parent = nullptr);
 
   QLineEdit* nameField() const { return name_; }
   QLineEdit* servingsField() const { return servings_; }
@@ -35,6 +38,7 @@ class RecipeDialog : public QDialog {
   void showServing();
 
   CMeal meal_;
+  PersonalFoodStore& foods_;
   Messenger& messenger_;
   FoodId savedId_ = 0;
   QLabel* summary_ = nullptr;

@@ -1,5 +1,7 @@
 #include "widgets/shell/main_frame.h"
 
+#include "models/workbench.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,11 +121,12 @@ struct AnalysisSnapshot {
 }  // namespace
 
 CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), recent_(*services.settings) {
+    : QMainWindow(parent), services_(services), recent_(services.workbench->settings()) {
   initShellResources();
   setObjectName(QStringLiteral("mainframe"));
   setWindowTitle(qstr(2));
-  viewContext_ = ViewContext{services_.settings, services_.messenger, services_.dialogs, this};
+  viewContext_ = ViewContext{services_.workbench, &services_.workbench->settings(), services_.messenger,
+                             services_.dialogs, this};
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("mdi"));
@@ -570,7 +573,7 @@ CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
 }
 
 void CMainFrame::noteRecentFilesWrite(FileStatus status) {
-  if (services_.settings && services_.messenger) reportSettingsWrite(status, *services_.settings, *services_.messenger);
+  if (services_.messenger) reportSettingsWrite(status, services_.workbench->settings(), *services_.messenger);
 }
 
 CZanDoc* CMainFrame::openToday() { return openDatedDay(today_()); }

@@ -45,10 +45,11 @@ class DocumentWindow;
 class Messenger;
 class PathChooser;
 class SettingsStore;
+class Workbench;
 
 // What the main frame works with; everything outlives the frame.
 struct ShellServices {
-  SettingsStore* settings = nullptr;
+  Workbench* workbench = nullptr;
   Messenger* messenger = nullptr;
   DialogRegistry* dialogs = nullptr;
   PathChooser* paths = nullptr;

@@ -14,7 +14,6 @@
 #include "widgets/controls/output_plugin.h"
 #include "domain/foods/food.h"
 #include "domain/base/messenger.h"
-#include "domain/foods/personal_food_store.h"
 #include "widgets/shell/print_pdf_run.h"
 #include "domain/base/random.h"
 #include "domain/files/settings_store.h"
@@ -30,6 +29,7 @@
 #include "widgets/controls/focus_mark_style.h"
 #include "widgets/shell/splash_window.h"
 #include "widgets/shell/working_folder.h"
+#include "models/workbench.h"
 
 namespace px {
 
@@ -71,8 +71,10 @@ Program::~Program() {
   setOutputPluginFailureHandler(nullptr);  // it shows through this program's messenger
   if (splash_) delete splash_.data();
   frame_.reset();
-  personalFoods_.reset();
+  workbench_.reset();
 }
+
+SettingsStore& Program::settings() const { return workbench_->settings(); }
 
 void Program::enterWorkingFolder() {
   const QString wanted = options_.workdir.isEmpty() ? defaultWorkingFolder() : options_.workdir;
@@ -140,17 +142,15 @@ bool Program::start() {
 
   seedRandomGenerator();
 
-  personalFoods_ = std::make_unique<PersonalFoodStore>(kPersonalFoodFile);
-
   DialogColors::install();
   FocusMarkStyle::install();
   const std::string settingsPath = defaultSettingsPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
-  settings_ = std::make_unique<SettingsStore>(settingsPath);
+  workbench_ = std::make_unique<Workbench>(settingsPath, kPersonalFoodFile);
   dialogs_ = std::make_unique<DialogRegistry>();
   dialogs_->setUnattended(!options_.screenshotDir.isEmpty());
-  ProgramParts parts{*settings_, *messenger_, *dialogs_};
+  ProgramParts parts{*workbench_, *messenger_, *dialogs_};
   parts.openDatedDay = [this](CalendarDate date) {
     if (frame_) frame_->openDatedDay(date);
   };
@@ -164,7 +164,7 @@ bool Program::start() {
     exitCode_ = 1;
     return false;
   }
-  frame_ = std::make_unique<CMainFrame>(ShellServices{settings_.get(), messenger_, dialogs_.get(), paths_});
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), messenger_, dialogs_.get(), paths_});
   connectFrameTexts(parts, *frame_);
 
   if (options_.screenshotDir.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Program: the desktop program's start-up and the objects that live as long as
-// it runs (settings, personal food database, dialogs, main frame).
+// it runs (the Workbench with the settings and the personal food database, the
+// dialogs, the main frame).
 //
 // start() runs the start-up steps in order: enter the working folder, hand a
 // named document to an already running program (and end), seed the random
@@ -26,8 +27,8 @@ class DialogRegistry;
 class InstanceServer;
 class Messenger;
 class PathChooser;
-class PersonalFoodStore;
 class SettingsStore;
+class Workbench;
 
 // What tests put in place of the parts that would need a person at the screen.
 struct ProgramHooks {
@@ -47,7 +48,8 @@ class Program {
 
   CMainFrame* frame() const { return frame_.get(); }
   SplashWindow* splash() const { return splash_; }
-  SettingsStore& settings() const { return *settings_; }
+  Workbench& workbench() const { return *workbench_; }
+  SettingsStore& settings() const;
   DialogRegistry& dialogs() const { return *dialogs_; }
   Messenger& messenger() const { return *messenger_; }
   const QString& workingFolder() const { return workingFolder_; }
@@ -75,8 +77,7 @@ class Program {
   std::unique_ptr<PathChooser> ownPaths_;
   Messenger* messenger_ = nullptr;
   PathChooser* paths_ = nullptr;
-  std::unique_ptr<PersonalFoodStore> personalFoods_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Workbench> workbench_;
   std::unique_ptr<DialogRegistry> dialogs_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<SplashWindow> splash_;

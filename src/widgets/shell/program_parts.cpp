@@ -29,6 +29,7 @@
 #include "widgets/view/health_report_dialog.h"
 #include "models/diary_window.h"
 #include "widgets/shell/command_table.h"
+#include "models/workbench.h"
 
 namespace px {
 
@@ -40,8 +41,9 @@ PlanPrinter programPlanPrinter(const SettingsStore& settings) {
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame; the view brings
   // its own dialogs (the mouse button option, 145).
-  registerViewDialogs(parts.dialogs, parts.settings, parts.messenger);
-  SettingsStore& settings = parts.settings;
+  SettingsStore& settings = parts.workbench.settings();
+  PersonalFoodStore& foods = parts.workbench.personalFoods();
+  registerViewDialogs(parts.dialogs, settings, parts.messenger);
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);
   // The diary and the health report read the dated days of the working folder.
@@ -86,12 +88,14 @@ void registerProgramDialogs(ProgramParts& parts) {
     return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
   registerCalculatorDialogs(parts.dialogs, settings, messenger);
-  parts.dialogs.addFactory(FoodLibraryDialog::kDialog,
-                           [&messenger](QWidget* p) { return std::make_unique<FoodLibraryDialog>(messenger, p); });
-  parts.dialogs.addFactory(MyFoodsDialog::kDialog,
-                           [&messenger](QWidget* p) { return std::make_unique<MyFoodsDialog>(messenger, p); });
-  parts.dialogs.addMealDialog(RecipeDialog::kDialog, [&messenger](QWidget* p, const CDay& day, int meal) {
-    RecipeDialog dialog(day.meal(meal), meal, messenger, p);
+  parts.dialogs.addFactory(FoodLibraryDialog::kDialog, [&foods, &messenger](QWidget* p) {
+    return std::make_unique<FoodLibraryDialog>(foods, messenger, p);
+  });
+  parts.dialogs.addFactory(MyFoodsDialog::kDialog, [&foods, &messenger](QWidget* p) {
+    return std::make_unique<MyFoodsDialog>(foods, messenger, p);
+  });
+  parts.dialogs.addMealDialog(RecipeDialog::kDialog, [&foods, &messenger](QWidget* p, const CDay& day, int meal) {
+    RecipeDialog dialog(day.meal(meal), meal, foods, messenger, p);
     dialog.exec();
   });
   // The planner lists the working folder, the program's current folder, and prints
@@ -105,7 +109,7 @@ void registerProgramDialogs(ProgramParts& parts) {
 
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame) {
   // The day's Calories as minutes of the favourite activity.
-  SettingsStore& settings = parts.settings;
+  SettingsStore& settings = parts.workbench.settings();
   frame.setCaloricEquivalenceText(
       [&settings](std::int32_t dayCalories) { return caloricEquivalenceText(settings, dayCalories); });
 }

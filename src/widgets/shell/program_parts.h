@@ -17,9 +17,10 @@ class CMainFrame;
 class DialogRegistry;
 class Messenger;
 class SettingsStore;
+class Workbench;
 
 struct ProgramParts {
-  SettingsStore& settings;
+  Workbench& workbench;
   Messenger& messenger;
   DialogRegistry& dialogs;
   // Opens the dated day of a date in the main frame (the diary's days open this way);

@@ -1,5 +1,7 @@
 #include "widgets/view/zan_view.h"
 
+#include "models/workbench.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -156,7 +158,8 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
   setObjectName(QStringLiteral("CZanView"));
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  browser_ = std::make_unique<FoodBrowser>(context_.messenger, static_cast<FoodBrowserObserver*>(this));
+  browser_ = std::make_unique<FoodBrowser>(context_.workbench->personalFoods(), context_.messenger,
+                                           static_cast<FoodBrowserObserver*>(this));
   editor_ = std::make_unique<MealEditor>(document_, analysisState(), context_.messenger,
                                          static_cast<MealEditorObserver*>(this));
   // Read each time a main view is created.

@@ -59,8 +59,12 @@ class DialogLauncher;
 class FrameLink;
 class Messenger;
 class SettingsStore;
+class Workbench;
 
+// What a view works with; everything outlives the view. `settings` is the
+// workbench's.
 struct ViewContext {
+  Workbench* workbench = nullptr;
   SettingsStore* settings = nullptr;
   Messenger* messenger = nullptr;
   DialogLauncher* dialogs = nullptr;

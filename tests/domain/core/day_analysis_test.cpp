@@ -105,7 +105,8 @@ TEST(DayAnalysis, IntakeClassBounds) {
       {10, 11, 10, IntakeClass::Preferred}, {10, 11, 11, IntakeClass::FarAbove},  // X = 11 + 1 / 2 = 11
       {1, 9999, 0, IntakeClass::Below},     {1, 9999, 1, IntakeClass::Preferred},
       {1, 9999, 9998, IntakeClass::Preferred}, {1, 9999, 9999, IntakeClass::Above},
-      {0, 0, 0, IntakeClass::FarAbove},     // alcohol's RDA range: any amount is far above
+      // Alcohol's RDA range of 0 to 0: none taken is preferred, any amount far above.
+      {0, 0, 0, IntakeClass::Preferred},    {0, 0, 1, IntakeClass::FarAbove},
   };
   for (const Case& c : cases) {
     ExactNutrients day;

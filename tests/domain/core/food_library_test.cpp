@@ -179,6 +179,24 @@ TEST(WordSearch, RanksAllWordsThenWholeWordsThenEarlyWords) {
   EXPECT_TRUE(betterMatch(q.matchText("Carrot, raw, diced"), q.matchText("Carrotine, raw")));  // whole before part
 }
 
+TEST(WordSearch, ARepeatedWordCountsOnceAndOnlyTheFirstWordsOfALongQueryCount) {
+  const WordQuery repeated("carrot raw carrot CARROT, raw");
+  EXPECT_EQ(repeated.size(), 2);
+  const WordMatch m = repeated.matchText("Carrots, raw");
+  EXPECT_EQ(m.matched, 2);
+  EXPECT_EQ(m.positionSum, 1);
+  EXPECT_TRUE(m.all(repeated.size()));
+
+  // A pasted text of thousands of words: the first few different ones are the query.
+  std::string pasted = "carrots raw ";
+  for (int k = 0; k < 5000; ++k) pasted += "carrots w" + std::to_string(k) + "z ";
+  const WordQuery q(pasted);
+  EXPECT_EQ(q.size(), WordQuery::kMostWords);
+  EXPECT_EQ(q.matchText("Carrots, raw").matched, 2);
+  EXPECT_EQ(q.matchText("w0z w9z").matched, 2);      // among the first twelve
+  EXPECT_EQ(q.matchText("w10z w4999z").matched, 0);  // past them
+}
+
 TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
   const struct {
     const char* query;

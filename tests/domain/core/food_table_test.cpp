@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/usda_text.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
@@ -29,14 +30,6 @@ using testing::readText;
 using testing::shiftedRounded;
 using testing::textLines;
 using testing::usdaFields;
-
-// The food groups as (first, count), group 0 to 29.
-constexpr std::array<std::array<int, 2>, 30> kGroups = {{
-    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
-    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
-    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
-    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
-}};
 
 struct ReferenceFood {
   int id;
@@ -103,12 +96,6 @@ const std::map<int, std::vector<int>> kMenuLists = {
     {116, {256}}, {117, {514}}, {118, {519}}, {120, {86}}, {121, {622}}, {123, {7}}, {124, {5, 6}},
 };
 
-int groupOf(int id) {
-  for (int g = 0; g < 30; ++g)
-    if (id >= kGroups[g][0] && id < kGroups[g][0] + kGroups[g][1]) return g;
-  return -1;
-}
-
 // Vitamin A in mcg of retinol equivalents per 100 g of a USDA row, rounded half up,
 // worked out in thousandths of a microgram (SR26 gives at most three decimals).
 long retinolEquivalents(const std::vector<std::string>& f) {
@@ -131,16 +118,8 @@ bool haveUsda() { return std::filesystem::exists(std::string(PALATIX_USDA_DIR) +
 
 // --- The committed table --------------------------------------------------------
 
-TEST(FoodTable, GroupsRunWithoutGapsAndEveryFoodHasANameAndServing) {
-  int next = 0;
-  for (int g = 0; g < 30; ++g) {
-    EXPECT_EQ(kGroups[g][0], next) << "group " << g;
-    EXPECT_EQ(foodgen::kFoodGroups[g].first, kGroups[g][0]) << "group " << g;
-    EXPECT_EQ(foodgen::kFoodGroups[g].count, kGroups[g][1]) << "group " << g;
-    next = kGroups[g][0] + kGroups[g][1];
-  }
-  EXPECT_EQ(next, 643);
-
+// The groups themselves are checked with the foods (food_test).
+TEST(FoodTable, EveryFoodHasANameAndServing) {
   std::set<std::string> names;
   for (int id = 0; id < 643; ++id) {
     const BuiltInFood& f = kBuiltInFoods[id];
@@ -246,7 +225,7 @@ TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
       EXPECT_EQ(food.nutrients[i], expected) << "food " << id << " (" << food.name << "), " << nutrientLongName(i);
     }
     long alcohol = 0;
-    if (groupOf(id) == 29) {
+    if (foodGroupOf(id) == 29) {
       const long rest = shiftedRounded(f[3], 2) - 4 * shiftedRounded(f[4], 2) - 9 * shiftedRounded(f[5], 2) -
                         4 * shiftedRounded(f[7], 2);
       alcohol = rest > 0 ? (2 * rest + 7) / 14 : 0;

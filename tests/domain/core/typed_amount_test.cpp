@@ -36,6 +36,9 @@ TEST(TypedAmount, AcceptedFormsGiveWholeGrams) {
       {kMilk, "1.5 cup", 366}, {kMilk, "1.5 cups", 366}, {kMilk, "1,5 Cups", 366}, {kMilk, "x1.5", 366},
       {kMilk, "1.5x", 366}, {kMilk, "1.5 servings", 366}, {kMilk, "1/2 cup", 122}, {kMilk, "1 1/2 cups", 366},
       {kMilk, "2 u.", 488},
+      // A times sign before a whole number and a fraction: one and a half, two and a half.
+      {kMilk, "x1 1/2", 366}, {kMilk, "x2 1/2", 610}, {kMilk, "\xC3\x97 1 1/2", 366}, {kMilk, "*1/2", 122},
+      {kMilk, "1 1/2x", 366},
       {kCheese, "2 slices", 42}, {kCheese, "1 slice", 21},
       {kFrenchToast, "1 slice", 68}, {kFrenchToast, "2 slices", 135}, {kFrenchToast, "x2", 270},
       {kTacoSalad, "3 cups", 522}, {kTacoSalad, "1 cup", 174},

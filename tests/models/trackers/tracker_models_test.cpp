@@ -271,10 +271,20 @@ TEST(PressureClasses, BoundsOfTheTable) {
       {179, 109, "Stage 2 hypertension"},
       {209, 110, "Stage 3 hypertension"},
       {240, 140, "Stage 4 hypertension"},
-      {125, 75, ""},  // the two values in different rows
-      {95, 60, ""},
-      {241, 130, ""},
-      {0, 0, ""},
+      // The two values in different rows: the higher row holds.
+      {125, 75, "Normal"},
+      {130, 80, "High normal"},
+      {132, 84, "High normal"},
+      {125, 86, "High normal"},
+      {140, 82, "Stage 1 hypertension"},
+      {119, 90, "Stage 1 hypertension"},
+      {150, 112, "Stage 3 hypertension"},
+      // Below the lowest row counts as that row, above the highest as the highest.
+      {95, 60, "Optimal"},
+      {90, 50, "Optimal"},
+      {99, 100, "Stage 2 hypertension"},
+      {241, 130, "Stage 4 hypertension"},
+      {0, 0, ""},  // nothing typed
   };
   for (const Case& c : cases)
     EXPECT_EQ(pressureClassText(PressureClass(c.sys, c.dia)), c.text) << c.sys << "/" << c.dia;

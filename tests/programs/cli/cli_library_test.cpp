@@ -75,6 +75,9 @@ TEST_F(CliLibraryTest, BadInputIsOneLineOnStderrAndChangesNothing) {
                            "recipe day.vx4 --meal BREAKFAST --name Soup --servings 2",
                            "recipe day.vx4 --meal LUNCH --name 'Soup \"hot\"' --servings 2",
                            "recipe day.vx4 --meal LUNCH --name Soup --servings 0",
+                           "recipe day.vx4 --meal LUNCH --name Soup --servings 32768",
+                           "recipe day.vx4 --meal LUNCH --name Soup --cooked-grams 2147483648",
+                           "recipe day.vx4 --meal LUNCH --name Soup --cooked-grams 99999999999999999999999",
                            "recipe day.vx4 --meal 7 --name Soup", "recipe missing.vx4 --meal LUNCH --name Soup"}) {
     const auto r = cli(args);
     EXPECT_EQ(r.status, 2) << args;
@@ -96,6 +99,9 @@ TEST_F(CliLibraryTest, RecipeAppendsTheMealAsOneServing) {
   EXPECT_EQ(userfood(), r.out.substr(4));
   const auto cooked = cli("recipe day.vx4 --meal 3 --name Toast --cooked-grams 200");
   EXPECT_EQ(cooked.out.rfind("644\t\"Toast [1 serving]\",200,215.726,", 0), 0u) << cooked.out;
+  // The window's bounds: a ten-digit cooked weight is read (1e9 g in 32,767 servings).
+  const auto large = cli("recipe day.vx4 --meal 3 --name Stew --servings 32767 --cooked-grams 1000000000");
+  EXPECT_EQ(large.out.rfind("645\t\"Stew [1 serving]\",30518.50948,", 0), 0u) << large.out << large.err;
 }
 
 }  // namespace
