@@ -101,7 +101,7 @@ class TrackerDialogsTest : public QObject {
     type(*dlg, 1010, QStringLiteral("Ann"));
     press(*dlg, 1008);
     QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), QStringLiteral("Ann"));
-    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QStringLiteral("NA "));
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QString());  // empty, for the first reading
     QVERIFY(!control<QPushButton>(*dlg, 1006)->isEnabled());
     type(*dlg, 1003, QStringLiteral("150"));
     press(*dlg, 1004);
@@ -356,7 +356,7 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic,date\r\nBob,1,120,80,\r\nBob,2,130,85,\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date,typed\r\nBob,1,120,80,,\r\nBob,2,130,85,,\r\n"));
     QVERIFY(m.shown.empty());
   }
 };

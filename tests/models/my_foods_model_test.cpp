@@ -186,7 +186,7 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   const auto r = m.saveEdit(643, f);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reloaded);
-  EXPECT_NE(r.message.find("changed on disk"), std::string::npos);
+  EXPECT_NE(r.message.find("Another program changed this food"), std::string::npos) << r.message;
   EXPECT_EQ(r.form.name, "Green apple");
   EXPECT_EQ(r.form.values[kEnergy - 1], "75");
   EXPECT_EQ(readText(path), "\"Green apple\",150,75\n");
@@ -195,6 +195,25 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   again.values[kEnergy - 1] = "81";
   EXPECT_TRUE(m.saveEdit(643, again).ok);
   EXPECT_EQ(readText(path).rfind("\"Green apple\",150,81,", 0), 0u);
+}
+
+TEST(MyFoodsModel, AFoodAddedElsewhereWhileEditingKeepsTheTypedChanges) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  std::ofstream(path, std::ios::binary) << "\"Apple\",150,80\n\"Pear\",170,96\n";
+  PersonalFoodStore store(path);
+  MyFoodsModel m(store);
+  FoodForm f = m.formFor(644);
+  f.values[kEnergy - 1] = "97";
+  // Another program adds a food meanwhile.
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrot\",128,52\n";
+  const auto r = m.saveEdit(644, f);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_FALSE(r.reloaded);
+  const std::string text = readText(path);
+  EXPECT_EQ(text.rfind("\"Apple\",150,80\n\"Pear\",170,97,", 0), 0u) << text;
+  EXPECT_TRUE(text.ends_with(",0\n\"Carrot\",128,52\n")) << text;
+  EXPECT_EQ(foodNameText(645), "645;Carrot");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_db.h"
 #include "resources/food_table_data.h"
@@ -79,21 +80,35 @@ ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
     // v × W / (100 × divisor) units are v × W × (kScale / (100 × divisor)) steps,
     // a whole number for every divisor of the table.
     const BuiltInFood& f = kBuiltInFoods[id];
+    const BuiltInFurther& further = kBuiltInFurther[id];
+    const MeasuredNutrients marks = MeasuredNutrients::fromBits(further.measured);
     const std::int64_t weight = grams != 0 ? grams : f.nutrients[0];
     v[0] = ExactAmount::fromWhole(weight);
-    for (int i = 1; i < kNutrientCount; ++i) {
+    auto amount = [&](int i, std::int64_t stored) {
+      // A stored value without data is left out of every sum.
+      if (!marks.has(i)) return ExactAmount();
       const std::int64_t stepsPerValueGram = ExactAmount::kScale / (100 * nutrientDivisor(i));
-      v[i] = ExactAmount::fromSteps(static_cast<std::int64_t>(f.nutrients[i]) * weight * stepsPerValueGram);
-    }
+      return ExactAmount::fromSteps(stored * weight * stepsPerValueGram);
+    };
+    for (int i = 1; i < kNutrientCount; ++i) v[i] = amount(i, f.nutrients[i]);
+    for (int k = 0; k < kFurtherNutrientCount; ++k) v[kNutrientCount + k] = amount(kNutrientCount + k, further.values[k]);
+    v.setMeasured(marks, weight);
     return v;
   }
   if (auto food = personalRecord(id)) return personalFoodAmounts(*food, grams);
   v[0] = ExactAmount::fromWhole(1);
+  v.setMeasured(MeasuredNutrients::fromBits(1), 1);  // a deleted food: its gram, no data
   return v;
 }
 
 std::uint16_t personalServingWeight(const PersonalFood& food) {
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(food.numbers[0].roundedWhole(), 1, 65535));
+}
+
+MeasuredNutrients foodMeasured(FoodId id) {
+  if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
+  if (isPersonalFood(id)) return MeasuredNutrients::catalogue();
+  return MeasuredNutrients::fromBits(1);
 }
 
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams) {
@@ -108,6 +123,8 @@ ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams
     else if (stated > ExactAmount())
       v[i] = scaledAmount(value, weight.steps(), stated.steps());
   }
+  // A line gives the 28 numbers; the further nutrients have no data.
+  v.setMeasured(MeasuredNutrients::catalogue(), grams != 0 ? grams : personalServingWeight(food));
   return v;
 }
 

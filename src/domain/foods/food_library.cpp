@@ -126,9 +126,11 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
 }
 
 std::int64_t libraryScaledAmount(const LibraryFoodRecord& food, int nutrient, std::uint64_t milligrams) {
-  const std::uint64_t v = food.values[nutrient - 1];
+  const std::uint64_t v = nutrient < kNutrientCount ? food.values[nutrient - 1] : food.further[nutrient - kNutrientCount];
   return static_cast<std::int64_t>((2 * v * milligrams + 100000) / 200000);
 }
+
+MeasuredNutrients libraryMeasured(const LibraryFoodRecord& food) { return MeasuredNutrients::fromBits(food.measured); }
 
 std::string scaledValueText(std::int64_t scaled, int nutrient) {
   const int places = decimalsOf(nutrient);

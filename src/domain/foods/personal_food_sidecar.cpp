@@ -151,8 +151,9 @@ std::string personalFoodSidecarLine(FoodId id, std::string_view line, const std:
   return text;
 }
 
-FileStatus writePersonalFoodSidecarEntry(const std::string& path, std::string_view header, FoodId id,
-                                         std::string_view line, const std::vector<std::string>& fields) {
+FileStatus writePersonalFoodSidecarEntry(const PersonalFoodFilesLock& /*held*/, const std::string& path,
+                                         std::string_view header, FoodId id, std::string_view line,
+                                         const std::vector<std::string>& fields) {
   if (!storable(line) || !std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return storable(f); }))
     return FileStatus::failure(FileError::kNotStorable);
   std::string text;
@@ -169,8 +170,9 @@ FileStatus writePersonalFoodSidecarEntry(const std::string& path, std::string_vi
       added);
 }
 
-FileStatus rekeyPersonalFoodSidecarEntries(const std::string& path, std::string_view header, FoodId id,
-                                           std::string_view oldLine, std::string_view newLine) {
+FileStatus rekeyPersonalFoodSidecarEntries(const PersonalFoodFilesLock& /*held*/, const std::string& path,
+                                           std::string_view header, FoodId id, std::string_view oldLine,
+                                           std::string_view newLine) {
   if (oldLine == newLine) return FileStatus::success();
   if (!storable(newLine)) return FileStatus::failure(FileError::kNotStorable);
   std::string text;

@@ -16,8 +16,9 @@
 //
 // Writing changes one entry and keeps every other line of the file byte for byte
 // (an entry that no longer applies stays: it applies again when the line is put
-// back). The file is read again just before it is written and replaced by the
-// atomic write; a file whose first line is not the header is never overwritten.
+// back). The writer holds the lock of the personal food files (PersonalFoodFilesLock)
+// and reads the file afresh under it; the file is replaced by the atomic write,
+// and a file whose first line is not the header is never overwritten.
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_status.h"
 #include "domain/foods/food.h"
+#include "domain/foods/personal_food_store.h"
 
 namespace px {
 
@@ -76,17 +78,19 @@ class PersonalFoodSidecarFile {
 std::string personalFoodSidecarLine(FoodId id, std::string_view line, const std::vector<std::string>& fields);
 
 // Sets the entry of food `id` for its line `line` to `fields` in the sidecar at
-// `path` (made with `header` when there is none): the entries of that food for
-// that same line are replaced by the one new entry; no fields removes them. The
-// file is read just before and written atomically; kBadFormat, with nothing
-// written, when its first line is not `header`; kNotStorable when the line or a
-// field holds a tab or a line break.
-FileStatus writePersonalFoodSidecarEntry(const std::string& path, std::string_view header, FoodId id,
-                                         std::string_view line, const std::vector<std::string>& fields);
+// `path` (made with `header` when there is none), while the caller holds the
+// lock `held`: the entries of that food for that same line are replaced by the
+// one new entry; no fields removes them. The file is read under the lock and
+// written atomically; kBadFormat, with nothing written, when its first line is not
+// `header`; kNotStorable when the line or a field holds a tab or a line break.
+FileStatus writePersonalFoodSidecarEntry(const PersonalFoodFilesLock& held, const std::string& path,
+                                         std::string_view header, FoodId id, std::string_view line,
+                                         const std::vector<std::string>& fields);
 // After the program rewrote the line of food `id` itself (from `oldLine` to
-// `newLine`), its entries made for the old line are made for the new one, so that
-// its extras stay with it. Nothing to do is success.
-FileStatus rekeyPersonalFoodSidecarEntries(const std::string& path, std::string_view header, FoodId id,
-                                           std::string_view oldLine, std::string_view newLine);
+// `newLine`, holding `held`), its entries made for the old line are made for the
+// new one, so that its extras stay with it. Nothing to do is success.
+FileStatus rekeyPersonalFoodSidecarEntries(const PersonalFoodFilesLock& held, const std::string& path,
+                                           std::string_view header, FoodId id, std::string_view oldLine,
+                                           std::string_view newLine);
 
 }  // namespace px

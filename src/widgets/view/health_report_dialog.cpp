@@ -41,7 +41,7 @@ HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, c
                                        QWidget* parent)
     : QDialog(parent), folder_(std::move(folder)), settings_(settings) {
   setWindowTitle(qstr(kCaption));
-  setObjectName(QStringLiteral("healthReport"));
+  setObjectName(QString::number(kDialog));
   auto makeDate = [this](CalendarDate d, const char* name) {
     auto* e = new QDateEdit(qdate(d), this);
     e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

@@ -22,6 +22,8 @@ class HealthReportDialog : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kDialog = 171;
+
   // The period starts as the last 30 days up to `today`.
   HealthReportDialog(std::string folder, CalendarDate today, const SettingsStore& settings,
                      QWidget* parent = nullptr);

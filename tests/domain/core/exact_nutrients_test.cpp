@@ -91,9 +91,10 @@ TEST(ExactNutrients, EntriesKeepTheTablesPrecision) {
       for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(e[i].truncatedWhole(), w[i]) << id << " " << grams << " " << i;
     }
   }
-  // A deleted food weighs 1 g and has nothing else.
+  // A deleted food weighs 1 g and has nothing else: no data for any nutrient.
   ExactNutrients gone;
   gone[kWeight] = ExactAmount::fromWhole(1);
+  gone.setMeasuredGrams(kWeight, 1);
   EXPECT_EQ(foodAmounts(9000, 250), gone);
 }
 

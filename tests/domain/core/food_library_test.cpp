@@ -118,9 +118,20 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
     const LibraryFoodRecord& food = px::food(static_cast<std::uint32_t>(std::stoul(f[0])));
     for (int i = 1; i <= 26; ++i) {
       if (i == kVitaminA) continue;
-      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shiftedRounded(f[static_cast<std::size_t>(source[i - 1][0] - 1)],
-                                                                         source[i - 1][1])))
+      const std::string& field = f[static_cast<std::size_t>(source[i - 1][0] - 1)];
+      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shiftedRounded(field, source[i - 1][1])))
           << f[0] << " " << nutrientLongName(i);
+      EXPECT_EQ(libraryMeasured(food).has(i), !field.empty()) << f[0] << " " << nutrientLongName(i);
+    }
+    // The further nutrients: the USDA figure in its own unit, no data when empty.
+    const std::array<int, 18> further = {3, 10, 19, 20, 25, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 42, 44};
+    for (int k = 0; k < 18; ++k) {
+      const int i = kNutrientCount + k;
+      int places = 0;
+      for (int d = nutrientDivisor(i); d > 1; d /= 10) ++places;
+      const std::string& field = f[static_cast<std::size_t>(further[static_cast<std::size_t>(k)] - 1)];
+      EXPECT_EQ(libraryScaledAmount(food, i, 100000), shiftedRounded(field, places)) << f[0] << " " << nutrientLongName(i);
+      EXPECT_EQ(libraryMeasured(food).has(i), !field.empty()) << f[0] << " " << nutrientLongName(i);
     }
   }
   // Every built-in food (its fixed reference rows aside) has the values of its NDB
@@ -131,6 +142,8 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
     const LibraryFoodRecord& f = food(kBuiltInFoods[id].ndb);
     for (int i = 1; i <= 27; ++i)
       EXPECT_EQ(f.values[i - 1], kBuiltInFoods[id].nutrients[i]) << "food " << id << " " << nutrientLongName(i);
+    EXPECT_EQ(f.measured, kBuiltInFurther[id].measured) << "food " << id;
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(f.further[k], kBuiltInFurther[id].values[k]) << "food " << id;
   }
   // Figures seen in the USDA files: carrots' vitamin A as retinol equivalents
   // (16706 IU, 835 mcg RAE), thiamin in mcg, beer's alcohol.

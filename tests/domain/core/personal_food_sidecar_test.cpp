@@ -56,37 +56,39 @@ TEST(PersonalFoodSidecar, AnEntryAppliesOnlyWhileItsLineReadsTheSame) {
 TEST(PersonalFoodSidecar, WritingOneEntryKeepsEveryOtherLine) {
   ScratchFolder dir;
   const std::string path = dir.file("userfood.measures");
+  PersonalFoodFilesLock lock(dir.file("userfood.txt"));
+  ASSERT_EQ(lock.acquire(), FileError::kNone);
   // No file yet: made with its header.
-  ASSERT_TRUE(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {"1", "x"}).ok());
+  ASSERT_TRUE(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x"}).ok());
   EXPECT_EQ(readText(path), std::string(kHeader) + "\n643\t\"A\",1\t1\tx\n");
 
   // Hand-written lines, a stale entry and an entry of another food stay byte for
   // byte; only the entry for the same food and line is replaced.
   const std::string kept = "# a remark\n643\t\"A\",0\told\tentry\nnot an entry\t\n644\t\"B\",2\t2\ty\n";
   writeText(path, std::string(kHeader) + "\n643\t\"A\",1\t1\tx\n" + kept);
-  ASSERT_TRUE(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {"5", "z"}).ok());
+  ASSERT_TRUE(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"5", "z"}).ok());
   EXPECT_EQ(readText(path), std::string(kHeader) + "\n" + kept + "643\t\"A\",1\t5\tz\n");
   // No fields: the entry goes.
-  ASSERT_TRUE(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {}).ok());
+  ASSERT_TRUE(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {}).ok());
   EXPECT_EQ(readText(path), std::string(kHeader) + "\n" + kept);
 
   // The program rewrote food 644's line itself: its entry moves with it.
-  ASSERT_TRUE(rekeyPersonalFoodSidecarEntries(path, kHeader, 644, "\"B\",2", "\"B2\",2").ok());
+  ASSERT_TRUE(rekeyPersonalFoodSidecarEntries(lock, path, kHeader, 644, "\"B\",2", "\"B2\",2").ok());
   EXPECT_EQ(PersonalFoodSidecar::parse(readText(path), kHeader).fieldsFor(644, "\"B2\",2"), (Fields{"2", "y"}));
   EXPECT_FALSE(PersonalFoodSidecar::parse(readText(path), kHeader).fieldsFor(644, "\"B\",2"));
   // Nothing kept for a line: moving it changes nothing.
   const std::string before = readText(path);
-  ASSERT_TRUE(rekeyPersonalFoodSidecarEntries(path, kHeader, 650, "\"Q\"", "\"R\"").ok());
+  ASSERT_TRUE(rekeyPersonalFoodSidecarEntries(lock, path, kHeader, 650, "\"Q\"", "\"R\"").ok());
   EXPECT_EQ(readText(path), before);
 
   // What a field or line cannot hold is refused, the file as it was.
-  EXPECT_EQ(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\tB\",1", {"1", "x"}).error, FileError::kNotStorable);
-  EXPECT_EQ(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {"1", "x\ny"}).error, FileError::kNotStorable);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\tB\",1", {"1", "x"}).error, FileError::kNotStorable);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x\ny"}).error, FileError::kNotStorable);
   EXPECT_EQ(readText(path), before);
 
   // A file that is not one of these is never overwritten.
   writeText(path, "my own notes\n643\tsomething\n");
-  EXPECT_EQ(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {"1", "x"}).error, FileError::kBadFormat);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x"}).error, FileError::kBadFormat);
   EXPECT_EQ(readText(path), "my own notes\n643\tsomething\n");
 }
 
@@ -95,7 +97,9 @@ TEST(PersonalFoodSidecar, TheFileIsReadAgainWhenItChanges) {
   const std::string path = dir.file("userfood.measures");
   PersonalFoodSidecarFile file(path, std::string(kHeader));
   EXPECT_TRUE(file.current()->empty());  // no file
-  ASSERT_TRUE(writePersonalFoodSidecarEntry(path, kHeader, 643, "\"A\",1", {"1", "x"}).ok());
+  PersonalFoodFilesLock lock(dir.file("userfood.txt"));
+  ASSERT_EQ(lock.acquire(), FileError::kNone);
+  ASSERT_TRUE(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x"}).ok());
   EXPECT_EQ(file.current()->fieldsFor(643, "\"A\",1"), (Fields{"1", "x"}));
   const auto held = file.current();
   EXPECT_EQ(file.current(), held);  // unchanged: not read again

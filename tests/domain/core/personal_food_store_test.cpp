@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "domain/day/day.h"
 #include "domain/foods/food.h"
@@ -98,17 +100,53 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
 
-  // Changed on disk since it was read: nothing written, said so.
+  // Another program added a food since the file was read: the edit is written
+  // and the added food stays.
   writeText(path, readText(path) + "\"Added elsewhere\"\n");
+  const auto beside = store.replace(643, foodNamed("Edited"), seen);
+  ASSERT_TRUE(beside.ok) << beside.error;
+  EXPECT_EQ(readText(path), beside.line + "\r\n" + w.line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
+  EXPECT_EQ(foodNameText(646), "646;Added elsewhere");
+
+  // The food's own line changed since it was read: nothing written, said so.
   const std::string changed = readText(path);
-  const auto stale = store.replace(643, foodNamed("Z"), seen);
+  const auto stale = store.replace(644, foodNamed("Z"), seen);
   EXPECT_FALSE(stale.ok);
   EXPECT_TRUE(stale.stale);
-  EXPECT_NE(stale.error.find("changed on disk"), std::string::npos) << stale.error;
+  EXPECT_NE(stale.error.find("Another program changed this food"), std::string::npos) << stale.error;
   EXPECT_EQ(readText(path), changed);
   // A line the file does not have.
   EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok);
   EXPECT_EQ(readText(path), changed);
+}
+
+TEST(PersonalFoodStore, AWriteWaitsForAnotherProgramsAndStartsFromWhatItWrote) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"A\",1\n");
+  PersonalFoodStore store(path);
+  const std::string seen = store.snapshot();
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edit" : "append");
+    // Another program holds the lock of the personal food files while it adds a food.
+    PersonalFoodFilesLock other(path);
+    ASSERT_EQ(other.acquire(), FileError::kNone);
+    PersonalFoodStore::Written w;
+    std::thread window([&] { w = edit ? store.replace(643, foodNamed("A2"), seen) : store.append(foodNamed("Mine")); });
+    writeText(path, readText(path) + "\"Theirs\"\n");
+    other.release();
+    window.join();
+    ASSERT_TRUE(w.ok) << w.error;
+    const std::string text = readText(path);
+    EXPECT_NE(text.find("\"Theirs\"\n"), std::string::npos) << text;
+    if (!edit) {
+      EXPECT_EQ(w.id, 645);
+      EXPECT_EQ(text, "\"A\",1\n\"Theirs\"\n" + w.line + "\n");
+    } else {
+      EXPECT_EQ(text.rfind(w.line + "\n\"Theirs\"\n", 0), 0u) << text;
+    }
+  }
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"userfood.txt"});  // no lock file left
 }
 
 TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
@@ -148,6 +186,7 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   const auto w = store.append(foodNamed("B"));
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.empty());
+  EXPECT_NE(w.fileError, FileError::kNone);
   EXPECT_EQ(readText(path), "\"A\",1\n");
   EXPECT_EQ(personalFoodDatabase()->count(), 1);
 }
