@@ -248,7 +248,30 @@ void TrackerModel::open() {
     damaged_ = true;
     messenger_.show(formatText(str(tracker_sid::kUnreadable), {fileName_}), MessageIcon::kWarning);
   }
+  savedImage_ = recordsImage();
   if (collection_->count() > 0) selectUser(0);
+}
+
+std::string TrackerModel::recordsImage() const {
+  Bytes bytes;
+  // Records the layout cannot hold differ from any file.
+  if (!collection_->encode(bytes).ok()) return "\n(not writable)";
+  return std::string(bytes.begin(), bytes.end()) + encodeTrackerDates(*collection_);
+}
+
+bool TrackerModel::hasUnsavedChanges() const { return recordsImage() != savedImage_; }
+
+bool TrackerModel::mayClose() {
+  if (!hasUnsavedChanges()) return true;
+  switch (messenger_.show(formatText(str(sid::kSaveChangesPrompt), {absolutePath(fileName_)}), MessageIcon::kQuestion,
+                          AnswerSet::kYesNoCancel)) {
+    case Answer::kYes:
+      return save();
+    case Answer::kNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::vector<std::string> TrackerModel::names() const {
@@ -427,6 +450,7 @@ bool TrackerModel::save() {
     return false;
   }
   stamp_ = fileStampOf(fileName_);
+  savedImage_ = recordsImage();
   return true;
 }
 
