@@ -73,6 +73,10 @@ int runAdd(Context& context, const Args& args) {
   const AmountReading amount = readTypedAmount(*amountText, food);
   if (!amount.grams) return bad(amount.refusal);
 
+  // Another program may add to the same day at the same time: the day is read
+  // and saved under its lock, so that its entries stay.
+  DayFileLock lock(path);
+  if (lock.acquire() != FileError::kNone) return reportFileProblem(path, busyProblem());
   CDay day;
   const FileStatus read = loadDayFile(path, day);
   // A day not saved yet starts empty; a folder or pipe in its place is no day.

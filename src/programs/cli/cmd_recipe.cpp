@@ -85,6 +85,9 @@ int runRecipe(Context& context, const Args& args) {
   const RecipeResult made = recipeFood(day.meal(*meal), request);
   if (!made.food) return bad(made.error);
   const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
+  // A file that cannot be read or written is told as every command tells it.
+  if (!w.ok && w.fileError != FileError::kNone)
+    return reportFileProblem(context.personalFoods.path(), writeProblem(context.personalFoods.path(), w.fileError));
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
