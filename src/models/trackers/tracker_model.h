@@ -135,6 +135,13 @@ class TrackerModel {
   [[nodiscard]] bool save();
   // The default button: saves and tells whether the dialog may close.
   virtual bool confirm() { return save(); }
+  // Whether the records or their dates differ from the file as read or last saved here.
+  bool hasUnsavedChanges() const;
+  // Closing by the Escape key or the close box: with changes not saved, asks "Save
+  // Changes to ...?" as a document window does. Yes saves (a failed save keeps the
+  // dialog open), No discards the changes, Cancel keeps the dialog open. True when
+  // the dialog may close. (Its Cancel button discards without asking.)
+  bool mayClose();
 
   // The clock that dates new entries: the system's local time, unless a test sets
   // one (null gives the system's back).
@@ -223,6 +230,9 @@ class TrackerModel {
   bool damaged_ = false;
   std::string keptAs_;
   FileStamp stamp_;  // of the file as read or last saved
+  std::string savedImage_;  // recordsImage() as read or last saved
+  // The records and their dates as the file and its dates file would hold them.
+  std::string recordsImage() const;
   bool datesMismatched_ = false;
   UnitSystem units_ = UnitSystem::kUs;
 };

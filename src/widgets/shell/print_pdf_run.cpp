@@ -13,6 +13,7 @@
 #include "domain/foods/personal_food_db.h"
 #include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
+#include "models/health_report.h"
 #include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
@@ -71,8 +72,10 @@ int runHealthReportPdf(const StartupOptions& options) {
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
   std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
   setPersonalFoodDatabase(personal.get());
+  const std::string person = options.reportPerson.toStdString();
+  if (const std::string refusal = reportPersonRefusal(".", person); !refusal.empty()) return fail(refusal);
   const SettingsStore settings(defaultSettingsPath());
-  const int result = writeHealthReportPdf(out, ".", period, options.reportPerson.toStdString(), settings);
+  const int result = writeHealthReportPdf(out, ".", period, person, settings);
   setPersonalFoodDatabase(nullptr);
   return result;
 }

@@ -29,6 +29,7 @@ class HealthReportDialog : public QDialog {
                      QWidget* parent = nullptr);
 
   DiaryRange period() const;
+  // The person chosen, by the whole name (the list may show it cut).
   std::string person() const;
 
  private:
