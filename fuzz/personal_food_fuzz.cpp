@@ -33,8 +33,9 @@ void require(bool ok, const char* what) {
 void checkFood(const px::PersonalFood& food, std::string_view line) {
   require(food.name.size() <= line.size(), "name within its line");
   require(food.name.find('"') == std::string::npos, "no quote in a name");
-  require(food.numbers[0] >= 1, "weight at least 1");
-  for (std::int16_t n : food.numbers) require(n >= 0, "numbers not negative");
+  require(food.numbers[0] > px::ExactAmount(), "weight above 0");
+  for (px::ExactAmount n : food.numbers)
+    require(n >= px::ExactAmount() && n <= px::ExactAmount::fromWhole(32767), "numbers within 0..32767");
   require(food.pyramidGroup >= 0 && food.pyramidGroup <= px::kPyramidGroupCount, "pyramid group 0..6");
 }
 

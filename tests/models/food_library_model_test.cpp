@@ -71,7 +71,7 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   EXPECT_EQ(foodNameText(643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(foodNutrients(644, 250)[kEnergy], 103);
+  EXPECT_EQ(exactAmountText(foodAmounts(644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);

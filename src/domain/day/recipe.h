@@ -2,8 +2,8 @@
 // A recipe: a meal saved as one personal food.
 //
 // The food's stated weight is one serving: the meal's weight (or the cooked
-// weight given) divided by the servings, rounded half up to whole grams. Its 27
-// values are the meal's totals divided by the servings, rounded half up once: the
+// weight given) divided by the servings. Its 27 values are the meal's totals
+// divided by the servings; both are kept to 1/100000 (rounded half up once): the
 // totals are the meal's exact totals (mealTotals: a built-in food's value per
 // 100 g times its grams exactly, a personal food's to 1/100000 of a unit), not
 // sums of truncated entry amounts, so a recipe of many small entries loses nothing.

@@ -51,7 +51,7 @@ bool isPersonalFood(FoodId id) {
 
 std::uint16_t servingWeight(FoodId id) {
   if (isBuiltInFood(id)) return kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(id)) return static_cast<std::uint16_t>(food->numbers[0]);
+  if (auto food = personalRecord(id)) return personalServingWeight(*food);
   return 1;
 }
 
@@ -101,6 +101,10 @@ ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
   return v;
 }
 
+std::uint16_t personalServingWeight(const PersonalFood& food) {
+  return static_cast<std::uint16_t>(std::clamp<std::int64_t>(food.numbers[0].roundedWhole(), 1, 65535));
+}
+
 MeasuredNutrients foodMeasured(FoodId id) {
   if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
   if (isPersonalFood(id)) return MeasuredNutrients::catalogue();
@@ -109,42 +113,34 @@ MeasuredNutrients foodMeasured(FoodId id) {
 
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams) {
   ExactNutrients v;
-  const std::int64_t stated = food.numbers[0];
-  const std::int64_t weight = grams != 0 ? grams : stated;
-  v[0] = ExactAmount::fromWhole(weight);
+  const ExactAmount stated = food.numbers[0];
+  const ExactAmount weight = grams != 0 ? ExactAmount::fromWhole(grams) : stated;
+  v[0] = weight;
   for (int i = 1; i < kNutrientCount; ++i) {
-    const std::int64_t value = food.numbers[static_cast<std::size_t>(i)];
-    if (weight == stated && stated > 0)
-      v[i] = ExactAmount::fromWhole(value);
-    else if (stated > 0)
-      v[i] = ExactAmount::fromRatio(value * weight, stated);
+    const ExactAmount value = food.numbers[static_cast<std::size_t>(i)];
+    if (weight == stated)
+      v[i] = value;
+    else if (stated > ExactAmount())
+      v[i] = scaledAmount(value, weight.steps(), stated.steps());
   }
   // A line gives the 28 numbers; the further nutrients have no data.
-  v.setMeasured(MeasuredNutrients::catalogue(), weight);
+  v.setMeasured(MeasuredNutrients::catalogue(), grams != 0 ? grams : personalServingWeight(food));
   return v;
 }
 
 NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams) {
-  // Personal numbers are 0..32767 and the stated weight at least 1, so the
-  // products fit 32 signed bits.
+  // Each value of the amount, the fraction dropped; one serving is the stated
+  // weight's values at the whole grams an entry of it holds.
   NutrientVector v;
-  const std::int32_t stated = food.numbers[0];
-  const std::int32_t weight = grams != 0 ? grams : stated;
-  v[0] = weight;
-  if (weight == stated && stated > 0) {
-    // One stated weight: the numbers as they stand (what the division gives).
-    for (int i = 1; i < kNutrientCount; ++i) v[i] = food.numbers[static_cast<std::size_t>(i)];
-    return v;
-  }
-  for (int i = 1; i < kNutrientCount; ++i) {
-    v[i] = stated > 0 ? food.numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
-  }
+  const ExactNutrients exact = personalFoodAmounts(food, grams);
+  v[0] = grams != 0 ? grams : personalServingWeight(food);
+  for (int i = 1; i < kNutrientCount; ++i) v[i] = static_cast<std::int32_t>(exact[i].truncatedWhole());
   return v;
 }
 
 double foodPortions(FoodId id, std::uint16_t grams) {
   if (isBuiltInFood(id)) return static_cast<double>(grams) / kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(id)) return static_cast<double>(grams) / food->numbers[0];
+  if (auto food = personalRecord(id)) return static_cast<double>(grams) / food->numbers[0].toDouble();
   return 1.0;
 }
 
@@ -157,7 +153,8 @@ PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams) {
     }
   } else if (auto food = personalRecord(id)) {
     if (food->pyramidGroup >= 1 && food->pyramidGroup <= kPyramidGroupCount)
-      s[static_cast<std::size_t>(food->pyramidGroup - 1)] = static_cast<float>(grams) / food->numbers[0];
+      s[static_cast<std::size_t>(food->pyramidGroup - 1)] =
+          static_cast<float>(static_cast<double>(grams) / food->numbers[0].toDouble());
   }
   return s;
 }
@@ -178,6 +175,12 @@ std::string foodNameText(FoodId id) {
     if (auto name = gPersonal->findName(id)) return std::to_string(id) + ";" + *name;
   }
   return std::string(str(kFoodDeleted));
+}
+
+std::string foodNameOnly(FoodId id) {
+  const std::string text = foodNameText(id);
+  const std::size_t semicolon = text.find(';');
+  return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
 }
 
 std::string quantityText(double x) {

@@ -49,10 +49,13 @@ std::uint16_t servingWeight(FoodId id);
 // value without data is 0 and measured for no gram); 0 grams means one serving.
 // This is what every total and every figure shown for an entry is made of.
 ExactNutrients foodAmounts(FoodId id, std::uint16_t grams);
+// Grams of one serving of a personal food: its stated weight rounded half up to
+// whole grams (an entry's amount), at least 1.
+std::uint16_t personalServingWeight(const PersonalFood& food);
 // Which of its 46 nutrients the food has data for (a deleted food: none).
 MeasuredNutrients foodMeasured(FoodId id);
 // Exact nutrients of `grams` of a personal food as parsed from its line; 0 grams
-// means its stated weight.
+// means its stated weight (element 0 then the stated weight as written).
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams);
 // The same nutrients each truncated to a whole unit: the per-food values the menu
 // generator and the food list's sorting work on.
@@ -67,6 +70,8 @@ PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams);
 std::uint16_t menuPortion(FoodId id, int band);
 // "id;name" (with " [portion]" for a built-in food), or the missing/deleted text.
 std::string foodNameText(FoodId id);
+// The name text after the identifier and its semicolon ("Milk [1 cup]").
+std::string foodNameOnly(FoodId id);
 // The servings text shown next to a food: ".0", "0.5", "2.0", "10", "12".
 std::string quantityText(double portions);
 

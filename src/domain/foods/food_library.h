@@ -59,13 +59,18 @@ struct LibraryPortion {
 // The personal food for that portion: the long description with the portion in
 // brackets ("Carrots, raw [1 cup chopped]"), shortened at a word to fit the line;
 // the stated weight is the measure's grams rounded half up (or the grams given);
-// the values are those of that weight, rounded half up. When a value would pass
-// 32,767 the largest weight that keeps every value within it is stated, and the
+// the values are those of that weight, exactly. When a value would pass 32,767
+// the largest weight that keeps every value within it is stated, and the
 // bracket names that weight ("[84 g]"). The pyramid group from the USDA group.
+// The food keeps every household measure of the library food, in USDA order, for
+// the amounts typed of it.
 struct LibraryFoodResult {
   std::optional<PersonalFood> food;
+  std::vector<FoodMeasure> measures;
   std::string error;  // why not, when food is empty
 };
+// The household measures of a library food, their grams exactly, in USDA order.
+std::vector<FoodMeasure> libraryFoodMeasures(const LibraryFoodRecord& food);
 LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const LibraryPortion& portion);
 
 }  // namespace px

@@ -24,6 +24,8 @@ inline constexpr int kEmptyMeal = 99716;
 inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
 inline constexpr int kFileBusy = 99719;                  // %1 = the file, locked by another program too long
+inline constexpr int kMeasuresNotKept = 99738;          // %1 = the measures file, %2 = why
+inline constexpr int kMeasuresFileForeign = 99739;      // the measures file is not one of the program's
 inline constexpr int kNoPersonalFile = 20056;           // no personal food file to write
 // The Food Library window.
 inline constexpr int kLibraryCaption = 99720;

@@ -8,6 +8,7 @@
 #include "domain/files/file_messages.h"
 #include "domain/foods/library_strings.h"
 #include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_sidecar.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -119,7 +120,8 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
   return true;
 }
 
-PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
+PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
+                                                     const std::vector<FoodMeasure>& measures) {
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
@@ -139,7 +141,22 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
   if (!content.empty() && content.back() != '\n') content += lineBreak;
   std::string line = personalFoodLineText(food);
   content += line + lineBreak;
-  return write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
+  Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
+  if (written.ok && !measures.empty()) {
+    const FileStatus st = writePersonalFoodSidecarEntry(lock, measuresPath(), kMeasuresHeader, written.id,
+                                                        written.line, measureFields(measures));
+    if (!st.ok()) written.warning = measuresWarning(st.error);
+  }
+  return written;
+}
+
+std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecarPath(path_, kMeasuresFileName); }
+
+std::string PersonalFoodStore::measuresWarning(FileError error) const {
+  const std::string path = measuresPath();
+  const std::string why = error == FileError::kBadFormat ? std::string(str(library_sid::kMeasuresFileForeign))
+                                                         : fileSaveErrorText(error, path);
+  return formatText(str(library_sid::kMeasuresNotKept), {path, why});
 }
 
 PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
@@ -167,9 +184,16 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
     w.error = str(library_sid::kFileChanged);
     return w;
   }
+  const std::string oldLine = content.substr(spans[k].start, spans[k].length);
   std::string line = personalFoodLineText(food);
   content.replace(spans[k].start, spans[k].length, line);
-  return write(content, id, std::move(line));
+  Written written = write(content, id, std::move(line));
+  if (written.ok) {
+    const FileStatus st =
+        rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written.line);
+    if (!st.ok()) written.warning = measuresWarning(st.error);
+  }
+  return written;
 }
 
 PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, FoodId id, std::string line) {

@@ -79,15 +79,19 @@ class PersonalFoodStore {
     std::string error;  // the message, when not ok
     FileError fileError = FileError::kNone;  // when reading or writing the file failed
     bool stale = false; // not written because the food's line changed since it was read
+    std::string warning;  // written, but its measures could not be kept: why
   };
 
   // Appends the line of `food`. Refuses (changing nothing) a food whose line
   // cannot be written (personalFoodLineFault), and a file that has no identifier
   // left.
-  [[nodiscard]] Written append(const PersonalFood& food);
+  // The food's household measures, when it has any, go into "userfood.measures"
+  // for the line written, under the same lock.
+  [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
   // Rewrites the line of personal food `id` as the line of `food`, when that line
   // still reads as it does in `expected` (what snapshot() gave when the food was
-  // read); refused as stale when it does not.
+  // read); refused as stale when it does not. The measures kept for the old line
+  // stay with the food.
   [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
@@ -97,6 +101,8 @@ class PersonalFoodStore {
   // reason in `w`, when either fails.
   bool lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const;
   Written write(const std::string& content, FoodId id, std::string line);
+  std::string measuresPath() const;
+  std::string measuresWarning(FileError error) const;
   void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;

@@ -33,6 +33,16 @@ ExactAmount ExactAmount::fromRatio(std::int64_t numerator, std::int64_t denomina
   return ExactAmount(roundedQuotient(a, b));
 }
 
+ExactAmount scaledAmount(ExactAmount amount, std::int64_t numerator, std::int64_t denominator) {
+  Wide a = static_cast<Wide>(amount.steps()) * numerator;
+  Wide b = denominator;
+  if (b < 0) {
+    a = -a;
+    b = -b;
+  }
+  return ExactAmount::fromSteps(roundedQuotient(a, b));
+}
+
 std::int64_t ExactAmount::roundedTo(int decimals) const {
   std::int64_t divisor = kScale;
   for (int d = 0; d < decimals && divisor > 1; ++d) divisor /= 10;
@@ -146,11 +156,51 @@ std::string csvAmountText(ExactAmount amount) {
   return decimalText(hundredths, 2);
 }
 
+std::string exactAmountText(ExactAmount amount) {
+  const std::int64_t steps = amount.steps();
+  const std::uint64_t magnitude = steps < 0 ? 0 - static_cast<std::uint64_t>(steps) : static_cast<std::uint64_t>(steps);
+  const auto scale = static_cast<std::uint64_t>(ExactAmount::kScale);
+  std::string text = (steps < 0 ? "-" : "") + std::to_string(magnitude / scale);
+  std::string frac = std::to_string(magnitude % scale);
+  frac.insert(0, static_cast<std::size_t>(ExactAmount::kDecimals) - frac.size(), '0');
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  return frac.empty() ? text : text + "." + frac;
+}
+
+std::optional<ExactAmount> typedExactAmount(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  std::int64_t whole = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    whole = whole * 10 + (text[i] - '0');
+    if (whole > std::numeric_limits<std::int64_t>::max() / (10 * ExactAmount::kScale)) return std::nullopt;
+  }
+  const std::size_t wholeDigits = i;
+  std::int64_t frac = 0;
+  int fracDigits = 0;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fracDigits) {
+      if (fracDigits == ExactAmount::kDecimals) return std::nullopt;
+      frac = frac * 10 + (text[i] - '0');
+    }
+  }
+  if (i != text.size() || (wholeDigits == 0 && fracDigits == 0)) return std::nullopt;
+  for (int d = fracDigits; d < ExactAmount::kDecimals; ++d) frac *= 10;
+  return ExactAmount::fromSteps(whole * ExactAmount::kScale + frac);
+}
+
 std::string_view noDataText() { return str(89001); }
+std::string_view noDataShortText() { return str(89006); }
 
 std::string measuredAmountText(int nutrient, const ExactNutrients& v) {
   if (coverageOf(v, nutrient).noData()) return std::string(noDataText());
   return nutrientAmountText(nutrient, v[nutrient]);
+}
+
+std::string csvMeasuredText(int nutrient, const ExactNutrients& v) {
+  if (coverageOf(v, nutrient).noData()) return std::string();
+  return csvAmountText(v[nutrient]);
 }
 
 std::string coveragePercentText(const NutrientCoverage& c) {

@@ -23,7 +23,9 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_vector.h"
@@ -34,6 +36,8 @@ class ExactAmount {
  public:
   // Steps per long unit.
   static constexpr std::int64_t kScale = 100000;
+  // Decimals of a step (kScale is 10 to this power).
+  static constexpr int kDecimals = 5;
 
   constexpr ExactAmount() = default;
   // `steps` 1/100000 units.
@@ -64,6 +68,10 @@ class ExactAmount {
   explicit constexpr ExactAmount(std::int64_t steps) : steps_(steps) {}
   std::int64_t steps_ = 0;
 };
+
+// amount × numerator / denominator, rounded half up to the step (away from zero
+// for a negative result); denominator must not be 0. No product overflows.
+ExactAmount scaledAmount(ExactAmount amount, std::int64_t numerator, std::int64_t denominator);
 
 class ExactNutrients {
  public:
@@ -133,9 +141,18 @@ std::string nutrientAmountText(int nutrient, ExactAmount amount);
 double shownAmount(int nutrient, ExactAmount amount);
 // An amount with two decimals, rounded half up ("12.35", "0.00"), for CSV files.
 std::string csvAmountText(ExactAmount amount);
+// An amount exactly, with as few decimals as it needs ("244", "6.5", "0.00012"):
+// what reads back as the same amount.
+std::string exactAmountText(ExactAmount amount);
+// A decimal number as a person types it into a value field: digits with a decimal
+// point or comma and at most five decimals ("6.5", "6,5", ".25", "244"), blanks
+// around it allowed; never negative. Nothing for any other text.
+std::optional<ExactAmount> typedExactAmount(std::string_view text);
 
-// The text of a food's value that has no data, "no data".
+// The text of a food's value that has no data, "no data", and its short form for a
+// narrow cell, "n/d".
 std::string_view noDataText();
+std::string_view noDataShortText();
 // Nutrient i of `v` as nutrientAmountText shows it, or "no data" when none of its
 // food was measured.
 std::string measuredAmountText(int nutrient, const ExactNutrients& v);
@@ -143,6 +160,9 @@ std::string measuredAmountText(int nutrient, const ExactNutrients& v);
 // "4.2 mcg, 72 % of the day's food measured" (`whose` is "day's", "meal's", ...);
 // with the unit, "no data" when nothing is measured.
 std::string amountWithCoverageText(int nutrient, const ExactNutrients& v, std::string_view whose);
+// Nutrient i of `v` with two decimals for a CSV file (csvAmountText), or an empty
+// field when none of its food was measured.
+std::string csvMeasuredText(int nutrient, const ExactNutrients& v);
 // A coverage as "72 %" ("100 %" when complete).
 std::string coveragePercentText(const NutrientCoverage& c);
 

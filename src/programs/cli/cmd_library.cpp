@@ -145,11 +145,12 @@ int add(PersonalFoodStore& foods, const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = foods.append(*made.food);
+  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures);
   // A file that cannot be read or written is told as every command tells it.
   if (!w.ok && w.fileError != FileError::kNone)
     return reportFileProblem(foods.path(), writeProblem(foods.path(), w.fileError));
   if (!w.ok) return bad(w.error);
+  if (!w.warning.empty()) std::cerr << w.warning << '\n';
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
 }

@@ -105,8 +105,8 @@ void RecipeDialog::showServing() {
   shown.name = "x";  // the serving does not depend on the name
   const RecipeResult r = recipeFood(meal_, shown);
   serving_->setText(r.food ? toQString(formatText(str(library_sid::kRecipeServing),
-                                                  {std::to_string(r.food->numbers[kWeight]),
-                                                   std::to_string(r.food->numbers[kEnergy])}))
+                                                  {nutrientAmountText(kWeight, r.food->numbers[kWeight]),
+                                                   nutrientAmountText(kEnergy, r.food->numbers[kEnergy])}))
                            : toQString(r.error));
 }
 

@@ -31,11 +31,11 @@ using testing::readText;
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-PersonalFood foodNamed(const std::string& name, std::int16_t weight = 100, std::int16_t energy = 50) {
+PersonalFood foodNamed(const std::string& name, int weight = 100, int energy = 50) {
   PersonalFood f;
   f.name = name;
-  f.numbers[kWeight] = weight;
-  f.numbers[kEnergy] = energy;
+  f.numbers[kWeight] = ExactAmount::fromWhole(weight);
+  f.numbers[kEnergy] = ExactAmount::fromWhole(energy);
   return f;
 }
 
@@ -160,8 +160,8 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   } cases[] = {
       {foodNamed("Tortilla 6\" wide"), "Name: a name cannot hold a double quote (\")."},
       {foodNamed("two\nlines"), "Name: a name cannot hold a line break."},
-      {foodNamed(std::string(190, 'x')), "The food's line would be 251 characters long; the personal food file holds at "
-                                          "most 197. Shorten the name or the portion."},
+      {foodNamed(std::string(452, 'x')), "The food's line would be 513 characters long; the personal food file holds at "
+                                          "most 512. Shorten the name or the portion."},
   };
   for (const auto& c : cases) {
     const auto w = store.append(c.food);
@@ -171,8 +171,8 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   }
   EXPECT_EQ(readText(path), "\"A\",1\n");
   // The longest line that fits is written.
-  const PersonalFood longest = foodNamed(std::string(136, 'x'));
-  ASSERT_EQ(personalFoodLineText(longest).size(), 197u);
+  const PersonalFood longest = foodNamed(std::string(451, 'x'));
+  ASSERT_EQ(personalFoodLineText(longest).size(), 512u);
   EXPECT_TRUE(store.append(longest).ok);
 }
 
@@ -193,7 +193,7 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
 
 // --- Recipes ---------------------------------------------------------------------------
 
-TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
+TEST(Recipe, ServingHoldsTheMealsExactTotalsDivided) {
   ScratchFolder dir;
   writeText(dir.file("userfood.txt"), "\"Stock\",300,45,3\n");
   PersonalFoodStore store(dir.file("userfood.txt"));
@@ -205,27 +205,27 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
   // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
   const auto whole = recipeFood(meal, {"Soup", "1 serving", 1, std::nullopt, 0});
   ASSERT_TRUE(whole.food) << whole.error;
-  EXPECT_EQ(whole.food->numbers[kWeight], 373);
-  EXPECT_EQ(whole.food->numbers[kEnergy], 233);
-  EXPECT_EQ(whole.food->numbers[kProtein], 11);
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kWeight]), "373");
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kEnergy]), "232.568");
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kProtein]), "11.3363");
   EXPECT_EQ(whole.food->name, "Soup [1 serving]");
 
   const auto four = recipeFood(meal, {"Soup", "1 serving", 4, std::nullopt, 3});
   ASSERT_TRUE(four.food);
-  EXPECT_EQ(four.food->numbers[kWeight], 93);  // 373 / 4 = 93.25
-  EXPECT_EQ(four.food->numbers[kEnergy], 58);  // 232.568 / 4 = 58.142
-  EXPECT_EQ(four.food->numbers[kProtein], 3);  // 2.834
+  EXPECT_EQ(exactAmountText(four.food->numbers[kWeight]), "93.25");  // 373 / 4
+  EXPECT_EQ(exactAmountText(four.food->numbers[kEnergy]), "58.142");
+  EXPECT_EQ(exactAmountText(four.food->numbers[kProtein]), "2.83408");  // 2.834075, rounded half up once
   EXPECT_EQ(four.food->pyramidGroup, 3);
 
   // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
   const auto cooked = recipeFood(meal, {"Soup", "1 bowl", 2, 300, 0});
   ASSERT_TRUE(cooked.food);
-  EXPECT_EQ(cooked.food->numbers[kWeight], 150);
-  EXPECT_EQ(cooked.food->numbers[kEnergy], 116);  // 116.284
+  EXPECT_EQ(exactAmountText(cooked.food->numbers[kWeight]), "150");
+  EXPECT_EQ(exactAmountText(cooked.food->numbers[kEnergy]), "116.284");
   EXPECT_EQ(cooked.food->name, "Soup [1 bowl]");
 }
 
-TEST(Recipe, HalfIsRoundedUpExactly) {
+TEST(Recipe, SmallAmountsAreKeptWhole) {
   ScratchFolder dir;
   PersonalFoodStore store(dir.file("userfood.txt"));
   CMeal meal;
@@ -233,8 +233,14 @@ TEST(Recipe, HalfIsRoundedUpExactly) {
   meal.add(642, 5);    // 3.5 Calories
   const auto r = recipeFood(meal, {"Wine", "1 glass", 1, std::nullopt, 0});
   ASSERT_TRUE(r.food);
-  EXPECT_EQ(r.food->numbers[kEnergy], 74);  // 73.5, not 73 (the day sums 70 + 3)
-  EXPECT_EQ(r.food->numbers[kAlcohol], 9);  // 9.0 g + 0.45 g
+  EXPECT_EQ(exactAmountText(r.food->numbers[kEnergy]), "73.5");  // not 73 (the day sums 70 + 3)
+  EXPECT_EQ(exactAmountText(r.food->numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
+  // Three servings: each value a third, to 1/100000.
+  const auto thirds = recipeFood(meal, {"Wine", "1 glass", 3, std::nullopt, 0});
+  ASSERT_TRUE(thirds.food);
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kWeight]), "35");
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kEnergy]), "24.5");
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kAlcohol]), "3.15");
 }
 
 TEST(Recipe, RefusalsNameTheField) {
@@ -254,7 +260,7 @@ TEST(Recipe, RefusalsNameTheField) {
       {&meal, {"", "1 serving", 1, std::nullopt, 0}, "Name:"},
       {&meal, {"Soup \"hot\"", "1 serving", 1, std::nullopt, 0}, "Name:"},
       {&meal, {"Soup", "1 serving", 1, 40000, 0}, "One serving would weigh 40000 g"},
-      {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0 g"},
+      {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0.244 g"},
   };
   for (const auto& c : cases) {
     const auto r = recipeFood(*c.meal, c.request);

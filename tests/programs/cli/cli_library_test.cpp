@@ -77,10 +77,10 @@ TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
   std::ofstream(dir.file("userfood.txt"), std::ios::binary) << "\"Mine\",100,5\r\n";
   auto r = cli("library add 11124 --measure 2");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("644\t\"Carrots, raw [1 cup grated]\",110,45,1,11,", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("644\t\"Carrots, raw [1 cup grated]\",110,45.1,1.023,10.538,", 0), 0u) << r.out;
   EXPECT_EQ(userfood(), "\"Mine\",100,5\r\n" + r.out.substr(4, r.out.size() - 5) + "\r\n");
   r = cli("library add 11124 --grams 50");
-  EXPECT_EQ(r.out.rfind("645\t\"Carrots, raw [50 g]\",50,21,", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("645\t\"Carrots, raw [50 g]\",50,20.5,0.465,", 0), 0u) << r.out;
 }
 
 TEST_F(CliLibraryTest, TwoProgramsAddingAtOnceKeepEveryFoodAndPrintItsLine) {
@@ -160,13 +160,13 @@ TEST_F(CliLibraryTest, RecipeAppendsTheMealAsOneServing) {
   const auto r = cli("recipe day.vx4 --meal lunch --name 'Milk toast' --servings 2");
   ASSERT_EQ(r.status, 0) << r.err;
   // 270 g in 2 servings; Energy 149.816 + 65.91 = 215.726, halved 107.863.
-  EXPECT_EQ(r.out.rfind("643\t\"Milk toast [1 serving]\",135,108,", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("643\t\"Milk toast [1 serving]\",135,107.863,", 0), 0u) << r.out;
   EXPECT_EQ(userfood(), r.out.substr(4));
   const auto cooked = cli("recipe day.vx4 --meal 3 --name Toast --cooked-grams 200");
-  EXPECT_EQ(cooked.out.rfind("644\t\"Toast [1 serving]\",200,216,", 0), 0u) << cooked.out;
+  EXPECT_EQ(cooked.out.rfind("644\t\"Toast [1 serving]\",200,215.726,", 0), 0u) << cooked.out;
   // The window's bounds: a ten-digit cooked weight is read (1e9 g in 32,767 servings).
   const auto large = cli("recipe day.vx4 --meal 3 --name Stew --servings 32767 --cooked-grams 1000000000");
-  EXPECT_EQ(large.out.rfind("645\t\"Stew [1 serving]\",30519,", 0), 0u) << large.out << large.err;
+  EXPECT_EQ(large.out.rfind("645\t\"Stew [1 serving]\",30518.50948,", 0), 0u) << large.out << large.err;
 }
 
 }  // namespace
