@@ -80,13 +80,13 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& fold
   ChartState& c = chartState();
   const int colors[3] = {2, 0, 12};
   for (int i = 1; i <= 3; ++i) {
-    c.set("ThisSet", i);
-    c.set("ColorData", colors[i - 1]);
+    c.set(ChartProperty::kThisSet, i);
+    c.set(ChartProperty::kColorData, colors[i - 1]);
   }
-  c.setText("LegendText", str(tracker_sid::kProteinLegend));
-  c.setText("LegendText", str(tracker_sid::kCarbohydrateLegend));
-  c.setText("LegendText", str(tracker_sid::kFatLegend));
-  c.set("GridStyle", 1);
+  c.setText(ChartText::kLegendText, str(tracker_sid::kProteinLegend));
+  c.setText(ChartText::kLegendText, str(tracker_sid::kCarbohydrateLegend));
+  c.setText(ChartText::kLegendText, str(tracker_sid::kFatLegend));
+  c.set(ChartProperty::kGridStyle, 1);
 
   files_ = matchingFiles(folder_, str(sid::kDocumentWildcard));
   if (!files_.empty())
@@ -95,9 +95,9 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& fold
     setEnabled({kAddFileButton}, false);
 
   c.setGraphType(GraphType::kArea);
-  c.set("GraphStyle", 2);
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kGraphStyle, 2);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
 
   // The panels show their share as a percentage; the texts show the empty tracker
   // until a user is selected rather than placeholder numbers.
@@ -141,7 +141,7 @@ std::string DietTrackerModel::valueUnit() const {
 void DietTrackerModel::chooseGraph(int item) {
   if (item < 0 || item > 1) return;
   graphChoice_ = item;
-  chartState().set("GraphStyle", item == 0 ? 2 : 0);
+  chartState().set(ChartProperty::kGraphStyle, item == 0 ? 2 : 0);
   chartState().setAxes({valueUnit(), chartState().axes().pointCaption});
   chartState().setDrawMode(DrawMode::kRedraw);
 }

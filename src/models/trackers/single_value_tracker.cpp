@@ -50,17 +50,17 @@ void SingleValueTrackerModel::refreshGraphData() {
   fillChartData(1);
   putText(kCountText, entryCountText(n));
   if (!r)
-    c.setText("GraphTitle", "");
+    c.setText(ChartText::kGraphTitle, "");
   else if (const int days = datedSpanDays(); n > 1 && days > 1)
-    c.setText("GraphTitle", formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
-    c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
-    c.setText("GraphTitle", formatText(str(kind_.singleTitle), {shownName(r->name())}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.singleTitle), {shownName(r->name())}));
 }
 
 void SingleValueTrackerModel::refreshGraphDisplay() {
-  chartState().set("GridStyle", 1);
+  chartState().set(ChartProperty::kGridStyle, 1);
   chartState().setDrawMode(DrawMode::kRedraw);
 }
 
@@ -104,7 +104,7 @@ void SingleValueTrackerModel::clearAll() {
 
 void SingleValueTrackerModel::printGraph() {
   if (!currentRecord()) return;
-  chartState().set("PrintStyle", 1);
+  chartState().set(ChartProperty::kPrintStyle, 1);
   chartState().setDrawMode(DrawMode::kPrint);
 }
 
@@ -145,8 +145,8 @@ WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
     : SingleValueTrackerModel(weightKind(), TrackerKind::kWeight, messenger) {
   ChartState& c = chartState();
   c.setGraphType(GraphType::kLine);
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
   open();
 }
 
@@ -164,15 +164,15 @@ void WeightTrackerModel::chooseGraphType(int item) {
 
 void WeightTrackerModel::refreshGraphDisplay() {
   ChartState& c = chartState();
-  c.set("GridStyle", c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);
+  c.set(ChartProperty::kGridStyle, c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);
   c.setDrawMode(DrawMode::kRedraw);
 }
 
 BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
     : SingleValueTrackerModel(sugarKind(), TrackerKind::kSugar, messenger) {
   ChartState& c = chartState();
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
   c.setGraphType(GraphType::kLine);
   open();
 }

@@ -341,7 +341,7 @@ void TrackerModel::labelPoints() {
     const auto& t = times[static_cast<std::size_t>(q)];
     std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
     if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
-    c.setText("LabelText", label);
+    c.setText(ChartText::kLabelText, label);
   }
 }
 
@@ -350,28 +350,28 @@ void TrackerModel::fillChartData(int sets) {
   const HistoryRecord* r = currentRecord();
   const int n = entryCount();
   const int k = valuesPerEntry();
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  if (sets > 1) c.set("NumSets", sets);
+  c.set(ChartProperty::kDataReset, 1);
+  c.set(ChartProperty::kNumPoints, n);
+  if (sets > 1) c.set(ChartProperty::kNumSets, sets);
   labelPoints();
   c.setAxes({valueUnit(), std::string(str(r && r->anyDated() ? tracker_sid::kDateAxis : tracker_sid::kEntryAxis))});
   if (n == 0) {
     for (int i = 1; i <= sets; ++i) {
-      if (sets > 1) c.set("ThisSet", i);
-      c.set("GraphData", 0);
+      if (sets > 1) c.set(ChartProperty::kThisSet, i);
+      c.set(ChartProperty::kGraphData, 0);
     }
     return;
   }
   if (sets == 1) {
     // One set: the points in order.
-    for (int q = 0; q < n; ++q) c.set("GraphData", graphValue(*r, q * k));
+    for (int q = 0; q < n; ++q) c.set(ChartProperty::kGraphData, graphValue(*r, q * k));
     return;
   }
   for (int q = 1; q <= n; ++q) {
     for (int i = 1; i <= sets; ++i) {
-      c.set("ThisSet", i);
-      c.set("ThisPoint", q);
-      c.set("GraphData", r->value(k * (q - 1) + (i - 1)));
+      c.set(ChartProperty::kThisSet, i);
+      c.set(ChartProperty::kThisPoint, q);
+      c.set(ChartProperty::kGraphData, r->value(k * (q - 1) + (i - 1)));
     }
   }
 }

@@ -344,7 +344,7 @@ TEST_F(TrackerModels, WeightGraphTypes) {
   EXPECT_EQ(m.chart().gridStyle(), 1);
   m.printGraph();
   EXPECT_EQ(m.chart().drawMode(), 5);
-  EXPECT_EQ(m.chart().get("PrintStyle"), 1);
+  EXPECT_EQ(m.chart().get(ChartProperty::kPrintStyle), 1);
 }
 
 TEST(PressureClasses, BoundsOfTheTable) {
