@@ -177,6 +177,12 @@ std::string foodNameText(FoodId id) {
   return std::string(str(kFoodDeleted));
 }
 
+std::string foodNameOnly(FoodId id) {
+  const std::string text = foodNameText(id);
+  const std::size_t semicolon = text.find(';');
+  return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
+}
+
 std::string quantityText(double x) {
   if (!(x >= 0.05)) return ".0";
   if (x >= 10.0) return wholeNumberText(static_cast<std::int32_t>(std::min(x, 2147483647.0)));

@@ -70,6 +70,8 @@ PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams);
 std::uint16_t menuPortion(FoodId id, int band);
 // "id;name" (with " [portion]" for a built-in food), or the missing/deleted text.
 std::string foodNameText(FoodId id);
+// The name text after the identifier and its semicolon ("Milk [1 cup]").
+std::string foodNameOnly(FoodId id);
 // The servings text shown next to a food: ".0", "0.5", "2.0", "10", "12".
 std::string quantityText(double portions);
 

@@ -191,10 +191,16 @@ std::optional<ExactAmount> typedExactAmount(std::string_view text) {
 }
 
 std::string_view noDataText() { return str(89001); }
+std::string_view noDataShortText() { return str(89006); }
 
 std::string measuredAmountText(int nutrient, const ExactNutrients& v) {
   if (coverageOf(v, nutrient).noData()) return std::string(noDataText());
   return nutrientAmountText(nutrient, v[nutrient]);
+}
+
+std::string csvMeasuredText(int nutrient, const ExactNutrients& v) {
+  if (coverageOf(v, nutrient).noData()) return std::string();
+  return csvAmountText(v[nutrient]);
 }
 
 std::string coveragePercentText(const NutrientCoverage& c) {

@@ -149,8 +149,10 @@ std::string exactAmountText(ExactAmount amount);
 // around it allowed; never negative. Nothing for any other text.
 std::optional<ExactAmount> typedExactAmount(std::string_view text);
 
-// The text of a food's value that has no data, "no data".
+// The text of a food's value that has no data, "no data", and its short form for a
+// narrow cell, "n/d".
 std::string_view noDataText();
+std::string_view noDataShortText();
 // Nutrient i of `v` as nutrientAmountText shows it, or "no data" when none of its
 // food was measured.
 std::string measuredAmountText(int nutrient, const ExactNutrients& v);
@@ -158,6 +160,9 @@ std::string measuredAmountText(int nutrient, const ExactNutrients& v);
 // "4.2 mcg, 72 % of the day's food measured" (`whose` is "day's", "meal's", ...);
 // with the unit, "no data" when nothing is measured.
 std::string amountWithCoverageText(int nutrient, const ExactNutrients& v, std::string_view whose);
+// Nutrient i of `v` with two decimals for a CSV file (csvAmountText), or an empty
+// field when none of its food was measured.
+std::string csvMeasuredText(int nutrient, const ExactNutrients& v);
 // A coverage as "72 %" ("100 %" when complete).
 std::string coveragePercentText(const NutrientCoverage& c);
 
