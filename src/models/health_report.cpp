@@ -13,6 +13,7 @@
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
+#include "models/calc/body_mass_index_model.h"
 #include "models/trackers/blood_pressure_tracker.h"
 #include "resources/string_table.h"
 
@@ -59,8 +60,9 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
     lines.push_back(s(kNoProfile));
   }
   // Weight and height as the body mass index calculator last stored them.
-  const int pounds = settings.hasKey("BMI", "Weight") ? settings.readInt("BMI", "Weight", 0) : 0;
-  const int inches = settings.hasKey("BMI", "Height") ? settings.readInt("BMI", "Height", 0) : 0;
+  using Bmi = BodyMassIndexModel;
+  const int pounds = isStored(settings, Bmi::kWeightSetting) ? readWhole(settings, Bmi::kWeightSetting, 0) : 0;
+  const int inches = isStored(settings, Bmi::kHeightSetting) ? readWhole(settings, Bmi::kHeightSetting, 0) : 0;
   if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {std::to_string(pounds)}));
   if (inches > 0 && inches <= 0xFFFF) lines.push_back(f(kHeightLine, {FeetInchesText(static_cast<std::uint16_t>(inches))}));
   if (pounds > 0 && pounds <= 0xFFFF && inches > 0 && inches <= 0xFFFF)
