@@ -101,12 +101,12 @@ std::vector<std::string> reportPeople(const std::string& folder) {
   return people;
 }
 
-HealthReport readHealthReport(const std::string& folder, DiaryRange period, const std::string& person,
-                              const SettingsStore& settings) {
+HealthReport readHealthReport(const FoodSource& foods, const std::string& folder, DiaryRange period,
+                              const std::string& person, const SettingsStore& settings) {
   HealthReport r;
   r.period = period;
   r.profile = profileLines(settings);
-  r.days = readDiary(folder, period);
+  r.days = readDiary(foods, folder, period);
   r.targets = diaryTargetsFrom(settings);
 
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};

@@ -131,8 +131,8 @@ TEST(AnalysisContent, ColumnsShowExactTotalsAndPercentagesNeverWrap) {
   CDay day;
   for (int k = 0; k < 5; ++k) day.meal(0).add(498, 28);
   AnalysisInputs in;
-  in.day = dayTotals(day);
-  in.meal = mealTotals(day.meal(0));
+  in.day = dayTotals(builtInFoodsOnly(), day);
+  in.meal = mealTotals(builtInFoodsOnly(), day.meal(0));
   in.requirements[kZinc] = 15;
   in.requirements[kEnergy] = 2000;
   AnalysisContent c = analysisContent(in);

@@ -67,10 +67,10 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   auto r = m.addToMyFoods(0, "");
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.message, "Added to My Foods as food 643: Carrots, raw [1 cup chopped]");
-  EXPECT_EQ(foodNameText(643), "643;Carrots, raw [1 cup chopped]");
+  EXPECT_EQ(foodNameText(store, 643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(foodNutrients(644, 250)[kEnergy], 103);
+  EXPECT_EQ(foodNutrients(store, 644, 250)[kEnergy], 103);
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);

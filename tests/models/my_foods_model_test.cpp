@@ -117,8 +117,8 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
     return zeros;
   }();
   EXPECT_EQ(readText(path), first + pearLine + "\r\n" + third + "\r\n" + soupLine);
-  EXPECT_EQ(foodNutrients(644, 85)[kEnergy], 48);
-  EXPECT_EQ(foodNameText(645), "645;" + std::string(220, 'a'));
+  EXPECT_EQ(foodNutrients(store, 644, 85)[kEnergy], 48);
+  EXPECT_EQ(foodNameText(store, 645), "645;" + std::string(220, 'a'));
 }
 
 TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {

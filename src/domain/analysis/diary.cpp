@@ -34,11 +34,12 @@ DiaryRange diaryRangeFor(DiaryRangeKind kind, CalendarDate today) {
   return {today, today};
 }
 
-std::vector<DiaryDay> readDiary(const std::string& folder, DiaryRange range) {
-  return readDiary(folder, datedDaysIn(folder), range);
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, DiaryRange range) {
+  return readDiary(foods, folder, datedDaysIn(folder), range);
 }
 
-std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, const std::vector<DatedDay>& dated,
+                                DiaryRange range) {
   std::vector<DiaryDay> days;
   const int count = daysInRange(range.from, range.to);
   days.reserve(static_cast<std::size_t>(count));
@@ -53,7 +54,7 @@ std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<Dat
       const FileStatus status = loadDayFile(joinPath(folder, next->name), content);
       if (status.ok()) {
         day.state = DiaryDayState::kRecorded;
-        day.totals = dayTotals(content);
+        day.totals = dayTotals(foods, content);
       } else {
         day.state = DiaryDayState::kDamaged;
         day.error = status.error;

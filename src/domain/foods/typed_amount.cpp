@@ -161,8 +161,8 @@ struct Quantity {
   double gramsPerUnit;
 };
 
-std::optional<Quantity> quantityOf(std::string_view typed, FoodId food) {
-  const double serving = servingWeight(food);
+std::optional<Quantity> quantityOf(const FoodSource& foods, std::string_view typed, FoodId food) {
+  const double serving = servingWeight(foods, food);
   // "x1.5", "×1 1/2", "*2": servings, the number after the sign read as any other.
   static const std::string kTimes = "\xC3\x97";
   std::string_view t = trimmed(typed);
@@ -263,10 +263,10 @@ std::optional<PortionWord> portionWord(FoodId food) {
   return p;
 }
 
-AmountReading readTypedAmount(std::string_view text, FoodId food) {
+AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food) {
   const std::string shown = printableText(trimmed(text));
   if (trimmed(text).empty()) return refused(std::string(str(kEmptyAmount)), food);
-  const auto q = quantityOf(text, food);
+  const auto q = quantityOf(foods, text, food);
   if (!q) {
     std::string message = formatText(str(kNotAnAmount), {shown});
     if (!portionWord(food)) {
@@ -286,11 +286,11 @@ AmountReading readTypedAmount(std::string_view text, FoodId food) {
   return {static_cast<std::uint16_t>(rounded), {}};
 }
 
-std::string entryAmountText(FoodId food, std::uint16_t grams) {
-  const std::uint16_t g = grams != 0 ? grams : servingWeight(food);
+std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams) {
+  const std::uint16_t g = grams != 0 ? grams : servingWeight(foods, food);
   std::string text = std::to_string(g) + " g";
   if (const auto p = portionWord(food)) {
-    const double count = foodPortions(food, g) * p->count;
+    const double count = foodPortions(foods, food, g) * p->count;
     const std::string q = quantityText(count);
     text += " \xC2\xB7 " + q + " " + (q == "1.0" ? p->singular : p->plural);
   }

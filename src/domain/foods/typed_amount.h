@@ -35,11 +35,11 @@ struct AmountReading {
   std::optional<std::uint16_t> grams;  // the amount, when the text is one
   std::string refusal;                 // why it is not, naming the accepted forms
 };
-AmountReading readTypedAmount(std::string_view text, FoodId food);
+AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food);
 
 // What the meal list shows beside an entry: its grams, and its portions in the
 // food's own words where it has them ("122 g · 0.5 cup", "56 g · 2.0 slices",
 // "125 g").
-std::string entryAmountText(FoodId food, std::uint16_t grams);
+std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams);
 
 }  // namespace px

@@ -21,7 +21,6 @@
 #include "domain/day/day_csv.h"
 #include "domain/day/document_file.h"
 #include "domain/nutrients/nutrient_catalog.h"
-#include "domain/foods/personal_food_db.h"
 #include "domain/files/settings_store.h"
 #include "resources/string_table.h"
 
@@ -29,7 +28,6 @@ namespace px::cli {
 
 namespace {
 
-constexpr const char* kPersonalFoodFile = "userfood.txt";
 
 void dayUsage(std::ostream& out) {
   out << "usage: palatix-cli day FILE.vx4 [--csv | --entries]\n\n"
@@ -55,12 +53,12 @@ void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients
   out << '\n';
 }
 
-void printCsv(std::ostream& out, const CDay& day) {
+void printCsv(std::ostream& out, const FoodSource& foods, const CDay& day) {
   out << "row";
   for (int i = 0; i < kNutrientCount; ++i) out << ',' << csvField(nutrientLongName(i));
   out << '\n';
-  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(day.meal(m)));
-  printCsvRow(out, dayTotalLabel(), dayTotals(day));
+  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(foods, day.meal(m)));
+  printCsvRow(out, dayTotalLabel(), dayTotals(foods, day));
 }
 
 std::string conditionName(std::uint16_t condition) {
@@ -71,11 +69,12 @@ std::string intakeClassName(IntakeClass c) {
   return std::string(str(analysis_sid::kIntakeClassFirst + static_cast<int>(c)));
 }
 
-void printTable(std::ostream& out, const std::string& path, const CDay& day, const PersonProfile& profile,
+void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
+                const PersonProfile& profile,
                 bool profileStored, const IntakeRanges& preferred, bool preferenceStored) {
   ExactNutrients meals[kMealCount];
-  for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(day.meal(m));
-  const ExactNutrients total = dayTotals(day);
+  for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
+  const ExactNutrients total = dayTotals(foods, day);
   const NutrientVector requirements = ComputeRequirements(profile);
 
   out << "Day: " << path << "\n";
@@ -184,25 +183,23 @@ int runDay(Context& context, const Args& args) {
     return 2;
   }
 
-  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open(kPersonalFoodFile);
-  setPersonalFoodDatabase(personal.get());
+  const FoodSource& foods = context.personalFoods;
   CDay day;
   const FileStatus status = loadDayFile(path, day);
   int exitStatus = 0;
   if (!status.ok()) {
     exitStatus = reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
   } else if (csv) {
-    printCsv(std::cout, day);
+    printCsv(std::cout, foods, day);
   } else if (entries) {
-    std::cout << dayEntriesCsv(day);
+    std::cout << dayEntriesCsv(foods, day);
   } else {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);
     const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-    printTable(std::cout, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
+    printTable(std::cout, foods, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
                IntakePreferenceStored(settings));
   }
-  setPersonalFoodDatabase(nullptr);
   return exitStatus;
 }
 

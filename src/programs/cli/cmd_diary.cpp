@@ -111,7 +111,7 @@ int runDiary(Context& context, const Args& args) {
               << range.from.isoText() << ")\n";
     return 2;
   }
-  const std::vector<DiaryDay> days = readDiary(".", range);
+  const std::vector<DiaryDay> days = readDiary(context.personalFoods, ".", range);
   if (csv) {
     std::cout << diaryCsv(days);
   } else {

@@ -11,7 +11,8 @@
 
 namespace px {
 
-void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
+void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger,
+                               const FoodSource& foods) {
   dialogs.addFactory(DesirableWeightModel::kDialog, [&settings, &messenger](QWidget* parent) {
     return std::make_unique<CNormalWeightDlg>(settings, messenger, parent);
   });
@@ -25,8 +26,8 @@ void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings,
     return std::make_unique<CCholesterolDlg>(settings, messenger, parent);
   });
   dialogs.addDayDialog(PyramidDialogModel::kDialog,
-                       [&settings, &messenger](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
-                         CPyramidDlg dialog(PyramidDialogModel(day, totals), settings, messenger, parent);
+                       [&settings, &messenger, &foods](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
+                         CPyramidDlg dialog(PyramidDialogModel(foods, day, totals), settings, messenger, parent);
                          dialog.exec();
                        });
 }

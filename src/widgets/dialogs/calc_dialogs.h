@@ -8,9 +8,11 @@
 namespace px {
 
 class DialogRegistry;
+class FoodSource;
 class Messenger;
 class SettingsStore;
 
-void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
+void registerCalculatorDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger,
+                               const FoodSource& foods);
 
 }  // namespace px

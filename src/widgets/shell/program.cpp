@@ -88,7 +88,7 @@ void Program::enterWorkingFolder() {
                    MessageIcon::kWarning);
 }
 
-void Program::seedRandomGenerator() { seedProgramRandom(startupRandomSeed()); }
+void Program::seedRandomGenerator() { workbench_->random().seed(startupRandomSeed()); }
 
 bool Program::start() {
   // The picture mode runs unattended: its messages go to standard error.
@@ -140,14 +140,13 @@ bool Program::start() {
   }
   enterWorkingFolder();
 
-  seedRandomGenerator();
-
   DialogColors::install();
   FocusMarkStyle::install();
   const std::string settingsPath = defaultSettingsPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
   workbench_ = std::make_unique<Workbench>(settingsPath, kPersonalFoodFile);
+  seedRandomGenerator();
   dialogs_ = std::make_unique<DialogRegistry>();
   dialogs_->setUnattended(!options_.screenshotDir.isEmpty());
   ProgramParts parts{*workbench_, *messenger_, *dialogs_};

@@ -33,53 +33,56 @@
 
 namespace px {
 
-PlanPrinter programPlanPrinter(const SettingsStore& settings) {
-  const SettingsStore* store = &settings;
-  return [store](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *store); };
+PlanPrinter programPlanPrinter(Workbench& workbench) {
+  Workbench* bench = &workbench;
+  return [bench](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *bench); };
 }
 
 void registerProgramDialogs(ProgramParts& parts) {
   // The About box (dialog 100) registers itself with the main frame; the view brings
   // its own dialogs (the mouse button option, 145).
   SettingsStore& settings = parts.workbench.settings();
-  PersonalFoodStore& foods = parts.workbench.personalFoods();
-  registerViewDialogs(parts.dialogs, settings, parts.messenger);
+  Workbench& workbench = parts.workbench;
+  PersonalFoodStore& foods = workbench.personalFoods();
+  AnalysisState& analysis = workbench.analysis();
+  registerViewDialogs(parts.dialogs, settings, workbench.mouseOptions(), parts.messenger);
   Messenger& messenger = parts.messenger;
   registerPrintDialogs(parts.dialogs, settings, messenger);
   // The diary and the health report read the dated days of the working folder.
-  parts.dialogs.addFactory(kDiaryDialog, [&settings, &messenger, open = parts.openDatedDay](QWidget* parent) {
-    DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(settings));
+  parts.dialogs.addFactory(kDiaryDialog, [&settings, &messenger, &foods, open = parts.openDatedDay](QWidget* parent) {
+    DiaryWindowModel model(foods, QDir::currentPath().toStdString(), CalendarDate::today(),
+                           diaryTargetsFrom(settings));
     auto dialog = std::make_unique<DiaryDialog>(std::move(model), messenger, parent);
     if (open) dialog->setDayOpener(open);
     return dialog;
   });
-  parts.dialogs.addFactory(kHealthReportDialog, [&settings](QWidget* parent) {
-    return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), settings,
+  parts.dialogs.addFactory(kHealthReportDialog, [&workbench](QWidget* parent) {
+    return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), workbench,
                                                 parent);
   });
-  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger](QWidget* parent) {
-    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysisState(), parent);
+  parts.dialogs.addFactory(CaloricNeedModel::kDialog, [&settings, &messenger, &analysis](QWidget* parent) {
+    return std::make_unique<CCaloricNeedDlg>(settings, messenger, analysis, parent);
   });
   DialogRegistry& dialogs = parts.dialogs;
-  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs](QWidget* p) {
-    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysisState(), p);
+  parts.dialogs.addFactory(IntakePreferenceModel::kDialog, [&settings, &messenger, &dialogs, &analysis](QWidget* p) {
+    return std::make_unique<CIntakePrefDlg>(settings, messenger, dialogs, analysis, p);
   });
-  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger](QWidget* parent) {
-    return std::make_unique<FatWarningDialog>(settings, messenger, analysisState(), parent);
+  parts.dialogs.addFactory(FatWarningLevelModel::kDialog, [&settings, &messenger, &analysis](QWidget* parent) {
+    return std::make_unique<FatWarningDialog>(settings, messenger, analysis, parent);
   });
-  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger](QWidget* parent) {
-    return std::make_unique<MenuOptionsDialog>(settings, messenger, parent);
+  parts.dialogs.addFactory(MenuOptionsModel::kDialog, [&settings, &messenger, &workbench](QWidget* parent) {
+    return std::make_unique<MenuOptionsDialog>(settings, workbench.requestedMenuCalories(), messenger, parent);
   });
-  parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger](QWidget* parent) {
+  parts.dialogs.addFactory(kCaloricExpenditureDialogId, [&settings, &messenger, &analysis](QWidget* parent) {
     return std::make_unique<CCaloricExpDlg>(
-        settings, messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+        settings, messenger, [&analysis] { analysis.raiseRequirementsChanged(); }, parent);
   });
   // The four trackers read and write their files in the current folder.
   parts.dialogs.addFactory(WeightTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
     return SingleValueTrackerDialog::weight(messenger, parent);
   });
-  parts.dialogs.addFactory(DietTrackerModel::kDialog, [&messenger](QWidget* parent) {
-    return std::make_unique<DietTrackerDialog>(messenger, parent);
+  parts.dialogs.addFactory(DietTrackerModel::kDialog, [&messenger, &foods](QWidget* parent) {
+    return std::make_unique<DietTrackerDialog>(messenger, foods, parent);
   });
   parts.dialogs.addFactory(BloodPressureTrackerModel::kDialog, [&messenger](QWidget* parent) {
     return std::make_unique<BloodPressureTrackerDialog>(messenger, parent);
@@ -87,7 +90,7 @@ void registerProgramDialogs(ProgramParts& parts) {
   parts.dialogs.addFactory(BloodSugarTrackerModel::kDialog, [&messenger](QWidget* parent) -> std::unique_ptr<QDialog> {
     return SingleValueTrackerDialog::bloodSugar(messenger, parent);
   });
-  registerCalculatorDialogs(parts.dialogs, settings, messenger);
+  registerCalculatorDialogs(parts.dialogs, settings, messenger, foods);
   parts.dialogs.addFactory(FoodLibraryDialog::kDialog, [&foods, &messenger](QWidget* p) {
     return std::make_unique<FoodLibraryDialog>(foods, messenger, p);
   });
@@ -100,10 +103,11 @@ void registerProgramDialogs(ProgramParts& parts) {
   });
   // The planner lists the working folder, the program's current folder, and prints
   // the plan with the view's printing.
-  parts.dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger](QWidget* parent) {
+  parts.dialogs.addFactory(WeightPlanModel::kDialog, [&settings, &messenger, &workbench](QWidget* parent) {
     std::error_code ec;
     const std::string folder = std::filesystem::current_path(ec).string();
-    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, programPlanPrinter(settings), parent);
+    return std::make_unique<CWeightPlanDlg>(settings, messenger, folder, workbench.personalFoods(),
+                                            programPlanPrinter(workbench), parent);
   });
 }
 

@@ -29,8 +29,8 @@ struct ProgramParts {
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid
-// out with the settings in `settings`.
-PlanPrinter programPlanPrinter(const SettingsStore& settings);
+// out with the settings and the printer font of `workbench`.
+PlanPrinter programPlanPrinter(Workbench& workbench);
 // Registers the program's dialogs (before the main frame exists).
 void registerProgramDialogs(ProgramParts& parts);
 // Connects the main frame's status texts to the models that compose them.

@@ -9,9 +9,10 @@
 
 namespace px {
 
-void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger) {
-  dialogs.addFactory(MouseOptionModel::kDialog, [&settings, &messenger](QWidget* parent) {
-    return std::make_unique<MouseOptionDialog>(settings, messenger, parent);
+void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, MouseOptions& mouseOptions,
+                         Messenger& messenger) {
+  dialogs.addFactory(MouseOptionModel::kDialog, [&settings, &mouseOptions, &messenger](QWidget* parent) {
+    return std::make_unique<MouseOptionDialog>(settings, mouseOptions, messenger, parent);
   });
 }
 

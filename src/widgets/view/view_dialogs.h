@@ -13,8 +13,11 @@ namespace px {
 class DialogRegistry;
 class Messenger;
 class SettingsStore;
+struct MouseOptions;
 
-void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
+// `mouseOptions` are the options the windows use, which the dialog changes.
+void registerViewDialogs(DialogRegistry& dialogs, SettingsStore& settings, MouseOptions& mouseOptions,
+                         Messenger& messenger);
 void registerPrintDialogs(DialogRegistry& dialogs, SettingsStore& settings, Messenger& messenger);
 
 }  // namespace px

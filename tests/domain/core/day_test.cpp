@@ -24,17 +24,17 @@ TEST(Day, MealNamesInMealOrder) {
 
 TEST(Day, EmptyDayHasZeroTotals) {
   CDay day;
-  EXPECT_EQ(dayTotals(day), ExactNutrients{});
-  EXPECT_EQ(mealTotals(day.meal(5)), ExactNutrients{});
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), ExactNutrients{});
+  EXPECT_EQ(mealTotals(builtInFoodsOnly(), day.meal(5)), ExactNutrients{});
 }
 
 TEST(Day, AmountZeroCountsAsOneServing) {
   CMeal meal;
   meal.add(kMilk, 0);
-  const ExactNutrients t = mealTotals(meal);
+  const ExactNutrients t = mealTotals(builtInFoodsOnly(), meal);
   EXPECT_EQ(t[kWeight], ExactAmount::fromWhole(244));
   EXPECT_EQ(t[kEnergy], ExactAmount::fromSteps(14981600));  // 61.4 × 2.44 = 149.816
-  EXPECT_EQ(t, foodAmounts(kMilk, 244));
+  EXPECT_EQ(t, foodAmounts(builtInFoodsOnly(), kMilk, 244));
 }
 
 TEST(Day, TotalsAreExactSumsOfTheEntries) {
@@ -42,15 +42,15 @@ TEST(Day, TotalsAreExactSumsOfTheEntries) {
   CDay day;
   day.meal(0).add(kMilk, 50);
   day.meal(4).add(kMilk, 50);
-  EXPECT_EQ(dayTotals(day), foodAmounts(kMilk, 100));
-  EXPECT_EQ(dayTotals(day)[kEnergy], ExactAmount::fromSteps(6140000));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), foodAmounts(builtInFoodsOnly(), kMilk, 100));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day)[kEnergy], ExactAmount::fromSteps(6140000));
 
   // Every meal counts, each entry once.
   day.meal(2).add(kEgg, 0);
-  ExactNutrients expected = foodAmounts(kMilk, 100);
-  expected.add(foodAmounts(kEgg, 50));
-  EXPECT_EQ(dayTotals(day), expected);
-  EXPECT_EQ(dayTotals(day)[kWeight], ExactAmount::fromWhole(150));
+  ExactNutrients expected = foodAmounts(builtInFoodsOnly(), kMilk, 100);
+  expected.add(foodAmounts(builtInFoodsOnly(), kEgg, 50));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), expected);
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day)[kWeight], ExactAmount::fromWhole(150));
 }
 
 TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
@@ -73,7 +73,7 @@ TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
       grams += c.parts[k];
     }
     whole.meal(0).add(c.food, static_cast<std::uint16_t>(grams));
-    const ExactNutrients a = dayTotals(split), b = dayTotals(whole);
+    const ExactNutrients a = dayTotals(builtInFoodsOnly(), split), b = dayTotals(builtInFoodsOnly(), whole);
     for (int i = 0; i < kNutrientCount; ++i) {
       EXPECT_EQ(a[i], b[i]) << c.food << " nutrient " << i;
       EXPECT_EQ(nutrientAmountText(i, a[i]), nutrientAmountText(i, b[i])) << c.food << " nutrient " << i;
@@ -81,17 +81,17 @@ TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
   }
   CDay almonds;
   for (int k = 0; k < 5; ++k) almonds.meal(0).add(kAlmonds, 28);
-  EXPECT_EQ(nutrientAmountText(kZinc, dayTotals(almonds)[kZinc]), "4.4");
-  EXPECT_EQ(nutrientAmountText(kCopper, dayTotals(almonds)[kCopper]), "1.4");
-  EXPECT_EQ(nutrientAmountText(kIron, dayTotals(almonds)[kIron]), "5.2");  // 3.710 × 1.4 = 5.194
+  EXPECT_EQ(nutrientAmountText(kZinc, dayTotals(builtInFoodsOnly(), almonds)[kZinc]), "4.4");
+  EXPECT_EQ(nutrientAmountText(kCopper, dayTotals(builtInFoodsOnly(), almonds)[kCopper]), "1.4");
+  EXPECT_EQ(nutrientAmountText(kIron, dayTotals(builtInFoodsOnly(), almonds)[kIron]), "5.2");  // 3.710 × 1.4 = 5.194
 }
 
 TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
   CMeal meal;
   meal.add(kGoneFood, 250);
   meal.add(kMilk, 244);
-  const ExactNutrients t = mealTotals(meal);
-  ExactNutrients expected = foodAmounts(kMilk, 244);
+  const ExactNutrients t = mealTotals(builtInFoodsOnly(), meal);
+  ExactNutrients expected = foodAmounts(builtInFoodsOnly(), kMilk, 244);
   expected[kWeight] += ExactAmount::fromWhole(1);
   EXPECT_EQ(t, expected);
   ASSERT_EQ(meal.count(), 2);
@@ -100,13 +100,13 @@ TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
 
 TEST(Day, MealPyramidServingsAddUpByGroup) {
   CMeal meal;
-  EXPECT_EQ(mealPyramidServings(meal), PyramidServings{});
+  EXPECT_EQ(mealPyramidServings(builtInFoodsOnly(), meal), PyramidServings{});
   meal.add(kMilk, 244);  // 1 milk serving
   meal.add(kSugar, 26);  // 0.5 fats and sweets
   meal.add(kEgg, 60);    // 0.5 meat
   meal.add(kMilk, 0);    // one serving: 1 more milk
   meal.add(kGoneFood, 10);
-  PyramidServings s = mealPyramidServings(meal);
+  PyramidServings s = mealPyramidServings(builtInFoodsOnly(), meal);
   EXPECT_FLOAT_EQ(s[0], 0.5f);
   EXPECT_FLOAT_EQ(s[1], 2.0f);
   EXPECT_FLOAT_EQ(s[2], 0.5f);

@@ -41,7 +41,7 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   ASSERT_TRUE(saveDayFile(dir.file("2026-03-09.vx4"), second).ok());  // outside the range
   testing::putFile(dir.file("2026-03-05.vx4"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'd', 'a', 'y'});
 
-  const std::vector<DiaryDay> days = readDiary(dir.path(), {date("2026-03-01"), date("2026-03-06")});
+  const std::vector<DiaryDay> days = readDiary(builtInFoodsOnly(), dir.path(), {date("2026-03-01"), date("2026-03-06")});
   ASSERT_EQ(days.size(), 6u);
   const DiaryDayState expected[] = {DiaryDayState::kMissing,  DiaryDayState::kRecorded, DiaryDayState::kMissing,
                                     DiaryDayState::kRecorded, DiaryDayState::kDamaged,  DiaryDayState::kMissing};
@@ -49,8 +49,8 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
     EXPECT_EQ(days[k].date, date("2026-03-01").plusDays(static_cast<int>(k)));
     EXPECT_EQ(days[k].state, expected[k]) << k;
   }
-  EXPECT_EQ(days[1].totals, dayTotals(first));
-  EXPECT_EQ(days[3].totals, dayTotals(second));
+  EXPECT_EQ(days[1].totals, dayTotals(builtInFoodsOnly(), first));
+  EXPECT_EQ(days[3].totals, dayTotals(builtInFoodsOnly(), second));
   EXPECT_EQ(days[4].name, "2026-03-05.vx4");
   EXPECT_EQ(days[4].error, FileError::kBadFormat);
   EXPECT_EQ(days[4].totals, ExactNutrients{});
@@ -61,7 +61,7 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   EXPECT_EQ(average.dayCount(), 2);
   for (int i = 0; i < kNutrientCount; ++i) {
     // The exact sum of the two days in steps of 1/100000, halved and rounded once.
-    const std::int64_t sum = (dayTotals(first)[i] + dayTotals(second)[i]).steps();
+    const std::int64_t sum = (dayTotals(builtInFoodsOnly(), first)[i] + dayTotals(builtInFoodsOnly(), second)[i]).steps();
     EXPECT_EQ(average.hundredths(i), (sum + 1000) / 2000) << i;
   }
 }

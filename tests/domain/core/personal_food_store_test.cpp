@@ -61,10 +61,10 @@ TEST(PersonalFoodStore, AppendKeepsEveryEarlierByteAndGivesTheNextId) {
     ASSERT_TRUE(w.ok) << w.error;
     EXPECT_EQ(w.id, c.id);
     EXPECT_EQ(readText(path), c.before + c.after);
-    // Usable at once: the database in use counts it and reads it.
-    ASSERT_NE(personalFoodDatabase(), nullptr);
-    EXPECT_EQ(foodNameText(w.id), std::to_string(w.id) + ";Soup");
-    EXPECT_EQ(foodNutrients(w.id, 200)[kEnergy], 100);
+    // Usable at once: the store's database counts it and reads it.
+    ASSERT_NE(store.personalFoods(), nullptr);
+    EXPECT_EQ(foodNameText(store, w.id), std::to_string(w.id) + ";Soup");
+    EXPECT_EQ(foodNutrients(store, w.id, 200)[kEnergy], 100);
   }
 }
 
@@ -78,10 +78,10 @@ TEST(PersonalFoodStore, AppendReadsTheFileAsItIsNowAndIdsStayPut) {
   writeText(path, readText(path) + "\"C\",3\n\"D\",4\n");
   const auto w = store.append(foodNamed("E"));
   EXPECT_EQ(w.id, 647);
-  EXPECT_EQ(foodNameText(643), "643;A");
-  EXPECT_EQ(foodNameText(644), "644;B");
-  EXPECT_EQ(foodNameText(646), "646;D");
-  EXPECT_EQ(foodNameText(647), "647;E");
+  EXPECT_EQ(foodNameText(store, 643), "643;A");
+  EXPECT_EQ(foodNameText(store, 644), "644;B");
+  EXPECT_EQ(foodNameText(store, 646), "646;D");
+  EXPECT_EQ(foodNameText(store, 647), "647;E");
 }
 
 TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
@@ -94,8 +94,8 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   const auto w = store.replace(644, foodNamed("New name", 50, 25), seen);
   ASSERT_TRUE(w.ok) << w.error;
   EXPECT_EQ(readText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
-  EXPECT_EQ(foodNameText(644), "644;New name");
-  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 50);
+  EXPECT_EQ(foodNameText(store, 644), "644;New name");
+  EXPECT_EQ(foodNutrients(store, 644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
 
   // Changed on disk since it was read: nothing written, said so.
@@ -149,7 +149,7 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.empty());
   EXPECT_EQ(readText(path), "\"A\",1\n");
-  EXPECT_EQ(personalFoodDatabase()->count(), 1);
+  EXPECT_EQ(store.personalFoods()->count(), 1);
 }
 
 // --- Recipes ---------------------------------------------------------------------------
@@ -164,14 +164,14 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
   meal.add(643, 100);  // the stock: 45 Calories per 300 g
   meal.add(0, 3);      // a splash of milk: 1.842 Calories, truncated to 1 in the day's totals
   // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
-  const auto whole = recipeFood(meal, {"Soup", "1 serving", 1, std::nullopt, 0});
+  const auto whole = recipeFood(store, meal, {"Soup", "1 serving", 1, std::nullopt, 0});
   ASSERT_TRUE(whole.food) << whole.error;
   EXPECT_EQ(whole.food->numbers[kWeight], 373);
   EXPECT_EQ(whole.food->numbers[kEnergy], 233);
   EXPECT_EQ(whole.food->numbers[kProtein], 11);
   EXPECT_EQ(whole.food->name, "Soup [1 serving]");
 
-  const auto four = recipeFood(meal, {"Soup", "1 serving", 4, std::nullopt, 3});
+  const auto four = recipeFood(store, meal, {"Soup", "1 serving", 4, std::nullopt, 3});
   ASSERT_TRUE(four.food);
   EXPECT_EQ(four.food->numbers[kWeight], 93);  // 373 / 4 = 93.25
   EXPECT_EQ(four.food->numbers[kEnergy], 58);  // 232.568 / 4 = 58.142
@@ -179,7 +179,7 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
   EXPECT_EQ(four.food->pyramidGroup, 3);
 
   // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
-  const auto cooked = recipeFood(meal, {"Soup", "1 bowl", 2, 300, 0});
+  const auto cooked = recipeFood(store, meal, {"Soup", "1 bowl", 2, 300, 0});
   ASSERT_TRUE(cooked.food);
   EXPECT_EQ(cooked.food->numbers[kWeight], 150);
   EXPECT_EQ(cooked.food->numbers[kEnergy], 116);  // 116.284
@@ -192,7 +192,7 @@ TEST(Recipe, HalfIsRoundedUpExactly) {
   CMeal meal;
   meal.add(642, 100);  // wine: 70.0 Calories per 100 g
   meal.add(642, 5);    // 3.5 Calories
-  const auto r = recipeFood(meal, {"Wine", "1 glass", 1, std::nullopt, 0});
+  const auto r = recipeFood(store, meal, {"Wine", "1 glass", 1, std::nullopt, 0});
   ASSERT_TRUE(r.food);
   EXPECT_EQ(r.food->numbers[kEnergy], 74);  // 73.5, not 73 (the day sums 70 + 3)
   EXPECT_EQ(r.food->numbers[kAlcohol], 9);  // 9.0 g + 0.45 g
@@ -218,7 +218,7 @@ TEST(Recipe, RefusalsNameTheField) {
       {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0 g"},
   };
   for (const auto& c : cases) {
-    const auto r = recipeFood(*c.meal, c.request);
+    const auto r = recipeFood(store, *c.meal, c.request);
     EXPECT_FALSE(r.food) << c.starts;
     EXPECT_EQ(r.error.rfind(c.starts, 0), 0u) << r.error;
   }

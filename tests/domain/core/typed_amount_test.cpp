@@ -48,7 +48,7 @@ TEST(TypedAmount, AcceptedFormsGiveWholeGrams) {
       {kBeer, "2 cans", 712}, {kClubSoda, "6 fl oz", 178},
   };
   for (const Case& c : cases) {
-    const AmountReading r = readTypedAmount(c.text, c.food);
+    const AmountReading r = readTypedAmount(builtInFoodsOnly(), c.text, c.food);
     ASSERT_TRUE(r.grams.has_value()) << c.text << ": " << r.refusal;
     EXPECT_EQ(*r.grams, c.grams) << c.text << " of food " << c.food;
     EXPECT_EQ(r.refusal, "");
@@ -78,7 +78,7 @@ TEST(TypedAmount, AnythingElseIsRefusedWithTheAcceptedForms) {
       {kMilk, "\x1b[2J", "\"\\x1b[2J\" is not an amount."},  // shown escaped
   };
   for (const Case& c : cases) {
-    const AmountReading r = readTypedAmount(c.text, c.food);
+    const AmountReading r = readTypedAmount(builtInFoodsOnly(), c.text, c.food);
     EXPECT_FALSE(r.grams.has_value()) << c.text;
     EXPECT_EQ(r.refusal.rfind(c.reason, 0), 0u) << c.text << ": " << r.refusal;
     // Every refusal names what would have been read, with the food's own portion.
@@ -92,16 +92,15 @@ TEST(TypedAmount, PersonalFoodsReadGramsAndServingsOnly) {
   std::ofstream(dir.file("userfood.txt")) << "\"Porridge\",250,180,6,30,3\n";
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
-  EXPECT_EQ(readTypedAmount("x2", 643).grams, std::uint16_t{500});
-  EXPECT_EQ(readTypedAmount("0.5 servings", 643).grams, std::uint16_t{125});
-  EXPECT_EQ(readTypedAmount("100", 643).grams, std::uint16_t{100});
-  const AmountReading r = readTypedAmount("2 slices", 643);
+  const DatabaseFoodSource source(db.get());
+  EXPECT_EQ(readTypedAmount(source, "x2", 643).grams, std::uint16_t{500});
+  EXPECT_EQ(readTypedAmount(source, "0.5 servings", 643).grams, std::uint16_t{125});
+  EXPECT_EQ(readTypedAmount(source, "100", 643).grams, std::uint16_t{100});
+  const AmountReading r = readTypedAmount(source, "2 slices", 643);
   EXPECT_FALSE(r.grams.has_value());
   EXPECT_EQ(r.refusal.rfind("\"2 slices\" names a portion this food does not have", 0), 0u) << r.refusal;
   EXPECT_EQ(r.refusal.find("own portions"), std::string::npos);
-  EXPECT_EQ(entryAmountText(643, 125), "125 g");
-  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(entryAmountText(source, 643, 125), "125 g");
 }
 
 TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
@@ -123,11 +122,11 @@ TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
     EXPECT_EQ(p->singular, c.singular);
     EXPECT_EQ(p->plural, c.plural);
   }
-  EXPECT_EQ(entryAmountText(kMilk, 244), "244 g \xC2\xB7 1.0 cup");
-  EXPECT_EQ(entryAmountText(kMilk, 0), "244 g \xC2\xB7 1.0 cup");  // a stored 0 is one serving
-  EXPECT_EQ(entryAmountText(kMilk, 122), "122 g \xC2\xB7 0.5 cups");
-  EXPECT_EQ(entryAmountText(kFrenchToast, 135), "135 g \xC2\xB7 2.0 slices");
-  EXPECT_EQ(entryAmountText(9000, 50), "50 g");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 244), "244 g \xC2\xB7 1.0 cup");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 0), "244 g \xC2\xB7 1.0 cup");  // a stored 0 is one serving
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 122), "122 g \xC2\xB7 0.5 cups");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kFrenchToast, 135), "135 g \xC2\xB7 2.0 slices");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), 9000, 50), "50 g");
   EXPECT_FALSE(portionWord(9000).has_value());
 }
 
