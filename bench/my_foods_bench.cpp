@@ -49,8 +49,8 @@ class TenThousandFoods {
 px::PersonalFood oneFood() {
   px::PersonalFood f;
   f.name = "Lentil soup [1 bowl]";
-  f.numbers[0] = 300;
-  f.numbers[1] = 230;
+  f.numbers[0] = px::ExactAmount::fromWhole(300);
+  f.numbers[1] = px::ExactAmount::fromSteps(2305000);  // 23.05
   return f;
 }
 

@@ -28,11 +28,14 @@ void require(bool ok, const char* what) {
   }
 }
 
-void checkFood(const px::PersonalFood& food) {
-  require(food.name.size() < px::kPersonalFoodLineLimit, "name within the line limit");
+// A line is read whole however long it is (a line written by hand may pass the
+// program's own limit), so a name is bounded only by its line.
+void checkFood(const px::PersonalFood& food, std::string_view line) {
+  require(food.name.size() <= line.size(), "name within its line");
   require(food.name.find('"') == std::string::npos, "no quote in a name");
-  require(food.numbers[0] >= 1, "weight at least 1");
-  for (std::int16_t n : food.numbers) require(n >= 0, "numbers not negative");
+  require(food.numbers[0] > px::ExactAmount(), "weight above 0");
+  for (px::ExactAmount n : food.numbers)
+    require(n >= px::ExactAmount() && n <= px::ExactAmount::fromWhole(32767), "numbers within 0..32767");
   require(food.pyramidGroup >= 0 && food.pyramidGroup <= px::kPyramidGroupCount, "pyramid group 0..6");
 }
 
@@ -89,8 +92,9 @@ void checkDatabase(const px::PersonalFoodDatabase& db, std::string_view bytes, s
       require(v[0] == 1, "deleted weight");
       continue;
     }
-    checkFood(*food);
-    require(sameFood(*food, px::parsePersonalFoodLine(lines[static_cast<std::size_t>(k)])), "line k is food k");
+    const std::string_view line = lines[static_cast<std::size_t>(k)];
+    checkFood(*food, line);
+    require(sameFood(*food, px::parsePersonalFoodLine(line)), "line k is food k");
     require(db.name(id) == food->name, "name agrees with record");
     require(px::foodNameText(foods, id) == std::to_string(id) + ";" + food->name, "name text");
     for (int i = 0; i < px::kNutrientCount; ++i) require(v[i] >= 0, "nutrients not negative");
@@ -103,7 +107,7 @@ void checkDatabase(const px::PersonalFoodDatabase& db, std::string_view bytes, s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  checkFood(px::parsePersonalFoodLine(bytes));
+  checkFood(px::parsePersonalFoodLine(bytes), bytes);
 
   const std::uint16_t grams = size >= 2 ? static_cast<std::uint16_t>(data[0] | data[1] << 8) : 0;
 

@@ -14,21 +14,19 @@ constexpr const char* kSection = "Vexilo";
 constexpr const char* kNutrientKey = "Nutrient";
 constexpr int kDefaultNutrient = 1;
 
-ChartCall number(std::string_view property, double value) {
-  return {std::string(property), value, {}, false};
+ChartCall number(ChartProperty property, double value) { return {property, value, std::nullopt, {}}; }
+ChartCall text(ChartText property, std::string_view value) {
+  return {ChartProperty::kDataReset, 0, property, std::string(value)};
 }
-ChartCall text(std::string_view property, std::string_view value) {
-  return {std::string(property), 0, std::string(value), true};
-}
-ChartCall draw(DrawMode mode) { return number("DrawMode", static_cast<int>(mode)); }
-ChartCall graphType(GraphType type) { return number("GraphType", static_cast<int>(type)); }
+ChartCall draw(DrawMode mode) { return number(ChartProperty::kDrawMode, static_cast<int>(mode)); }
+ChartCall graphType(GraphType type) { return number(ChartProperty::kGraphType, static_cast<int>(type)); }
 
 }  // namespace
 
 void playChartScript(const ChartScript& script, ChartState& chart) {
   for (const ChartCall& call : script) {
-    if (call.isText) {
-      chart.setText(call.property, call.text);
+    if (call.textProperty) {
+      chart.setText(*call.textProperty, call.text);
     } else {
       chart.set(call.property, call.number);
     }
@@ -60,16 +58,16 @@ std::string NutrientGraphModel::caption() const {
 
 void NutrientGraphModel::appendData(ChartScript& script) const {
   for (const ExactNutrients& meal : meals_)
-    script.push_back(number("GraphData", shownAmount(nutrient_, meal[nutrient_])));
+    script.push_back(number(ChartProperty::kGraphData, shownAmount(nutrient_, meal[nutrient_])));
 }
 
 ChartScript NutrientGraphModel::opening() const {
   ChartScript s;
   s.push_back(graphType(GraphType::kPie));
-  s.push_back(number("NumPoints", kMealCount));
-  s.push_back(text("GraphTitle", title()));
-  s.push_back(number("DataReset", 1));
-  for (int m = 0; m < kMealCount; ++m) s.push_back(text("LegendText", mealName(m)));
+  s.push_back(number(ChartProperty::kNumPoints, kMealCount));
+  s.push_back(text(ChartText::kGraphTitle, title()));
+  s.push_back(number(ChartProperty::kDataReset, 1));
+  for (int m = 0; m < kMealCount; ++m) s.push_back(text(ChartText::kLegendText, mealName(m)));
   appendData(s);
   // A chart draws nothing before its first "DrawMode": without one the graph
   // would stay blank until another nutrient is chosen.
@@ -81,14 +79,14 @@ ChartScript NutrientGraphModel::select(int k) {
   if (k < 0 || k >= kNutrientCount) return {};
   nutrient_ = k;
   ChartScript s;
-  s.push_back(number("DataReset", 1));
-  s.push_back(text("GraphTitle", title()));
+  s.push_back(number(ChartProperty::kDataReset, 1));
+  s.push_back(text(ChartText::kGraphTitle, title()));
   appendData(s);
   s.push_back(draw(DrawMode::kDraw));
   return s;
 }
 
-ChartScript NutrientGraphModel::print() { return {number("PrintStyle", 1), draw(DrawMode::kPrint)}; }
+ChartScript NutrientGraphModel::print() { return {number(ChartProperty::kPrintStyle, 1), draw(DrawMode::kPrint)}; }
 
 FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, kNutrientKey, nutrient_); }
 
@@ -96,18 +94,18 @@ FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, k
 
 ChartScript CaloricAnalysisModel::rightChart() const {
   ChartScript s;
-  s.push_back(text("GraphTitle", nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
-  s.push_back(number("GraphData", proteinPercent(v_)));
-  s.push_back(number("GraphData", carbohydratePercent(v_)));
-  s.push_back(number("GraphData", fatPercent(v_)));
+  s.push_back(text(ChartText::kGraphTitle, nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
+  s.push_back(number(ChartProperty::kGraphData, proteinPercent(v_)));
+  s.push_back(number(ChartProperty::kGraphData, carbohydratePercent(v_)));
+  s.push_back(number(ChartProperty::kGraphData, fatPercent(v_)));
   s.push_back(draw(DrawMode::kDraw));
   s.push_back(graphType(GraphType::kPie));
-  s.push_back(number("GraphStyle", 4));
-  s.push_back(number("NumPoints", 3));
+  s.push_back(number(ChartProperty::kGraphStyle, 4));
+  s.push_back(number(ChartProperty::kNumPoints, 3));
   // Each slice carries its name beside its share ("Protein 24%").
-  s.push_back(text("LabelText", nutrientLongName(kProtein)));
-  s.push_back(text("LabelText", nutrientLongName(kCarbohydrate)));
-  s.push_back(text("LabelText", str(vsid::kFatLabel)));
+  s.push_back(text(ChartText::kLabelText, nutrientLongName(kProtein)));
+  s.push_back(text(ChartText::kLabelText, nutrientLongName(kCarbohydrate)));
+  s.push_back(text(ChartText::kLabelText, str(vsid::kFatLabel)));
   return s;
 }
 
@@ -115,15 +113,15 @@ ChartAxes CaloricAnalysisModel::leftChartAxes() { return {std::string(nutrientUn
 
 ChartScript CaloricAnalysisModel::leftChart() const {
   ChartScript s;
-  s.push_back(text("GraphTitle", std::string(str(vsid::kNutrientsFrom)) + label_));
+  s.push_back(text(ChartText::kGraphTitle, std::string(str(vsid::kNutrientsFrom)) + label_));
   s.push_back(graphType(GraphType::kBar));
-  s.push_back(number("NumPoints", 3));
-  s.push_back(number("FontUse", 2));
-  s.push_back(number("FontSize", 200));
-  s.push_back(text("LabelText", str(vsid::kProteinLabel)));
-  s.push_back(text("LabelText", str(vsid::kCarboLabel)));
-  s.push_back(text("LabelText", str(vsid::kFatLabel)));
-  for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number("GraphData", shownAmount(n, v_[n])));
+  s.push_back(number(ChartProperty::kNumPoints, 3));
+  s.push_back(number(ChartProperty::kFontUse, 2));
+  s.push_back(number(ChartProperty::kFontSize, 200));
+  s.push_back(text(ChartText::kLabelText, str(vsid::kProteinLabel)));
+  s.push_back(text(ChartText::kLabelText, str(vsid::kCarboLabel)));
+  s.push_back(text(ChartText::kLabelText, str(vsid::kFatLabel)));
+  for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number(ChartProperty::kGraphData, shownAmount(n, v_[n])));
   s.push_back(draw(DrawMode::kDraw));  // drawn at all only once asked to
   return s;
 }

@@ -6,13 +6,14 @@
 // property assignments in the order the chart receives them; the dialog plays a
 // script into its chart, and a test reads it back.
 //
-// Each chart is asked to draw ("DrawMode" 3) once its opening values are in,
+// Each chart is asked to draw (DrawMode 3) once its opening values are in,
 // so both graphs show at once.
 //
 // Values reach the charts unchanged: a meal total above the 16-bit range is
 // shown as it is, not wrapped to a negative number.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,12 @@ namespace px {
 
 class SettingsStore;
 
-// One property assignment: a number, or a text for the text properties.
+// One property assignment: a number, or a text for a text property.
 struct ChartCall {
-  std::string property;
+  ChartProperty property = ChartProperty::kDataReset;  // when not a text
   double number = 0;
+  std::optional<ChartText> textProperty;
   std::string text;
-  bool isText = false;
 };
 using ChartScript = std::vector<ChartCall>;
 

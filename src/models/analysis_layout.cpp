@@ -208,14 +208,14 @@ AnalysisContent analysisContent(const AnalysisInputs& in) {
   AnalysisContent c;
   if (in.foodShown) {
     for (int i = 1; i < kNutrientCount; ++i)
-      c.values[0][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.food[i]);
+      c.values[0][static_cast<std::size_t>(i)] = measuredAmountText(i, in.food);
     c.hasSplit[0] = true;
     c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
   }
   c.values[0][0] = in.unitText;
   for (int i = 0; i < kNutrientCount; ++i) {
-    c.values[1][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.meal[i]);
-    c.values[2][static_cast<std::size_t>(i)] = nutrientAmountText(i, in.day[i]);
+    c.values[1][static_cast<std::size_t>(i)] = measuredAmountText(i, in.meal);
+    c.values[2][static_cast<std::size_t>(i)] = measuredAmountText(i, in.day);
   }
   c.hasSplit[1] = c.hasSplit[2] = true;
   c.split[1] = calorieSplit(in.meal, in.fatWarningLevel);
@@ -225,6 +225,7 @@ AnalysisContent analysisContent(const AnalysisInputs& in) {
     c.percent[k] = percentOfRequirement(in.day, in.requirements, i);
     c.percentText[k] = i == kNutrientCount - 1 ? std::string() : requirementPercentText(c.percent[k]);
     c.intake[k] = intakeClass(in.day, in.preferredFrom, in.preferredTo, i);
+    c.partial[k] = !coverageOf(in.day, i).complete();
   }
   return c;
 }

@@ -229,6 +229,9 @@ struct AnalysisContent {
   std::array<std::int64_t, kNutrientCount> percent{};
   std::array<std::string, kNutrientCount> percentText;
   std::array<IntakeClass, kNutrientCount> intake{};
+  // Nutrients 1..27: part of the day's food has no measured value, so the bar
+  // stands for the measured part only and is drawn hatched.
+  std::array<bool, kNutrientCount> partial{};
 };
 
 AnalysisContent analysisContent(const AnalysisInputs& in);

@@ -8,18 +8,16 @@ namespace px {
 
 namespace {
 
-// The number properties the chart draws with but the state does not read itself.
-constexpr std::array<std::string_view, 5> kChartOnlyProperties = {"PrintStyle", "YAxisStyle", "Labels", "FontUse",
-                                                                  "FontSize"};
-
-UnknownChartPropertyHook& unknownHook() {
-  static UnknownChartPropertyHook hook;
-  return hook;
-}
-
-void unknownProperty(std::string_view property) {
-  if (const UnknownChartPropertyHook& hook = unknownHook()) hook(property);
-}
+// The names, in the order of the enumerations.
+constexpr std::array<std::string_view, 16> kPropertyNames = {
+    "DataReset", "NumSets",   "NumPoints",  "ThisSet",    "ThisPoint", "GraphData", "ColorData", "GraphType",
+    "GraphStyle", "GridStyle", "DrawMode",  "PrintStyle", "YAxisStyle", "Labels",   "FontUse",   "FontSize"};
+constexpr std::array<std::string_view, 3> kTextNames = {"LabelText", "LegendText", "GraphTitle"};
+static_assert(kPropertyNames.size() == static_cast<std::size_t>(ChartProperty::kFontSize) + 1);
+static_assert(kTextNames.size() == static_cast<std::size_t>(ChartText::kGraphTitle) + 1);
+constexpr std::array<std::string_view, 8> kPanelNames = {"ForeColor",    "FloodPercent", "FloodColor",  "FloodType",
+                                                         "FloodShowPct", "BevelWidth",   "BorderWidth", "Outline"};
+static_assert(kPanelNames.size() == std::size(kPanelProperties));
 
 // Most sets or points a chart keeps: a tracker user's whole history of 16-bit count.
 constexpr int kMaxCount = 65535;
@@ -53,63 +51,86 @@ void ChartState::store(float v) {
   }
 }
 
-void ChartState::set(std::string_view property, double value) {
-  if (property == "DataReset") {
-    if (value != 0) resetData();
-  } else if (property == "NumSets") {
-    numSets_ = clampCount(value);
-  } else if (property == "NumPoints") {
-    numPoints_ = clampCount(value);
-  } else if (property == "ThisSet") {
-    thisSet_ = clampCount(value);
-    colorCursor_ = thisSet_ - 1;
-  } else if (property == "ThisPoint") {
-    thisPoint_ = clampCount(value);
-  } else if (property == "GraphData") {
-    store(static_cast<float>(value));
-  } else if (property == "ColorData") {
-    int at = colorCursor_ < 0 ? 0 : colorCursor_;
-    if (at < kMaxCount) {
-      if (colors_.size() <= static_cast<std::size_t>(at)) colors_.resize(static_cast<std::size_t>(at) + 1, -1);
-      colors_[static_cast<std::size_t>(at)] = static_cast<int>(value) & 15;
-      colorCursor_ = at + 1;
-    }
-  } else if (property == "GraphType") {
-    setGraphType(static_cast<GraphType>(static_cast<int>(value)));
-  } else if (property == "GraphStyle") {
-    graphStyle_ = static_cast<int>(value);
-  } else if (property == "GridStyle") {
-    gridStyle_ = static_cast<int>(value);
-  } else if (property == "DrawMode") {
-    setDrawMode(static_cast<DrawMode>(static_cast<int>(value)));
-  } else if (std::find(kChartOnlyProperties.begin(), kChartOnlyProperties.end(), property) ==
-             kChartOnlyProperties.end()) {
-    unknownProperty(property);
-  } else {
-    for (auto& e : extra_) {
-      if (e.name == property) {
-        e.value = value;
-        return;
-      }
-    }
-    extra_.push_back({std::string(property), value});
-  }
+std::string_view chartPropertyName(ChartProperty property) {
+  return kPropertyNames[static_cast<std::size_t>(property)];
 }
 
-void ChartState::setText(std::string_view property, std::string_view text) {
+std::string_view chartTextName(ChartText property) { return kTextNames[static_cast<std::size_t>(property)]; }
+
+void ChartState::set(ChartProperty property, double value) {
+  switch (property) {
+    case ChartProperty::kDataReset:
+      if (value != 0) resetData();
+      return;
+    case ChartProperty::kNumSets:
+      numSets_ = clampCount(value);
+      return;
+    case ChartProperty::kNumPoints:
+      numPoints_ = clampCount(value);
+      return;
+    case ChartProperty::kThisSet:
+      thisSet_ = clampCount(value);
+      colorCursor_ = thisSet_ - 1;
+      return;
+    case ChartProperty::kThisPoint:
+      thisPoint_ = clampCount(value);
+      return;
+    case ChartProperty::kGraphData:
+      store(static_cast<float>(value));
+      return;
+    case ChartProperty::kColorData: {
+      const int at = colorCursor_ < 0 ? 0 : colorCursor_;
+      if (at < kMaxCount) {
+        if (colors_.size() <= static_cast<std::size_t>(at)) colors_.resize(static_cast<std::size_t>(at) + 1, -1);
+        colors_[static_cast<std::size_t>(at)] = static_cast<int>(value) & 15;
+        colorCursor_ = at + 1;
+      }
+      return;
+    }
+    case ChartProperty::kGraphType:
+      setGraphType(static_cast<GraphType>(static_cast<int>(value)));
+      return;
+    case ChartProperty::kGraphStyle:
+      graphStyle_ = static_cast<int>(value);
+      return;
+    case ChartProperty::kGridStyle:
+      gridStyle_ = static_cast<int>(value);
+      return;
+    case ChartProperty::kDrawMode:
+      setDrawMode(static_cast<DrawMode>(static_cast<int>(value)));
+      return;
+    case ChartProperty::kPrintStyle:
+    case ChartProperty::kYAxisStyle:
+    case ChartProperty::kLabels:
+    case ChartProperty::kFontUse:
+    case ChartProperty::kFontSize:
+      break;
+  }
+  for (auto& e : extra_) {
+    if (e.property == property) {
+      e.value = value;
+      return;
+    }
+  }
+  extra_.push_back({property, value});
+}
+
+void ChartState::setText(ChartText property, std::string_view text) {
   auto put = [&](std::vector<std::string>& texts, std::size_t& cursor) {
     if (cursor < texts.size()) texts[cursor] = std::string(text);
     else texts.emplace_back(text);
     ++cursor;
   };
-  if (property == "LabelText") {
-    put(labels_, labelCursor_);
-  } else if (property == "LegendText") {
-    put(legends_, legendCursor_);
-  } else if (property == "GraphTitle") {
-    title_ = std::string(text);
-  } else {
-    unknownProperty(property);
+  switch (property) {
+    case ChartText::kLabelText:
+      put(labels_, labelCursor_);
+      return;
+    case ChartText::kLegendText:
+      put(legends_, legendCursor_);
+      return;
+    case ChartText::kGraphTitle:
+      title_ = std::string(text);
+      return;
   }
 }
 
@@ -120,19 +141,48 @@ void ChartState::setDrawMode(DrawMode mode) {
 
 void ChartState::setGraphType(GraphType type) { graphType_ = static_cast<int>(type); }
 
-UnknownChartPropertyHook setUnknownChartPropertyHook(UnknownChartPropertyHook hook) {
-  return std::exchange(unknownHook(), std::move(hook));
+double ChartState::get(ChartProperty property) const {
+  switch (property) {
+    case ChartProperty::kGraphType: return graphType_;
+    case ChartProperty::kGraphStyle: return graphStyle_;
+    case ChartProperty::kGridStyle: return gridStyle_;
+    case ChartProperty::kNumSets: return numSets_;
+    case ChartProperty::kNumPoints: return numPoints_;
+    case ChartProperty::kDrawMode: return drawMode_;
+    default: break;
+  }
+  for (const auto& e : extra_)
+    if (e.property == property) return e.value;
+  return 0;
 }
 
-double ChartState::get(std::string_view property) const {
-  if (property == "GraphType") return graphType_;
-  if (property == "GraphStyle") return graphStyle_;
-  if (property == "GridStyle") return gridStyle_;
-  if (property == "NumSets") return numSets_;
-  if (property == "NumPoints") return numPoints_;
-  if (property == "DrawMode") return drawMode_;
-  for (const auto& e : extra_)
-    if (e.name == property) return e.value;
+std::string_view panelPropertyName(PanelProperty property) { return kPanelNames[static_cast<std::size_t>(property)]; }
+
+void PanelState::set(PanelProperty property, long value) {
+  const int small = static_cast<int>(std::clamp(value, -1000L, 1000L));
+  switch (property) {
+    case PanelProperty::kForeColor: foreColor = static_cast<std::uint32_t>(value); break;
+    case PanelProperty::kFloodPercent: setFloodPercent(small); break;
+    case PanelProperty::kFloodColor: floodColor = static_cast<std::uint32_t>(value); break;
+    case PanelProperty::kFloodType: floodType = small; break;
+    case PanelProperty::kFloodShowPct: floodShowPct = value != 0; break;
+    case PanelProperty::kBevelWidth: bevelWidth = std::clamp(small, 0, 30); break;
+    case PanelProperty::kBorderWidth: borderWidth = std::clamp(small, 0, 30); break;
+    case PanelProperty::kOutline: outline = small; break;
+  }
+}
+
+long PanelState::get(PanelProperty property) const {
+  switch (property) {
+    case PanelProperty::kForeColor: return static_cast<long>(foreColor);
+    case PanelProperty::kFloodPercent: return floodPercent;
+    case PanelProperty::kFloodColor: return static_cast<long>(floodColor);
+    case PanelProperty::kFloodType: return floodType;
+    case PanelProperty::kFloodShowPct: return floodShowPct ? 1 : 0;
+    case PanelProperty::kBevelWidth: return bevelWidth;
+    case PanelProperty::kBorderWidth: return borderWidth;
+    case PanelProperty::kOutline: return outline;
+  }
   return 0;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // ChartState: what a chart shows, set property by property as the dialogs set
-// them ("DataReset", "NumSets", "ThisSet", "GraphData", "LegendText", ...). The
-// chart widget draws from a ChartState; tests read one back to check what a
-// dialog asked for. PanelState does the same for the three-dimensional panel.
+// them (DataReset, NumSets, ThisSet, GraphData, LegendText, ...). The properties are
+// the enumerations ChartProperty and ChartText, so a property no chart has does not
+// compile; their names ("NumPoints") are what the command line prints. The chart
+// widget draws from a ChartState; tests read one back to check what a dialog asked
+// for. PanelState does the same for the three-dimensional panel.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,24 +30,50 @@ enum class DrawMode { kRedraw = 2, kDraw = 3, kPrint = 5 };
 // "GraphType": the kind of graph. A chart draws bars for a number it does not know.
 enum class GraphType { kPie = 2, kBar = 3, kLine = 6, kArea = 8 };
 
-// A property no chart has (a misspelt name) is not kept: the program leaves it out,
-// and the test programs install a hook that fails them. Returns the hook it replaces.
-using UnknownChartPropertyHook = std::function<void(std::string_view property)>;
-UnknownChartPropertyHook setUnknownChartPropertyHook(UnknownChartPropertyHook hook);
+// The number-valued properties of a chart. DataReset (non-zero) forgets the data,
+// the colours' and texts' places; NumSets, NumPoints; ThisSet and ThisPoint (1-based)
+// place the next GraphData value, which then moves on; ColorData colours the next set
+// (or point); GraphType, GraphStyle, GridStyle, DrawMode (a request to draw or print,
+// see DrawMode); and those only the chart's drawing reads: PrintStyle, YAxisStyle,
+// Labels, FontUse, FontSize.
+enum class ChartProperty {
+  kDataReset,
+  kNumSets,
+  kNumPoints,
+  kThisSet,
+  kThisPoint,
+  kGraphData,
+  kColorData,
+  kGraphType,
+  kGraphStyle,
+  kGridStyle,
+  kDrawMode,
+  kPrintStyle,
+  kYAxisStyle,
+  kLabels,
+  kFontUse,
+  kFontSize,
+};
+// The text-valued ones: the next point's label, the next set's legend, the title.
+enum class ChartText { kLabelText, kLegendText, kGraphTitle };
+
+// The chart's own names of the properties ("NumPoints", "LabelText"), as the command
+// line prints them.
+std::string_view chartPropertyName(ChartProperty property);
+std::string_view chartTextName(ChartText property);
 
 class ChartState {
  public:
-  // Number-valued properties, by name ("NumPoints", "GraphData", "FontSize", ...); the
-  // names are the chart's own, as the command line prints them. Those the state does
-  // not read itself are kept in `extra` for the chart.
-  void set(std::string_view property, double value);
-  // Text-valued properties ("LabelText", "LegendText", "GraphTitle").
-  void setText(std::string_view property, std::string_view text);
-  // "DrawMode" and "GraphType" with their types.
+  // Sets a number property; those the state does not read itself (PrintStyle,
+  // YAxisStyle, Labels, FontUse, FontSize) are kept in `extra` for the chart.
+  void set(ChartProperty property, double value);
+  void setText(ChartText property, std::string_view text);
+  // DrawMode and GraphType with their types.
   void setDrawMode(DrawMode mode);
   void setGraphType(GraphType type);
-  // Reads back a number property ("GraphType", ...); 0 when never set.
-  double get(std::string_view property) const;
+  // Reads back GraphType, GraphStyle, GridStyle, NumSets, NumPoints, DrawMode or one
+  // kept in `extra`; 0 when never set (and for the others, which are not kept as set).
+  double get(ChartProperty property) const;
 
   int numSets() const { return numSets_; }
   int numPoints() const { return numPoints_; }
@@ -74,7 +101,7 @@ class ChartState {
   int drawCount() const { return drawCount_; }
 
   struct Extra {
-    std::string name;
+    ChartProperty property;
     double value;
   };
   const std::vector<Extra>& extra() const { return extra_; }
@@ -104,6 +131,25 @@ class ChartState {
   std::vector<Extra> extra_;
 };
 
+// The number-valued properties of the three-dimensional panel (see Panel3D); its
+// caption is its one text.
+enum class PanelProperty {
+  kForeColor,
+  kFloodPercent,
+  kFloodColor,
+  kFloodType,
+  kFloodShowPct,
+  kBevelWidth,
+  kBorderWidth,
+  kOutline,
+};
+inline constexpr PanelProperty kPanelProperties[] = {
+    PanelProperty::kForeColor,   PanelProperty::kFloodPercent, PanelProperty::kFloodColor,
+    PanelProperty::kFloodType,   PanelProperty::kFloodShowPct, PanelProperty::kBevelWidth,
+    PanelProperty::kBorderWidth, PanelProperty::kOutline};
+// The panel's own name of a property ("FloodPercent"), as the command line prints it.
+std::string_view panelPropertyName(PanelProperty property);
+
 // The three-dimensional panel: a caption with a flood bar.
 struct PanelState {
   std::string caption;
@@ -117,6 +163,10 @@ struct PanelState {
   int outline = 0;
 
   void setFloodPercent(int percent) { floodPercent = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+  // A property as the panel takes it: the flood within 0..100, the edges within 0..30.
+  void set(PanelProperty property, long value);
+  // A property as last set (colours as 0x00BBGGRR, FloodShowPct 0 or 1).
+  long get(PanelProperty property) const;
 };
 
 }  // namespace px

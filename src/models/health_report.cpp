@@ -9,6 +9,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/analysis/requirements.h"
 #include "domain/files/settings_store.h"
+#include "domain/base/printable_text.h"
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
@@ -27,6 +28,11 @@ enum : int {
 };
 constexpr int kSugarTitle = 97640;
 constexpr int kLatestLead = 97641;
+constexpr int kProgramProfile = 97642;
+constexpr int kPersonsSeries = 97643;
+constexpr int kSugarByTime = 97644;
+constexpr int kUnknownPerson = 97645;
+constexpr int kUnknownPersonNoneRecorded = 97646;
 constexpr int kHeaderNutrient = 97593;
 constexpr int kHeaderAverage = 97594;
 constexpr int kHeaderUnit = 97595;
@@ -101,12 +107,22 @@ std::vector<std::string> reportPeople(const std::string& folder) {
   return people;
 }
 
-HealthReport readHealthReport(const FoodSource& foods, const std::string& folder, DiaryRange period,
-                              const std::string& person, const SettingsStore& settings) {
+std::string reportPersonRefusal(const std::string& folder, const std::string& person) {
+  if (person.empty()) return {};
+  const std::vector<std::string> people = reportPeople(folder);
+  if (std::find(people.begin(), people.end(), person) != people.end()) return {};
+  if (people.empty()) return f(kUnknownPersonNoneRecorded, {printableText(person)});
+  std::string names;
+  for (const std::string& name : people) names += (names.empty() ? "" : ", ") + printableText(name);
+  return f(kUnknownPerson, {printableText(person), names});
+}
+
+HealthReport readHealthReport(const std::string& folder, DiaryRange period, const std::string& person,
+                              const SettingsStore& settings) {
   HealthReport r;
   r.period = period;
   r.profile = profileLines(settings);
-  r.days = readDiary(foods, folder, period);
+  r.days = readDiaryFiles(folder, period);
   r.targets = diaryTargetsFrom(settings);
 
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};
@@ -121,8 +137,13 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
     const std::vector<std::string> people = reportPeople(folder);
     if (!people.empty()) r.person = people.front();
   }
-  r.trackers.push_back(seriesOf(s(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
-  r.trackers.push_back(seriesOf(s(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
+  // The weight and blood pressure sections are the person's, and say so.
+  auto personal = [&r](int heading) {
+    return r.person.empty() ? s(heading) : f(kPersonsSeries, {s(heading), r.person});
+  };
+  r.trackers.push_back(seriesOf(personal(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
+  r.trackers.push_back(
+      seriesOf(personal(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
   // Blood sugar records are kept by time of day.
   for (const TrackerRecordEntries& record : sugars.records) {
     r.trackers.push_back(seriesOf(f(kSugarHeading, {record.name}), {s(kReading)}, &record));
@@ -186,11 +207,17 @@ class ReportWriter {
     page().text(font ? *font : normal_, left_, y_, text);
     y_ += line_;
   }
+  // A paragraph broken into lines here, so that a long one goes on over the next
+  // pages, each line above the footer.
   void wrapped(const std::string& text) {
-    const int h = measure_.wrappedHeight(normal_, text, right_ - left_);
-    need(h);
-    page().wrapped(normal_, left_, right_, y_, text);
-    y_ += h + line_ / 4;
+    std::vector<std::string> lines;
+    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    for (std::string& line : lines) {
+      need(line_);
+      page().text(normal_, left_, y_, std::move(line));
+      y_ += line_;
+    }
+    y_ += line_ / 4;
   }
 
   void dietTable() {
@@ -266,9 +293,10 @@ class ReportWriter {
 
   void series(const ReportSeries& series) {
     // A tracker's heading, entries and graph stay on one page where they fit one.
-    need(measure_.lineHeight(heading_) + line_ * 2 + measure_.wrappedHeight(normal_, entryList(series), right_ - left_) +
+    need(measure_.lineHeight(heading_) + line_ * 2 + wrappedHeight(entryList(series)) +
          (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 3));
     heading(series.title);
+    if (!series.personal && &series == firstSugar()) wrapped(s(kSugarByTime));
     if (!series.recorded) {
       textLine(series.personal && !report_.person.empty() ? f(kNoEntriesFor, {report_.person}) : s(kNoEntries));
       return;
@@ -284,6 +312,19 @@ class ReportWriter {
     }
     wrapped(entryList(series));
     graph(series);
+  }
+
+  // The first of the blood sugar sections, which says they are no one person's.
+  const ReportSeries* firstSugar() const {
+    for (const ReportSeries& series : report_.trackers)
+      if (!series.personal) return &series;
+    return nullptr;
+  }
+
+  int wrappedHeight(const std::string& text) {
+    std::vector<std::string> lines;
+    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    return static_cast<int>(lines.size()) * line_ + line_ / 4;
   }
 
   // "182, 181 ..." or "118/78 (Optimal), ...", each with its date where it has one.
@@ -323,15 +364,17 @@ class ReportWriter {
 std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page,
                                             PrintMeasure& measure) {
   ReportWriter w(report, page, measure);
-  w.heading(s(kProfileHeading));
   w.textLine(report.person.empty() ? s(kNoPerson) : f(kPersonLine, {report.person}));
+  w.heading(s(kProfileHeading));
+  w.wrapped(s(kProgramProfile));
   for (const std::string& line : report.profile) w.textLine(line);
 
   w.heading(s(kDietHeading));
   const DiaryAverage average = DiaryAverage::of(report.days);
-  w.textLine(f(kDaysRecorded, {std::to_string(average.dayCount()), std::to_string(report.days.size())}));
-  if (const auto missing = datesIn(report.days, DiaryDayState::kMissing); !missing.empty())
-    w.wrapped(f(kMissingDays, {joinedDates(missing)}));
+  w.textLine(f(kDaysRecorded, {std::to_string(average.dayCount()),
+                               std::to_string(daysInRange(report.period.from, report.period.to))}));
+  if (const auto missing = missingRuns(report.period, report.days); !missing.empty())
+    w.wrapped(f(kMissingDays, {runsText(missing)}));
   if (const auto damaged = datesIn(report.days, DiaryDayState::kDamaged); !damaged.empty())
     w.wrapped(f(kDamagedDays, {joinedDates(damaged)}));
   if (average.dayCount() == 0)

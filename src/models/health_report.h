@@ -4,6 +4,10 @@
 // pressure and blood sugar entries, laid out page by page. Every page carries
 // the period and its page number ("Page 2 of 3").
 //
+// The profile section is the program's (its settings keep one profile), the weight
+// and blood pressure sections are those of the person reported on, and the blood
+// sugar sections are kept by time of day, for no one person.
+//
 // HealthReport holds what the report shows, read once from the working folder
 // and the settings; layoutHealthReport turns it into pages for any device.
 
@@ -38,7 +42,7 @@ struct HealthReport {
   DiaryRange period;
   std::string person;                    // empty: no tracker record names one
   std::vector<std::string> profile;      // the profile's lines
-  std::vector<DiaryDay> days;
+  std::vector<DiaryDay> days;            // the days of the period with a file (readDiaryFiles)
   DiaryTargets targets;
   std::vector<ReportSeries> trackers;
 };
@@ -55,6 +59,10 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
 // The names of the people of the weight and blood pressure trackers of `folder`,
 // in file order, each once.
 std::vector<std::string> reportPeople(const std::string& folder);
+// Why no report can be made for `person`: empty when it can (no name asked for,
+// or one that a weight or blood pressure record of `folder` has), else the
+// message, which names the people recorded there.
+std::string reportPersonRefusal(const std::string& folder, const std::string& person);
 
 std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page,
                                             PrintMeasure& measure);

@@ -4,7 +4,6 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_line.h"
 #include "domain/foods/personal_food_store.h"
-#include "models/typed_number.h"
 #include "models/view_strings.h"
 #include "resources/string_table.h"
 
@@ -20,9 +19,9 @@ FoodForm foodFormOf(const PersonalFood& food) {
       form.portion = food.name.substr(open + 2, food.name.size() - open - 3);
     }
   }
-  form.grams = std::to_string(food.numbers[kWeight]);
+  form.grams = exactAmountText(food.numbers[kWeight]);
   for (int i = 1; i < kNutrientCount; ++i)
-    form.values[static_cast<std::size_t>(i - 1)] = std::to_string(food.numbers[static_cast<std::size_t>(i)]);
+    form.values[static_cast<std::size_t>(i - 1)] = exactAmountText(food.numbers[static_cast<std::size_t>(i)]);
   form.pyramidGroup = food.pyramidGroup;
   return form;
 }
@@ -35,21 +34,22 @@ FormReading readFoodForm(const FoodForm& form) {
     r.error = str(library_sid::kNameEmpty);
     return r;
   }
-  const std::optional<long long> grams = WholeNumberIn(form.grams);
-  if (!grams || *grams < 1 || *grams > kPersonalFoodLargestNumber) {
+  const ExactAmount largest = ExactAmount::fromWhole(kPersonalFoodLargestNumber);
+  const std::optional<ExactAmount> grams = typedExactAmount(form.grams);
+  if (!grams || *grams < ExactAmount::fromWhole(1) || *grams > largest) {
     r.error = formatText(str(library_sid::kGramsField), {form.grams});
     return r;
   }
-  food.numbers[kWeight] = static_cast<std::int16_t>(*grams);
+  food.numbers[kWeight] = *grams;
   for (int i = 1; i < kNutrientCount; ++i) {
     const std::string& typed = form.values[static_cast<std::size_t>(i - 1)];
-    std::optional<long long> v = 0;
-    if (typed.find_first_not_of(" \t") != std::string::npos) v = WholeNumberIn(typed);
-    if (!v || *v < 0 || *v > kPersonalFoodLargestNumber) {
+    std::optional<ExactAmount> v = ExactAmount();
+    if (typed.find_first_not_of(" \t") != std::string::npos) v = typedExactAmount(typed);
+    if (!v || *v > largest) {
       r.error = formatText(str(library_sid::kValueOutOfRange), {std::string(nutrientLongName(i)), typed});
       return r;
     }
-    food.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(*v);
+    food.numbers[static_cast<std::size_t>(i)] = *v;
   }
   food.pyramidGroup = form.pyramidGroup >= 1 && form.pyramidGroup <= 6 ? form.pyramidGroup : 0;
   r.error = personalFoodLineFaultText(food);
@@ -106,7 +106,7 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
   const PersonalFoodStore::Written w = foods_.append(*food);
   s.ok = w.ok;
   s.id = w.id;
-  s.message = w.error;
+  s.message = w.ok ? w.warning : w.error;
   reload();
   return s;
 }
@@ -118,7 +118,7 @@ MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form)
   const PersonalFoodStore::Written w = foods_.replace(id, *food, readBytes_);
   s.ok = w.ok;
   s.id = id;
-  s.message = w.error;
+  s.message = w.ok ? w.warning : w.error;
   if (w.stale) {
     // The file changed on disk: every list of personal foods reads it again.
     foods_.reload();

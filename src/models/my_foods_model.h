@@ -6,9 +6,10 @@
 //
 // The form holds the texts as typed: the name, the portion shown in brackets
 // after it, the portion's grams, the 27 nutrients in their units and the pyramid
-// group. Reading the form refuses, naming the field and changing nothing, a name
-// with a double quote or a line break, grams outside 1..32,767, a value that is
-// not a whole number from 0 to 32,767 (an empty value is 0) and a line longer
+// group. Every number may carry decimals, read exactly ("6.5", "6,5", at most
+// five places). Reading the form refuses, naming the field and changing nothing,
+// a name with a double quote or a line break, grams outside 1..32,767, a value
+// that is not a number from 0 to 32,767 (an empty value is 0) and a line longer
 // than the format holds.
 
 #include <array>
@@ -62,7 +63,7 @@ class MyFoodsModel : private PersonalFoodObserver {
   struct SaveResult {
     bool ok = false;
     FoodId id = 0;
-    std::string message;
+    std::string message;    // why not; when saved, a warning or nothing
     bool reloaded = false;  // the file had changed on disk: the form was read again
     FoodForm form;          // then the food's form as the file holds it now
   };

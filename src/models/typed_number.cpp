@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "domain/base/measure_units.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
@@ -42,79 +43,26 @@ std::optional<long long> feetInchesIn(std::string_view text) {
   return *f * 12 + *i;
 }
 
-// A decimal number: digits with at most one '.' or ','; as digits and the count of
-// digits after the point.
-struct Decimal {
-  long long digits = 0;
-  int scale = 0;
-};
-
-std::optional<Decimal> decimalIn(std::string_view text) {
-  Decimal d;
-  bool point = false, any = false;
-  for (char c : text) {
-    if ((c == '.' || c == ',') && !point) {
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return std::nullopt;
-    if (d.digits > (1LL << 40)) return std::nullopt;
-    d.digits = d.digits * 10 + (c - '0');
-    if (point) ++d.scale;
-    any = true;
-  }
-  if (!any || d.scale > 6) return std::nullopt;
-  return d;
-}
-
-std::string lowered(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// A unit a field takes: its spelling and the factor to the field's unit as a
-// fraction.
-struct UnitFactor {
-  const char* name;
-  long long numerator;
-  long long denominator;
-};
-
-// The units of a field; the first ones are its own unit.
-std::vector<UnitFactor> unitsOf(SpinNumber::Unit unit, bool height) {
-  using U = SpinNumber::Unit;
-  if (height) return {{"in", 1, 1}, {"cm", 100, 254}};  // 2.54 cm to the inch
-  switch (unit) {
-    case U::kPounds: return {{"lb", 1, 1}, {"lbs", 1, 1}, {"kg", 1000000, 453592}};  // 0.453592 kg to the pound
-    case U::kCholesterol: return {{"mg/dl", 1, 1}, {"mmol/l", 3867, 100}};
-    case U::kTriglycerides: return {{"mg/dl", 1, 1}, {"mmol/l", 8857, 100}};
-    case U::kBloodSugar: return {{"mg/dl", 1, 1}, {"mmol/l", 1802, 100}};
-    case U::kNone: break;
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height) {
-  text = trimmed(text);
-  std::size_t end = 0;
-  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ','))
-    ++end;
-  const std::optional<Decimal> number = decimalIn(text.substr(0, end));
-  const std::string name = lowered(trimmed(text.substr(end)));
-  if (!number || name.empty()) return std::nullopt;
-  for (const UnitFactor& u : unitsOf(unit, height)) {
-    if (name != u.name) continue;
-    long long scale = 1;
-    for (int k = 0; k < number->scale; ++k) scale *= 10;
-    // Half up, exactly: floor(n / d + 1/2) = floor((2n + d) / 2d).
-    const long long n = number->digits * u.numerator;
-    const long long d = scale * u.denominator;
-    return (2 * n + d) / (2 * d);
+  using U = SpinNumber::Unit;
+  Quantity q = Quantity::kHeight;
+  if (!height) {
+    switch (unit) {
+      case U::kPounds: q = Quantity::kBodyWeight; break;
+      case U::kCholesterol: q = Quantity::kCholesterol; break;
+      case U::kTriglycerides: q = Quantity::kTriglycerides; break;
+      case U::kBloodSugar: q = Quantity::kBloodSugar; break;
+      case U::kNone: return std::nullopt;
+    }
   }
-  return std::nullopt;
+  // A number alone is not this reader's: the field reads it as its own.
+  const MeasureRead read = readMeasure(text, q, Unit::kNone);
+  if (!read.measure) return std::nullopt;
+  const std::optional<std::int64_t> whole = wholeIn(*read.measure, unitsOf(q).front(), q);
+  if (!whole) return std::nullopt;
+  return *whole;
 }
 
 std::optional<long long> WholeNumberIn(std::string_view text) {

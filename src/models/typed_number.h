@@ -27,7 +27,7 @@ struct TypedNumber {
 // A number typed with a unit ("70 kg", "165 cm", "5.2 mmol/L", a decimal point
 // allowed) in the field's own unit: kilograms to pounds, centimetres to inches,
 // millimoles per litre to milligrams per decilitre (cholesterol x 38.67,
-// triglycerides x 88.57, blood sugar x 18.02), rounded half up. The field's own
+// triglycerides x 88.57, blood sugar x 18.016), rounded half up (measure_units.h). The field's own
 // unit may be written too ("154 lb", "65 in", "200 mg/dl"). Nothing for a bare
 // number or a unit the field does not take. `height`: the field holds inches.
 std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height = false);

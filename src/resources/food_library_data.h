@@ -30,6 +30,10 @@ struct LibraryFoodRecord {
   // Nutrients 1..27 per 100 g, times the catalogue divisor (the built-in table's
   // scale, wider: a few values pass 16 bits).
   std::uint32_t values[27];
+  // The further nutrients 28..45 per 100 g, times their catalogue divisor.
+  std::uint32_t further[18];
+  // Bit i set: nutrient i (0..45) has a measured value; a clear bit is no data.
+  std::uint64_t measured;
 
   const char* longDescription() const { return kLibraryText + longText; }    // "Carrots, raw"
   const char* shortDescription() const { return kLibraryText + shortText; }  // "CARROTS,RAW"

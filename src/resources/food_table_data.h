@@ -21,4 +21,16 @@ struct BuiltInFood {
 
 extern const BuiltInFood kBuiltInFoods[643];
 
+// What the built-in foods carry beside their 28 values, in table order.
+struct BuiltInFurther {
+  // The further nutrients 28..45 per 100 g, times their catalogue divisor (from the
+  // USDA row of the food's NDB number, also for the reference rows).
+  std::uint32_t values[18];
+  // Bit i set: nutrient i (0..45) has a measured value; a clear bit is no data,
+  // whatever the value stored for it.
+  std::uint64_t measured;
+};
+
+extern const BuiltInFurther kBuiltInFurther[643];
+
 }  // namespace px

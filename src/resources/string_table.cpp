@@ -16,6 +16,7 @@ struct Entry {
 // Each fragment is a list of `{id, "text"},` lines.
 constexpr Entry kEntries[] = {
 #include "resources/strings_core.inc"
+#include "resources/strings_nutrients.inc"
 #include "resources/strings_food.inc"
 #include "resources/strings_document.inc"
 #include "resources/strings_analysis.inc"
@@ -33,6 +34,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_diary.inc"
 #include "resources/strings_library.inc"
 #include "resources/strings_amount.inc"
+#include "resources/strings_units.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

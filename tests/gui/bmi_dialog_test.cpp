@@ -36,8 +36,8 @@ class BmiDialogTest : public QObject {
     QCOMPARE(causes->count(), 6);
     QCOMPARE(causes->itemText(5), QStringLiteral("Cerebral vascular disease"));
     for (int spin : {154, 161}) {
-      QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 50L);
-      QCOMPARE(control<SpinButton>(dlg, spin)->get("ForeColor"), 0xFF00FFL);
+      QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 50L);
+      QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kForeColor), 0xFF00FFL);
     }
     QCOMPARE(missingTexts(dlg, {"or", "% of average weight.", "Estimate mortality ratio comparing",
                                 "to those of average weight in:", "is", "%."}),
@@ -94,7 +94,7 @@ class BmiDialogTest : public QObject {
     printer.setOutputFileName(pdf);
     control<ChartControl>(dlg, 138)->setPrinter(&printer);
     QTest::mouseClick(control<QPushButton>(dlg, 222), Qt::LeftButton);
-    QCOMPARE(control<ChartControl>(dlg, 138)->state().get("PrintStyle"), 1.0);
+    QCOMPARE(control<ChartControl>(dlg, 138)->state().get(ChartProperty::kPrintStyle), 1.0);
     QVERIFY(QFileInfo(pdf).size() > 1000);
     QCOMPARE(s.bytes(), QByteArray());  // printing stores nothing
   }

@@ -47,7 +47,7 @@ class CaloricExpenditureDialogTest : public QObject {
     QVERIFY(ok && ok->isDefault());
     for (int spin : {154, 155}) {
       QVERIFY(control<SpinButton>(dlg, spin));
-      QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 50L);
+      QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 50L);
     }
   }
 

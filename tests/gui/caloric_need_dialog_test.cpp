@@ -43,7 +43,7 @@ class CaloricNeedDialogTest : public QObject {
     for (int number = 901; number <= 922; ++number)
       QVERIFY2(dlg.valueText(number), qPrintable(QString::number(number)));
     for (int spin : {169, 154, 155}) QVERIFY(control<SpinButton>(dlg, spin));
-    QCOMPARE(control<SpinButton>(dlg, 154)->get("Delay"), 100L);
+    QCOMPARE(control<SpinButton>(dlg, 154)->get(SpinProperty::kDelay), 100L);
 
     auto* combo = control<QComboBox>(dlg, 1012);
     QVERIFY(combo);

@@ -51,7 +51,7 @@ class CholesterolDialogTest : public QObject {
     QCOMPARE(ages->itemText(4), QStringLiteral("60+"));
     QCOMPARE(control<QPushButton>(dlg, 1)->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>(dlg, 1005)->text(), QStringLiteral("&Estimate my LDL"));
-    for (int spin = 1007; spin <= 1010; ++spin) QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 5L);
+    for (int spin = 1007; spin <= 1010; ++spin) QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 5L);
     QCOMPARE(missingTexts(dlg, {"mg/dl", "Heart Disease Risk (based on ratio of Total Chol. to HDL):"}),
              QStringList{});
 

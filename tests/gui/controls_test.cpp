@@ -72,20 +72,20 @@ void ControlsTest::chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode() {
   chart.resize(400, 300);
   chart.show();
   // The weight tracker's opening and refresh.
-  chart.set("GraphType", 6);
-  chart.set("Labels", 3);
-  chart.set("YAxisStyle", 1);
-  chart.set("DataReset", 1);
-  chart.set("NumPoints", 3);
-  for (double w : {182.0, 180.0, 177.0}) chart.set("GraphData", w);
-  chart.setText("GraphTitle", "Ann's weight trend over 3 weeks");
-  chart.set("GridStyle", 1);
+  chart.set(ChartProperty::kGraphType, 6);
+  chart.set(ChartProperty::kLabels, 3);
+  chart.set(ChartProperty::kYAxisStyle, 1);
+  chart.set(ChartProperty::kDataReset, 1);
+  chart.set(ChartProperty::kNumPoints, 3);
+  for (double w : {182.0, 180.0, 177.0}) chart.set(ChartProperty::kGraphData, w);
+  chart.setText(ChartText::kGraphTitle, "Ann's weight trend over 3 weeks");
+  chart.set(ChartProperty::kGridStyle, 1);
   QVERIFY(chart.shownChart() == nullptr);
-  QCOMPARE(chart.get("GraphType"), 6.0);
-  QCOMPARE(chart.get("Labels"), 3.0);
-  QCOMPARE(chart.get("YAxisStyle"), 1.0);
+  QCOMPARE(chart.get(ChartProperty::kGraphType), 6.0);
+  QCOMPARE(chart.get(ChartProperty::kLabels), 3.0);
+  QCOMPARE(chart.get(ChartProperty::kYAxisStyle), 1.0);
 
-  chart.set("DrawMode", 2);
+  chart.set(ChartProperty::kDrawMode, 2);
   QVERIFY(chart.shownChart() != nullptr);
   QCOMPARE(chart.state().value(0, 2), 177.0f);
   QCOMPARE(chart.shownChart()->title(), QStringLiteral("Ann's weight trend over 3 weeks"));
@@ -100,8 +100,8 @@ void ControlsTest::chartKeepsWhatWasSetAndDrawsOnlyOnDrawMode() {
   QCOMPARE(axes.size(), 1);
   QVERIFY(axes[0]->isGridLineVisible());
 
-  chart.set("GridStyle", 0);
-  chart.set("DrawMode", 2);
+  chart.set(ChartProperty::kGridStyle, 0);
+  chart.set(ChartProperty::kDrawMode, 2);
   QVERIFY(!chart.shownChart()->axes(Qt::Vertical)[0]->isGridLineVisible());
 }
 
@@ -109,12 +109,12 @@ void ControlsTest::chartLeavesRoomForTheLastPointAndTitlesItsAxes() {
   for (int n : {1, 12, 16, 37}) {
     ChartControl chart;
     chart.resize(400, 300);
-    chart.set("GraphType", 6);
-    chart.set("DataReset", 1);
-    chart.set("NumPoints", n);
-    for (int k = 0; k < n; ++k) chart.set("GraphData", 170 + k % 5);
+    chart.set(ChartProperty::kGraphType, 6);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, n);
+    for (int k = 0; k < n; ++k) chart.set(ChartProperty::kGraphData, 170 + k % 5);
     chart.setAxes({"lbs/kg", "Entry"});
-    chart.set("DrawMode", 2);
+    chart.set(ChartProperty::kDrawMode, 2);
     auto* x = qobject_cast<QValueAxis*>(chart.shownChart()->axes(Qt::Horizontal).value(0));
     QVERIFY2(x, qPrintable(QString::number(n)));
     // Room beyond the first and the last point, and a tick (with its number) at the last.
@@ -142,11 +142,11 @@ void ControlsTest::chartDrawsEachGraphType() {
   QFETCH(int, type);
   QFETCH(QString, kind);
   ChartControl chart;
-  chart.set("GraphType", type);
-  chart.set("NumPoints", 3);
-  for (const char* label : {"Protein", "Carbo.", "Fat"}) chart.setText("LabelText", label);
-  for (double v : {8.0, 11.0, 8.0}) chart.set("GraphData", v);
-  chart.set("DrawMode", 3);
+  chart.set(ChartProperty::kGraphType, type);
+  chart.set(ChartProperty::kNumPoints, 3);
+  for (const char* label : {"Protein", "Carbo.", "Fat"}) chart.setText(ChartText::kLabelText, label);
+  for (double v : {8.0, 11.0, 8.0}) chart.set(ChartProperty::kGraphData, v);
+  chart.set(ChartProperty::kDrawMode, 3);
   auto series = seriesOf(chart);
   QCOMPARE(series.size(), 1);
   QList<double> shown;
@@ -174,23 +174,23 @@ void ControlsTest::chartStackedAreaInValuesAndPercentages() {
   // The diet tracker: three series (protein, carbohydrate, fat Calories) over two days.
   ChartControl chart;
   for (int s = 1; s <= 3; ++s) {
-    chart.set("ThisSet", s);
-    chart.set("ColorData", s == 1 ? 2 : s == 2 ? 0 : 12);
+    chart.set(ChartProperty::kThisSet, s);
+    chart.set(ChartProperty::kColorData, s == 1 ? 2 : s == 2 ? 0 : 12);
   }
-  for (const char* legend : {"Pro", "Car", "Fat"}) chart.setText("LegendText", legend);
-  chart.set("GraphType", 8);
-  chart.set("GraphStyle", 2);
-  chart.set("DataReset", 1);
-  chart.set("NumPoints", 2);
-  chart.set("NumSets", 3);
+  for (const char* legend : {"Pro", "Car", "Fat"}) chart.setText(ChartText::kLegendText, legend);
+  chart.set(ChartProperty::kGraphType, 8);
+  chart.set(ChartProperty::kGraphStyle, 2);
+  chart.set(ChartProperty::kDataReset, 1);
+  chart.set(ChartProperty::kNumPoints, 2);
+  chart.set(ChartProperty::kNumSets, 3);
   const double days[2][3] = {{300, 900, 800}, {100, 100, 200}};
   for (int q = 1; q <= 2; ++q)
     for (int s = 1; s <= 3; ++s) {
-      chart.set("ThisSet", s);
-      chart.set("ThisPoint", q);
-      chart.set("GraphData", days[q - 1][s - 1]);
+      chart.set(ChartProperty::kThisSet, s);
+      chart.set(ChartProperty::kThisPoint, q);
+      chart.set(ChartProperty::kGraphData, days[q - 1][s - 1]);
     }
-  chart.set("DrawMode", 2);
+  chart.set(ChartProperty::kDrawMode, 2);
   auto series = seriesOf(chart);
   QCOMPARE(series.size(), 3);
   QCOMPARE(series[0]->name(), QStringLiteral("Pro"));
@@ -199,8 +199,8 @@ void ControlsTest::chartStackedAreaInValuesAndPercentages() {
   QCOMPARE(upperValues(series[1]), (QList<double>{60, 50}));  // stacked on the first
   QCOMPARE(upperValues(series[2]), (QList<double>{100, 100}));
 
-  chart.set("GraphStyle", 0);
-  chart.set("DrawMode", 2);
+  chart.set(ChartProperty::kGraphStyle, 0);
+  chart.set(ChartProperty::kDrawMode, 2);
   series = seriesOf(chart);
   QCOMPARE(upperValues(series[0]), (QList<double>{300, 100}));
   QCOMPARE(upperValues(series[2]), (QList<double>{2000, 400}));
@@ -210,17 +210,17 @@ void ControlsTest::chartFillsTheAreaOfOnePoint() {
   // The diet tracker with one recorded day: a band, not an area of no width.
   for (bool labelled : {false, true}) {
     ChartControl chart;
-    chart.set("GraphType", 8);
-    chart.set("DataReset", 1);
-    chart.set("NumPoints", 1);
-    chart.set("NumSets", 2);
+    chart.set(ChartProperty::kGraphType, 8);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 1);
+    chart.set(ChartProperty::kNumSets, 2);
     for (int s = 1; s <= 2; ++s) {
-      chart.set("ThisSet", s);
-      chart.set("ThisPoint", 1);
-      chart.set("GraphData", 100.0 * s);
+      chart.set(ChartProperty::kThisSet, s);
+      chart.set(ChartProperty::kThisPoint, 1);
+      chart.set(ChartProperty::kGraphData, 100.0 * s);
     }
-    if (labelled) chart.setText("LabelText", "12-25");
-    chart.set("DrawMode", 2);
+    if (labelled) chart.setText(ChartText::kLabelText, "12-25");
+    chart.set(ChartProperty::kDrawMode, 2);
     const auto series = seriesOf(chart);
     QCOMPARE(series.size(), 2);
     const QLineSeries* upper = static_cast<QAreaSeries*>(series[1])->upperSeries();
@@ -237,15 +237,15 @@ void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
   for (int type : {3, 6}) {
     ChartControl chart;
     chart.resize(520, 260);
-    chart.set("GraphType", type);
-    chart.set("DataReset", 1);
-    chart.set("NumPoints", 40);
+    chart.set(ChartProperty::kGraphType, type);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 40);
     for (int i = 0; i < 40; ++i) {
-      chart.set("GraphData", 150 + i % 5);
-      chart.setText("LabelText", QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
+      chart.set(ChartProperty::kGraphData, 150 + i % 5);
+      chart.setText(ChartText::kLabelText, QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
                                      (i >= 28 ? " (2)" : ""));
     }
-    chart.set("DrawMode", 2);
+    chart.set(ChartProperty::kDrawMode, 2);
     auto* x = qobject_cast<QCategoryAxis*>(chart.shownChart()->axes(Qt::Horizontal)[0]);
     QVERIFY2(x, "a thinned axis");
     const QStringList shown = x->categoriesLabels();
@@ -260,11 +260,11 @@ void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
   // A few points keep every label.
   ChartControl few;
   few.resize(520, 260);
-  few.set("GraphType", 3);
-  few.set("DataReset", 1);
-  few.set("NumPoints", 3);
-  for (int i = 0; i < 3; ++i) few.set("GraphData", 150);
-  few.set("DrawMode", 2);
+  few.set(ChartProperty::kGraphType, 3);
+  few.set(ChartProperty::kDataReset, 1);
+  few.set(ChartProperty::kNumPoints, 3);
+  for (int i = 0; i < 3; ++i) few.set(ChartProperty::kGraphData, 150);
+  few.set(ChartProperty::kDrawMode, 2);
   auto* cat = qobject_cast<QBarCategoryAxis*>(few.shownChart()->axes(Qt::Horizontal)[0]);
   QVERIFY(cat);
   QCOMPARE(cat->categories(), (QStringList{"1", "2", "3"}));
@@ -273,12 +273,12 @@ void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
 void ControlsTest::chartColoursTheBarsOfOneSet() {
   // The body mass index chart: three bars coloured 1, 8 and 4.
   ChartControl chart;
-  chart.set("GraphType", 3);
-  chart.set("NumPoints", 3);
-  for (const char* label : {"Avg.", "Obese", "You"}) chart.setText("LabelText", label);
-  for (int c : {1, 8, 4}) chart.set("ColorData", c);
-  for (double v : {25.0, 30.0, 36.5}) chart.set("GraphData", v);
-  chart.set("DrawMode", 3);
+  chart.set(ChartProperty::kGraphType, 3);
+  chart.set(ChartProperty::kNumPoints, 3);
+  for (const char* label : {"Avg.", "Obese", "You"}) chart.setText(ChartText::kLabelText, label);
+  for (int c : {1, 8, 4}) chart.set(ChartProperty::kColorData, c);
+  for (double v : {25.0, 30.0, 36.5}) chart.set(ChartProperty::kGraphData, v);
+  chart.set(ChartProperty::kDrawMode, 3);
   auto* bars = qobject_cast<QAbstractBarSeries*>(seriesOf(chart).value(0));
   QVERIFY(bars);
   QCOMPARE(bars->barSets().size(), 3);
@@ -296,12 +296,12 @@ void ControlsTest::chartColoursTheBarsOfOneSet() {
 void ControlsTest::chartShowsPropertiesSetAfterDrawMode() {
   // The caloric analysis sets the pie type after asking for the drawing.
   ChartControl chart;
-  chart.setText("GraphTitle", "149 calories");
-  for (double v : {21.0, 30.0, 49.0}) chart.set("GraphData", v);
-  chart.set("DrawMode", 3);
-  chart.set("GraphType", 2);
-  chart.set("GraphStyle", 4);
-  chart.set("NumPoints", 3);
+  chart.setText(ChartText::kGraphTitle, "149 calories");
+  for (double v : {21.0, 30.0, 49.0}) chart.set(ChartProperty::kGraphData, v);
+  chart.set(ChartProperty::kDrawMode, 3);
+  chart.set(ChartProperty::kGraphType, 2);
+  chart.set(ChartProperty::kGraphStyle, 4);
+  chart.set(ChartProperty::kNumPoints, 3);
   QTRY_VERIFY(qobject_cast<QPieSeries*>(seriesOf(chart).value(0)) != nullptr);
   auto* pie = qobject_cast<QPieSeries*>(seriesOf(chart)[0]);
   QCOMPARE(pie->count(), 3);
@@ -317,11 +317,11 @@ void ControlsTest::chartEmitsClickAndPrints() {
   QSignalSpy clicks(&chart, &ChartControl::clicked);
   QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(50, 50));  // before any drawing
   QCOMPARE(clicks.count(), 1);
-  chart.set("GraphType", 3);
-  chart.set("NumPoints", 2);
-  chart.set("GraphData", 3);
-  chart.set("GraphData", 4);
-  chart.set("DrawMode", 3);
+  chart.set(ChartProperty::kGraphType, 3);
+  chart.set(ChartProperty::kNumPoints, 2);
+  chart.set(ChartProperty::kGraphData, 3);
+  chart.set(ChartProperty::kGraphData, 4);
+  chart.set(ChartProperty::kDrawMode, 3);
   auto* view = chart.findChild<QChartView*>();
   QVERIFY(view && view->isVisible());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(60, 60));
@@ -333,14 +333,14 @@ void ControlsTest::chartEmitsClickAndPrints() {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
   chart.setPrinter(&printer);
-  chart.set("PrintStyle", 1);
-  chart.set("DrawMode", 5);
+  chart.set(ChartProperty::kPrintStyle, 1);
+  chart.set(ChartProperty::kDrawMode, 5);
   QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   QVERIFY(bytes.startsWith("%PDF"));
   QVERIFY(bytes.size() > 1000);
-  QCOMPARE(chart.get("PrintStyle"), 1.0);
+  QCOMPARE(chart.get(ChartProperty::kPrintStyle), 1.0);
 }
 
 void ControlsTest::spinRepeatsWhileHeldAndStepsOnceOnAClick() {
@@ -348,7 +348,7 @@ void ControlsTest::spinRepeatsWhileHeldAndStepsOnceOnAClick() {
   spin.resize(17, 30);
   spin.show();
   QVERIFY(QTest::qWaitForWindowExposed(&spin));
-  spin.set("Delay", 20);
+  spin.set(SpinProperty::kDelay, 20);
   QSignalSpy ups(&spin, &SpinButton::spinUp);
   QSignalSpy downs(&spin, &SpinButton::spinDown);
 
@@ -368,16 +368,16 @@ void ControlsTest::spinRepeatsWhileHeldAndStepsOnceOnAClick() {
 
 void ControlsTest::spinKeysAndSideBySideArrows() {
   SpinButton spin;
-  for (auto [name, value] : {std::pair{"Delay", 150L},
-                             {"SpinOrientation", 1L},
-                             {"ForeColor", 0xFF00FFL},
-                             {"BorderThickness", 1L},
-                             {"TdThickness", 2L}})
-    spin.set(name, value);
-  QCOMPARE(spin.get("Delay"), 150L);
-  QCOMPARE(spin.get("SpinOrientation"), 1L);
-  QCOMPARE(spin.get("ForeColor"), 0xFF00FFL);
-  QCOMPARE(spin.get("TdThickness"), 2L);
+  for (auto [property, value] : {std::pair{SpinProperty::kDelay, 150L},
+                                 {SpinProperty::kSpinOrientation, 1L},
+                                 {SpinProperty::kForeColor, 0xFF00FFL},
+                                 {SpinProperty::kBorderThickness, 1L},
+                                 {SpinProperty::kTdThickness, 2L}})
+    spin.set(property, value);
+  QCOMPARE(spin.get(SpinProperty::kDelay), 150L);
+  QCOMPARE(spin.get(SpinProperty::kSpinOrientation), 1L);
+  QCOMPARE(spin.get(SpinProperty::kForeColor), 0xFF00FFL);
+  QCOMPARE(spin.get(SpinProperty::kTdThickness), 2L);
   spin.resize(40, 18);
   spin.show();
   QVERIFY(QTest::qWaitForWindowExposed(&spin));
@@ -409,28 +409,28 @@ void ControlsTest::panelClampsFloodPercentAndKeepsProperties() {
   QFETCH(long, given);
   QFETCH(int, kept);
   Panel3D panel;
-  panel.set("FloodPercent", given);
+  panel.set(PanelProperty::kFloodPercent, given);
   QCOMPARE(panel.state().floodPercent, kept);
-  QCOMPARE(panel.get("FloodPercent"), static_cast<long>(kept));
-  panel.setText("Caption", "Stage 1 Hypertension");
-  panel.set("ForeColor", 0xFF0000);
-  panel.set("FloodType", 5);
-  panel.set("BevelWidth", 2);
-  panel.set("Outline", 1);
+  QCOMPARE(panel.get(PanelProperty::kFloodPercent), static_cast<long>(kept));
+  panel.setCaption("Stage 1 Hypertension");
+  panel.set(PanelProperty::kForeColor, 0xFF0000);
+  panel.set(PanelProperty::kFloodType, 5);
+  panel.set(PanelProperty::kBevelWidth, 2);
+  panel.set(PanelProperty::kOutline, 1);
   QCOMPARE(panel.state().caption, std::string("Stage 1 Hypertension"));
   QCOMPARE(panel.state().foreColor, 0xFF0000u);
   QCOMPARE(panel.state().floodType, 5);
-  QCOMPARE(panel.get("BevelWidth"), 2L);
-  QCOMPARE(panel.get("Outline"), 1L);
+  QCOMPARE(panel.get(PanelProperty::kBevelWidth), 2L);
+  QCOMPARE(panel.get(PanelProperty::kOutline), 1L);
 }
 
 void ControlsTest::panelFillsFromTheChosenSide() {
   for (int type : {1, 2}) {
     Panel3D panel;
     panel.resize(100, 20);
-    panel.set("FloodColor", 0x0000FF);  // red as 0x00BBGGRR
-    panel.set("FloodPercent", 50);
-    panel.set("FloodType", type);
+    panel.set(PanelProperty::kFloodColor, 0x0000FF);  // red as 0x00BBGGRR
+    panel.set(PanelProperty::kFloodPercent, 50);
+    panel.set(PanelProperty::kFloodType, type);
     const QImage image = panel.grab().toImage();
     const QColor left = image.pixelColor(10, 10), right = image.pixelColor(90, 10);
     const QColor red(255, 0, 0);
@@ -441,10 +441,10 @@ void ControlsTest::panelFillsFromTheChosenSide() {
 
 void ControlsTest::buttonEmitsClick() {
   Button3D button;
-  button.setText("Caption", ">>");
-  button.set("BevelWidth", 3);
+  button.setCaption(">>");
+  button.setBevelWidth(3);
   QCOMPARE(button.text(), QStringLiteral(">>"));
-  QCOMPARE(button.get("BevelWidth"), 3L);
+  QCOMPARE(button.bevelWidth(), 3);
   button.resize(40, 24);
   button.show();
   QVERIFY(QTest::qWaitForWindowExposed(&button));

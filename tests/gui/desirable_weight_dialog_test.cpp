@@ -37,11 +37,11 @@ class DesirableWeightDialogTest : public QObject {
              QStringList{});
     auto* spin = control<SpinButton>(dlg, 161);
     QVERIFY(spin);
-    QCOMPARE(spin->get("Delay"), 150L);
-    QCOMPARE(spin->get("SpinOrientation"), 1L);
-    QCOMPARE(spin->get("ForeColor"), 0xFF00FFL);
-    QCOMPARE(spin->get("BorderThickness"), 1L);
-    QCOMPARE(spin->get("TdThickness"), 2L);
+    QCOMPARE(spin->get(SpinProperty::kDelay), 150L);
+    QCOMPARE(spin->get(SpinProperty::kSpinOrientation), 1L);
+    QCOMPARE(spin->get(SpinProperty::kForeColor), 0xFF00FFL);
+    QCOMPARE(spin->get(SpinProperty::kBorderThickness), 1L);
+    QCOMPARE(spin->get(SpinProperty::kTdThickness), 2L);
     QVERIFY(control<QPushButton>(dlg, 1)->isDefault());
   }
 

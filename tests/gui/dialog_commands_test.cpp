@@ -1,5 +1,5 @@
-// The menu commands open the option and calculator dialogs registered with the
-// program: each command, with a document window open, runs the dialog of its number.
+// The menu commands open the dialogs registered with the program: each command of
+// the command rows, with a document window open, runs the dialog of its number.
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "dialog_test_support.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/shell/command_table.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/program_parts.h"
 
@@ -27,24 +28,12 @@ class DialogCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every command of the rows that the main frame opens a dialog for.
   void eachCommandOpensItsDialog_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("dialog");
-    QTest::newRow("caloric need") << cmd::kCaloricNeed << 103;
-    QTest::newRow("caloric expenditure") << cmd::kCaloricExpenditure << 260;
-    QTest::newRow("intake preference") << cmd::kIntakePreference << 137;
-    QTest::newRow("fat warning level") << cmd::kFatWarningLevel << 116;
-    QTest::newRow("menu options") << cmd::kPalatixOptions << 148;
-    QTest::newRow("mouse button input") << cmd::kMouseButtonInput << 145;
-    QTest::newRow("desirable weight") << cmd::kDesirableWeight << 101;
-    QTest::newRow("body mass index") << cmd::kBodyMassIndex << 113;
-    QTest::newRow("target heart rate") << cmd::kTargetHeartRate << 140;
-    QTest::newRow("cholesterol profiler") << cmd::kCholesterolProfiler << 102;
-    QTest::newRow("weight control planner") << cmd::kWeightPlanner << 111;
-    QTest::newRow("weight tracker") << cmd::kWeightTracker << 141;
-    QTest::newRow("diet tracker") << cmd::kDietTracker << 142;
-    QTest::newRow("blood pressure log") << cmd::kBloodPressureLog << 146;
-    QTest::newRow("glucose tracker") << cmd::kGlucoseTracker << 147;
+    for (const CommandRow& row : commandRows())
+      if (row.make) QTest::newRow(qPrintable(QString::number(row.command))) << row.command << row.dialog;
   }
 
   // Without a document the Tools menu holds the weight and diet trackers, which

@@ -68,7 +68,7 @@ class FoodWindowsTest : public QObject {
     QTest::keyClicks(grams, QStringLiteral("250"));
     dlg.findChild<QPushButton*>(QStringLiteral("add"))->click();
     QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Carrots, raw [250 g]"));
-    QVERIFY(readText(path).rfind("\"Carrots, raw [250 g]\",250,103,", 0) == 0);
+    QVERIFY(readText(path).rfind("\"Carrots, raw [250 g]\",250,102.5,2.325,23.95,", 0) == 0);
 
     // The group filter keeps the words.
     auto* group = dlg.findChild<QComboBox*>(QStringLiteral("group"));
@@ -99,13 +99,18 @@ class FoodWindowsTest : public QObject {
       picture(form, "food-form.png");
       form.accept();
       if (form.result() == QDialog::Accepted) return int(QDialog::Accepted);
-      form.valueField(1)->setText(QStringLiteral("230"));
+      // The boxes take decimals, with a point or a comma.
+      form.valueField(1)->clear();
+      QTest::keyClicks(form.valueField(1), QStringLiteral("230.5"));
+      QTest::keyClicks(form.valueField(2), QStringLiteral("6,5"));
       form.accept();
       return form.result();
     };
     dlg.newFood();
     QCOMPARE(runs, 1);
-    QCOMPARE(m.texts().at(0), std::string("Energy: \"40000\" is not a whole number from 0 to 32,767."));
+    QCOMPARE(m.texts().at(0), std::string("Energy: \"40000\" is not a number from 0 to 32,767 (such as 12, 6.5 or 6,5; "
+                                          "at most five decimals)."));
+    QVERIFY(readText(path).find("\n\"Lentil soup [1 bowl]\",300,230.5,6.5,0,") != std::string::npos);
     QCOMPARE(dlg.list()->count(), 2);
     QCOMPARE(dlg.list()->item(1)->text(), QStringLiteral("644  Lentil soup [1 bowl]"));
     QCOMPARE(dlg.list()->currentRow(), 1);
@@ -114,12 +119,15 @@ class FoodWindowsTest : public QObject {
     // Delete explains and, on Yes, opens the form to rename.
     dlg.list()->setCurrentRow(0);
     m.answersToGive.push_back(Answer::kYes);
+    QString shownEnergy;
     dlg.runForm = [&](FoodFormDialog& form) {
+      shownEnergy = form.valueField(1)->text();
       form.nameField()->setText(QStringLiteral("Red apple"));
       form.accept();
       return form.result();
     };
     dlg.deleteFood();
+    QCOMPARE(shownEnergy, QStringLiteral("80"));
     QVERIFY(m.texts().back().rfind("A food of your own cannot be deleted", 0) == 0);
     QCOMPARE(dlg.list()->item(0)->text(), QStringLiteral("643  Red apple"));
     QVERIFY(readText(path).rfind("\"Red apple\",150,80,", 0) == 0);
@@ -173,7 +181,7 @@ class FoodWindowsTest : public QObject {
     dlg.accept();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(m.texts().back(), std::string("Added to My Foods as food 643: Milk toast [1 serving]"));
-    QVERIFY(readText(path).rfind("\"Milk toast [1 serving]\",135,108,", 0) == 0);
+    QVERIFY(readText(path).rfind("\"Milk toast [1 serving]\",135,107.863,", 0) == 0);
   }
 };
 

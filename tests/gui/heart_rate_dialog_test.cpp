@@ -31,9 +31,9 @@ class HeartRateDialogTest : public QObject {
     for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
     auto* gauge = control<Panel3D>(dlg, 226);
     QVERIFY(gauge);
-    QCOMPARE(gauge->get("FloodPercent"), 73L);
-    QCOMPARE(gauge->get("FloodColor"), kGreen);
-    for (int spin : {169, 225}) QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 80L);
+    QCOMPARE(gauge->get(PanelProperty::kFloodPercent), 73L);
+    QCOMPARE(gauge->get(PanelProperty::kFloodColor), kGreen);
+    for (int spin : {169, 225}) QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 80L);
     QCOMPARE(missingTexts(dlg, {"Your age:", "Your Target Heart Rate", "per minute:", "per 10 seconds:",
                                 "Take your pulse for 10 seconds during an exercise break.", "Your pulse",
                                 "Your Exercise Heart Rate (EHR)",
@@ -53,14 +53,14 @@ class HeartRateDialogTest : public QObject {
     dlg.show();
     auto* pulse = control<SpinButton>(dlg, 225);
     auto* gauge = control<Panel3D>(dlg, 226);
-    QCOMPARE(gauge->get("FloodColor"), kGreen);  // 66 %
+    QCOMPARE(gauge->get(PanelProperty::kFloodColor), kGreen);  // 66 %
     QTest::keyClick(pulse, Qt::Key_Down);        // 19: 63 %
     QCOMPARE(shown(dlg, 227), QStringLiteral("114"));
-    QCOMPARE(gauge->get("FloodPercent"), 63L);
-    QCOMPARE(gauge->get("FloodColor"), kYellow);
+    QCOMPARE(gauge->get(PanelProperty::kFloodPercent), 63L);
+    QCOMPARE(gauge->get(PanelProperty::kFloodColor), kYellow);
     for (int k = 0; k < 7; ++k) QTest::keyClick(pulse, Qt::Key_Up);  // 26: 86 %
-    QCOMPARE(gauge->get("FloodPercent"), 86L);
-    QCOMPARE(gauge->get("FloodColor"), kRed);
+    QCOMPARE(gauge->get(PanelProperty::kFloodPercent), 86L);
+    QCOMPARE(gauge->get(PanelProperty::kFloodColor), kRed);
     QTest::keyClick(control<SpinButton>(dlg, 169), Qt::Key_Down);  // age 39: M 181, 86 %
     QCOMPARE(shown(dlg, 168), QStringLiteral("39"));
     QCOMPARE(shown(dlg, 1000), QStringLiteral("117 - 153"));
@@ -82,7 +82,7 @@ class HeartRateDialogTest : public QObject {
     QTest::keyClicks(field, QStringLiteral("26"));
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(dlg.model().pulse(), std::uint16_t{26});
-    QCOMPARE(control<Panel3D>(dlg, 226)->get("FloodColor"), kRed);
+    QCOMPARE(control<Panel3D>(dlg, 226)->get(PanelProperty::kFloodColor), kRed);
     QCOMPARE(shown(dlg, 227), QStringLiteral("156"));
   }
 

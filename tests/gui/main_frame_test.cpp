@@ -62,6 +62,7 @@ class MainFrameTest : public QObject {
   void toolbarKeepsTheFirstUsedCommandsInView();
   void todayOpensTheDayOfTheDate();
   void previousAndNextStepOverTheDatedDays();
+  void aNewDatedDaySavedHereIsSavedAgainWithoutAQuestion();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -669,6 +670,24 @@ void MainFrameTest::previousAndNextStepOverTheDatedDays() {
   QVERIFY(!frame_->openNeighbourDay(1));
   QCOMPARE(frame_->messageText(), QStringLiteral("No later dated day in the working folder."));
   frame_->documents().front()->setModified(false);
+}
+
+void MainFrameTest::aNewDatedDaySavedHereIsSavedAgainWithoutAQuestion() {
+  frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 12, 25); });
+  frame_->runCommand(cmd::kToday);
+  CZanDoc* doc = frame_->activeDocument();
+  QVERIFY(doc);
+  // Today, add, save, add, save, ...: every save is of the window's own file.
+  for (FoodId food : {FoodId{0}, FoodId{1}, FoodId{2}}) {
+    doc->meal(0).add(food, 100);
+    doc->setModified(true);
+    frame_->runCommand(cmd::kFileSave);
+    QVERIFY2(messenger_.shown.empty(), messenger_.shown.empty() ? "" : messenger_.texts().front().c_str());
+    QVERIFY(!doc->isModified());
+    CDay back;
+    QVERIFY(loadDayFile(file("2026-12-25.vx4").toStdString(), back).ok());
+    QCOMPARE(back.meal(0).count(), doc->meal(0).count());
+  }
 }
 
 QTEST_MAIN(MainFrameTest)

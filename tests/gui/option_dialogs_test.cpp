@@ -34,7 +34,7 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(dlg.windowTitle(), QStringLiteral("SET FAT WARNING LEVEL"));
     auto* spin = control<SpinButton>(dlg, 175);
     QVERIFY(spin);
-    QCOMPARE(spin->get("Delay"), 50L);
+    QCOMPARE(spin->get(SpinProperty::kDelay), 50L);
     QCOMPARE(shown(dlg, 174), QStringLiteral("99"));
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(shown(dlg, 174), QStringLiteral("99"));

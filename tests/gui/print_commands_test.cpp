@@ -14,7 +14,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
-#include "widgets/view/view_dialogs.h"
+#include "widgets/shell/program_parts.h"
 #include "widgets/view/zan_view.h"
 #include "models/workbench.h"
 
@@ -31,7 +31,8 @@ class PrintCommandsTest : public QObject {
     settings_ = &workbench_->settings();
     storeReturningUser(*settings_);
     dialogs_ = std::make_unique<DialogRegistry>();
-    registerPrintDialogs(*dialogs_, *settings_, messenger_);
+    ProgramParts parts{*workbench_, messenger_, *dialogs_};
+    registerDialogsOf(parts, {cmd::kNutrientsForPrinting});
     frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
     frame_->resize(1100, 760);
     frame_->show();

@@ -26,11 +26,11 @@ QByteArray bytesOf(const QString& path) {
 }
 
 void fillBarChart(ChartControl& chart) {
-  chart.set("GraphType", 3);
-  chart.set("NumPoints", 3);
-  for (double v : {20.0, 45.0, 35.0}) chart.set("GraphData", v);
-  chart.setText("GraphTitle", "Caloric split");
-  chart.set("DrawMode", 3);
+  chart.set(ChartProperty::kGraphType, 3);
+  chart.set(ChartProperty::kNumPoints, 3);
+  for (double v : {20.0, 45.0, 35.0}) chart.set(ChartProperty::kGraphData, v);
+  chart.setText(ChartText::kGraphTitle, "Caloric split");
+  chart.set(ChartProperty::kDrawMode, 3);
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ void PrintOutputTest::chartPrintsThroughThePrintDialog() {
   ChartControl chart;
   fillBarChart(chart);
 
-  chart.set("PrintStyle", 1);
-  chart.set("DrawMode", 5);  // the user cancels the print dialog
+  chart.set(ChartProperty::kPrintStyle, 1);
+  chart.set(ChartProperty::kDrawMode, 5);  // the user cancels the print dialog
   QCOMPARE(prompts.calls, QStringList{"print dialog"});
 
   prompts.printTo = dir.filePath("printed.pdf");
-  chart.set("DrawMode", 5);
+  chart.set(ChartProperty::kDrawMode, 5);
   QVERIFY(bytesOf(prompts.printTo).startsWith("%PDF"));
   QVERIFY(prompts.errors.isEmpty());
 }
@@ -70,14 +70,14 @@ void PrintOutputTest::withoutAPrinterTheChartIsOfferedAsPdfOrPreview() {
   ChartControl chart;
   fillBarChart(chart);
 
-  chart.set("DrawMode", 5);  // offered, and declined
+  chart.set(ChartProperty::kDrawMode, 5);  // offered, and declined
   QCOMPARE(prompts.calls, QStringList{"no printer"});
   QVERIFY(QDir(dir.path()).isEmpty());
 
   prompts.calls.clear();
   prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
   prompts.pdfTo = dir.filePath("chart.pdf");
-  chart.set("DrawMode", 5);
+  chart.set(ChartProperty::kDrawMode, 5);
   QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path chart.pdf"}));
   const QByteArray pdf = bytesOf(prompts.pdfTo);
   QVERIFY(pdf.startsWith("%PDF"));
@@ -86,7 +86,7 @@ void PrintOutputTest::withoutAPrinterTheChartIsOfferedAsPdfOrPreview() {
   prompts.calls.clear();
   prompts.choice = PrintPrompts::NoPrinterChoice::kPreview;
   prompts.previewTo = dir.filePath("preview.pdf");
-  chart.set("DrawMode", 5);
+  chart.set(ChartProperty::kDrawMode, 5);
   QCOMPARE(prompts.calls, (QStringList{"no printer", "preview"}));
   QVERIFY(bytesOf(prompts.previewTo).size() > 1000);
   QVERIFY(prompts.errors.isEmpty());
@@ -99,7 +99,7 @@ void PrintOutputTest::aPrinterThatCannotStartIsReported() {
   prompts.printTo = dir.filePath("no such folder/printed.pdf");
   ChartControl chart;
   fillBarChart(chart);
-  chart.set("DrawMode", 5);
+  chart.set(ChartProperty::kDrawMode, 5);
   QCOMPARE(prompts.errors, QStringList{"Could not start print job."});
 }
 

@@ -20,7 +20,7 @@
 #include "widgets/dialogs/weight_plan_dialog.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/view/analysis_printing.h"
-#include "widgets/view/view_dialogs.h"
+#include "widgets/controls/command_ids.h"
 #include "widgets/view/plan_printing.h"
 #include "widgets/view/print_nutrients_dialog.h"
 #include "widgets/shell/program_parts.h"
@@ -240,7 +240,8 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 21);
     DialogRegistry registry;
-    registerPrintDialogs(registry, s.store, m);
+    ProgramParts parts{s.bench, m, registry};
+    registerDialogsOf(parts, {cmd::kNutrientsForPrinting});
     QVERIFY(registry.has(149));
     const PlanPrinter printer = programPlanPrinter(s.bench);  // what the shell hands the planner
     QVERIFY(static_cast<bool>(printer));

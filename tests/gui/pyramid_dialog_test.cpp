@@ -46,20 +46,20 @@ class PyramidDialogTest : public QObject {
     for (const Expected& e : panels) {
       auto* panel = control<Panel3D>(dlg, e.panel);
       QVERIFY2(panel, qPrintable(QString::number(e.panel)));
-      QCOMPARE(panel->get("FloodPercent"), long(e.percent));
-      QCOMPARE(panel->get("FloodType"), long(e.floodType));
-      QCOMPARE(panel->get("FloodColor"), e.color);
-      QCOMPARE(panel->get("FloodShowPct"), 0L);
+      QCOMPARE(panel->get(PanelProperty::kFloodPercent), long(e.percent));
+      QCOMPARE(panel->get(PanelProperty::kFloodType), long(e.floodType));
+      QCOMPARE(panel->get(PanelProperty::kFloodColor), e.color);
+      QCOMPARE(panel->get(PanelProperty::kFloodShowPct), 0L);
     }
     // Left panels end at the centre line where the right ones begin, row by row.
     for (auto [left, right] : {std::pair{1000, 1001}, {1002, 1003}, {1004, 1005}, {1006, 1008}})
       QCOMPARE(control<Panel3D>(dlg, left)->geometry().right() + 1, control<Panel3D>(dlg, right)->x());
 
     auto* swatch = control<Panel3D>(dlg, 1009);
-    QCOMPARE(swatch->get("FloodType"), 5L);
-    QCOMPARE(swatch->get("FloodPercent"), 90L);
-    QCOMPARE(swatch->get("Outline"), 1L);
-    QCOMPARE(swatch->get("FloodColor"), kYellowFlood);
+    QCOMPARE(swatch->get(PanelProperty::kFloodType), 5L);
+    QCOMPARE(swatch->get(PanelProperty::kFloodPercent), 90L);
+    QCOMPARE(swatch->get(PanelProperty::kOutline), 1L);
+    QCOMPARE(swatch->get(PanelProperty::kFloodColor), kYellowFlood);
     auto* groups = control<QComboBox>(dlg, 1010);
     QCOMPARE(groups->count(), 6);
     QCOMPARE(groups->currentIndex(), 4);
@@ -70,7 +70,7 @@ class PyramidDialogTest : public QObject {
              QStringList{});
 
     groups->setCurrentIndex(5);
-    QCOMPARE(swatch->get("FloodColor"), kBlueFlood);
+    QCOMPARE(swatch->get(PanelProperty::kFloodColor), kBlueFlood);
     QCOMPARE(shown(dlg, 1011), QStringLiteral("6 - 11 servings"));
     QCOMPARE(shown(dlg, 1012), QStringLiteral("12 servings"));
     QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
@@ -109,7 +109,7 @@ class PyramidDialogTest : public QObject {
       if (!modal) return;
       opened = modal->objectName();
       eaten = shown(*modal, 1012);
-      milk = int(control<Panel3D>(*modal, 1002)->get("FloodPercent"));
+      milk = int(control<Panel3D>(*modal, 1002)->get(PanelProperty::kFloodPercent));
       modal->reject();
     });
     frame.runCommand(cmd::kPyramidAnalysis);

@@ -618,7 +618,7 @@ void StartupTest::aDayChosenInTheDiaryOpensInTheMainWindow() {
     if (diary) chosen = diary->openDay(static_cast<int>(diary->model().days().size()) - 1);
     if (!chosen && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
   });
-  QVERIFY(program.dialogs().runDialog(kDiaryDialog));
+  QVERIFY(program.dialogs().runDialog(DiaryDialog::kDialog));
   QVERIFY(chosen);
   QTRY_VERIFY(program.frame()->activeDocument());
   QCOMPARE(QFileInfo(QString::fromStdString(program.frame()->activeDocument()->path())).fileName(),

@@ -101,7 +101,7 @@ class TrackerDialogsTest : public QObject {
     type(*dlg, 1010, QStringLiteral("Ann"));
     press(*dlg, 1008);
     QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), QStringLiteral("Ann"));
-    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QStringLiteral("NA "));
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QString());  // empty, for the first reading
     QVERIFY(!control<QPushButton>(*dlg, 1006)->isEnabled());
     type(*dlg, 1003, QStringLiteral("150"));
     press(*dlg, 1004);
@@ -174,6 +174,68 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(here.bytes("bpt.dat"), before[2]);
     QCOMPARE(here.bytes("bst.dat"), before[3]);
     QVERIFY(m.shown.empty());
+  }
+
+  // Escape and the close box ask before readings not saved are lost; Cancel stays,
+  // No discards, Yes saves. Unchanged, they close without a question.
+  void escapeAndTheCloseBoxAskBeforeUnsavedReadingsAreLost() {
+    InTempFolder here;
+    putTracker(CWeightTracker(), "wt.dat", "Ann", {150});
+    const QByteArray before = here.bytes("wt.dat");
+    const std::string question =
+        "Save Changes to " + QDir(here.dir.path()).absoluteFilePath("wt.dat").toStdString() + "?";
+    RecordingMessenger m;
+    auto addReading = [](QWidget& dlg, const QString& value) {
+      type(dlg, 1003, value);
+      press(dlg, 1004);
+    };
+    {
+      auto dlg = SingleValueTrackerDialog::weight(m);
+      dlg->show();
+      QTest::keyClick(dlg.get(), Qt::Key_Escape);
+      QVERIFY(!dlg->isVisible());
+      QVERIFY(m.shown.empty());
+    }
+    {
+      auto dlg = SingleValueTrackerDialog::weight(m);
+      dlg->show();
+      addReading(*dlg, QStringLiteral("152"));
+      m.answersToGive = {Answer::kCancel};
+      QTest::keyClick(dlg.get(), Qt::Key_Escape);
+      QVERIFY(dlg->isVisible());
+      QCOMPARE(m.shown.size(), std::size_t{1});
+      QCOMPARE(m.shown[0].text, question);
+      QCOMPARE(m.shown[0].answers, AnswerSet::kYesNoCancel);
+      m.answersToGive = {Answer::kNo};
+      QTest::keyClick(dlg.get(), Qt::Key_Escape);
+      QVERIFY(!dlg->isVisible());
+      QCOMPARE(here.bytes("wt.dat"), before);
+    }
+    {
+      auto dlg = SingleValueTrackerDialog::weight(m);
+      dlg->show();
+      addReading(*dlg, QStringLiteral("153"));
+      addReading(*dlg, QStringLiteral("154"));
+      m.answersToGive = {Answer::kCancel};
+      QVERIFY(!dlg->close());
+      QVERIFY(dlg->isVisible());
+      m.answersToGive = {Answer::kYes};
+      QVERIFY(dlg->close());
+      QVERIFY(!dlg->isVisible());
+      QCOMPARE(m.shown.size(), std::size_t{4});
+      CWeightTracker back;
+      QVERIFY(back.load("wt.dat").loaded);
+      QCOMPARE(back.record(0).values(), (std::vector<std::uint16_t>{150, 153, 154}));
+    }
+    {
+      // Saved with Save, then closed: nothing to ask.
+      auto dlg = SingleValueTrackerDialog::weight(m);
+      dlg->show();
+      addReading(*dlg, QStringLiteral("155"));
+      press(*dlg, 1012);
+      QVERIFY(dlg->close());
+      QCOMPARE(m.shown.size(), std::size_t{4});
+    }
   }
 
   void bloodPressureTrackerMainPath() {
@@ -356,7 +418,7 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic,date\r\nBob,1,120,80,\r\nBob,2,130,85,\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date,typed\r\nBob,1,120,80,,\r\nBob,2,130,85,,\r\n"));
     QVERIFY(m.shown.empty());
   }
 };

@@ -33,7 +33,7 @@
 #include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/mouse_option_dialog.h"
 #include "widgets/view/nutrient_graph_dialog.h"
-#include "widgets/view/view_dialogs.h"
+#include "widgets/shell/program_parts.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
 #include "models/workbench.h"
@@ -694,7 +694,8 @@ void ViewTest::generatedMenuFillsTheDay() {
 }
 
 void ViewTest::mouseOptionDialogStoresBothButtons() {
-  registerViewDialogs(*dialogs_, *settings_, workbench_->mouseOptions(), messenger_);
+  ProgramParts parts{*workbench_, messenger_, *dialogs_};
+  registerDialogsOf(parts, {cmd::kMouseButtonInput});
   frame_->updateCommandStates();
   QVERIFY(frame_->isCommandEnabled(cmd::kMouseButtonInput));
   QString caption;

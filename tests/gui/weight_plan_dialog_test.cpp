@@ -70,8 +70,8 @@ class WeightPlanDialogTest : public QObject {
     QCOMPARE(shown(dlg, 147), QStringLiteral("2520"));
     QCOMPARE(shown(dlg, 158), QStringLiteral("0"));
     QVERIFY(!print->isEnabled());
-    for (int spin : {154, 134}) QCOMPARE(control<SpinButton>(dlg, spin)->get("Delay"), 100L);
-    QCOMPARE(control<SpinButton>(dlg, 155)->get("Delay"), 150L);
+    for (int spin : {154, 134}) QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 100L);
+    QCOMPARE(control<SpinButton>(dlg, 155)->get(SpinProperty::kDelay), 150L);
 
     // Add with the button, then the same day again and the other with a double click.
     select(files, 0);

@@ -102,9 +102,35 @@ bool isSource(const fs::path& path) {
   return ext == ".h" || ext == ".cpp" || ext == ".inc";
 }
 
+// The file of src/ an #include line names, as the compiler finds it; nothing when the
+// line is no include or names a header of the system or a library. A quoted name is
+// looked for beside the including file, then under src/; a name in angle brackets only
+// under src/, and it is the program's own when its first folder is one of src/.
+struct IncludeLine {
+  std::string spelled;                // "x.h" or <x.h>, as written
+  std::optional<std::string> target;  // relative to src/; empty when it names no file
+};
+
+std::optional<IncludeLine> includeOf(const std::string& line, const fs::path& file, const fs::path& src) {
+  static const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
+  std::smatch match;
+  if (!std::regex_search(line, match, include)) return std::nullopt;
+  const bool quoted = match[1].matched;
+  const std::string name = quoted ? match[1].str() : match[2].str();
+  IncludeLine found{quoted ? "\"" + name + "\"" : "<" + name + ">", std::nullopt};
+  if (quoted && fs::exists(file.parent_path() / name))
+    found.target = (file.parent_path() / name).lexically_normal().lexically_relative(src).generic_string();
+  else if (fs::exists(src / name))
+    found.target = fs::path(name).lexically_normal().generic_string();
+  else if (!quoted) {
+    const std::string first = name.substr(0, name.find('/'));
+    if (name.find('/') == std::string::npos || !fs::is_directory(src / first)) return std::nullopt;
+  }
+  return found;
+}
+
 // Every fault of the tree under `src`, one line each: "FILE:LINE: #include "X": why".
 std::vector<std::string> treeFaults(const fs::path& src) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<std::string> faults;
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(src))
@@ -115,18 +141,11 @@ std::vector<std::string> treeFaults(const fs::path& src) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch match;
-      if (!std::regex_search(line, match, include)) continue;
-      const std::string name = match[1].str();
-      // An include names a file beside the including one or under src/.
-      std::optional<std::string> target;
-      if (fs::exists(file.parent_path() / name))
-        target = (file.parent_path() / name).lexically_normal().lexically_relative(src).generic_string();
-      else if (fs::exists(src / name))
-        target = fs::path(name).lexically_normal().generic_string();
-      const std::string fault = target ? includeFault(from, *target) : "names no file of src/";
+      const std::optional<IncludeLine> include = includeOf(line, file, src);
+      if (!include) continue;
+      const std::string fault = include->target ? includeFault(from, *include->target) : "names no file of src/";
       if (!fault.empty())
-        faults.push_back(from + ":" + std::to_string(number) + ": #include \"" + name + "\": " + fault);
+        faults.push_back(from + ":" + std::to_string(number) + ": #include " + include->spelled + ": " + fault);
     }
   }
   return faults;
@@ -163,6 +182,29 @@ TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
       {"domain/day/day.cpp", "stray/file.h", "\"stray/file.h\" lies in no layer's folder"},
   };
   for (const Case& c : cases) EXPECT_EQ(includeFault(c.from, c.target), c.fault) << c.from << " -> " << c.target;
+}
+
+// An upward include is found in either spelling; the system's and the libraries'
+// headers in angle brackets are not the tree's.
+TEST(IncludeLayers, UpwardIncludesAreFoundInQuotesAndInAngleBrackets) {
+  const fs::path src = fs::path(testing::TempDir()) / "include_layers_src";
+  fs::remove_all(src);
+  fs::create_directories(src / "resources");
+  fs::create_directories(src / "models");
+  std::ofstream(src / "models/chart_state.h") << "#pragma once\n";
+  std::ofstream(src / "resources/table.cpp") << "#include <string>\n"
+                                                "#include <QString>\n"
+                                                "#include <gtest/gtest.h>\n"
+                                                "#include \"models/chart_state.h\"\n"
+                                                "  #  include <models/chart_state.h>\n"
+                                                "#include <models/gone.h>\n";
+  const std::vector<std::string> expected = {
+      "resources/table.cpp:4: #include \"models/chart_state.h\": resources includes upward into models",
+      "resources/table.cpp:5: #include <models/chart_state.h>: resources includes upward into models",
+      "resources/table.cpp:6: #include <models/gone.h>: names no file of src/",
+  };
+  EXPECT_EQ(treeFaults(src), expected);
+  fs::remove_all(src);
 }
 
 TEST(IncludeLayers, NoIncludeOfTheTreeRunsUpwardOrAcrossSiblings) {

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> propertiesOf(const ChartScript& script) {
   std::vector<std::string> names;
-  for (const ChartCall& c : script) names.push_back(c.property);
+  for (const ChartCall& c : script)
+    names.emplace_back(c.textProperty ? chartTextName(*c.textProperty) : chartPropertyName(c.property));
   return names;
 }
 
@@ -74,7 +75,7 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
     EXPECT_EQ(chart.legends().size(), 6u);  // kept by the data reset
     EXPECT_EQ(chart.drawMode(), 3);
     playChartScript(NutrientGraphModel::print(), chart);
-    EXPECT_EQ(chart.get("PrintStyle"), 1);
+    EXPECT_EQ(chart.get(ChartProperty::kPrintStyle), 1);
     EXPECT_EQ(chart.drawMode(), 5);
   }
   EXPECT_FALSE(settings_.hasKey("Vexilo", "Nutrient"));  // closed without OK
@@ -112,7 +113,7 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   EXPECT_EQ(left.value(0, 0), 8.0f);
   EXPECT_EQ(left.value(0, 1), 11.0f);
   EXPECT_FLOAT_EQ(left.value(0, 2), 8.1f);
-  EXPECT_EQ(left.get("FontSize"), 200);
+  EXPECT_EQ(left.get(ChartProperty::kFontSize), 200);
 }
 
 TEST(CaloricAnalysis, EmptyDayIsAllZeros) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/day/day.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "domain/core/scratch_folder.h"
@@ -150,6 +151,32 @@ TEST(AnalysisContent, ColumnsShowExactTotalsAndPercentagesNeverWrap) {
   EXPECT_EQ(c.percent[kEnergy], std::int64_t{393210} * 65535 * 9 * 100 / 2000);
   EXPECT_EQ(c.percentText[kEnergy], std::to_string(std::int64_t{393210} * 65535 * 9 * 100 / 2000) + "%");
   EXPECT_EQ(requirementBarWidth(300, c.percent[kEnergy]), 200);  // the bar stops at 200 %
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(AnalysisContent, AValueWithoutDataReadsNoDataAndItsBarIsMarkedPartial) {
+  // Food 6 has no measured vitamin E; milk (0) has.
+  AnalysisInputs in;
+  in.foodShown = true;
+  in.food = foodAmounts(6, 0);
+  CDay day;
+  day.meal(0).add(6, 0);
+  day.meal(0).add(0, 244);
+  in.meal = in.day = dayTotals(day);
+  in.requirements[kVitaminE] = 10;
+  const AnalysisContent c = analysisContent(in);
+  EXPECT_EQ(c.values[0][kVitaminE], "no data");
+  EXPECT_EQ(c.values[2][kVitaminE], nutrientAmountText(kVitaminE, foodAmounts(0, 244)[kVitaminE]));
+  EXPECT_TRUE(c.partial[kVitaminE]);
+  EXPECT_FALSE(c.partial[kProtein]);
+  // A day of that food alone: no data there too, never 0.
+  in.meal = in.day = foodAmounts(6, 0);
+  EXPECT_EQ(analysisContent(in).values[2][kVitaminE], "no data");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace px {
@@ -10,68 +12,73 @@ namespace {
 
 TEST(ChartState, GraphDataFillsPointsThenMovesToTheNextSeries) {
   ChartState c;
-  c.set("NumSets", 2);
-  c.set("NumPoints", 2);
-  for (double v : {1.0, 2.0, 3.0, 4.0}) c.set("GraphData", v);
+  c.set(ChartProperty::kNumSets, 2);
+  c.set(ChartProperty::kNumPoints, 2);
+  for (double v : {1.0, 2.0, 3.0, 4.0}) c.set(ChartProperty::kGraphData, v);
   EXPECT_EQ(c.value(0, 0), 1.0f);
   EXPECT_EQ(c.value(0, 1), 2.0f);
   EXPECT_EQ(c.value(1, 0), 3.0f);
   EXPECT_EQ(c.value(1, 1), 4.0f);
-  c.set("ThisSet", 1);
-  c.set("ThisPoint", 2);
-  c.set("GraphData", 9);
+  c.set(ChartProperty::kThisSet, 1);
+  c.set(ChartProperty::kThisPoint, 2);
+  c.set(ChartProperty::kGraphData, 9);
   EXPECT_EQ(c.value(0, 1), 9.0f);
 }
 
 TEST(ChartState, DataResetKeepsTextsButRefillsFromTheStart) {
   ChartState c;
-  c.set("NumPoints", 2);
-  c.setText("LegendText", "BREAKFAST");
-  c.setText("LegendText", "LUNCH");
-  c.set("GraphData", 5);
-  c.set("GraphData", 6);
-  c.set("DataReset", 1);
+  c.set(ChartProperty::kNumPoints, 2);
+  c.setText(ChartText::kLegendText, "BREAKFAST");
+  c.setText(ChartText::kLegendText, "LUNCH");
+  c.set(ChartProperty::kGraphData, 5);
+  c.set(ChartProperty::kGraphData, 6);
+  c.set(ChartProperty::kDataReset, 1);
   EXPECT_EQ(c.value(0, 0), 0.0f);
   ASSERT_EQ(c.legends().size(), 2u);
-  c.set("GraphData", 7);
+  c.set(ChartProperty::kGraphData, 7);
   EXPECT_EQ(c.value(0, 0), 7.0f);
-  c.setText("LegendText", "DINNER");
+  c.setText(ChartText::kLegendText, "DINNER");
   EXPECT_EQ(c.legends()[0], "DINNER");
   EXPECT_EQ(c.legends()[1], "LUNCH");
 }
 
 TEST(ChartState, DrawModeIsCountedAndUnknownPropertiesKept) {
   ChartState c;
-  c.set("GraphType", 3);
-  c.set("FontSize", 200);
-  c.set("DrawMode", 3);
-  c.set("DrawMode", 5);
-  EXPECT_EQ(c.get("GraphType"), 3);
-  EXPECT_EQ(c.get("FontSize"), 200);
+  c.set(ChartProperty::kGraphType, 3);
+  c.set(ChartProperty::kFontSize, 200);
+  c.set(ChartProperty::kDrawMode, 3);
+  c.set(ChartProperty::kDrawMode, 5);
+  EXPECT_EQ(c.get(ChartProperty::kGraphType), 3);
+  EXPECT_EQ(c.get(ChartProperty::kFontSize), 200);
   EXPECT_EQ(c.drawMode(), 5);
   EXPECT_EQ(c.drawCount(), 2);
 }
 
-// A misspelt property is not kept (and the test programs fail on one); the typed
-// setters set what their names do.
-TEST(ChartState, UnknownPropertiesAreRefusedAndTypedSettersSetTheirProperty) {
-  std::vector<std::string> refused;
-  UnknownChartPropertyHook strict =
-      setUnknownChartPropertyHook([&](std::string_view property) { refused.emplace_back(property); });
+// The properties the state does not read itself are kept for the chart by property;
+// each property has its own name, as the command line prints it. The typed setters
+// set what their names do.
+TEST(ChartState, PropertiesKeptForTheChartAndTheirNames) {
   ChartState c;
-  c.set("GrafType", 3);
-  c.setText("LegendTxt", "BREAKFAST");
-  c.set("YAxisStyle", 1);
-  setUnknownChartPropertyHook(std::move(strict));
-  EXPECT_EQ(refused, (std::vector<std::string>{"GrafType", "LegendTxt"}));
-  EXPECT_EQ(c.get("GrafType"), 0);
-  EXPECT_TRUE(c.legends().empty());
+  c.set(ChartProperty::kYAxisStyle, 1);
+  c.set(ChartProperty::kYAxisStyle, 2);
   ASSERT_EQ(c.extra().size(), 1u);
-  EXPECT_EQ(c.extra()[0].name, "YAxisStyle");
+  EXPECT_EQ(c.extra()[0].property, ChartProperty::kYAxisStyle);
+  EXPECT_EQ(c.get(ChartProperty::kYAxisStyle), 2);
+  EXPECT_EQ(c.get(ChartProperty::kGraphData), 0);  // a value, not a setting
+
+  std::set<std::string_view> names;
+  for (int k = 0; k <= static_cast<int>(ChartProperty::kFontSize); ++k)
+    names.insert(chartPropertyName(static_cast<ChartProperty>(k)));
+  for (ChartText t : {ChartText::kLabelText, ChartText::kLegendText, ChartText::kGraphTitle})
+    names.insert(chartTextName(t));
+  EXPECT_EQ(names.size(), 19u);
+  EXPECT_EQ(chartPropertyName(ChartProperty::kYAxisStyle), "YAxisStyle");
+  EXPECT_EQ(chartTextName(ChartText::kLegendText), "LegendText");
+  EXPECT_EQ(panelPropertyName(PanelProperty::kFloodShowPct), "FloodShowPct");
 
   c.setGraphType(GraphType::kArea);
   c.setDrawMode(DrawMode::kPrint);
-  EXPECT_EQ(c.get("GraphType"), 8);
+  EXPECT_EQ(c.get(ChartProperty::kGraphType), 8);
   EXPECT_EQ(c.drawMode(), 5);
   EXPECT_EQ(c.drawCount(), 1);
 }

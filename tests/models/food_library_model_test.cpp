@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
@@ -70,7 +71,7 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   EXPECT_EQ(foodNameText(store, 643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(foodNutrients(store, 644, 250)[kEnergy], 103);
+  EXPECT_EQ(exactAmountText(foodAmounts(644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);
@@ -78,6 +79,28 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
     EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
   }
   EXPECT_EQ(readText(path), before);
+}
+
+TEST(FoodLibraryModel, AnAddWhileTheCommandLineAddsShowsTheLineTheFoodReallyHas) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  std::ofstream(path, std::ios::binary) << "\"Mine\",100,5\n";
+  PersonalFoodStore store(path);
+  FoodLibraryModel m(store);
+  m.setQuery("butter salted");
+  ASSERT_NE(m.selectedFood(), nullptr);
+  // palatix-cli holds the lock of the personal food files while it adds a carrot.
+  PersonalFoodFilesLock commandLine(path);
+  ASSERT_EQ(commandLine.acquire(), FileError::kNone);
+  FoodLibraryModel::AddResult r;
+  std::thread window([&] { r = m.addToMyFoods(0, ""); });
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrots, raw [50 g]\",50,21\n";
+  commandLine.release();
+  window.join();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message.rfind("Added to My Foods as food 645: ", 0), 0u) << r.message;
+  EXPECT_EQ(foodNameText(644), "644;Carrots, raw [50 g]");
+  EXPECT_EQ(foodNameText(645), "645;" + r.message.substr(std::string("Added to My Foods as food 645: ").size()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "domain/foods/personal_food_line.h"
 #include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
 
@@ -31,14 +32,19 @@ FoodForm soupForm() {
   return f;
 }
 
+std::string gramsRefused(const std::string& typed) {
+  return "Grams: \"" + typed +
+         "\" is not a number of grams from 1 to 32,767 (such as 150, 28.35 or 28,35; at most five decimals).";
+}
+
 TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
   const FormReading ok = readFoodForm(soupForm());
   ASSERT_TRUE(ok.food) << ok.error;
   EXPECT_EQ(ok.food->name, "Lentil soup [1 bowl]");
-  EXPECT_EQ(ok.food->numbers[kWeight], 300);
-  EXPECT_EQ(ok.food->numbers[kEnergy], 230);
-  EXPECT_EQ(ok.food->numbers[kProtein], 15);
-  EXPECT_EQ(ok.food->numbers[kIron], 0);  // empty is 0
+  EXPECT_EQ(exactAmountText(ok.food->numbers[kWeight]), "300");
+  EXPECT_EQ(exactAmountText(ok.food->numbers[kEnergy]), "230");
+  EXPECT_EQ(exactAmountText(ok.food->numbers[kProtein]), "15");
+  EXPECT_EQ(exactAmountText(ok.food->numbers[kIron]), "0");  // empty is 0
   EXPECT_EQ(ok.food->pyramidGroup, 3);
   // Read back from its line, the form is the same.
   const FoodForm back = foodFormOf(*ok.food);
@@ -49,21 +55,15 @@ TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
   const struct {
     const char* what;
     void (*change)(FoodForm&);
-    const char* message;
+    std::string message;
   } cases[] = {
       {"quote", [](FoodForm& f) { f.name = "Tortilla 6\""; }, "Name: a name cannot hold a double quote (\")."},
       {"line break", [](FoodForm& f) { f.portion = "1\nbowl"; }, "Name: a name cannot hold a line break."},
       {"no name", [](FoodForm& f) { f.name.clear(); }, "Name: give the food a name."},
-      {"grams 0", [](FoodForm& f) { f.grams = "0"; }, "Grams: \"0\" is not a whole number from 1 to 32,767."},
-      {"grams empty", [](FoodForm& f) { f.grams = ""; }, "Grams: \"\" is not a whole number from 1 to 32,767."},
-      {"too large", [](FoodForm& f) { f.values[kSodium - 1] = "32768"; },
-       "Sodium: \"32768\" is not a whole number from 0 to 32,767."},
-      {"negative", [](FoodForm& f) { f.values[kEnergy - 1] = "-5"; },
-       "Energy: \"-5\" is not a whole number from 0 to 32,767."},
-      {"decimal", [](FoodForm& f) { f.values[kFiber - 1] = "2.5"; },
-       "Fiber: \"2.5\" is not a whole number from 0 to 32,767."},
-      {"too long", [](FoodForm& f) { f.name = std::string(150, 'x'); },
-       "The food's line would be 224 characters long; the personal food file holds at most 197. Shorten the name "
+      {"grams 0", [](FoodForm& f) { f.grams = "0"; }, gramsRefused("0")},
+      {"grams empty", [](FoodForm& f) { f.grams = ""; }, gramsRefused("")},
+      {"too long", [](FoodForm& f) { f.name = std::string(470, 'x'); },
+       "The food's line would be 544 characters long; the personal food file holds at most 512. Shorten the name "
        "or the portion."},
   };
   for (const auto& c : cases) {
@@ -72,6 +72,58 @@ TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
     const FormReading r = readFoodForm(f);
     EXPECT_FALSE(r.food) << c.what;
     EXPECT_EQ(r.error, c.message) << c.what;
+  }
+}
+
+// What each typed form of a value box keeps: the number stored (as its line
+// writes it), and what the form shows when the food is opened again; or the
+// refusal, naming the nutrient and the forms that read.
+TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
+  const struct {
+    const char* typed;
+    const char* stored;  // null: refused
+  } values[] = {
+      {"6.5", "6.5"},     {"6,5", "6.5"},        {" 6.50 ", "6.5"}, {".25", "0.25"},     {"0", "0"},
+      {"", "0"},          {"12", "12"},          {"12.", "12"},     {"0.00001", "0.00001"}, {"32767", "32767"},
+      {"32766.99999", "32766.99999"},           {"6.123456", nullptr}, {"-5", nullptr},  {"32767.5", nullptr},
+      {"32768", nullptr}, {"6.5 g", nullptr},    {"1e3", nullptr},  {"6..5", nullptr},   {"6.5.1", nullptr},
+      {",", nullptr},     {"abc", nullptr},
+  };
+  for (const auto& c : values) {
+    SCOPED_TRACE(std::string("value \"") + c.typed + "\"");
+    FoodForm f = soupForm();
+    f.values[kProtein - 1] = c.typed;
+    const FormReading r = readFoodForm(f);
+    if (!c.stored) {
+      EXPECT_FALSE(r.food);
+      EXPECT_EQ(r.error, std::string("Protein: \"") + c.typed +
+                             "\" is not a number from 0 to 32,767 (such as 12, 6.5 or 6,5; at most five decimals).");
+      continue;
+    }
+    ASSERT_TRUE(r.food) << r.error;
+    const std::string line = personalFoodLineText(*r.food);
+    EXPECT_NE(line.find(std::string(",300,230,") + c.stored + ","), std::string::npos) << line;
+    const PersonalFood back = parsePersonalFoodLine(line);
+    EXPECT_EQ(back.numbers, r.food->numbers);
+    EXPECT_EQ(foodFormOf(back).values[kProtein - 1], c.stored);
+  }
+  // The grams box reads the same forms, from 1 g on.
+  const struct {
+    const char* typed;
+    const char* stored;
+  } grams[] = {{"28.35", "28.35"}, {"28,35", "28.35"}, {"1", "1"}, {"32767", "32767"},
+               {"0.5", nullptr},   {"32767.01", nullptr}, {"28.353535", nullptr}};
+  for (const auto& c : grams) {
+    SCOPED_TRACE(std::string("grams \"") + c.typed + "\"");
+    FoodForm f = soupForm();
+    f.grams = c.typed;
+    const FormReading r = readFoodForm(f);
+    if (!c.stored) {
+      EXPECT_EQ(r.error, gramsRefused(c.typed));
+      continue;
+    }
+    ASSERT_TRUE(r.food) << r.error;
+    EXPECT_EQ(foodFormOf(parsePersonalFoodLine(personalFoodLineText(*r.food))).grams, c.stored);
   }
 }
 
@@ -134,7 +186,7 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   const auto r = m.saveEdit(643, f);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reloaded);
-  EXPECT_NE(r.message.find("changed on disk"), std::string::npos);
+  EXPECT_NE(r.message.find("Another program changed this food"), std::string::npos) << r.message;
   EXPECT_EQ(r.form.name, "Green apple");
   EXPECT_EQ(r.form.values[kEnergy - 1], "75");
   EXPECT_EQ(readText(path), "\"Green apple\",150,75\n");
@@ -143,6 +195,25 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   again.values[kEnergy - 1] = "81";
   EXPECT_TRUE(m.saveEdit(643, again).ok);
   EXPECT_EQ(readText(path).rfind("\"Green apple\",150,81,", 0), 0u);
+}
+
+TEST(MyFoodsModel, AFoodAddedElsewhereWhileEditingKeepsTheTypedChanges) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  std::ofstream(path, std::ios::binary) << "\"Apple\",150,80\n\"Pear\",170,96\n";
+  PersonalFoodStore store(path);
+  MyFoodsModel m(store);
+  FoodForm f = m.formFor(644);
+  f.values[kEnergy - 1] = "97";
+  // Another program adds a food meanwhile.
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrot\",128,52\n";
+  const auto r = m.saveEdit(644, f);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_FALSE(r.reloaded);
+  const std::string text = readText(path);
+  EXPECT_EQ(text.rfind("\"Apple\",150,80\n\"Pear\",170,97,", 0), 0u) << text;
+  EXPECT_TRUE(text.ends_with(",0\n\"Carrot\",128,52\n")) << text;
+  EXPECT_EQ(foodNameText(645), "645;Carrot");
 }
 
 }  // namespace

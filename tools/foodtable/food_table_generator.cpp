@@ -7,24 +7,10 @@
 #include <optional>
 #include <sstream>
 
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 
 namespace px::foodgen {
-
-const std::array<GroupSpan, kGroupCount> kFoodGroups = {{
-    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
-    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
-    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
-    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
-}};
-
-int groupOfFood(int id) {
-  for (int g = 0; g < kGroupCount; ++g) {
-    const GroupSpan& s = kFoodGroups[static_cast<std::size_t>(g)];
-    if (id >= s.first && id < s.first + s.count) return g;
-  }
-  return -1;
-}
 
 namespace {
 
@@ -70,6 +56,30 @@ constexpr int kEnergyField = 4, kProteinField = 5, kFatField = 6, kCarbohydrateF
 constexpr int kVitaminA = 10;  // catalogue index of vitamin A (mcg RE)
 constexpr int kVitAIuField = 33, kVitARaeField = 34, kRetinolField = 35, kAlphaCaroteneField = 36,
               kBetaCaroteneField = 37, kBetaCryptoxanthinField = 38;
+
+// Where each further nutrient 28..45 comes from: the 1-based ABBREV.txt field, in
+// the USDA unit, which is the catalogue's. Each is stored times its divisor, which
+// holds every decimal the USDA gives, so the stored value is the USDA figure.
+constexpr std::array<int, kFurtherNutrientCount> kFurtherFields = {{
+    3,   // Water_g
+    10,  // Sugar_Tot_g
+    19,  // Manganese_mg
+    20,  // Selenium_mcg
+    25,  // Panto_Acid_mg
+    28,  // Folic_Acid_mcg
+    29,  // Food_Folate_mcg
+    30,  // Folate_DFE_mcg
+    31,  // Choline_Tot_mg
+    34,  // Vit_A_RAE (mcg)
+    35,  // Retinol_mcg
+    36,  // Alpha_Carot_mcg
+    37,  // Beta_Carot_mcg
+    38,  // Beta_Crypt_mcg
+    39,  // Lycopene_mcg
+    40,  // Lut+Zea_mcg
+    42,  // Vit_D_mcg
+    44,  // Vit_K_mcg
+}};
 
 // The program's reference rows: their figures are fixed, not taken from USDA.
 struct ReferenceRow {
@@ -231,6 +241,8 @@ struct CsvRow {
 
 struct Built {
   std::array<std::uint16_t, 28> nutrients{};
+  std::array<std::uint32_t, kFurtherNutrientCount> further{};
+  std::uint64_t measured = 0;
   std::array<std::uint16_t, 9> pyramid{};
   std::string name;
   std::uint32_t ndb = 0;
@@ -254,7 +266,7 @@ Outcome parseRow(const std::string& line, int lineNo, CsvRow& row) {
   if (!id || *id >= kFoodCount) return failure(at + ": id '" + f[0] + "' is not an identifier 0..642");
   row.id = static_cast<int>(*id);
   auto group = parseWhole(f[1]);
-  if (!group || *group >= kGroupCount) return failure(where(row) + ": group '" + f[1] + "' is not 0..29");
+  if (!group || *group >= kFoodGroupCount) return failure(where(row) + ": group '" + f[1] + "' is not 0..29");
   row.group = static_cast<int>(*group);
   row.name = f[2];
   if (row.name.empty()) return failure(where(row) + ": no name");
@@ -371,6 +383,75 @@ bool scaledNutrients(const std::vector<std::string>& f, bool alcoholic, std::arr
   return true;
 }
 
+// Decimal places of a USDA figure ("12.345" has 3).
+int fractionDigits(std::string_view text) {
+  const std::size_t dot = text.find('.');
+  return dot == std::string_view::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+}
+
+// The further nutrients 28..45 of an ABBREV.txt row per 100 g, times their divisor
+// (an empty field gives 0, and no data). False, with the nutrient's index, when a
+// field is not a number, has more decimals than the divisor keeps, or does not fit
+// 32 unsigned bits.
+bool furtherNutrients(const std::vector<std::string>& f, std::array<std::uint32_t, kFurtherNutrientCount>& out,
+                      int& faultyNutrient) {
+  out = {};
+  for (int k = 0; k < kFurtherNutrientCount; ++k) {
+    const int nutrient = kNutrientCount + k;
+    const std::string& text = f[static_cast<std::size_t>(kFurtherFields[static_cast<std::size_t>(k)] - 1)];
+    const int divisor = nutrientDivisor(nutrient);
+    int places = 0;
+    for (int d = divisor; d > 1; d /= 10) ++places;
+    std::int64_t v = 0;
+    if (!scaleDecimal(text, divisor, v) || fractionDigits(text) > places ||
+        v > std::numeric_limits<std::uint32_t>::max()) {
+      faultyNutrient = nutrient;
+      return false;
+    }
+    out[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(v);
+  }
+  return true;
+}
+
+// Which of the 46 nutrients an ABBREV.txt row measures (bit i for nutrient i): a
+// value from one field is measured when the field is not empty; the weight always.
+// Vitamin A (retinol equivalents) is measured when a field its rule takes it from
+// is given (a carotenoid, the IU figure or the RAE figure). Alcohol is measured for
+// every food that is not an alcoholic beverage (it has none), and for a beverage
+// when the energy it is worked out from is given.
+std::uint64_t measuredNutrients(const std::vector<std::string>& f, bool alcoholic) {
+  auto given = [&](int field) { return !f[static_cast<std::size_t>(field - 1)].empty(); };
+  std::uint64_t bits = 1;  // the weight
+  auto mark = [&](int nutrient, bool measured) {
+    if (measured) bits |= std::uint64_t{1} << nutrient;
+  };
+  for (int i = 1; i <= 26; ++i) {
+    if (i == kVitaminA)
+      mark(i, given(kAlphaCaroteneField) || given(kBetaCaroteneField) || given(kBetaCryptoxanthinField) ||
+                  given(kVitAIuField) || given(kVitARaeField));
+    else
+      mark(i, given(kSources[static_cast<std::size_t>(i - 1)].field));
+  }
+  mark(kAlcohol, !alcoholic || given(kEnergyField));
+  for (int k = 0; k < kFurtherNutrientCount; ++k)
+    mark(kNutrientCount + k, given(kFurtherFields[static_cast<std::size_t>(k)]));
+  return bits;
+}
+
+// The further nutrients and the measured marks of a row into `out`; a failure names
+// `at` and the nutrient.
+Outcome furtherOfRow(const std::vector<std::string>& f, bool alcoholic, const std::string& at,
+                     std::array<std::uint32_t, kFurtherNutrientCount>& further, std::uint64_t& measured) {
+  int faulty = 0;
+  if (!furtherNutrients(f, further, faulty)) {
+    const int field = kFurtherFields[static_cast<std::size_t>(faulty - kNutrientCount)];
+    return failure(at + " " + std::string(nutrientLongName(faulty)) + " '" + f[static_cast<std::size_t>(field - 1)] +
+                   "' is not a number of at most the decimals its scale keeps");
+  }
+  measured = measuredNutrients(f, alcoholic);
+  return {};
+}
+
 Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   auto it = usda.abbrev.find(row.ndb);
   if (it == usda.abbrev.end())
@@ -402,14 +483,16 @@ Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   }
   for (int k = 0; k < 9; ++k)
     out.pyramid[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(row.pyramid[static_cast<std::size_t>(k)]);
-  return {};
+  return furtherOfRow(f, row.group == kAlcoholicBeverages, where(row) + ": NDB " + ndbText(row.ndb), out.further,
+                      out.measured);
 }
 
 Outcome buildReferenceRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   const ReferenceRow* ref = referenceRow(row.id);
   if (!ref) return failure(where(row) + ": marked 'reference' but the program has no reference row " +
                            std::to_string(row.id));
-  if (usda.abbrev.find(row.ndb) == usda.abbrev.end())
+  auto usdaRow = usda.abbrev.find(row.ndb);
+  if (usdaRow == usda.abbrev.end())
     return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
   if (row.name != ref->name) return failure(where(row) + ": reference row is named '" + std::string(ref->name) + "'");
   if (row.weight != ref->nutrients[0])
@@ -420,7 +503,29 @@ Outcome buildReferenceRow(const CsvRow& row, const UsdaData& usda, Built& out) {
                      std::to_string(ref->pyramid[k]));
   out.nutrients = ref->nutrients;
   out.pyramid = ref->pyramid;
+  // The fixed figures count as measured; the further nutrients are those of the
+  // USDA food the row stands for.
+  std::uint64_t usdaMeasured = 0;
+  if (Outcome o = furtherOfRow(usdaRow->second, row.group == kAlcoholicBeverages,
+                               where(row) + ": NDB " + ndbText(row.ndb), out.further, usdaMeasured);
+      !o.ok)
+    return o;
+  const std::uint64_t catalogue = (std::uint64_t{1} << kNutrientCount) - 1;
+  out.measured = catalogue | (usdaMeasured & ~catalogue);
   return {};
+}
+
+std::string hexText(std::uint64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+// "{v, v, ...}, 0x...": the further values and the measured marks as initialisers.
+std::string furtherText(const std::array<std::uint32_t, kFurtherNutrientCount>& further, std::uint64_t measured) {
+  std::string s = "{";
+  for (std::size_t k = 0; k < further.size(); ++k) s += (k ? "," : "") + std::to_string(further[k]);
+  return s + "}, " + hexText(measured) + "u";
 }
 
 std::string render(const std::vector<Built>& rows) {
@@ -440,6 +545,12 @@ std::string render(const std::vector<Built>& rows) {
     for (std::size_t i = 0; i < b.pyramid.size(); ++i) s += (i ? ", " : "") + std::to_string(b.pyramid[i]);
     s += "},\n   \"" + escapeCString(b.name) + "\", " + std::to_string(b.ndb) + "},\n";
   }
+  s += "};\n\n"
+       "// Per food: the further nutrients 28..45 per 100 g times their divisor, and the\n"
+       "// nutrients the USDA measured (bit i for nutrient i).\n"
+       "const BuiltInFurther kBuiltInFurther[643] = {\n";
+  for (std::size_t id = 0; id < rows.size(); ++id)
+    s += "  {" + furtherText(rows[id].further, rows[id].measured) + "},  // " + std::to_string(id) + "\n";
   s += "};\n\n}  // namespace px\n";
   return s;
 }
@@ -492,8 +603,12 @@ Outcome generateFoodLibrarySource(const UsdaData& usda, std::string& source) {
       return failure(at + ": group " + std::to_string(d->second.groupCode) + " is not in FD_GROUP.txt");
     std::array<std::int64_t, 28> values{};
     int faulty = 0;
-    if (!scaledNutrients(f, isAlcoholicBeverage(d->second), values, faulty))
+    const bool alcoholic = isAlcoholicBeverage(d->second);
+    if (!scaledNutrients(f, alcoholic, values, faulty))
       return failure(at + ": " + std::string(nutrientLongName(faulty)) + " is not a number");
+    std::array<std::uint32_t, kFurtherNutrientCount> further{};
+    std::uint64_t measured = 0;
+    if (Outcome o = furtherOfRow(f, alcoholic, at, further, measured); !o.ok) return o;
     const std::size_t first = measureCount;
     auto m = usda.measures.find(ndb);
     if (m != usda.measures.end()) {
@@ -519,7 +634,7 @@ Outcome generateFoodLibrarySource(const UsdaData& usda, std::string& source) {
         return failure(at + ": " + std::string(nutrientLongName(i)) + " does not fit 32 unsigned bits");
       foods += (i > 1 ? "," : "") + std::to_string(v);
     }
-    foods += "}},\n";
+    foods += "}, " + furtherText(further, measured) + "},\n";
   }
   if (measureCount > std::numeric_limits<std::uint16_t>::max())
     return failure("more measures than a 16-bit index counts");
@@ -535,7 +650,8 @@ Outcome generateFoodLibrarySource(const UsdaData& usda, std::string& source) {
   source += "};\n\n// The descriptions and measure labels, each ended by a NUL.\n"
             "const char kLibraryText[] =\n" + text + "  \"\";\n\n"
             "// NDB, group, measure count, first measure, the offsets of the long and short\n"
-            "// description, nutrients 1..27 per 100 g times the catalogue divisor.\n";
+            "// description, nutrients 1..27 per 100 g times the catalogue divisor, the further\n"
+            "// nutrients 28..45 likewise, the nutrients the USDA measured (bit i for nutrient i).\n";
   source += "const LibraryFoodRecord kLibraryFoods[" + std::to_string(usda.abbrev.size()) + "] = {\n" + foods +
             "};\n\n// The offset of the label and the milligrams of each measure, the foods' measures\n"
             "// one after another.\n";
@@ -637,9 +753,9 @@ Outcome generateFoodTableSource(std::string_view csv, const UsdaData& usda, std:
     if (seen)
       return failure(where(row) + ": id " + std::to_string(row.id) + " already given on line " + std::to_string(seen));
     seen = lineNo;
-    const int group = groupOfFood(row.id);
+    const int group = foodGroupOf(row.id);
     if (row.group != group) {
-      const GroupSpan& given = kFoodGroups[static_cast<std::size_t>(row.group)];
+      const FoodGroupRange given = foodGroupRange(row.group);
       return failure(where(row) + ": id " + std::to_string(row.id) + " lies outside group " +
                      std::to_string(row.group) + " (" + std::to_string(given.first) + ".." +
                      std::to_string(given.first + given.count - 1) + "); it belongs to group " + std::to_string(group));

@@ -21,18 +21,8 @@
 namespace px::foodgen {
 
 inline constexpr int kFoodCount = 643;
-inline constexpr int kGroupCount = 30;
-
-struct GroupSpan {
-  int first;
-  int count;
-};
-
-// The 30 food groups as runs of identifiers: group k holds first..first+count-1.
-extern const std::array<GroupSpan, kGroupCount> kFoodGroups;
-
-// The group that identifier `id` (0..642) belongs to.
-int groupOfFood(int id);
+// The food groups are the program's own (foodGroupRange, foodGroupOf in
+// domain/core/food.h): a row's id must lie in the group it names.
 
 // One household measure of a USDA food (WEIGHT.txt, or the GmWt fields of ABBREV.txt).
 struct Measure {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCsvDateHeader = 97560;
 constexpr int kCsvAverageLabel = 97561;
+constexpr int kDateRun = 97562;
 
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -38,32 +39,82 @@ std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& fold
   return readDiary(foods, folder, datedDaysIn(folder), range);
 }
 
-std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, const std::vector<DatedDay>& dated,
-                                DiaryRange range) {
+std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
+  const std::vector<DiaryDay> files = readDiaryFiles(folder, dated, range);
   std::vector<DiaryDay> days;
+  days.reserve(static_cast<std::size_t>(daysInRange(range.from, range.to)));
+  auto file = files.begin();
   const int count = daysInRange(range.from, range.to);
-  days.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    const CalendarDate d = range.from.plusDays(k);
+    if (file != files.end() && file->date == d) {
+      days.push_back(*file++);
+    } else {
+      DiaryDay missing;
+      missing.date = d;
+      days.push_back(std::move(missing));
+    }
+  }
+  return days;
+}
+
+std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range) {
+  return readDiaryFiles(folder, datedDaysIn(folder), range);
+}
+
+std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
+  std::vector<DiaryDay> days;
   auto next = std::lower_bound(dated.begin(), dated.end(), range.from,
                                [](const DatedDay& d, CalendarDate x) { return d.date < x; });
-  for (int k = 0; k < count; ++k) {
+  for (; next != dated.end() && !(range.to < next->date); ++next) {
     DiaryDay day;
-    day.date = range.from.plusDays(k);
-    if (next != dated.end() && next->date == day.date) {
-      day.name = next->name;
-      CDay content;
-      const FileStatus status = loadDayFile(joinPath(folder, next->name), content);
-      if (status.ok()) {
-        day.state = DiaryDayState::kRecorded;
-        day.totals = dayTotals(foods, content);
-      } else {
-        day.state = DiaryDayState::kDamaged;
-        day.error = status.error;
-      }
-      ++next;
+    day.date = next->date;
+    day.name = next->name;
+    CDay content;
+    const FileStatus status = loadDayFile(joinPath(folder, next->name), content);
+    if (status.ok()) {
+      day.state = DiaryDayState::kRecorded;
+      day.totals = dayTotals(content);
+    } else {
+      day.state = DiaryDayState::kDamaged;
+      day.error = status.error;
     }
     days.push_back(std::move(day));
   }
   return days;
+}
+
+std::vector<DateRun> missingRuns(DiaryRange range, const std::vector<DiaryDay>& days) {
+  std::vector<DateRun> runs;
+  CalendarDate from = range.from;  // the first date not yet accounted for
+  bool open = true;                // false once range.to is accounted for
+  for (const DiaryDay& d : days) {
+    if (d.state == DiaryDayState::kMissing || d.date < from || range.to < d.date) continue;
+    if (from < d.date) runs.push_back({from, d.date.plusDays(-1)});
+    if (!(d.date < range.to)) {
+      open = false;
+      break;
+    }
+    from = d.date.plusDays(1);
+  }
+  if (open) runs.push_back({from, range.to});
+  return runs;
+}
+
+std::string runsText(const std::vector<DateRun>& runs) {
+  const bool anyLong = std::any_of(runs.begin(), runs.end(), [](const DateRun& r) { return r.days() > 2; });
+  const std::string apart = anyLong ? "; " : ", ";
+  std::string text;
+  for (const DateRun& r : runs) {
+    if (!text.empty()) text += apart;
+    if (r.days() > 2)
+      text += formatText(str(kDateRun), {r.from.isoText(), r.to.isoText(), std::to_string(r.days())});
+    else if (r.days() == 2)
+      text += r.from.isoText() + apart + r.to.isoText();
+    else
+      text += r.from.isoText();
+  }
+  return text;
 }
 
 DiaryAverage DiaryAverage::of(const std::vector<DiaryDay>& days) {

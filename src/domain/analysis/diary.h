@@ -52,6 +52,26 @@ std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& fold
 std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, const std::vector<DatedDay>& dated,
                                 DiaryRange range);
 
+// The dates of the range that have a day file in `folder`, recorded or damaged, in
+// order; the others are missing (missingRuns). Time and memory follow the files,
+// not the length of the range, so any range of dates can be asked for.
+std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range);
+std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range);
+
+// Consecutive dates, both ends counted.
+struct DateRun {
+  CalendarDate from;
+  CalendarDate to;
+  int days() const { return daysInRange(from, to); }
+  bool operator==(const DateRun&) const = default;
+};
+// The runs of dates of `range` that none of `days` (in date order) holds.
+std::vector<DateRun> missingRuns(DiaryRange range, const std::vector<DiaryDay>& days);
+// The runs as a list: a run of one or two dates by its dates, a longer one as
+// "2025-01-01 to 2025-06-18, 169 days"; the items apart by ", ", or by "; " once a
+// longer run is among them.
+std::string runsText(const std::vector<DateRun>& runs);
+
 // The average of the recorded days of a range.
 class DiaryAverage {
  public:

@@ -21,7 +21,6 @@ namespace {
 // nothing to fill.
 constexpr int kFirstGapNutrient = kProtein;
 constexpr int kLastGapNutrient = kPotassium;
-constexpr int kNoLimit = -1;
 
 bool isGapNutrient(int i) { return i >= kFirstGapNutrient && i <= kLastGapNutrient && !isLimitNutrient(i); }
 

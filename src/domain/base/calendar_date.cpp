@@ -13,40 +13,6 @@ namespace px {
 
 namespace {
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar, and back
-// (the civil-from-days algorithm of Howard Hinnant's date notes).
-std::int32_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct Ymd {
-  int y, m, d;
-};
-
-Ymd civilFromDays(std::int32_t z) {
-  z += 719468;
-  const int era = (z >= 0 ? z : z - 146096) / 146097;
-  const int doe = z - era * 146097;
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  const int d = doy - (153 * mp + 2) / 5 + 1;
-  const int m = mp + (mp < 10 ? 3 : -9);
-  return {yoe + era * 400 + (m <= 2), m, d};
-}
-
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && leapYear(y) ? 29 : kDays[m - 1];
-}
-
 int digitsValue(std::string_view s) {
   int v = 0;
   for (char c : s) {
@@ -65,10 +31,39 @@ constexpr int kDatedTitle = 97546;
 
 }  // namespace
 
+std::int64_t daysFromCivil(std::int64_t y, int month, int d) {
+  const auto m = static_cast<unsigned>(month);
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const auto yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+CivilDate civilFromDays(std::int64_t z) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), static_cast<int>(m), static_cast<int>(d)};
+}
+
+bool isLeapYear(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(std::int64_t year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 std::optional<CalendarDate> CalendarDate::fromYmd(int year, int month, int day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
     return std::nullopt;
-  return CalendarDate(daysFromCivil(year, month, day));
+  return CalendarDate(static_cast<std::int32_t>(daysFromCivil(year, month, day)));
 }
 
 CalendarDate CalendarDate::fromDayNumber(std::int32_t days) { return CalendarDate(days); }
@@ -86,12 +81,12 @@ CalendarDate CalendarDate::today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return CalendarDate(daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+  return CalendarDate(static_cast<std::int32_t>(daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)));
 }
 
-int CalendarDate::year() const { return civilFromDays(days_).y; }
-int CalendarDate::month() const { return civilFromDays(days_).m; }
-int CalendarDate::day() const { return civilFromDays(days_).d; }
+int CalendarDate::year() const { return static_cast<int>(civilFromDays(days_).year); }
+int CalendarDate::month() const { return civilFromDays(days_).month; }
+int CalendarDate::day() const { return civilFromDays(days_).day; }
 
 int CalendarDate::weekday() const {
   // 1970-01-01 was a Thursday (3 counting from Monday).
@@ -100,9 +95,9 @@ int CalendarDate::weekday() const {
 }
 
 std::string CalendarDate::isoText() const {
-  const Ymd c = civilFromDays(days_);
+  const CivilDate c = civilFromDays(days_);
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.y, c.m, c.d);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", static_cast<int>(c.year), c.month, c.day);
   return buffer;
 }
 

@@ -15,6 +15,20 @@
 
 namespace px {
 
+// The arithmetic of the proleptic Gregorian calendar, for every date the program
+// counts (the saved days, the trackers' readings): days from 1970-01-01 and back (the
+// days-from-civil algorithms of Howard Hinnant's date notes), leap years, the days of
+// a month (1..12).
+struct CivilDate {
+  std::int64_t year;
+  int month;  // 1..12
+  int day;    // 1..31
+};
+std::int64_t daysFromCivil(std::int64_t year, int month, int day);
+CivilDate civilFromDays(std::int64_t days);
+bool isLeapYear(std::int64_t year);
+int daysInMonth(std::int64_t year, int month);
+
 class CalendarDate {
  public:
   CalendarDate() = default;  // 1970-01-01

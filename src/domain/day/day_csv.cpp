@@ -18,13 +18,6 @@ std::string twoDecimals(double x) {
   return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0.00");
 }
 
-// The name text after the identifier and its semicolon.
-std::string foodNameOnly(const FoodSource& foods, FoodId id) {
-  const std::string text = foodNameText(foods, id);
-  const std::size_t semicolon = text.find(';');
-  return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
-}
-
 std::vector<std::string> header() {
   std::vector<std::string> fields = {"Meal", "Food id", "Food", "Grams", "Portions"};
   for (int i = 0; i < kNutrientCount; ++i)

@@ -6,6 +6,7 @@
 
 #include "domain/files/atomic_file.h"
 #include "domain/day/day.h"
+#include "domain/files/file_lock.h"
 #include "domain/files/file_messages.h"
 #include "domain/files/file_status.h"
 
@@ -34,6 +35,14 @@ FileStatus decodeDay(const Bytes& bytes, CDay& day);
 FileStatus encodeDay(const CDay& day, Bytes& out);
 
 FileStatus loadDayFile(const std::string& path, CDay& day);
+// The lock of the day file at `dayPath` (its name and ".lock"). Every program
+// that writes a day holds it while it writes, and one that changes the day on
+// disk (adds an entry to it) holds it from reading the day to saving it, so that
+// what another program saved meanwhile is kept.
+class DayFileLock : public FileLock {
+ public:
+  explicit DayFileLock(const std::string& dayPath) : FileLock(dayPath + ".lock") {}
+};
 // Writes crash-safely: a failed save leaves the old file as it was.
 FileStatus saveDayFile(const std::string& path, const CDay& day);
 

@@ -46,11 +46,11 @@ RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const Recipe
     r.error = str(library_sid::kNameEmpty);
     return r;
   }
-  if (request.servings < 1 || request.servings > kPersonalFoodLargestNumber) {
+  if (!recipeServingsAllowed(request.servings)) {
     r.error = str(library_sid::kServingsOutOfRange);
     return r;
   }
-  if (request.cookedGrams && *request.cookedGrams < 1) {
+  if (request.cookedGrams && !recipeCookedGramsAllowed(*request.cookedGrams)) {
     r.error = str(library_sid::kCookedGramsOutOfRange);
     return r;
   }
@@ -60,21 +60,21 @@ RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const Recipe
     return r;
   }
   const std::int64_t dish = request.cookedGrams ? *request.cookedGrams : s.totals[kWeight].roundedWhole();
-  const std::int64_t serving = (2 * dish + request.servings) / (2 * request.servings);
-  if (serving < 1 || serving > kPersonalFoodLargestNumber) {
-    r.error = formatText(str(library_sid::kServingWeightOutOfRange), {std::to_string(serving)});
+  const ExactAmount serving = ExactAmount::fromRatio(dish, request.servings);
+  if (serving.roundedWhole() < 1 || serving > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
+    r.error = formatText(str(library_sid::kServingWeightOutOfRange), {exactAmountText(serving)});
     return r;
   }
   PersonalFood food;
-  food.numbers[kWeight] = static_cast<std::int16_t>(serving);
+  food.numbers[kWeight] = serving;
   for (int i = 1; i < kNutrientCount; ++i) {
-    const std::int64_t v = perServing(s.totals[i], request.servings);
-    if (v > kPersonalFoodLargestNumber) {
+    const ExactAmount v = scaledAmount(std::max(s.totals[i], ExactAmount()), 1, request.servings);
+    if (v > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
       r.error = formatText(str(library_sid::kServingValueTooLarge),
-                           {std::string(nutrientLongName(i)), std::to_string(v)});
+                           {std::string(nutrientLongName(i)), exactAmountText(v)});
       return r;
     }
-    food.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(v);
+    food.numbers[static_cast<std::size_t>(i)] = v;
   }
   food.pyramidGroup = request.pyramidGroup >= 1 && request.pyramidGroup <= 6 ? request.pyramidGroup : 0;
   food.name = request.name + (request.portion.empty() ? std::string() : " [" + request.portion + "]");

@@ -2,8 +2,8 @@
 // A recipe: a meal saved as one personal food.
 //
 // The food's stated weight is one serving: the meal's weight (or the cooked
-// weight given) divided by the servings, rounded half up to whole grams. Its 27
-// values are the meal's totals divided by the servings, rounded half up once: the
+// weight given) divided by the servings. Its 27 values are the meal's totals
+// divided by the servings; both are kept to 1/100000 (rounded half up once): the
 // totals are the meal's exact totals (mealTotals: a built-in food's value per
 // 100 g times its grams exactly, a personal food's to 1/100000 of a unit), not
 // sums of truncated entry amounts, so a recipe of many small entries loses nothing.
@@ -17,6 +17,15 @@
 #include "domain/foods/personal_food_db.h"
 
 namespace px {
+
+// What a recipe's typed numbers may be, in the window and on the command line alike:
+// servings 1..32,767 and a cooked weight of 1..2,147,483,647 g. (A dish heavier than
+// 32,767 servings of 32,767 g makes a serving too heavy, which recipeFood refuses
+// with the serving's weight.)
+inline constexpr long long kRecipeMostServings = 32767;
+inline constexpr long long kRecipeMostCookedGrams = 2147483647;
+constexpr bool recipeServingsAllowed(long long servings) { return servings >= 1 && servings <= kRecipeMostServings; }
+constexpr bool recipeCookedGramsAllowed(long long grams) { return grams >= 1 && grams <= kRecipeMostCookedGrams; }
 
 struct RecipeRequest {
   std::string name;                   // the food's name, without the portion
@@ -35,8 +44,8 @@ struct RecipeResult {
 // 0 the meal's grams, 1..27 in the catalogue's long units (Calories, g, mg, mcg).
 std::array<std::int64_t, 28> mealTotalsPerServing(const FoodSource& foods, const CMeal& meal, int servings);
 
-// The personal food of a meal. Refuses an empty meal, servings outside 1..32,767, a
-// cooked weight under 1 g, a serving under half a gram or over 32,767 g, a value
+// The personal food of a meal. Refuses an empty meal, servings or a cooked weight
+// not allowed (above), a serving under half a gram or over 32,767 g, a value
 // per serving over 32,767, and a name the line format cannot hold.
 RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const RecipeRequest& request);
 

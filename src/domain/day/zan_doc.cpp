@@ -80,8 +80,11 @@ FileStatus CZanDoc::open(const std::string& path) {
   return st;
 }
 
-FileStatus CZanDoc::saveAs(const std::string& path) {
+FileStatus CZanDoc::saveAs(std::string path) {
   if (path.empty()) return FileStatus::failure(FileError::kInvalidName);
+  // Never between another program's reading of the day and its saving of it.
+  DayFileLock lock(path);
+  if (FileError e = lock.acquire(); e != FileError::kNone) return FileStatus::failure(e);
   FileStatus st = saveDayFile(path, *this);
   if (!st.ok()) return st;
   adoptPath(path);

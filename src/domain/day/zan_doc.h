@@ -64,8 +64,11 @@ class CZanDoc : public CDay {
   // Reads the file at `path` into the document; on failure nothing changes.
   FileStatus open(const std::string& path);
   // Writes the document to `path`; on success adopts the path and title and clears
-  // the modified flag; on failure the document, path and flag stay as they were.
-  FileStatus saveAs(const std::string& path);
+  // the modified flag, and takes the stamp of the file it wrote, so that the file
+  // counts as this document's own; on failure the document, path and flag stay as
+  // they were. (The path is taken by value: it may be the document's own
+  // intendedPath(), which the save clears.)
+  FileStatus saveAs(std::string path);
   // Saves to the document's own path (the caller asks for one when it has none;
   // without a path this fails with kInvalidName).
   FileStatus save() { return saveAs(path_); }

@@ -1,18 +1,13 @@
 #include "domain/files/settings_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "domain/files/atomic_file.h"
+#include "domain/files/file_lock.h"
 
 namespace px {
 
@@ -20,67 +15,6 @@ namespace {
 
 constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kPrintNutrientsKey = "Print nutrients";
-
-// Longest wait for another program's write of the settings file; a write takes
-// milliseconds, so a lock held longer belongs to a program that hangs.
-constexpr auto kLockPatience = std::chrono::seconds(5);
-
-// The lock beside a settings file: the file's name and ".lock", an empty file
-// whose flock(2) serialises the writes of every program using the settings file.
-// The holder removes it on release; a waiter that then gets the lock of the
-// removed file sees that the name no longer leads to it and tries again, so two
-// programs never both believe they hold it.
-class WriteLock {
- public:
-  explicit WriteLock(std::string path) : path_(std::move(path)) {}
-  ~WriteLock() { release(); }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-
-  // Takes the lock. kNone when it is held, or when no lock file can be made at
-  // all (then the folder takes no file, and the write reports why); kAccessDenied
-  // when another program kept it longer than kLockPatience.
-  FileError acquire() {
-    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
-    while (true) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-      if (fd_ < 0) return FileError::kNone;
-      while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-          close();
-          return FileError::kNone;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-          close();
-          return FileError::kAccessDenied;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      }
-      if (stillNamed()) return FileError::kNone;
-      close();  // taken over a lock file its holder had removed: try the new one
-    }
-  }
-
-  void release() {
-    if (fd_ < 0) return;
-    ::unlink(path_.c_str());
-    close();
-  }
-
- private:
-  bool stillNamed() const {
-    struct stat held {}, named {};
-    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
-  }
-  void close() {
-    ::close(fd_);
-    fd_ = -1;
-  }
-
-  std::string path_;
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -174,7 +108,7 @@ FileStatus SettingsStore::store(const std::vector<Edit>& edits) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // a failure shows in the save below
   }
-  WriteLock lock(path_ + ".lock");
+  FileLock lock(path_ + ".lock");
   if (FileError e = lock.acquire(); e != FileError::kNone) return FileStatus::failure(e);
   // Another program may have written since this one last read: its keys stay.
   loaded_ = false;

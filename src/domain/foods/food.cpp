@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_db.h"
 #include "resources/food_table_data.h"
@@ -34,6 +35,13 @@ constexpr BuiltInFoodsOnly kBuiltInFoodsOnly;
 }  // namespace
 
 FoodGroupRange foodGroupRange(int group) { return kGroups[group]; }
+
+int foodGroupOf(int id) {
+  if (id < 0 || id >= kBuiltInFoodCount) return -1;
+  int g = 0;
+  while (g + 1 < kFoodGroupCount && kGroups[g + 1].first <= id) ++g;
+  return g;
+}
 std::string_view foodGroupName(int group) { return str(kGroupNameBase + group); }
 
 bool isBuiltInFood(FoodId id) { return id < kBuiltInFoodCount; }
@@ -47,7 +55,7 @@ bool isPersonalFood(const FoodSource& foods, FoodId id) {
 
 std::uint16_t servingWeight(const FoodSource& foods, FoodId id) {
   if (isBuiltInFood(id)) return kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(foods, id)) return static_cast<std::uint16_t>(food->numbers[0]);
+  if (auto food = personalRecord(foods, id)) return personalServingWeight(*food);
   return 1;
 }
 
@@ -76,55 +84,67 @@ ExactNutrients foodAmounts(const FoodSource& foods, FoodId id, std::uint16_t gra
     // v × W / (100 × divisor) units are v × W × (kScale / (100 × divisor)) steps,
     // a whole number for every divisor of the table.
     const BuiltInFood& f = kBuiltInFoods[id];
+    const BuiltInFurther& further = kBuiltInFurther[id];
+    const MeasuredNutrients marks = MeasuredNutrients::fromBits(further.measured);
     const std::int64_t weight = grams != 0 ? grams : f.nutrients[0];
     v[0] = ExactAmount::fromWhole(weight);
-    for (int i = 1; i < kNutrientCount; ++i) {
+    auto amount = [&](int i, std::int64_t stored) {
+      // A stored value without data is left out of every sum.
+      if (!marks.has(i)) return ExactAmount();
       const std::int64_t stepsPerValueGram = ExactAmount::kScale / (100 * nutrientDivisor(i));
-      v[i] = ExactAmount::fromSteps(static_cast<std::int64_t>(f.nutrients[i]) * weight * stepsPerValueGram);
-    }
+      return ExactAmount::fromSteps(stored * weight * stepsPerValueGram);
+    };
+    for (int i = 1; i < kNutrientCount; ++i) v[i] = amount(i, f.nutrients[i]);
+    for (int k = 0; k < kFurtherNutrientCount; ++k) v[kNutrientCount + k] = amount(kNutrientCount + k, further.values[k]);
+    v.setMeasured(marks, weight);
     return v;
   }
   if (auto food = personalRecord(foods, id)) return personalFoodAmounts(*food, grams);
   v[0] = ExactAmount::fromWhole(1);
+  v.setMeasured(MeasuredNutrients::fromBits(1), 1);  // a deleted food: its gram, no data
   return v;
+}
+
+std::uint16_t personalServingWeight(const PersonalFood& food) {
+  return static_cast<std::uint16_t>(std::clamp<std::int64_t>(food.numbers[0].roundedWhole(), 1, 65535));
+}
+
+MeasuredNutrients foodMeasured(const FoodSource& foods, FoodId id) {
+  if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
+  if (isPersonalFood(foods, id)) return MeasuredNutrients::catalogue();
+  return MeasuredNutrients::fromBits(1);
 }
 
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams) {
   ExactNutrients v;
-  const std::int64_t stated = food.numbers[0];
-  const std::int64_t weight = grams != 0 ? grams : stated;
-  v[0] = ExactAmount::fromWhole(weight);
+  const ExactAmount stated = food.numbers[0];
+  const ExactAmount weight = grams != 0 ? ExactAmount::fromWhole(grams) : stated;
+  v[0] = weight;
   for (int i = 1; i < kNutrientCount; ++i) {
-    const std::int64_t value = food.numbers[static_cast<std::size_t>(i)];
-    if (weight == stated && stated > 0)
-      v[i] = ExactAmount::fromWhole(value);
-    else if (stated > 0)
-      v[i] = ExactAmount::fromRatio(value * weight, stated);
+    const ExactAmount value = food.numbers[static_cast<std::size_t>(i)];
+    if (weight == stated)
+      v[i] = value;
+    else if (stated > ExactAmount())
+      v[i] = scaledAmount(value, weight.steps(), stated.steps());
   }
+  // A line gives the 28 numbers; the further nutrients have no data.
+  v.setMeasured(MeasuredNutrients::catalogue(), grams != 0 ? grams : personalServingWeight(food));
   return v;
 }
 
 NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams) {
-  // Personal numbers are 0..32767 and the stated weight at least 1, so the
-  // products fit 32 signed bits.
+  // Each value of the amount, the fraction dropped; one serving is the stated
+  // weight's values at the whole grams an entry of it holds.
   NutrientVector v;
-  const std::int32_t stated = food.numbers[0];
-  const std::int32_t weight = grams != 0 ? grams : stated;
-  v[0] = weight;
-  if (weight == stated && stated > 0) {
-    // One stated weight: the numbers as they stand (what the division gives).
-    for (int i = 1; i < kNutrientCount; ++i) v[i] = food.numbers[static_cast<std::size_t>(i)];
-    return v;
-  }
-  for (int i = 1; i < kNutrientCount; ++i) {
-    v[i] = stated > 0 ? food.numbers[static_cast<std::size_t>(i)] * weight / stated : 0;
-  }
+  const ExactNutrients exact = personalFoodAmounts(food, grams);
+  v[0] = grams != 0 ? grams : personalServingWeight(food);
+  for (int i = 1; i < kNutrientCount; ++i) v[i] = static_cast<std::int32_t>(exact[i].truncatedWhole());
   return v;
 }
 
 double foodPortions(const FoodSource& foods, FoodId id, std::uint16_t grams) {
   if (isBuiltInFood(id)) return static_cast<double>(grams) / kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(foods, id)) return static_cast<double>(grams) / food->numbers[0];
+  if (auto food = personalRecord(foods, id)) return static_cast<double>(grams) / food->numbers[0].toDouble();
   return 1.0;
 }
 
@@ -137,7 +157,8 @@ PyramidServings foodPyramidServings(const FoodSource& foods, FoodId id, std::uin
     }
   } else if (auto food = personalRecord(foods, id)) {
     if (food->pyramidGroup >= 1 && food->pyramidGroup <= kPyramidGroupCount)
-      s[static_cast<std::size_t>(food->pyramidGroup - 1)] = static_cast<float>(grams) / food->numbers[0];
+      s[static_cast<std::size_t>(food->pyramidGroup - 1)] =
+          static_cast<float>(static_cast<double>(grams) / food->numbers[0].toDouble());
   }
   return s;
 }
@@ -158,6 +179,12 @@ std::string foodNameText(const FoodSource& foods, FoodId id) {
     if (auto name = db->findName(id)) return std::to_string(id) + ";" + *name;
   }
   return std::string(str(kFoodDeleted));
+}
+
+std::string foodNameOnly(const FoodSource& foods, FoodId id) {
+  const std::string text = foodNameText(foods, id);
+  const std::size_t semicolon = text.find(';');
+  return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
 }
 
 std::string quantityText(double x) {

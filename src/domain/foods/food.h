@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -30,7 +31,12 @@ struct FoodGroupRange {
   int count;
 };
 
+// The 30 groups of the built-in foods as runs of identifiers: group k holds
+// first..first+count-1. This is the one table of them (the program, its command line
+// and the food table generator read it).
 FoodGroupRange foodGroupRange(int group);  // group 0..29
+// The group a built-in food belongs to; -1 for any other identifier.
+int foodGroupOf(int id);
 std::string_view foodGroupName(int group); // string 706 + group
 
 bool isBuiltInFood(FoodId id);
@@ -70,11 +76,17 @@ bool isPersonalFood(const FoodSource& foods, FoodId id);
 // Grams of one serving (a built-in food's bracketed portion, a personal food's
 // weight field, 1 for a deleted food).
 std::uint16_t servingWeight(const FoodSource& foods, FoodId id);
-// Nutrients of `grams` of the food, exactly; 0 grams means one serving. This is
-// what every total and every figure shown for an entry is made of.
+// Nutrients of `grams` of the food, exactly, all 46 with their measured marks (a
+// value without data is 0 and measured for no gram); 0 grams means one serving.
+// This is what every total and every figure shown for an entry is made of.
 ExactNutrients foodAmounts(const FoodSource& foods, FoodId id, std::uint16_t grams);
+// Grams of one serving of a personal food: its stated weight rounded half up to
+// whole grams (an entry's amount), at least 1.
+std::uint16_t personalServingWeight(const PersonalFood& food);
+// Which of its 46 nutrients the food has data for (a deleted food: none).
+MeasuredNutrients foodMeasured(const FoodSource& foods, FoodId id);
 // Exact nutrients of `grams` of a personal food as parsed from its line; 0 grams
-// means its stated weight.
+// means its stated weight (element 0 then the stated weight as written).
 ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams);
 // The same nutrients each truncated to a whole unit: the per-food values the menu
 // generator and the food list's sorting work on.
@@ -89,6 +101,8 @@ PyramidServings foodPyramidServings(const FoodSource& foods, FoodId id, std::uin
 std::uint16_t menuPortion(FoodId id, int band);
 // "id;name" (with " [portion]" for a built-in food), or the missing/deleted text.
 std::string foodNameText(const FoodSource& foods, FoodId id);
+// The name text after the identifier and its semicolon ("Milk [1 cup]").
+std::string foodNameOnly(const FoodSource& foods, FoodId id);
 // The servings text shown next to a food: ".0", "0.5", "2.0", "10", "12".
 std::string quantityText(double portions);
 

@@ -126,9 +126,11 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
 }
 
 std::int64_t libraryScaledAmount(const LibraryFoodRecord& food, int nutrient, std::uint64_t milligrams) {
-  const std::uint64_t v = food.values[nutrient - 1];
+  const std::uint64_t v = nutrient < kNutrientCount ? food.values[nutrient - 1] : food.further[nutrient - kNutrientCount];
   return static_cast<std::int64_t>((2 * v * milligrams + 100000) / 200000);
 }
+
+MeasuredNutrients libraryMeasured(const LibraryFoodRecord& food) { return MeasuredNutrients::fromBits(food.measured); }
 
 std::string scaledValueText(std::int64_t scaled, int nutrient) {
   const int places = decimalsOf(nutrient);
@@ -196,12 +198,11 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     weight = portion.grams;
     bracket = std::to_string(weight) + " g";
   }
-  // The largest weight whose values, rounded half up, all stay within 32,767:
-  // v x w / (100 d) < 32767.5, that is 2 v w < 6553500 d.
+  // The largest weight whose values all stay within 32,767: v x w / (100 d) <= 32767.
   for (int i = 1; i < kNutrientCount; ++i) {
     const std::int64_t v = food.values[i - 1];
     if (v == 0) continue;
-    const std::int64_t most = (6553500LL * nutrientDivisor(i) - 1) / (2 * v);
+    const std::int64_t most = 3276700LL * nutrientDivisor(i) / v;
     if (weight > most) {
       weight = most;
       bracket = std::to_string(weight) + " g";
@@ -212,18 +213,31 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     return result;
   }
   PersonalFood out;
-  out.numbers[0] = static_cast<std::int16_t>(weight);
-  // The values of that weight in whole long units, rounded half up.
+  out.numbers[0] = ExactAmount::fromWhole(weight);
+  // The values of that weight exactly: v x w / (100 d) long units are a whole
+  // number of steps for every divisor of the catalogue.
   for (int i = 1; i < kNutrientCount; ++i) {
     const std::int64_t v = food.values[i - 1];
     const std::int64_t d = nutrientDivisor(i);
-    out.numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((2 * v * weight + 100 * d) / (200 * d));
+    out.numbers[static_cast<std::size_t>(i)] = ExactAmount::fromSteps(v * weight * (ExactAmount::kScale / (100 * d)));
   }
   out.pyramidGroup = pyramidGroupOfLibraryFood(food);
   out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription()),
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);
+  result.measures = libraryFoodMeasures(food);
   return result;
+}
+
+std::vector<FoodMeasure> libraryFoodMeasures(const LibraryFoodRecord& food) {
+  std::vector<FoodMeasure> measures;
+  const LibraryMeasureRecord* m = libraryMeasures(food);
+  for (int k = 0; k < food.measureCount; ++k) {
+    if (m[k].milligrams == 0) continue;
+    const std::int64_t steps = static_cast<std::int64_t>(m[k].milligrams) * (ExactAmount::kScale / 1000);
+    measures.push_back({ExactAmount::fromSteps(steps), nameTextWithoutQuotes(m[k].label())});
+  }
+  return measures;
 }
 
 }  // namespace px

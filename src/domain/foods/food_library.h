@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/nutrients/measured_nutrients.h"
 #include "domain/foods/personal_food_db.h"
 #include "resources/food_library_data.h"
 
@@ -33,9 +34,11 @@ std::string ndbText(std::uint32_t ndb);
 std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int group = -1, std::size_t top = 0,
                                                     std::size_t* matched = nullptr);
 
-// Nutrient 1..27 of `milligrams` of the food, in the catalogue's scaled units
+// Nutrient 1..45 of `milligrams` of the food, in the catalogue's scaled units
 // (per 100 g: 100000 mg gives the stored value), rounded half up.
 std::int64_t libraryScaledAmount(const LibraryFoodRecord& food, int nutrient, std::uint64_t milligrams);
+// Which of its 46 nutrients the USDA measured for the food.
+MeasuredNutrients libraryMeasured(const LibraryFoodRecord& food);
 // A scaled value as a decimal with the catalogue's places: Energy 410 gives "41.0".
 std::string scaledValueText(std::int64_t scaled, int nutrient);
 // Milligrams as grams, as few decimals as they need: 128000 "128", 28350 "28.35".
@@ -56,13 +59,18 @@ struct LibraryPortion {
 // The personal food for that portion: the long description with the portion in
 // brackets ("Carrots, raw [1 cup chopped]"), shortened at a word to fit the line;
 // the stated weight is the measure's grams rounded half up (or the grams given);
-// the values are those of that weight, rounded half up. When a value would pass
-// 32,767 the largest weight that keeps every value within it is stated, and the
+// the values are those of that weight, exactly. When a value would pass 32,767
+// the largest weight that keeps every value within it is stated, and the
 // bracket names that weight ("[84 g]"). The pyramid group from the USDA group.
+// The food keeps every household measure of the library food, in USDA order, for
+// the amounts typed of it.
 struct LibraryFoodResult {
   std::optional<PersonalFood> food;
+  std::vector<FoodMeasure> measures;
   std::string error;  // why not, when food is empty
 };
+// The household measures of a library food, their grams exactly, in USDA order.
+std::vector<FoodMeasure> libraryFoodMeasures(const LibraryFoodRecord& food);
 LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const LibraryPortion& portion);
 
 }  // namespace px

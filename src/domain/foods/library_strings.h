@@ -9,7 +9,7 @@ inline constexpr int kMeasureTooLight = 99701;   // %1 = the measure
 inline constexpr int kMeasureTooHeavy = 99702;   // %1 = the measure
 inline constexpr int kGramsOutOfRange = 99703;
 inline constexpr int kUnknownNdb = 99704;        // %1 = the NDB number typed
-inline constexpr int kFileChanged = 99705;       // the file changed on disk since it was read
+inline constexpr int kFileChanged = 99705;       // the food's line changed on disk since it was read
 inline constexpr int kCannotWrite = 99706;       // %1 = the file, %2 = why
 inline constexpr int kFileFull = 99707;          // no identifier left for a new line
 inline constexpr int kNameHasQuote = 99708;
@@ -23,6 +23,9 @@ inline constexpr int kCookedGramsOutOfRange = 99715;
 inline constexpr int kEmptyMeal = 99716;
 inline constexpr int kServingWeightOutOfRange = 99717;  // %1 = the grams of one serving
 inline constexpr int kServingValueTooLarge = 99718;     // %1 = the nutrient, %2 = its value
+inline constexpr int kFileBusy = 99719;                  // %1 = the file, locked by another program too long
+inline constexpr int kMeasuresNotKept = 99738;          // %1 = the measures file, %2 = why
+inline constexpr int kMeasuresFileForeign = 99739;      // the measures file is not one of the program's
 inline constexpr int kNoPersonalFile = 20056;           // no personal food file to write
 // The Food Library window.
 inline constexpr int kLibraryCaption = 99720;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/files/atomic_file.h"
+#include "domain/foods/personal_food_sidecar.h"
 
 namespace px {
 
@@ -19,8 +20,8 @@ namespace {
 // Fields after the closing mark: the weight, the 27 nutrients, the pyramid group.
 constexpr int kFieldCount = 29;
 constexpr int kPyramidField = 28;
-constexpr std::int16_t kDefaultWeight = 100;
-constexpr std::int16_t kLargestNumber = 32767;
+constexpr std::int64_t kDefaultWeight = 100;
+constexpr std::int32_t kLargestNumber = 32767;
 
 constexpr std::size_t kScanChunk = 64 * 1024;
 
@@ -36,10 +37,41 @@ std::string nameOf(std::string_view line) {
   return std::string(line.substr(1, nameEnd(line) - 1));
 }
 
-// A decimal integer from text[i] on, after optional blanks or tabs and a sign,
-// ending at the first other character, where `i` is left. Negative values count as
-// 0; values beyond 16 bits as 32767.
-std::int16_t readNumber(std::string_view text, std::size_t& i) {
+// The decimals after a number's point, from text[i] on (just after the point):
+// at most five are kept, the sixth rounds the fifth half up, later ones are read
+// past. Returns the steps they make.
+std::int64_t readDecimals(std::string_view text, std::size_t& i) {
+  const std::size_t size = text.size();
+  std::int64_t steps = 0;
+  std::int64_t place = ExactAmount::kScale;
+  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (place > 1) {
+      place /= 10;
+      steps += (text[i] - '0') * place;
+    } else if (place == 1) {
+      if (text[i] >= '5') ++steps;
+      place = 0;
+    }
+  }
+  return steps;
+}
+
+// The point and decimals after a number's whole part, when there are any, added
+// to `whole` (0..32767, or 32768 for more); the result held within 0..32767.
+ExactAmount withDecimals(std::int32_t whole, std::string_view text, std::size_t& i) {
+  std::int64_t steps = static_cast<std::int64_t>(whole) * ExactAmount::kScale;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    steps += readDecimals(text, i);
+  }
+  return ExactAmount::fromSteps(std::min<std::int64_t>(steps, kLargestNumber * ExactAmount::kScale));
+}
+
+// A decimal number from text[i] on, after optional blanks or tabs and a sign,
+// with an optional point and decimals ("12", "6.5", ".25"), ending at the first
+// other character, where `i` is left. Negative values count as 0; values beyond
+// 32767 as 32767.
+ExactAmount readNumber(std::string_view text, std::size_t& i) {
   const std::size_t size = text.size();
   while (i < size && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -48,14 +80,14 @@ std::int16_t readNumber(std::string_view text, std::size_t& i) {
   for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = std::min<std::int32_t>(value * 10 + (text[i] - '0'), kLargestNumber + 1);
   }
-  if (negative) return 0;
-  return static_cast<std::int16_t>(std::min<std::int32_t>(value, kLargestNumber));
+  const ExactAmount number = withDecimals(value, text, i);
+  return negative ? ExactAmount() : number;
 }
 
 // readNumber() for a field with at least 8 characters from text[i] on: its first 8
 // characters are looked at together, without a branch per digit (the digits of a
 // long file's numbers come in lengths that no branch predicts).
-std::int16_t readDigitsFast(std::string_view text, std::size_t& i) {
+ExactAmount readDigitsFast(std::string_view text, std::size_t& i) {
   if constexpr (std::endian::native != std::endian::little) return readNumber(text, i);
   std::uint64_t word;
   std::memcpy(&word, text.data() + i, sizeof word);
@@ -66,14 +98,14 @@ std::int16_t readDigitsFast(std::string_view text, std::size_t& i) {
   const std::uint64_t below = word - 0x3030303030303030ULL;
   const std::uint64_t nonDigit = (above | below) & 0x8080808080808080ULL;
   const int digits = nonDigit ? __builtin_ctzll(nonDigit) / 8 : 8;
-  if (digits == 0 || digits == 8) return readNumber(text, i);  // blanks, a sign, or a long number
+  if (digits == 0 || digits == 8) return readNumber(text, i);  // blanks, a sign, a point first, or a long number
   // The digits' values moved to the top of the word, then added up in pairs, fours and eights.
   std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - digits));
   v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
   v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
   v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFULL;
   i += static_cast<std::size_t>(digits);
-  return static_cast<std::int16_t>(std::min<std::uint64_t>(v, kLargestNumber));
+  return withDecimals(static_cast<std::int32_t>(std::min<std::uint64_t>(v, kLargestNumber + 1)), text, i);
 }
 
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset) {
@@ -91,7 +123,7 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   PersonalFood food;
   food.name = personalFoodLineName(line);
 
-  std::int16_t fields[kFieldCount] = {};
+  ExactAmount fields[kFieldCount] = {};
   const std::size_t end = nameEnd(line);
   if (end < line.size()) {
     // Every number follows a comma; a run of commas is one separator. One pass over
@@ -108,9 +140,9 @@ PersonalFood parsePersonalFoodLine(std::string_view line) {
   }
 
   for (int i = 0; i < kFieldCount - 1; ++i) food.numbers[static_cast<std::size_t>(i)] = fields[i];
-  if (food.numbers[0] == 0) food.numbers[0] = kDefaultWeight;
-  const int group = fields[kPyramidField];
-  food.pyramidGroup = group >= 1 && group <= kPyramidGroupCount ? group : 0;
+  if (food.numbers[0] == ExactAmount()) food.numbers[0] = ExactAmount::fromWhole(kDefaultWeight);
+  const std::int64_t group = fields[kPyramidField].truncatedWhole();  // its whole part, as ever
+  food.pyramidGroup = group >= 1 && group <= kPyramidGroupCount ? static_cast<int>(group) : 0;
   return food;
 }
 
@@ -119,7 +151,7 @@ namespace {
 // A line as the parser reads it: its head without the line break's carriage
 // return. A last line without a line feed has no line
 // break, so a carriage return at its end is one of its characters.
-std::string_view lineText(std::string_view head, bool endsWithFeed) {
+std::string_view lineWithoutBreak(std::string_view head, bool endsWithFeed) {
   if (endsWithFeed && !head.empty() && head.back() == '\r') head.remove_suffix(1);
   return head;
 }
@@ -183,6 +215,8 @@ struct PersonalFoodDatabase::Impl {
   FileStamp stamp;
   std::shared_ptr<const PersonalFoodList> foods;
   std::shared_ptr<const std::vector<std::string>> names;
+  std::shared_ptr<const std::vector<std::string>> lines;  // the lines' texts, when asked for
+  std::unique_ptr<PersonalFoodSidecarFile> measures;
 
   ~Impl() {
     if (fd >= 0) ::close(fd);
@@ -193,6 +227,7 @@ struct PersonalFoodDatabase::Impl {
     stamp = fileStampOf(st);
     foods.reset();
     names.reset();
+    lines.reset();
   }
 
   // Follows the file now at `path`: a file put in its place (a write by renaming)
@@ -230,7 +265,7 @@ struct PersonalFoodDatabase::Impl {
       auto list = std::make_shared<PersonalFoodList>();
       list->reserve(count);
       scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-        list->push_back(parsePersonalFoodLine(lineText(head, endsWithFeed)));
+        list->push_back(parsePersonalFoodLine(lineWithoutBreak(head, endsWithFeed)));
       });
       foods = std::move(list);
     }
@@ -251,12 +286,29 @@ struct PersonalFoodDatabase::Impl {
         for (const PersonalFood& food : *foods) list->push_back(food.name);
       } else {
         scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-          list->push_back(personalFoodLineName(lineText(head, endsWithFeed)));
+          list->push_back(personalFoodLineName(lineWithoutBreak(head, endsWithFeed)));
         });
       }
       names = std::move(list);
     }
     return names;
+  }
+
+  // The texts of the same lines, read in a pass of their own.
+  const std::shared_ptr<const std::vector<std::string>>& currentLines() {
+    if (!follow()) {
+      if (!lines) lines = std::make_shared<const std::vector<std::string>>();
+      return lines;
+    }
+    if (!lines) {
+      auto list = std::make_shared<std::vector<std::string>>();
+      list->reserve(count);
+      scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
+        list->emplace_back(lineWithoutBreak(head, endsWithFeed));
+      });
+      lines = std::move(list);
+    }
+    return lines;
   }
 
   // The food of `id` in `list`, null when there is none.
@@ -278,6 +330,8 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
     return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
   impl->stamp = fileStampOf(st);
+  impl->measures = std::make_unique<PersonalFoodSidecarFile>(personalFoodSidecarPath(path, kMeasuresFileName),
+                                                             std::string(kMeasuresHeader));
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 
@@ -294,6 +348,7 @@ void PersonalFoodDatabase::recount() {
   impl_->count = static_cast<std::uint16_t>(lines);
   impl_->foods.reset();  // read again with the new count at the next request
   impl_->names.reset();
+  impl_->lines.reset();
 }
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
@@ -317,5 +372,24 @@ std::optional<std::string> PersonalFoodDatabase::findName(FoodId id) const {
 }
 
 std::string PersonalFoodDatabase::name(FoodId id) const { return findName(id).value_or(std::string()); }
+
+std::optional<std::string> PersonalFoodDatabase::lineText(FoodId id) const {
+  if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
+  const std::shared_ptr<const std::vector<std::string>>& lines = impl_->currentLines();
+  const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
+  if (k >= lines->size()) return std::nullopt;
+  return (*lines)[k];
+}
+
+std::vector<FoodMeasure> PersonalFoodDatabase::measures(FoodId id) const {
+  const std::shared_ptr<const PersonalFoodSidecar> sidecar = impl_->measures->current();
+  if (sidecar->empty()) return {};
+  const std::optional<std::string> line = lineText(id);
+  if (!line) return {};
+  const auto fields = sidecar->fieldsFor(id, *line);
+  return fields ? measuresOfFields(*fields) : std::vector<FoodMeasure>();
+}
+
+const std::string& PersonalFoodDatabase::path() const { return impl_->path; }
 
 }  // namespace px

@@ -28,19 +28,22 @@
 #include <vector>
 
 #include "domain/foods/food.h"
+#include "domain/foods/personal_food_measures.h"
 
 namespace px {
 
-// Characters of a line the program writes at most.
-inline constexpr std::size_t kPersonalFoodLineLimit = 197;
+// Characters of a line the program writes at most: room for a long name with its
+// portion and 28 numbers with their decimals.
+inline constexpr std::size_t kPersonalFoodLineLimit = 512;
 // Lines that fit the identifiers 643 .. 65535.
 inline constexpr int kPersonalFoodMaxLines = 65536 - kBuiltInFoodCount;
 
 // One parsed line: the name and the 28 numbers (weight first, 0 or missing read
-// as 100; every number 0..32767), with the pyramid group 1..6 or 0 for none.
+// as 100; every number 0..32767, as written: "6.5" is six and a half, to the
+// 1/100000 an amount holds), with the pyramid group 1..6 or 0 for none.
 struct PersonalFood {
   std::string name;
-  std::array<std::int16_t, 28> numbers{};
+  std::array<ExactAmount, 28> numbers{};
   int pyramidGroup = 0;
 };
 
@@ -86,6 +89,13 @@ class PersonalFoodDatabase {
   std::optional<std::string> findName(FoodId id) const;
   // The name, or empty when there is none.
   std::string name(FoodId id) const;
+  // The text of that food's line as the file holds it now (without its line
+  // break); nothing when record() would give nothing.
+  std::optional<std::string> lineText(FoodId id) const;
+  // The household measures of that food kept in "userfood.measures" beside the
+  // file, while its line still reads as when they were written; none otherwise.
+  std::vector<FoodMeasure> measures(FoodId id) const;
+  const std::string& path() const;
 
  private:
   struct Impl;

@@ -4,7 +4,7 @@ namespace px {
 
 std::string personalFoodLineText(const PersonalFood& food) {
   std::string line = "\"" + food.name + "\"";
-  for (std::int16_t n : food.numbers) (line += ',') += std::to_string(n);
+  for (ExactAmount n : food.numbers) (line += ',') += exactAmountText(n);
   if (food.pyramidGroup >= 1 && food.pyramidGroup <= kPyramidGroupCount) (line += ',') += std::to_string(food.pyramidGroup);
   return line;
 }
@@ -35,7 +35,7 @@ std::string nameTextWithoutQuotes(std::string_view text) {
   std::string out;
   for (char c : text) {
     if (c == '"') out += "''";
-    else if (c == '\n' || c == '\r') out += ' ';
+    else if (c == '\n' || c == '\r' || c == '\t') out += ' ';
     else out += c;
   }
   return out;

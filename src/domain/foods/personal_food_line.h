@@ -1,8 +1,9 @@
 #pragma once
 // The line of one personal food as the program writes it into "userfood.txt":
 // the name in double quotes, the stated weight, the 27 values for that weight in
-// the catalogue's long units, and the pyramid group when it has one:
-//   "Carrots, raw [1 cup chopped]",128,52,1,12,0,0,0,0,0,4,1069,1,8,...,0,4
+// the catalogue's long units, each exactly with as few decimals as it needs, and
+// the pyramid group when it has one:
+//   "Carrots, raw [1 cup chopped]",128,52.48,1.1904,12.2624,...,0.0128,4
 // A written line is read back by parsePersonalFoodLine as the same food.
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace px {
 
-// The largest number a line holds (a signed 16-bit field).
+// The largest number a line holds (the whole part of a signed 16-bit field).
 inline constexpr std::int32_t kPersonalFoodLargestNumber = 32767;
 
 // What keeps a food from being written as one line.
@@ -34,7 +35,7 @@ PersonalFoodFault personalFoodLineFault(const PersonalFood& food);
 std::string nameFittingLine(std::string_view name, std::string_view tail, PersonalFood food);
 
 // A text made fit for a name: each double quote becomes two apostrophes (an inch
-// mark reads the same), each line break a blank.
+// mark reads the same), each line break or tab a blank.
 std::string nameTextWithoutQuotes(std::string_view text);
 
 }  // namespace px

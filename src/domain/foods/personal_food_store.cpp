@@ -1,11 +1,14 @@
 #include "domain/foods/personal_food_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_messages.h"
 #include "domain/foods/library_strings.h"
 #include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_sidecar.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -95,7 +98,24 @@ std::string PersonalFoodStore::snapshot() const {
   return std::string(bytes.begin(), bytes.end());
 }
 
-PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
+bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const {
+  if (lock.acquire() != FileError::kNone) {
+    w.error = formatText(str(library_sid::kFileBusy), {path_});
+    return false;
+  }
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path_, bytes);
+  if (!read.ok() && read.error != FileError::kNotFound) {
+    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.fileError = read.error;
+    return false;
+  }
+  content.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
+                                                     const std::vector<FoodMeasure>& measures) {
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
@@ -103,13 +123,9 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
     w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  Bytes bytes;
-  const FileStatus read = readWholeFile(path_, bytes);
-  if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    return w;
-  }
-  std::string content(bytes.begin(), bytes.end());
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
   const std::size_t lines = lineSpans(content).size();
   if (lines >= static_cast<std::size_t>(kPersonalFoodMaxLines)) {
     w.error = str(library_sid::kFileFull);
@@ -119,7 +135,22 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food) {
   if (!content.empty() && content.back() != '\n') content += lineBreak;
   std::string line = personalFoodLineText(food);
   content += line + lineBreak;
-  return write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
+  Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
+  if (written.ok && !measures.empty()) {
+    const FileStatus st = writePersonalFoodSidecarEntry(lock, measuresPath(), kMeasuresHeader, written.id,
+                                                        written.line, measureFields(measures));
+    if (!st.ok()) written.warning = measuresWarning(st.error);
+  }
+  return written;
+}
+
+std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecarPath(path_, kMeasuresFileName); }
+
+std::string PersonalFoodStore::measuresWarning(FileError error) const {
+  const std::string path = measuresPath();
+  const std::string why = error == FileError::kBadFormat ? std::string(str(library_sid::kMeasuresFileForeign))
+                                                         : fileSaveErrorText(error, path);
+  return formatText(str(library_sid::kMeasuresNotKept), {path, why});
 }
 
 PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
@@ -131,21 +162,32 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
     w.error = str(library_sid::kNoPersonalFile);
     return w;
   }
-  std::string content = snapshot();
-  if (content != expected) {
+  PersonalFoodFilesLock lock(path_);
+  std::string content;
+  if (!lockAndRead(lock, content, w)) return w;
+  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : SIZE_MAX;
+  const std::vector<LineSpan> spans = lineSpans(content), read = lineSpans(expected);
+  if (k >= read.size()) {
+    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
+    return w;
+  }
+  // Only this food's line matters: lines added or changed elsewhere stay as they are.
+  if (k >= spans.size() || std::string_view(content).substr(spans[k].start, spans[k].length) !=
+                               std::string_view(expected).substr(read[k].start, read[k].length)) {
     w.stale = true;
     w.error = str(library_sid::kFileChanged);
     return w;
   }
-  const std::vector<LineSpan> spans = lineSpans(content);
-  const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : spans.size();
-  if (k >= spans.size()) {
-    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
-    return w;
-  }
+  const std::string oldLine = content.substr(spans[k].start, spans[k].length);
   std::string line = personalFoodLineText(food);
   content.replace(spans[k].start, spans[k].length, line);
-  return write(content, id, std::move(line));
+  Written written = write(content, id, std::move(line));
+  if (written.ok) {
+    const FileStatus st =
+        rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written.line);
+    if (!st.ok()) written.warning = measuresWarning(st.error);
+  }
+  return written;
 }
 
 PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, FoodId id, std::string line) {
@@ -153,6 +195,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   const FileStatus st = writeFileAtomically(path_, content);
   if (!st.ok()) {
     w.error = fileSaveErrorText(st.error, path_);
+    w.fileError = st.error;
     return w;
   }
   if (db_) {

@@ -3,14 +3,19 @@
 // owner of the personal food database in use.
 //
 // Guarantees:
-// - Every write starts from the file's bytes as they are on disk at that moment
-//   (never from an earlier picture of it) and goes through the atomic write, so
-//   a failed write leaves the file as it was.
+// - Every write holds the lock of the personal food files (PersonalFoodFilesLock)
+//   from reading the file to replacing it, starts from the file's bytes as they
+//   are on disk under that lock (never from an earlier picture of it) and goes
+//   through the atomic write, so a failed write leaves the file as it was. Two
+//   programs adding foods at the same time therefore keep each other's foods.
 // - Appending adds one line at the end and keeps every earlier byte; a last line
 //   without a line break gets one first. The new food's identifier is 643 plus its
-//   line, so the identifiers saved days hold keep naming the same foods.
+//   line, counted under the lock, so it is the line the food has in the file, and
+//   the identifiers saved days hold keep naming the same foods.
 // - Replacing rewrites the bytes of that one line (its line break kept) and no
-//   other, and only when the file still holds the bytes the caller read.
+//   other, and only when that line still reads as it did when the caller read
+//   the file: foods another program added or changed elsewhere meanwhile stay,
+//   and so does the caller's edit.
 // - After a write the database counts the new line at once (it is opened when
 //   the write created the file), and every observer is told, so that each list
 //   of personal foods shows the new food at once.
@@ -22,10 +27,21 @@
 #include <string>
 #include <vector>
 
+#include "domain/files/file_lock.h"
+#include "domain/files/file_status.h"
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
 
 namespace px {
+
+// The lock of the personal food files: "userfood.txt" (at `foodFilePath`) and the
+// files kept beside it that belong to its foods. Every writer of any of them, in
+// any program, holds it from reading what it changes to replacing it, and reads
+// the files afresh once it holds it. The lock file is `foodFilePath` and ".lock".
+class PersonalFoodFilesLock : public FileLock {
+ public:
+  explicit PersonalFoodFilesLock(const std::string& foodFilePath) : FileLock(foodFilePath + ".lock") {}
+};
 
 // Told after the personal foods changed: a food added or rewritten, or the file
 // read again.
@@ -62,21 +78,32 @@ class PersonalFoodStore final : public FoodSource {
     FoodId id = 0;
     std::string line;   // the line as written
     std::string error;  // the message, when not ok
-    bool stale = false; // not written because the file changed since it was read
+    FileError fileError = FileError::kNone;  // when reading or writing the file failed
+    bool stale = false; // not written because the food's line changed since it was read
+    std::string warning;  // written, but its measures could not be kept: why
   };
 
   // Appends the line of `food`. Refuses (changing nothing) a food whose line
   // cannot be written (personalFoodLineFault), and a file that has no identifier
   // left.
-  [[nodiscard]] Written append(const PersonalFood& food);
-  // Rewrites the line of personal food `id` as the line of `food`, when the file
-  // still reads `expected` (what snapshot() gave when the food was read).
+  // The food's household measures, when it has any, go into "userfood.measures"
+  // for the line written, under the same lock.
+  [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
+  // Rewrites the line of personal food `id` as the line of `food`, when that line
+  // still reads as it does in `expected` (what snapshot() gave when the food was
+  // read); refused as stale when it does not. The measures kept for the old line
+  // stay with the food.
   [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
 
  private:
+  // Takes the lock and reads the file under it into `content`; false, with the
+  // reason in `w`, when either fails.
+  bool lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const;
   Written write(const std::string& content, FoodId id, std::string line);
+  std::string measuresPath() const;
+  std::string measuresWarning(FileError error) const;
   void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;

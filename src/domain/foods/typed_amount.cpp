@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "domain/base/printable_text.h"
+#include "domain/foods/personal_food_db.h"
 #include "resources/food_table_data.h"
 #include "resources/string_table.h"
 
@@ -18,6 +19,8 @@ constexpr int kTooLarge = 88003;
 constexpr int kAcceptedForms = 88004;
 constexpr int kAcceptedPortions = 88005;
 constexpr int kPortionWordGap = 88006;
+constexpr int kVolumeWithoutMeasure = 88007;
+constexpr int kFoodMeasures = 88008;
 
 constexpr double kGramsPerOunce = 28.349523125;
 constexpr double kGramsPerPound = 453.59237;
@@ -144,16 +147,81 @@ std::vector<std::string> typedForms(const PortionWord& p) {
   return forms;
 }
 
-std::string acceptedForms(FoodId food) {
-  std::string text(str(kAcceptedForms));
-  if (const auto p = portionWord(food))
-    text += formatText(str(kAcceptedPortions), {p->plural, p->singular});
+// "28.35" for grams, with as few decimals as they need (at most two).
+std::string gramsShown(double grams) {
+  const long long hundredths = static_cast<long long>(std::floor(grams * 100 + 0.5));
+  std::string text = std::to_string(hundredths / 100);
+  if (const long long rest = hundredths % 100; rest != 0) {
+    text += "." + std::to_string(rest / 10);
+    if (rest % 10) text += std::to_string(rest % 10);
+  }
   return text;
 }
 
-AmountReading refused(std::string message, FoodId food) {
-  return {std::nullopt, message + " " + acceptedForms(food)};
+std::string acceptedForms(FoodId food, const std::vector<TypedPortion>& portions) {
+  std::string text(str(kAcceptedForms));
+  if (portions.empty()) return text;
+  const PortionWord& p = portions.front().word;
+  text += formatText(str(kAcceptedPortions), {p.plural, p.singular});
+  if (!isBuiltInFood(food)) {
+    std::string list;
+    for (const TypedPortion& t : portions) {
+      if (!list.empty()) list += ", ";
+      list += t.label + " (" + gramsShown(t.grams) + " g)";
+    }
+    text += formatText(str(kFoodMeasures), {list});
+  }
+  return text;
 }
+
+AmountReading refused(std::string message, FoodId food, const std::vector<TypedPortion>& portions) {
+  return {std::nullopt, message + " " + acceptedForms(food, portions)};
+}
+
+// The volume units a typed amount may name, by their typed forms.
+struct VolumeUnit {
+  const char* form;
+  double millilitres;
+};
+constexpr double kMlPerCup = 236.59;
+constexpr double kMlPerFluidOunce = 29.574;
+constexpr double kMlPerTablespoon = 14.787;
+constexpr double kMlPerTeaspoon = 4.929;
+constexpr VolumeUnit kVolumeUnits[] = {
+    {"ml", 1.0},        {"milliliter", 1.0},  {"milliliters", 1.0}, {"millilitre", 1.0},
+    {"millilitres", 1.0}, {"cl", 10.0},       {"dl", 100.0},        {"l", 1000.0},
+    {"liter", 1000.0},  {"liters", 1000.0},   {"litre", 1000.0},    {"litres", 1000.0},
+    {"cup", kMlPerCup}, {"cups", kMlPerCup},  {"floz", kMlPerFluidOunce}, {"fl.oz", kMlPerFluidOunce},
+    {"fluidounce", kMlPerFluidOunce}, {"fluidounces", kMlPerFluidOunce}, {"tbsp", kMlPerTablespoon},
+    {"tbs", kMlPerTablespoon}, {"tablespoon", kMlPerTablespoon}, {"tablespoons", kMlPerTablespoon},
+    {"tsp", kMlPerTeaspoon}, {"teaspoon", kMlPerTeaspoon}, {"teaspoons", kMlPerTeaspoon},
+};
+
+std::optional<double> volumeOfForm(std::string_view form) {
+  for (const VolumeUnit& u : kVolumeUnits)
+    if (form == u.form) return u.millilitres;
+  return std::nullopt;
+}
+
+// The words of a weight, which a portion never is: brackets such as "[250 g]" or a
+// measure "1 oz" state grams in another way.
+bool isWeightWord(const std::string& word) {
+  const std::string w = lower(word);
+  for (std::string_view unit : {"g", "gram", "grams", "kg", "oz", "ounce", "ounces", "lb", "lbs", "pound", "pounds"})
+    if (w == unit) return true;
+  return false;
+}
+
+// Words that only size a measure ("1 large egg", "1 NLEA serving"): a measure of
+// several words that starts with one is named by all of them.
+bool isSizeWord(std::string_view word) {
+  const std::string w = lower(word);
+  for (std::string_view size : {"small", "medium", "large", "extra", "jumbo", "regular", "mini", "thin", "thick",
+                                "nlea", "individual", "single", "snack", "fun", "king", "whole", "half"})
+    if (w == size) return true;
+  return false;
+}
+
 
 // The number of units of some kind, and how many grams one unit weighs.
 struct Quantity {
@@ -161,8 +229,14 @@ struct Quantity {
   double gramsPerUnit;
 };
 
-std::optional<Quantity> quantityOf(const FoodSource& foods, std::string_view typed, FoodId food) {
-  const double serving = servingWeight(foods, food);
+// What a text reads as for a food, or why not.
+struct QuantityReading {
+  std::optional<Quantity> quantity;
+  bool volumeWithoutMeasure = false;  // a volume, and the food has no measure by volume
+};
+
+QuantityReading quantityOf(std::string_view typed, FoodId food, const std::vector<TypedPortion>& portions) {
+  const double serving = servingWeight(food);
   // "x1.5", "×1 1/2", "*2": servings, the number after the sign read as any other.
   static const std::string kTimes = "\xC3\x97";
   std::string_view t = trimmed(typed);
@@ -192,38 +266,50 @@ std::optional<Quantity> quantityOf(const FoodSource& foods, std::string_view typ
     }
   }
   const std::string s = lower(withoutBlanks(t));
-  if (s.empty()) return std::nullopt;
+  if (s.empty()) return {};
 
   const auto n = leadingNumber(s);
-  if (!n) return std::nullopt;
+  if (!n) return {};
   const double value = n->first + mixedWhole.value_or(0.0);
-  if (timesSign) return n->second == s.size() ? std::optional<Quantity>(Quantity{value, serving}) : std::nullopt;
+  if (timesSign) return n->second == s.size() ? QuantityReading{Quantity{value, serving}} : QuantityReading{};
   std::string unit = s.substr(n->second);
   if (!unit.empty() && unit.back() == '.') unit.pop_back();  // "oz.", "u."
 
-  if (unit.empty() || unit == "g" || unit == "gr" || unit == "gram" || unit == "grams") return Quantity{value, 1.0};
-  if (unit == "kg") return Quantity{value, 1000.0};
-  if (unit == "oz" || unit == "ounce" || unit == "ounces") return Quantity{value, kGramsPerOunce};
-  if (unit == "lb" || unit == "lbs" || unit == "pound" || unit == "pounds") return Quantity{value, kGramsPerPound};
+  if (unit.empty() || unit == "g" || unit == "gr" || unit == "gram" || unit == "grams") return {Quantity{value, 1.0}};
+  if (unit == "kg") return {Quantity{value, 1000.0}};
+  if (unit == "oz" || unit == "ounce" || unit == "ounces") return {Quantity{value, kGramsPerOunce}};
+  if (unit == "lb" || unit == "lbs" || unit == "pound" || unit == "pounds") return {Quantity{value, kGramsPerPound}};
   if (unit == "x" || unit == kTimes || unit == "serving" || unit == "servings" || unit == "portion" ||
       unit == "portions" || unit == "u" || unit == "unit" || unit == "units")
-    return Quantity{value, serving};
-  if (const auto p = portionWord(food)) {
-    for (const std::string& form : typedForms(*p))
-      if (unit == form) return Quantity{value, serving / p->count};
+    return {Quantity{value, serving}};
+  // The food's own measures, the one its name states first.
+  for (const TypedPortion& p : portions) {
+    for (const std::string& form : typedForms(p.word))
+      if (unit == form) return {Quantity{value, p.grams / p.word.count}};
   }
-  return std::nullopt;
+  // A volume, through the food's first measure by volume.
+  if (const std::optional<double> ml = volumeOfForm(unit)) {
+    for (const TypedPortion& p : portions) {
+      if (const std::optional<double> per = millilitresPer(p.word.singular))
+        return {Quantity{value, *ml * p.grams / (p.word.count * *per)}};
+    }
+    return {std::nullopt, true};
+  }
+  return {};
 }
 
 }  // namespace
 
-std::optional<PortionWord> portionWord(FoodId food) {
-  if (!isBuiltInFood(food) || !kBuiltInFoods[food].name) return std::nullopt;
-  const std::string_view name = kBuiltInFoods[food].name;
-  const std::size_t open = name.rfind('[');
-  const std::size_t close = name.rfind(']');
-  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
-  std::string_view inside = name.substr(open + 1, close - open - 1);
+namespace {
+
+// The portion that `inside` states ("1 cup", "1 1/2 cups", "8-oz container", "1 cup,
+// chopped"). A measure's words (`measure`) also drop what stands in parentheses,
+// and one of several words is named by its first ("cup chopped": cup), unless that
+// only sizes it ("large egg").
+std::optional<PortionWord> portionOfText(std::string_view inside, bool measure) {
+  if (measure) {
+    if (const std::size_t paren = inside.find('('); paren != std::string_view::npos) inside = inside.substr(0, paren);
+  }
   if (const std::size_t comma = inside.find(','); comma != std::string_view::npos) inside = inside.substr(0, comma);
   inside = trimmed(inside);
 
@@ -248,6 +334,11 @@ std::optional<PortionWord> portionWord(FoodId food) {
   }
   if (rest.empty() || p.count <= 0) return std::nullopt;
   std::string word(rest);
+  if (measure && word.rfind("fl oz", 0) == 0) {
+    word = "fl oz";
+  } else if (measure && word.find(' ') != std::string::npos && !isSizeWord(word.substr(0, word.find(' ')))) {
+    word = word.substr(0, word.find(' '));
+  }
   // "12 fl oz can" is one can (of twelve fluid ounces).
   if (const std::size_t oz = word.find("oz "); oz != std::string::npos) {
     word = lastWordOf(word);
@@ -263,26 +354,97 @@ std::optional<PortionWord> portionWord(FoodId food) {
   return p;
 }
 
-AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food) {
+// The text in the last brackets of a name, or nothing.
+std::optional<std::string_view> bracketOf(std::string_view name) {
+  const std::size_t open = name.rfind('[');
+  const std::size_t close = name.rfind(']');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+  return name.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+std::optional<PortionWord> portionWord(FoodId food) {
+  if (isBuiltInFood(food)) {
+    if (!kBuiltInFoods[food].name) return std::nullopt;
+    const auto bracket = bracketOf(kBuiltInFoods[food].name);
+    return bracket ? portionOfText(*bracket, false) : std::nullopt;
+  }
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const std::optional<std::string> name = db ? db->findName(food) : std::nullopt;
+  const auto bracket = name ? bracketOf(*name) : std::nullopt;
+  std::optional<PortionWord> p = bracket ? portionOfText(*bracket, true) : std::nullopt;
+  if (p && isWeightWord(p->singular)) return std::nullopt;
+  return p;
+}
+
+std::optional<double> millilitresPer(std::string_view unit) {
+  const std::string form = lower(withoutBlanks(unit));
+  if (form == "cups") return std::nullopt;  // a unit's singular only
+  return volumeOfForm(form);
+}
+
+std::vector<TypedPortion> typedPortions(FoodId food) {
+  std::vector<TypedPortion> portions;
+  if (isBuiltInFood(food)) {
+    if (auto p = portionWord(food)) {
+      const auto bracket = bracketOf(kBuiltInFoods[food].name);
+      portions.push_back({*p, static_cast<double>(servingWeight(food)), std::string(trimmed(*bracket))});
+    }
+    return portions;
+  }
+  const PersonalFoodDatabase* db = personalFoodDatabase();
+  if (!db) return portions;
+  const std::optional<PersonalFood> record = db->record(food);
+  if (!record) return portions;
+  const std::vector<FoodMeasure> measures = db->measures(food);
+  // The name's own portion first: with exactly the grams of the measure it names,
+  // when it names one, otherwise the stated weight.
+  std::size_t own = measures.size();
+  if (const auto p = portionWord(food)) {
+    const std::string label(trimmed(*bracketOf(record->name)));
+    double grams = record->numbers[0].toDouble();
+    for (std::size_t k = 0; k < measures.size(); ++k) {
+      if (measures[k].label == label) {
+        own = k;
+        grams = measures[k].grams.toDouble();
+        break;
+      }
+    }
+    portions.push_back({*p, grams, label});
+  }
+  for (std::size_t k = 0; k < measures.size(); ++k) {
+    if (k == own) continue;
+    const std::optional<PortionWord> p = portionOfText(measures[k].label, true);
+    if (!p || isWeightWord(p->singular)) continue;
+    portions.push_back({*p, measures[k].grams.toDouble(), measures[k].label});
+  }
+  return portions;
+}
+
+AmountReading readTypedAmount(std::string_view text, FoodId food) {
   const std::string shown = printableText(trimmed(text));
-  if (trimmed(text).empty()) return refused(std::string(str(kEmptyAmount)), food);
-  const auto q = quantityOf(foods, text, food);
+  const std::vector<TypedPortion> portions = typedPortions(food);
+  if (trimmed(text).empty()) return refused(std::string(str(kEmptyAmount)), food, portions);
+  const QuantityReading reading = quantityOf(text, food, portions);
+  const std::optional<Quantity>& q = reading.quantity;
+  if (reading.volumeWithoutMeasure) return refused(formatText(str(kVolumeWithoutMeasure), {shown}), food, portions);
   if (!q) {
     std::string message = formatText(str(kNotAnAmount), {shown});
-    if (!portionWord(food)) {
+    if (portions.empty()) {
       // A word the food has no portion of: say so ("2 slices" for a personal food).
       const std::string s = lower(withoutBlanks(text));
       if (const auto n = leadingNumber(s); n && n->second < s.size() && std::isalpha(static_cast<unsigned char>(s[n->second])))
         message = formatText(str(kPortionWordGap), {shown});
     }
-    return refused(message, food);
+    return refused(message, food, portions);
   }
   const double grams = q->value * q->gramsPerUnit;
   // Half a gram and more rounds up; a tiny allowance keeps "150.5" from reading
   // as 150.4999... in binary.
   const double rounded = std::floor(grams + 0.5 + 1e-9);
-  if (!(rounded >= 1.0)) return refused(formatText(str(kTooSmall), {shown}), food);
-  if (rounded > kMaxGrams) return refused(formatText(str(kTooLarge), {shown}), food);
+  if (!(rounded >= 1.0)) return refused(formatText(str(kTooSmall), {shown}), food, portions);
+  if (rounded > kMaxGrams) return refused(formatText(str(kTooLarge), {shown}), food, portions);
   return {static_cast<std::uint16_t>(rounded), {}};
 }
 

@@ -7,9 +7,12 @@
 namespace px {
 
 namespace {
-constexpr std::array<int, kNutrientCount> kDivisors = {
+constexpr std::array<int, kAllNutrientCount> kDivisors = {
     1, 10, 100, 100, 100, 100, 100, 100, 10, 100, 1, 100, 10, 1,
-    1, 100, 1, 10, 100, 10, 10, 10, 1000, 100, 1000, 1, 1, 100};
+    1, 100, 1, 10, 100, 10, 10, 10, 1000, 100, 1000, 1, 1, 100,
+    // Water, sugars, manganese, selenium, pantothenic acid, the folates, choline,
+    // vitamin A RAE, retinol, the carotenoids, vitamin D, vitamin K.
+    100, 100, 1000, 10, 1000, 1, 1, 1, 10, 1, 1, 1, 1, 1, 1, 1, 10, 10};
 }  // namespace
 
 std::string_view nutrientLongName(int index) { return str(1000 + index); }

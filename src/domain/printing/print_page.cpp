@@ -23,6 +23,65 @@ PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view tex
   return font;
 }
 
+namespace {
+
+bool continuesSequence(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// How much of `word` goes on one line: all of it when it fits, else the longest
+// prefix that fits and ends between UTF-8 sequences, at least the first sequence.
+std::size_t fittingPrefix(PrintMeasure& measure, const PrintFont& font, std::string_view word, int width) {
+  auto fits = [&](std::size_t n) { return measure.textWidth(font, word.substr(0, n)) <= width; };
+  // Doubling finds a prefix that does not fit, halving the longest that does.
+  std::size_t good = 0, bad = std::min<std::size_t>(1, word.size());
+  while (fits(bad)) {
+    good = bad;
+    if (bad == word.size()) return bad;
+    bad = std::min(word.size(), bad * 2);
+  }
+  while (bad - good > 1) {
+    const std::size_t mid = good + (bad - good) / 2;
+    (fits(mid) ? good : bad) = mid;
+  }
+  while (good > 0 && continuesSequence(word[good])) --good;
+  if (good == 0) {
+    good = 1;
+    while (good < word.size() && continuesSequence(word[good])) ++good;
+  }
+  return good;
+}
+
+}  // namespace
+
+void appendWrappedLines(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width,
+                        std::vector<std::string>& lines) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(i, end - i);
+    i = end;
+    if (!lines.empty() && !lines.back().empty()) {
+      std::string joined = lines.back() + " ";
+      joined += word;
+      if (measure.textWidth(font, joined) <= width) {
+        lines.back() = std::move(joined);
+        continue;
+      }
+    }
+    if (lines.empty() || !lines.back().empty()) lines.emplace_back();
+    for (std::size_t cut; (cut = fittingPrefix(measure, font, word, width)) < word.size();) {
+      lines.back() = std::string(word.substr(0, cut));
+      lines.emplace_back();
+      word.remove_prefix(cut);
+    }
+    lines.back() = std::string(word);
+  }
+}
+
 void PrintedPage::text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align, int x2) {
   ops.push_back({DrawOp::Kind::kText, align, font, x, y, x2, 0, std::move(s)});
 }

@@ -78,6 +78,14 @@ int printedFontHeight(int fontHeight, const PageMetrics& page);
 // its height) where `text` is wider than `room`.
 PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view text, int room);
 
+// Greedy filling of lines with words: `lines` grows by the words of `text`, each
+// after a blank on the last line while it fits in `width` pixels of `font`, else
+// on a new line; a word wider than `width` is cut between its letters (never
+// inside a UTF-8 sequence). Each cut measures a few prefixes of about a line's
+// length, so a word of any length is broken in time in proportion to it.
+void appendWrappedLines(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width,
+                        std::vector<std::string>& lines);
+
 // The draw operations of one printed page, in drawing (and reading) order.
 struct PrintedPage {
   std::vector<DrawOp> ops;

@@ -348,52 +348,10 @@ std::string printedEntryText(const FoodSource& foods, const CFood& entry) {
   return parts.name + parts.portion;
 }
 
-namespace {
-
-// Greedy filling of lines with words: `lines` grows by the words of `text`, each
-// after a blank on the last line while it fits, else on a new line; a word wider
-// than `width` is cut between its letters (never inside a UTF-8 sequence).
-void fillLines(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width,
-               std::vector<std::string>& lines) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == ' ') {
-      ++i;
-      continue;
-    }
-    std::size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    std::string word(text.substr(i, end - i));
-    i = end;
-    if (!lines.empty() && !lines.back().empty()) {
-      const std::string joined = lines.back() + " " + word;
-      if (measure.textWidth(font, joined) <= width) {
-        lines.back() = joined;
-        continue;
-      }
-    }
-    if (lines.empty() || !lines.back().empty()) lines.emplace_back();
-    while (measure.textWidth(font, word) > width && word.size() > 1) {
-      std::size_t cut = word.size() - 1;
-      while (cut > 1 && (measure.textWidth(font, std::string_view(word).substr(0, cut)) > width ||
-                         (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80))
-        --cut;
-      while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-      if (cut == 0) break;
-      lines.back() = word.substr(0, cut);
-      lines.emplace_back();
-      word.erase(0, cut);
-    }
-    lines.back() = word;
-  }
-}
-
-}  // namespace
-
 std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const PrintedEntryParts& parts, int width) {
   width = std::max(1, width);
   std::vector<std::string> lines;
-  fillLines(measure, font, parts.name, width, lines);
+  appendWrappedLines(measure, font, parts.name, width, lines);
   std::string portion = parts.portion;
   portion.erase(0, portion.find_first_not_of(' '));
   if (!portion.empty()) {
@@ -402,7 +360,7 @@ std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const
     else if (measure.textWidth(font, portion) <= width)
       lines.push_back(portion);
     else
-      fillLines(measure, font, portion, width, lines);
+      appendWrappedLines(measure, font, portion, width, lines);
   }
   std::string out;
   for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;

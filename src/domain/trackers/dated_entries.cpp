@@ -14,6 +14,7 @@ std::vector<TrackerEntry> trackerEntries(const HistoryRecord& record, int values
     TrackerEntry e;
     e.number = i / k + 1;
     e.added = record.addedAt(i);
+    e.typed = record.typedAt(i);
     for (int j = i; j < std::min(record.count(), i + k); ++j) e.values.push_back(record.value(j));
     out.push_back(std::move(e));
   }
@@ -38,6 +39,7 @@ DatedTrackerEntries readDatedTrackerEntries(TrackerKind kind, const std::string&
     const HistoryRecord& record = collection->record(r);
     TrackerRecordEntries entries;
     entries.name = record.name();
+    entries.unit = readingUnit(kind, record, Unit::kNone);
     std::vector<TrackerEntry> all = trackerEntries(record, d.valuesPerEntry);
     entries.entryCount = static_cast<int>(all.size());
     for (const TrackerEntry& e : all) {

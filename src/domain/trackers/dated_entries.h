@@ -32,6 +32,7 @@ struct TrackerEntry {
   std::optional<EntryTime> added;     // none for entries from before dates were kept
   std::vector<std::uint16_t> values;  // in the order of the descriptor's columns (a
                                       // foreign file's incomplete last entry has fewer)
+  std::optional<Measure> typed;       // the reading as typed, where the tracker keeps it
 };
 
 // The entries of one record, oldest first.
@@ -39,6 +40,7 @@ std::vector<TrackerEntry> trackerEntries(const HistoryRecord& record, int values
 
 struct TrackerRecordEntries {
   std::string name;
+  Unit unit = Unit::kNone;             // its values' unit where known (readingUnit())
   int entryCount = 0;                  // all its entries
   int undatedCount = 0;                // of them, those without a date
   std::vector<TrackerEntry> inPeriod;  // dated within the period, oldest first

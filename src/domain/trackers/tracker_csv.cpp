@@ -130,8 +130,10 @@ bool readNumber(std::string_view s, std::uint32_t* out) {
 // A field of the CSV quoted in a message, its control characters escaped.
 std::string quoted(std::string_view s) { return "\"" + printableText(s) + "\""; }
 
-// The last column: when the entry was added, empty where that is not known.
+// The columns after the values: when the entry was added, and the reading as
+// typed ("72.4 kg"), each empty where that is not known.
 constexpr std::string_view kDateColumn = "date";
+constexpr std::string_view kTypedColumn = "typed";
 
 // The byte order mark a spreadsheet may put in front of a UTF-8 CSV.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -141,15 +143,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   const int k = valuesPerEntry(kind);
   const auto perEntry = static_cast<std::size_t>(k);
-  // Room for the longest rows: a name, an entry number, k values of 5 digits and a date.
-  const std::string head = header(kind) + "," + std::string(kDateColumn) + "\r\n";
+  // Room for the longest rows: a name, an entry number, k values of 5 digits, a
+  // date and a reading as typed.
+  const std::string head = header(kind) + "," + std::string(kDateColumn) + "," + std::string(kTypedColumn) + "\r\n";
+  constexpr std::size_t kTypedRoom = 32;
   std::size_t room = head.size();
   std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
     names[static_cast<std::size_t>(r)] = nameField(rec.name());
     const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
-    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 2);
+    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 1 + kTypedRoom + 2);
   }
   std::string out(room, '\0');
   char* at = out.data();
@@ -166,7 +170,7 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
     if (values.empty()) {
       put(name);
       put(",0");
-      for (int j = 0; j <= k; ++j) *at++ = ',';
+      for (int j = 0; j <= k + 1; ++j) *at++ = ',';
       put("\r\n");
       continue;
     }
@@ -181,6 +185,11 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
       }
       *at++ = ',';
       if (const std::optional<EntryTime> added = record.addedAt(static_cast<int>(i))) put(isoText(*added));
+      *at++ = ',';
+      if (const std::optional<Measure> typed = record.typedAt(static_cast<int>(i))) {
+        const std::string t = measureText(*typed);
+        put(std::string_view(t).substr(0, kTypedRoom));
+      }
       *at++ = '\r';
       *at++ = '\n';
     }
@@ -204,18 +213,25 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
   CsvRows rows(csv);
   std::vector<std::string_view> fields;
   std::string error;
-  bool dated = false;
+  bool dated = false, typedColumn = false;
   if (rows.atEnd()) return fail(1, "the header is missing; it reads " + header(kind));
   if (!rows.next(fields, &error)) return fail(rows.line(), error);
   {
     std::string got;
     for (std::size_t i = 0; i < fields.size(); ++i) got += (i ? "," : "") + std::string(fields[i]);
-    dated = got == header(kind) + "," + std::string(kDateColumn);
+    const std::string withDate = header(kind) + "," + std::string(kDateColumn);
+    typedColumn = got == withDate + "," + std::string(kTypedColumn);
+    dated = typedColumn || got == withDate;
     if (got != header(kind) && !dated)
       return fail(1, "the header is " + quoted(got) + ", not " + quoted(header(kind)) + " (with or without \"," +
-                         std::string(kDateColumn) + "\" after it)");
+                         std::string(kDateColumn) + "\" or \"," + std::string(kDateColumn) + "," +
+                         std::string(kTypedColumn) + "\" after it)");
   }
-  const std::size_t columns = static_cast<std::size_t>(2 + k + (dated ? 1 : 0));
+  const std::size_t columns = static_cast<std::size_t>(2 + k + (dated ? 1 : 0) + (typedColumn ? 1 : 0));
+  const std::size_t dateColumn = static_cast<std::size_t>(2 + k);
+  const TrackerDescriptor& d = trackerDescriptor(kind);
+  // The unit of the record being read, once a row tells it (see below).
+  Unit recordUnit = Unit::kNone;
 
   HistoryRecord* record = nullptr;
   std::uint32_t lastEntry = 0;
@@ -239,12 +255,48 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
       values[present++] = static_cast<std::uint16_t>(v);
     }
     std::optional<EntryTime> added;
-    if (dated && !fields[columns - 1].empty()) {
-      added = parseEntryTime(fields[columns - 1]);
+    if (dated && !fields[dateColumn].empty()) {
+      added = parseEntryTime(fields[dateColumn]);
       if (!added)
-        return fail(line, "the date " + quoted(fields[columns - 1]) +
+        return fail(line, "the date " + quoted(fields[dateColumn]) +
                               " is not a date as YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
       if (entry == 0) return fail(line, "entry 0 stands for a record without values, but has a date");
+    }
+    if (entry <= 1) recordUnit = Unit::kNone;
+    std::optional<Measure> typed;
+    if (typedColumn && !fields[dateColumn + 1].empty()) {
+      const std::string_view t = fields[dateColumn + 1];
+      if (!d.reading)
+        return fail(line, "the reading " + quoted(t) + " is typed, but " + std::string(d.name) +
+                              " entries are whole numbers only (leave the typed column empty)");
+      if (entry == 0) return fail(line, "entry 0 stands for a record without values, but has a typed reading");
+      const MeasureRead read = readMeasure(t, *d.reading, Unit::kNone);
+      if (!read.measure)
+        return fail(line, "the typed reading " + quoted(t) + " is not a number and a unit, as " +
+                              acceptedForms(*d.reading, UnitSystem::kMetric));
+      typed = read.measure;
+      // The whole number it is stored as: in the file's unit, or in the record's.
+      // A weight history keeps its own unit; the first row that gives both forms
+      // (or, failing that, the first typed reading) tells which it is.
+      const std::string_view given = fields[2];
+      const bool hasValue = present > 0;
+      const std::uint32_t v = hasValue ? values[0] : 0;
+      Unit unit = d.fileUnit != Unit::kNone ? d.fileUnit : recordUnit;
+      if (unit == Unit::kNone) {
+        unit = typed->unit;
+        if (hasValue)
+          for (Unit u : unitsOf(*d.reading))
+            if (wholeIn(*typed, u, *d.reading) == static_cast<std::int64_t>(v)) unit = u;
+      }
+      const std::optional<std::int64_t> stored = wholeIn(*typed, unit, *d.reading);
+      if (!stored || *stored < 0 || *stored > 0xFFFF)
+        return fail(line, "the typed reading " + quoted(t) + " is beyond what a tracker file holds");
+      if (hasValue && *stored != static_cast<std::int64_t>(v))
+        return fail(line, "the " + std::string(d.columns[0]) + " " + quoted(given) + " does not agree with " +
+                              quoted(t) + ", which is " + std::to_string(*stored) + " " +
+                              std::string(unitName(unit)));
+      if (!hasValue) values[present++] = static_cast<std::uint16_t>(*stored);
+      if (d.fileUnit == Unit::kNone) recordUnit = unit;
     }
     if (entry == 0 && present > 0) return fail(line, "entry 0 stands for a record without values, but has values");
     if (entry > 0 && present == 0) return fail(line, "entry " + std::to_string(entry) + " has no values");
@@ -264,7 +316,8 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
     }
     if (record->count() + present > kMaxTrackerCount)
       return fail(line, "more values than one record of a tracker file can hold");
-    for (int j = 0; j < present; ++j) record->append(values[j], added);
+    for (int j = 0; j < present; ++j) record->append(values[j], added, j == 0 ? typed : std::nullopt);
+    if (recordUnit != Unit::kNone) record->setUnit(recordUnit);
     lastEntry = entry;
     lastComplete = present == k || entry == 0;
     lastLine = line;

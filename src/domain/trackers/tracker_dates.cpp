@@ -9,7 +9,8 @@ namespace px {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "Palatix tracker dates 1";
+constexpr std::string_view kFirstLine = "Palatix tracker dates 2";
+constexpr std::string_view kFirstLineOfVersion1 = "Palatix tracker dates 1";
 // The most of a dates file that is read: a run line for every value of the
 // largest tracker file the program reads is well inside it.
 constexpr std::size_t kMaxDatesFileBytes = 512u * 1024 * 1024;
@@ -96,14 +97,21 @@ std::string encodeTrackerDates(const TrackerCollection& collection) {
   out += std::to_string(collection.count()) + "\n";
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
+    const std::string_view unit = unitName(rec.unit());
     out += std::to_string(rec.count()) + " " + hex16(nameHash(rec.name())) + " " + hex16(valuesHash(rec.values())) +
-           "\n";
+           " " + (unit.empty() ? std::string("-") : std::string(unit)) + "\n";
     int i = 0;
     while (i < rec.count()) {
       const std::optional<EntryTime> t = rec.addedAt(i);
+      const std::string time = t ? isoText(*t) : std::string("-");
+      if (const std::optional<Measure> typed = rec.typedAt(i)) {
+        out += time + " 1 " + measureText(*typed) + "\n";
+        ++i;
+        continue;
+      }
       int run = 1;
-      while (i + run < rec.count() && rec.addedAt(i + run) == t) ++run;
-      out += (t ? isoText(*t) : std::string("-")) + " " + std::to_string(run) + "\n";
+      while (i + run < rec.count() && rec.addedAt(i + run) == t && !rec.typedAt(i + run)) ++run;
+      out += time + " " + std::to_string(run) + "\n";
       i += run;
     }
   }
@@ -112,44 +120,73 @@ std::string encodeTrackerDates(const TrackerCollection& collection) {
 
 DatesState applyTrackerDates(std::string_view content, TrackerCollection& collection) {
   // Read all of it first: a mismatch found half-way must leave nothing applied.
-  std::vector<std::vector<std::pair<std::optional<EntryTime>, std::uint64_t>>> runs;
+  struct Run {
+    std::optional<EntryTime> added;
+    std::uint64_t count = 0;
+    std::optional<Measure> typed;
+  };
+  std::vector<std::vector<Run>> runs;
+  std::vector<Unit> units;
   Lines lines(content);
   std::string_view line;
   std::uint64_t records = 0;
-  if (!lines.next(&line) || line != kFirstLine || !lines.next(&line) || !number(line, &records) ||
-      records != static_cast<std::uint64_t>(collection.count()))
+  if (!lines.next(&line) || (line != kFirstLine && line != kFirstLineOfVersion1)) return DatesState::kMismatched;
+  const bool version1 = line == kFirstLineOfVersion1;
+  if (!lines.next(&line) || !number(line, &records) || records != static_cast<std::uint64_t>(collection.count()))
     return DatesState::kMismatched;
   runs.resize(static_cast<std::size_t>(records));
+  units.resize(static_cast<std::size_t>(records), Unit::kNone);
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
-    std::string_view w[3];
+    std::string_view w[4];
     std::uint64_t count = 0, name = 0, values = 0;
-    if (!lines.next(&line) || words(line, w, 3) != 3 || !number(w[0], &count) || w[1].size() != 16 ||
+    const std::size_t fields = version1 ? 3 : 4;
+    if (!lines.next(&line) || words(line, w, fields) != fields || !number(w[0], &count) || w[1].size() != 16 ||
         !number(w[1], &name, 16) || w[2].size() != 16 || !number(w[2], &values, 16))
       return DatesState::kMismatched;
     if (count != static_cast<std::uint64_t>(rec.count()) || name != nameHash(rec.name()) ||
         values != valuesHash(rec.values()))
       return DatesState::kMismatched;
+    if (!version1 && w[3] != "-") {
+      const Unit unit = unitNamed(w[3]);
+      if (unit == Unit::kNone || unitName(unit) != w[3]) return DatesState::kMismatched;
+      units[static_cast<std::size_t>(r)] = unit;
+    }
     std::uint64_t covered = 0;
     while (covered < count) {
-      std::uint64_t n = 0;
-      if (!lines.next(&line) || words(line, w, 2) != 2 || !number(w[1], &n) || n == 0 || n > count - covered)
-        return DatesState::kMismatched;
-      std::optional<EntryTime> t;
-      if (w[0] != "-") {
-        t = parseEntryTime(w[0]);
-        if (!t || w[0].size() != 19) return DatesState::kMismatched;
+      // "<time> <n>", or "<time> 1 <as typed>".
+      Run run;
+      if (!lines.next(&line)) return DatesState::kMismatched;
+      const std::size_t first = line.find(' ');
+      if (first == std::string_view::npos) return DatesState::kMismatched;
+      const std::string_view time = line.substr(0, first);
+      std::string_view rest = line.substr(first + 1);
+      const std::size_t second = rest.find(' ');
+      if (second != std::string_view::npos) {
+        if (version1) return DatesState::kMismatched;
+        run.typed = parseMeasureText(rest.substr(second + 1));
+        rest = rest.substr(0, second);
+        if (!run.typed || rest != "1") return DatesState::kMismatched;
       }
-      runs[static_cast<std::size_t>(r)].push_back({t, n});
-      covered += n;
+      if (!number(rest, &run.count) || run.count == 0 || run.count > count - covered) return DatesState::kMismatched;
+      if (time != "-") {
+        run.added = parseEntryTime(time);
+        if (!run.added || time.size() != 19) return DatesState::kMismatched;
+      }
+      covered += run.count;
+      runs[static_cast<std::size_t>(r)].push_back(std::move(run));
     }
   }
   if (!lines.atEnd()) return DatesState::kMismatched;
   for (int r = 0; r < collection.count(); ++r) {
     HistoryRecord& rec = collection.record(r);
+    rec.setUnit(units[static_cast<std::size_t>(r)]);
     int i = 0;
-    for (const auto& [t, n] : runs[static_cast<std::size_t>(r)])
-      for (std::uint64_t k = 0; k < n; ++k) rec.setAddedAt(i++, t);
+    for (const Run& run : runs[static_cast<std::size_t>(r)])
+      for (std::uint64_t k = 0; k < run.count; ++k) {
+        rec.setAddedAt(i, run.added);
+        rec.setTypedAt(i++, run.typed);
+      }
   }
   return DatesState::kMatched;
 }

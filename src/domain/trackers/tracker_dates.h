@@ -1,18 +1,25 @@
 #pragma once
-// The dates file beside a tracker file: when each entry was added.
+// The dates file beside a tracker file: when each entry was added, and what the
+// file's whole numbers cannot hold: each reading as it was typed ("72.4 kg",
+// "5.6 mmol/L") and the unit each weight history is kept in.
 //
-// The tracker files keep their layout, which has no room for a date, so the dates
+// The tracker files keep their layout, which has no room for these, so they
 // live in a file of their own beside them: "wt.dates" beside "wt.dat" (the
 // tracker file's name with ".dat" replaced, or ".dates" added to any other name).
 // It is text:
 //
-//   Palatix tracker dates 1
+//   Palatix tracker dates 2
 //   <number of records>
 //   then per record, in file order:
-//   <number of values> <FNV-1a hash of the name> <FNV-1a hash of the values>
+//   <number of values> <FNV-1a hash of the name> <FNV-1a hash of the values> <unit>
+//   where <unit> is the record's own unit ("kg", "lb") or "-" for none,
 //   and runs of values that cover the record's values, oldest first:
 //   <YYYY-MM-DDTHH:MM:SS> <n>   the next n values were added at that time
 //   - <n>                        the next n values have no date
+//   <date or -> 1 <as typed>     the next value, typed as "72.4 kg"
+//
+// A file of the first version ("Palatix tracker dates 1": no unit on the record
+// lines, no typed readings) is read as well.
 //
 // Hashes are 16 hexadecimal digits; the values are hashed as their little-endian
 // bytes. The dates apply only when the file matches its tracker file exactly (the

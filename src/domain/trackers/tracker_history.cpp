@@ -45,11 +45,49 @@ std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c) {
   return std::make_unique<CUserHistory>();
 }
 
-bool HistoryRecord::append(std::uint16_t value, std::optional<EntryTime> added) {
+bool HistoryRecord::append(std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed) {
   if (values_.size() >= static_cast<std::size_t>(kMaxTrackerCount)) return false;
   values_.push_back(value);
   if (added || !added_.empty()) setAddedAt(count() - 1, added);
+  if (typed || !typed_.empty()) setTypedAt(count() - 1, typed);
   return true;
+}
+
+void HistoryRecord::replace(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed) {
+  if (i < 0 || i >= count()) return;
+  values_[static_cast<std::size_t>(i)] = value;
+  setAddedAt(i, added);
+  setTypedAt(i, typed);
+}
+
+void HistoryRecord::removeAt(int i, int k) {
+  if (i < 0 || i >= count() || k <= 0) return;
+  const auto from = static_cast<std::size_t>(i);
+  const std::size_t n = std::min(values_.size() - from, static_cast<std::size_t>(k));
+  values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(from),
+                values_.begin() + static_cast<std::ptrdiff_t>(from + n));
+  if (added_.size() > from)
+    added_.erase(added_.begin() + static_cast<std::ptrdiff_t>(from),
+                 added_.begin() + static_cast<std::ptrdiff_t>(std::min(added_.size(), from + n)));
+  if (typed_.size() > from)
+    typed_.erase(typed_.begin() + static_cast<std::ptrdiff_t>(from),
+                 typed_.begin() + static_cast<std::ptrdiff_t>(std::min(typed_.size(), from + n)));
+  if (std::all_of(added_.begin(), added_.end(), [](std::int64_t t) { return t == kUndated; })) added_.clear();
+  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; }))
+    typed_.clear();
+}
+
+std::optional<Measure> HistoryRecord::typedAt(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= typed_.size() || typed_[static_cast<std::size_t>(i)].unit == Unit::kNone)
+    return std::nullopt;
+  return typed_[static_cast<std::size_t>(i)];
+}
+
+void HistoryRecord::setTypedAt(int i, std::optional<Measure> typed) {
+  if (i < 0 || i >= count()) return;
+  if (typed_.empty() && !typed) return;
+  typed_.resize(values_.size());
+  typed_[static_cast<std::size_t>(i)] = typed ? *typed : Measure{};
 }
 
 std::optional<EntryTime> HistoryRecord::addedAt(int i) const {
@@ -70,7 +108,10 @@ void HistoryRecord::removeLast(int k) {
   const std::size_t n = std::min(values_.size(), static_cast<std::size_t>(k));
   values_.resize(values_.size() - n);
   if (added_.size() > values_.size()) added_.resize(values_.size());
+  if (typed_.size() > values_.size()) typed_.resize(values_.size());
   if (std::all_of(added_.begin(), added_.end(), [](std::int64_t t) { return t == kUndated; })) added_.clear();
+  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; }))
+    typed_.clear();
 }
 
 int TrackerCollection::addUser(std::string name) {

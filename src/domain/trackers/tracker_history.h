@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/base/measure_units.h"
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
@@ -52,9 +53,24 @@ class HistoryRecord {
   int count() const { return static_cast<int>(values_.size()); }
   std::uint16_t value(int i) const { return values_.at(static_cast<std::size_t>(i)); }
   const std::vector<std::uint16_t>& values() const { return values_; }
-  // Appends a value added at `added` (none: not known); false (and nothing
-  // changes) when the record already holds kMaxTrackerCount values.
-  bool append(std::uint16_t value, std::optional<EntryTime> added = std::nullopt);
+  // Appends a value added at `added` (none: not known) and typed as `typed`
+  // (none: not known); false (and nothing changes) when the record already holds
+  // kMaxTrackerCount values.
+  bool append(std::uint16_t value, std::optional<EntryTime> added = std::nullopt,
+              std::optional<Measure> typed = std::nullopt);
+  // Replaces the value at `i`, its date and its typed form.
+  void replace(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed);
+  // Removes the `k` values from `i` on (those of one entry), with their dates.
+  void removeAt(int i, int k);
+  // The value at `i` as it was typed (number and unit), where that is known: the
+  // file keeps whole numbers, its dates file the reading as typed.
+  std::optional<Measure> typedAt(int i) const;
+  void setTypedAt(int i, std::optional<Measure> typed);
+  bool anyTyped() const { return !typed_.empty(); }
+  // The unit of the record's values where the tracker leaves it to each record
+  // (a weight history is kept in pounds or in kilograms); kNone while not known.
+  Unit unit() const { return unit_; }
+  void setUnit(Unit unit) { unit_ = unit; }
   // When the value at `i` was added; none when that is not known (values from
   // before dates were kept, or with a dates file that did not match).
   std::optional<EntryTime> addedAt(int i) const;
@@ -66,6 +82,7 @@ class HistoryRecord {
   void removeAll() {
     values_.clear();
     added_.clear();
+    typed_.clear();
   }
   // The last value, or -1 when there is none.
   std::int32_t lastValue() const { return values_.empty() ? -1 : values_.back(); }
@@ -77,6 +94,9 @@ class HistoryRecord {
   // empty while no value has a date, so undated histories cost nothing more.
   static constexpr std::int64_t kUndated = INT64_MIN;
   std::vector<std::int64_t> added_;
+  // The readings as typed (unit kNone where not known); empty while none is known.
+  std::vector<Measure> typed_;
+  Unit unit_ = Unit::kNone;
 };
 
 class CUserWeightHistory : public HistoryRecord {

@@ -16,6 +16,13 @@ std::optional<TrackerKind> trackerKindOfFile(std::string_view path) {
   return std::nullopt;
 }
 
+Unit readingUnit(TrackerKind kind, const HistoryRecord& record, Unit fallback) {
+  const TrackerDescriptor& d = trackerDescriptor(kind);
+  if (!d.reading) return Unit::kNone;
+  if (d.fileUnit != Unit::kNone) return d.fileUnit;
+  return record.unit() != Unit::kNone ? record.unit() : fallback;
+}
+
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
   switch (trackerDescriptor(kind).recordClass) {
     case HistoryClass::kWeight: return std::make_unique<CWeightTracker>();

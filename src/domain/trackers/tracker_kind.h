@@ -35,10 +35,17 @@ struct TrackerDescriptor {
   // What the window accepts for each value of an entry (a diet day's values are
   // computed from a saved day, and only limited by what the file holds).
   std::array<ValueRange, 4> ranges;
+  // What the one value of an entry measures, for the trackers whose readings are
+  // typed with a unit and kept as typed beside the file; none for the others.
+  std::optional<Quantity> reading = std::nullopt;
+  // The unit the file keeps such readings in; kNone where each record keeps its
+  // own (a weight history is in pounds or kilograms, as that person chose).
+  Unit fileUnit = Unit::kNone;
 };
 
 inline constexpr TrackerDescriptor kTrackerDescriptors[] = {
-    {TrackerKind::kWeight, "weight", "wt.dat", HistoryClass::kWeight, 1, {"weight"}, {{{20, 32767}}}},
+    {TrackerKind::kWeight, "weight", "wt.dat", HistoryClass::kWeight, 1, {"weight"}, {{{20, 32767}}},
+     Quantity::kBodyWeight, Unit::kNone},
     {TrackerKind::kDiet,
      "diet",
      "dt.dat",
@@ -53,7 +60,8 @@ inline constexpr TrackerDescriptor kTrackerDescriptors[] = {
      2,
      {"systolic", "diastolic"},
      {{{0, 250}, {0, 150}}}},
-    {TrackerKind::kSugar, "sugar", "bst.dat", HistoryClass::kGeneric, 1, {"glucose"}, {{{30, 32767}}}},
+    {TrackerKind::kSugar, "sugar", "bst.dat", HistoryClass::kGeneric, 1, {"glucose"}, {{{30, 32767}}},
+     Quantity::kBloodSugar, Unit::kMgPerDl},
 };
 
 constexpr const TrackerDescriptor& trackerDescriptor(TrackerKind kind) {
@@ -66,6 +74,10 @@ std::optional<TrackerKind> trackerKindNamed(std::string_view name);
 // "bpt.dat", "bst.dat"); none for any other name.
 std::optional<TrackerKind> trackerKindOfFile(std::string_view path);
 inline int valuesPerEntry(TrackerKind kind) { return trackerDescriptor(kind).valuesPerEntry; }
+// The unit the values of `record` are kept in: the file's unit, or the record's
+// own; `fallback` for a record that has none yet. kNone for kinds without a
+// typed reading.
+Unit readingUnit(TrackerKind kind, const HistoryRecord& record, Unit fallback);
 // An empty collection whose records are of the kind's own class.
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind);
 

@@ -28,6 +28,12 @@ inline constexpr int kUnreadable = 91119;         // %1 = the file name
 inline constexpr int kCancel = 91120;             // "Cancel"
 inline constexpr int kStoredRounded = 91121;      // %1 as typed, %2 as stored
 inline constexpr int kDatesMismatched = 91122;    // %1 the dates file, %2 the tracker file
+// A reading typed with a unit that cannot be taken: %1 as typed (or its unit),
+// %2 the accepted forms, %3 the unit of a bare number; out of range: %2 and %3
+// the bounds, %4 the accepted forms.
+inline constexpr int kReadingUnreadable = 91123;
+inline constexpr int kReadingWrongUnit = 91124;
+inline constexpr int kReadingOutOfRange = 91125;
 
 // Weight tracker (dialog 141).
 inline constexpr int kWeightCaption = 91130;      // "Weight Tracker"
@@ -88,5 +94,6 @@ inline constexpr int kCarbohydrateShare = 91213;  // "Carbohydrate"
 inline constexpr int kProteinShare = 91214;       // "Protein"
 inline constexpr int kChooseFolder = 91215;       // "Fol&der..."
 inline constexpr int kChooseFolderTitle = 91216;  // the folder dialog's title
+inline constexpr int kDayAlreadyRecorded = 91217;  // %1 user, %2 the day's date
 
 }  // namespace px::tracker_sid

@@ -47,15 +47,15 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   cause_ = settings_.readInt(kSection, kMortalityKey, 0);
   if (cause_ >= kBmiCauseCount) cause_ = 0;
 
-  chart_.set("NumPoints", 3);
+  chart_.set(ChartProperty::kNumPoints, 3);
   labelChart();
   chart_.setDrawMode(DrawMode::kDraw);
   compute({});
 }
 
 void BodyMassIndexModel::labelChart() {
-  for (const Bar& bar : kBars) chart_.setText("LabelText", str(bar.labelText));
-  for (const Bar& bar : kBars) chart_.set("ColorData", bar.color);
+  for (const Bar& bar : kBars) chart_.setText(ChartText::kLabelText, str(bar.labelText));
+  for (const Bar& bar : kBars) chart_.set(ChartProperty::kColorData, bar.color);
   chart_.setAxes({std::string(str(calc_sid::kBmiAxis)), {}});
 }
 
@@ -143,7 +143,7 @@ RefreshedControls BodyMassIndexModel::chooseCause(int cause) {
 }
 
 void BodyMassIndexModel::print() {
-  chart_.set("PrintStyle", 1);
+  chart_.set(ChartProperty::kPrintStyle, 1);
   chart_.setDrawMode(DrawMode::kPrint);
 }
 
@@ -154,10 +154,10 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
   ratio_ = MortalityRatio(cause_, sex_, weightClass_);
 
   const BmiNorm& norm = BmiNormOf(sex_);
-  chart_.set("DataReset", 1);
+  chart_.set(ChartProperty::kDataReset, 1);
   // The chart's data reset also drops its labels and colours: give them again.
   labelChart();
-  for (float value : {norm.average, norm.obese, index_}) chart_.set("GraphData", value);
+  for (float value : {norm.average, norm.obese, index_}) chart_.set(ChartProperty::kGraphData, value);
   chart_.setDrawMode(DrawMode::kDraw);
 
   for (int control : {kIndexText, kPercentText, kRatioText, kChart}) refreshed.push_back(control);

@@ -85,14 +85,14 @@ std::vector<SpinSetup> CholesterolProfileModel::spinSetups() const {
 void CholesterolProfileModel::drawChart(Lipid m) {
   ChartState& chart = charts_[static_cast<std::size_t>(m)];
   // A chart keeps the points of earlier drawings until its data is reset.
-  chart.set("DataReset", 1);
-  chart.set("NumPoints", 4);
-  for (int color : m == Lipid::kHdl ? kHdlChartColors : kChartColors) chart.set("ColorData", color);
-  for (int label : kChartLabels) chart.setText("LabelText", str(label));
+  chart.set(ChartProperty::kDataReset, 1);
+  chart.set(ChartProperty::kNumPoints, 4);
+  for (int color : m == Lipid::kHdl ? kHdlChartColors : kChartColors) chart.set(ChartProperty::kColorData, color);
+  for (int label : kChartLabels) chart.setText(ChartText::kLabelText, str(label));
   chart.setAxes({std::string(str(calc_sid::kMgPerDl)), {}});
   for (int row : {kNormBot, kNormMid, kNormTop})
-    chart.set("GraphData", LipidNorms[static_cast<int>(m)][sex_][row][ageGroup_]);
-  chart.set("GraphData", value(m));
+    chart.set(ChartProperty::kGraphData, LipidNorms[static_cast<int>(m)][sex_][row][ageGroup_]);
+  chart.set(ChartProperty::kGraphData, value(m));
   chart.setDrawMode(DrawMode::kDraw);
 }
 

@@ -71,14 +71,14 @@ BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
   ChartState& c = chartState();
   // The program sets no graph type here; the chart's preset is a line of each series.
   c.setGraphType(GraphType::kLine);
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
-  c.set("ThisSet", 1);
-  c.set("ColorData", 12);
-  c.set("ThisSet", 2);
-  c.set("ColorData", 0);
-  c.setText("LegendText", str(tracker_sid::kSystolicLegend));
-  c.setText("LegendText", str(tracker_sid::kDiastolicLegend));
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
+  c.set(ChartProperty::kThisSet, 1);
+  c.set(ChartProperty::kColorData, 12);
+  c.set(ChartProperty::kThisSet, 2);
+  c.set(ChartProperty::kColorData, 0);
+  c.setText(ChartText::kLegendText, str(tracker_sid::kSystolicLegend));
+  c.setText(ChartText::kLegendText, str(tracker_sid::kDiastolicLegend));
   // The count shows the empty tracker from the start rather than a placeholder
   // number; the panel names what it will show.
   putText(kCountText, entryCountText(0));
@@ -110,19 +110,19 @@ void BloodPressureTrackerModel::refreshGraphData() {
   const int n = entryCount();
   fillChartData(2);
   if (!r)
-    c.setText("GraphTitle", "");
+    c.setText(ChartText::kGraphTitle, "");
   else if (const int days = datedSpanDays(); n > 1 && days > 1)
-    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
-    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
   else
-    c.setText("GraphTitle", formatText(str(tracker_sid::kPressureGraph), {shownName(r->name())}));
+    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureGraph), {shownName(r->name())}));
   putText(kCountText, entryCountText(n));
   panel_.caption = pressureClassText(PressureClass(systolic_, diastolic_));
 }
 
 void BloodPressureTrackerModel::refreshGraphDisplay() {
-  chartState().set("GridStyle", 1);
+  chartState().set(ChartProperty::kGridStyle, 1);
   chartState().setDrawMode(DrawMode::kRedraw);
 }
 
@@ -198,7 +198,7 @@ void BloodPressureTrackerModel::clearAll() {
 
 void BloodPressureTrackerModel::printGraph() {
   if (!currentRecord()) return;
-  chartState().set("PrintStyle", 1);
+  chartState().set(ChartProperty::kPrintStyle, 1);
   chartState().setDrawMode(DrawMode::kPrint);
 }
 

@@ -80,13 +80,13 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const FoodSource& foods
   ChartState& c = chartState();
   const int colors[3] = {2, 0, 12};
   for (int i = 1; i <= 3; ++i) {
-    c.set("ThisSet", i);
-    c.set("ColorData", colors[i - 1]);
+    c.set(ChartProperty::kThisSet, i);
+    c.set(ChartProperty::kColorData, colors[i - 1]);
   }
-  c.setText("LegendText", str(tracker_sid::kProteinLegend));
-  c.setText("LegendText", str(tracker_sid::kCarbohydrateLegend));
-  c.setText("LegendText", str(tracker_sid::kFatLegend));
-  c.set("GridStyle", 1);
+  c.setText(ChartText::kLegendText, str(tracker_sid::kProteinLegend));
+  c.setText(ChartText::kLegendText, str(tracker_sid::kCarbohydrateLegend));
+  c.setText(ChartText::kLegendText, str(tracker_sid::kFatLegend));
+  c.set(ChartProperty::kGridStyle, 1);
 
   files_ = matchingFiles(folder_, str(sid::kDocumentWildcard));
   if (!files_.empty())
@@ -95,9 +95,9 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const FoodSource& foods
     setEnabled({kAddFileButton}, false);
 
   c.setGraphType(GraphType::kArea);
-  c.set("GraphStyle", 2);
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kGraphStyle, 2);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
 
   // The panels show their share as a percentage; the texts show the empty tracker
   // until a user is selected rather than placeholder numbers.
@@ -141,7 +141,7 @@ std::string DietTrackerModel::valueUnit() const {
 void DietTrackerModel::chooseGraph(int item) {
   if (item < 0 || item > 1) return;
   graphChoice_ = item;
-  chartState().set("GraphStyle", item == 0 ? 2 : 0);
+  chartState().set(ChartProperty::kGraphStyle, item == 0 ? 2 : 0);
   chartState().setAxes({valueUnit(), chartState().axes().pointCaption});
   chartState().setDrawMode(DrawMode::kRedraw);
 }
@@ -180,6 +180,25 @@ void DietTrackerModel::refreshPanels() {
   putText(kCaloriesText, formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(s.averageEnergy)}));
 }
 
+std::optional<EntryTime> DietTrackerModel::dateOfFile(const std::string& name) {
+  const std::filesystem::path file(name);
+  const std::string stem = file.stem().string();
+  if (stem.size() == 10 && file.extension() == ".vx4") return parseEntryTime(stem);
+  return std::nullopt;
+}
+
+bool DietTrackerModel::alreadyRecordedAnswered(const HistoryRecord& record, const std::optional<EntryTime>& date) {
+  if (!date) return true;
+  const std::int64_t day = dayNumber(*date);
+  for (int i = 0; i + 4 <= record.count(); i += 4) {
+    const std::optional<EntryTime> at = record.addedAt(i);
+    if (at && dayNumber(*at) == day)
+      return messenger().show(formatText(str(tracker_sid::kDayAlreadyRecorded), {record.name(), isoDate(*date)}),
+                              MessageIcon::kQuestion, AnswerSet::kYesNo) == Answer::kYes;
+  }
+  return true;
+}
+
 void DietTrackerModel::recordDay() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
@@ -195,10 +214,14 @@ void DietTrackerModel::recordDay() {
                        MessageIcon::kWarning);
     } else if (r->count() + 4 > kMaxTrackerCount) {
       messenger().show(str(tracker_sid::kInvalidValue));
+    } else if (const std::optional<EntryTime> date = dateOfFile(name); !alreadyRecordedAnswered(*r, date)) {
+      // The user chose not to record the same day twice.
     } else {
+      // A dated day ("2027-01-02.vx4") is entered under its own date, any other file
+      // under the time it was recorded.
       const DietDay d = RecordedDietDay(totals);
-      const EntryTime added = now();
-      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v, added);
+      const EntryTime taken = date ? *date : now();
+      for (std::uint16_t v : {d.protein, d.carbohydrate, d.fat, d.energy}) r->append(v, taken);
       if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton}, true);
       refreshGraph();
     }

@@ -83,8 +83,10 @@ class DietTrackerModel : public TrackerModel {
   // Panels 1016, 1017 and 1018.
   const PanelState& panel(int control) const;
 
-  // Button 1004: records the day of the chosen file. A file that is not a day
-  // document shows the reading error with its path and records nothing.
+  // Button 1004: records the day of the chosen file, a dated day ("2027-01-02.vx4")
+  // under its own date; asks first when the user already holds a day of that date.
+  // A file that is not a day document shows the reading error with its path and
+  // records nothing.
   void recordDay();
   void deleteLastEntry();  // button 1005
   void clearAll();         // button 1006
@@ -99,6 +101,12 @@ class DietTrackerModel : public TrackerModel {
   }
 
  private:
+  // The date a dated day's file name ("2027-01-02.vx4") gives; none for other names.
+  static std::optional<EntryTime> dateOfFile(const std::string& name);
+  // Whether to record a day of `date` for `record`: asks when an entry of that date
+  // is already there; true for an undated file.
+  bool alreadyRecordedAnswered(const HistoryRecord& record, const std::optional<EntryTime>& date);
+
   void refreshGraph();
   void refreshPanels();
 

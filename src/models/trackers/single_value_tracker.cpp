@@ -4,7 +4,6 @@
 
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_vector.h"
-#include "models/typed_number.h"
 #include "resources/string_table.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_strings.h"
@@ -37,12 +36,9 @@ SingleValueTrackerModel::SingleValueTrackerModel(const Kind& kind, TrackerKind t
 
 void SingleValueTrackerModel::afterSelection() {
   const HistoryRecord* r = currentRecord();
-  if (!r) {
-    putText(kValueEdit, std::string());
-  } else {
-    putText(kValueEdit, wholeNumberText(r->lastValue()));
-    setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, r->count() > 0);
-  }
+  // The box is for the next reading: it starts empty (the readings are listed).
+  putText(kValueEdit, std::string());
+  if (r) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, r->count() > 0);
   refreshGraphData();
   refreshGraphDisplay();
 }
@@ -54,56 +50,44 @@ void SingleValueTrackerModel::refreshGraphData() {
   fillChartData(1);
   putText(kCountText, entryCountText(n));
   if (!r)
-    c.setText("GraphTitle", "");
+    c.setText(ChartText::kGraphTitle, "");
   else if (const int days = datedSpanDays(); n > 1 && days > 1)
-    c.setText("GraphTitle", formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.daysTitle), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
-    c.setText("GraphTitle", formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.trendTitle), {shownName(r->name()), wholeNumberText(n)}));
   else
-    c.setText("GraphTitle", formatText(str(kind_.singleTitle), {shownName(r->name())}));
+    c.setText(ChartText::kGraphTitle, formatText(str(kind_.singleTitle), {shownName(r->name())}));
 }
 
 void SingleValueTrackerModel::refreshGraphDisplay() {
-  chartState().set("GridStyle", 1);
+  chartState().set(ChartProperty::kGridStyle, 1);
   chartState().setDrawMode(DrawMode::kRedraw);
 }
 
 void SingleValueTrackerModel::addValue() {
   HistoryRecord* r = currentRecord();
   if (!r) return;
-  // A blood sugar typed in mmol/L ("6.1 mmol/L") is taken in mg/dl, and the field
-  // shows it so. (Weights are kept in whatever unit the user keeps them.)
-  if (kind() == TrackerKind::kSugar) {
-    if (const std::optional<long long> converted = UnitNumberIn(text(kValueEdit), SpinNumber::Unit::kBloodSugar))
-      setText(kValueEdit, std::to_string(*converted));
-  }
-  const TypedWhole typed = typedWholeNumber(text(kValueEdit));
-  const std::int64_t v = typed.value;
-  if (v < minValue() || v > maxValue()) {
-    messenger().show(str(tracker_sid::kInvalidValue));
-    return;
-  }
-  if (!r->append(static_cast<std::uint16_t>(v), now())) {
+  // The reading as typed is kept beside the file ("72.4 kg"), the whole number it
+  // rounds to in the history's unit in the file.
+  const Unit unit = storedUnit();
+  const std::optional<Reading> reading = readReading(kValueEdit);
+  if (!reading) return;
+  if (!r->append(reading->stored, now(), reading->typed)) {
     // A record holds at most 65535 values; say so rather than drop the value quietly.
     messenger().show(str(tracker_sid::kInvalidValue));
     return;
   }
+  if (descriptor().fileUnit == Unit::kNone && r->unit() == Unit::kNone) r->setUnit(unit);
   if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
   refreshGraphData();
   refreshGraphDisplay();
-  if (!typed.roundedFrom.empty()) messenger().show(storedRoundedText(typed));
 }
 
 void SingleValueTrackerModel::deleteLastEntry() {
   HistoryRecord* r = currentRecord();
   if (!r || r->count() == 0) return;
   r->removeLast(1);
-  if (r->count() == 0) {
-    putText(kValueEdit, std::string());
-    setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
-  } else {
-    putText(kValueEdit, wholeNumberText(r->lastValue()));
-  }
+  if (r->count() == 0) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, false);
   refreshGraphData();
   refreshGraphDisplay();
 }
@@ -120,7 +104,7 @@ void SingleValueTrackerModel::clearAll() {
 
 void SingleValueTrackerModel::printGraph() {
   if (!currentRecord()) return;
-  chartState().set("PrintStyle", 1);
+  chartState().set(ChartProperty::kPrintStyle, 1);
   chartState().setDrawMode(DrawMode::kPrint);
 }
 
@@ -147,7 +131,13 @@ std::optional<PopupMenu> SingleValueTrackerModel::quickAdd() {
 void SingleValueTrackerModel::chooseQuickAdd(int k) {
   const HistoryRecord* r = currentRecord();
   if (!r || r->count() == 0 || k < 0 || k > 2 * kind_.quickAddHalf) return;
-  putText(kValueEdit, wholeNumberText(r->lastValue() + k - kind_.quickAddHalf));
+  // The menu's numbers are in the unit the file keeps; where a number alone is
+  // taken in another (blood sugar shown in mmol/L), the box says which.
+  std::string typed = wholeNumberText(r->lastValue() + k - kind_.quickAddHalf);
+  const Unit stored = storedUnit();
+  if (descriptor().fileUnit != Unit::kNone && descriptor().reading && stored != shownUnit(*descriptor().reading, units()))
+    typed += " " + std::string(unitName(stored));
+  putText(kValueEdit, typed);
   addValue();
 }
 
@@ -155,8 +145,8 @@ WeightTrackerModel::WeightTrackerModel(Messenger& messenger)
     : SingleValueTrackerModel(weightKind(), TrackerKind::kWeight, messenger) {
   ChartState& c = chartState();
   c.setGraphType(GraphType::kLine);
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
   open();
 }
 
@@ -172,19 +162,17 @@ void WeightTrackerModel::chooseGraphType(int item) {
   refreshGraphDisplay();
 }
 
-std::string WeightTrackerModel::valueUnit() const { return std::string(str(tracker_sid::kWeightUnit)); }
-
 void WeightTrackerModel::refreshGraphDisplay() {
   ChartState& c = chartState();
-  c.set("GridStyle", c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);
+  c.set(ChartProperty::kGridStyle, c.graphType() == static_cast<int>(GraphType::kBar) ? 0 : 1);
   c.setDrawMode(DrawMode::kRedraw);
 }
 
 BloodSugarTrackerModel::BloodSugarTrackerModel(Messenger& messenger)
     : SingleValueTrackerModel(sugarKind(), TrackerKind::kSugar, messenger) {
   ChartState& c = chartState();
-  c.set("Labels", 3);
-  c.set("YAxisStyle", 1);
+  c.set(ChartProperty::kLabels, 3);
+  c.set(ChartProperty::kYAxisStyle, 1);
   c.setGraphType(GraphType::kLine);
   open();
 }

@@ -37,9 +37,10 @@ class SingleValueTrackerModel : public TrackerModel {
 
   int dialogId() const override { return kind_.dialog; }
 
-  // Button 1004: reads 1003 and appends it, dated now, when it lies in the
-  // tracker's range; a number typed with a fraction is rounded half up first, and
-  // the user is told what was stored.
+  // Button 1004: reads 1003 as a reading with its unit (readReading()) and
+  // appends it, dated now: the whole number it rounds to (half up) in the
+  // history's unit, and the reading as typed. A weight history without a unit
+  // takes the shown one.
   void addValue();
   // Button 1005.
   void deleteLastEntry();
@@ -94,7 +95,6 @@ class WeightTrackerModel : public SingleValueTrackerModel {
 
  protected:
   void refreshGraphDisplay() override;
-  std::string valueUnit() const override;
 
  private:
   int graphChoice_ = 0;

@@ -1,5 +1,6 @@
 #include "models/trackers/tracker_model.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -136,6 +137,97 @@ int TrackerModel::datedSpanDays() const {
   return static_cast<int>(last - first + 1);
 }
 
+void TrackerModel::setUnits(UnitSystem units) {
+  units_ = units;
+  if (current_ >= 0) afterSelection();
+}
+
+Unit TrackerModel::storedUnit() const {
+  const HistoryRecord* r = currentRecord();
+  if (!r || !descriptor().reading) return Unit::kNone;
+  return readingUnit(kind_, *r, shownUnit(*descriptor().reading, units_));
+}
+
+std::string TrackerModel::valueUnit() const {
+  if (!descriptor().reading) return {};
+  return std::string(unitName(shownUnit(*descriptor().reading, units_)));
+}
+
+std::string TrackerModel::readingText(int entry) const {
+  const HistoryRecord* r = currentRecord();
+  const int k = valuesPerEntry();
+  if (!r || entry < 0 || entry * k >= r->count()) return {};
+  const int i = entry * k;
+  if (const std::optional<Quantity> q = descriptor().reading)
+    return shownMeasure(*q, r->value(i), storedUnit(), units_, r->typedAt(i));
+  std::string out;
+  for (int j = i; j < std::min(r->count(), i + k); ++j) out += (j > i ? "/" : "") + wholeNumberText(r->value(j));
+  return out;
+}
+
+std::vector<std::string> TrackerModel::entryTexts() const {
+  std::vector<std::string> out;
+  const HistoryRecord* r = currentRecord();
+  if (!r) return out;
+  const int k = valuesPerEntry();
+  for (int q = 0; q < entryCount(); ++q) {
+    const std::optional<EntryTime> t = r->addedAt(q * k);
+    const std::string when = t ? isoText(*t).substr(0, 16).replace(10, 1, " ") : "#" + std::to_string(q + 1);
+    out.push_back(when + "   " + readingText(q));
+  }
+  return out;
+}
+
+double TrackerModel::graphValue(const HistoryRecord& record, int i) const {
+  const std::optional<Quantity> q = descriptor().reading;
+  if (!q) return record.value(i);
+  const Unit shown = shownUnit(*q, units_);
+  const Measure m = record.typedAt(i).value_or(
+      Measure{{record.value(i), 0}, readingUnit(kind_, record, shown)});
+  return valueIn(m, shown, *q).value_or(record.value(i));
+}
+
+std::optional<TrackerModel::Reading> TrackerModel::readReading(int box) {
+  const std::string text = this->text(box);
+  const std::optional<Quantity> q = descriptor().reading;
+  const HistoryRecord* r = currentRecord();
+  if (!q || !r) return std::nullopt;
+  const Unit stored = storedUnit();
+  // A number alone is in the history's unit for a weight, in the shown unit for
+  // a reading the file keeps in a unit of its own.
+  const Unit bare = descriptor().fileUnit == Unit::kNone ? stored : shownUnit(*q, units_);
+  const std::string forms = acceptedForms(*q, units_);
+  const MeasureRead read = readMeasure(text, *q, bare);
+  if (!read.measure) {
+    std::string_view shown = text;
+    while (!shown.empty() && (shown.front() == ' ' || shown.front() == '\t')) shown.remove_prefix(1);
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) shown.remove_suffix(1);
+    if (read.error == MeasureRead::Error::kWrongUnit) {
+      std::size_t start = 0;
+      while (start < shown.size() && ((shown[start] >= '0' && shown[start] <= '9') || shown[start] == '.' ||
+                                      shown[start] == ',' || shown[start] == ' '))
+        ++start;
+      shown = shown.substr(start);
+    }
+    messenger_.show(formatText(str(read.error == MeasureRead::Error::kWrongUnit ? tracker_sid::kReadingWrongUnit
+                                                                               : tracker_sid::kReadingUnreadable),
+                               {shown, forms, unitName(bare)}));
+    askFocus(box, true);
+    return std::nullopt;
+  }
+  const std::int64_t whole = wholeIn(*read.measure, stored, *q).value_or(-1);
+  const ValueRange range = descriptor().ranges[0];
+  if (whole < range.min || whole > range.max) {
+    const std::string u(unitName(stored));
+    messenger_.show(formatText(str(tracker_sid::kReadingOutOfRange),
+                               {measureText(*read.measure), wholeNumberText(range.min) + " " + u,
+                                wholeNumberText(range.max) + " " + u, forms}));
+    askFocus(box, true);
+    return std::nullopt;
+  }
+  return Reading{static_cast<std::uint16_t>(whole), *read.measure};
+}
+
 void TrackerModel::open() {
   stamp_ = fileStampOf(fileName_);  // before the read: a change while it reads counts
   const TrackerLoadResult result = collection_->load(fileName_);
@@ -156,7 +248,30 @@ void TrackerModel::open() {
     damaged_ = true;
     messenger_.show(formatText(str(tracker_sid::kUnreadable), {fileName_}), MessageIcon::kWarning);
   }
+  savedImage_ = recordsImage();
   if (collection_->count() > 0) selectUser(0);
+}
+
+std::string TrackerModel::recordsImage() const {
+  Bytes bytes;
+  // Records the layout cannot hold differ from any file.
+  if (!collection_->encode(bytes).ok()) return "\n(not writable)";
+  return std::string(bytes.begin(), bytes.end()) + encodeTrackerDates(*collection_);
+}
+
+bool TrackerModel::hasUnsavedChanges() const { return recordsImage() != savedImage_; }
+
+bool TrackerModel::mayClose() {
+  if (!hasUnsavedChanges()) return true;
+  switch (messenger_.show(formatText(str(sid::kSaveChangesPrompt), {absolutePath(fileName_)}), MessageIcon::kQuestion,
+                          AnswerSet::kYesNoCancel)) {
+    case Answer::kYes:
+      return save();
+    case Answer::kNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::vector<std::string> TrackerModel::names() const {
@@ -226,7 +341,7 @@ void TrackerModel::labelPoints() {
     const auto& t = times[static_cast<std::size_t>(q)];
     std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
     if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
-    c.setText("LabelText", label);
+    c.setText(ChartText::kLabelText, label);
   }
 }
 
@@ -235,28 +350,28 @@ void TrackerModel::fillChartData(int sets) {
   const HistoryRecord* r = currentRecord();
   const int n = entryCount();
   const int k = valuesPerEntry();
-  c.set("DataReset", 1);
-  c.set("NumPoints", n);
-  if (sets > 1) c.set("NumSets", sets);
+  c.set(ChartProperty::kDataReset, 1);
+  c.set(ChartProperty::kNumPoints, n);
+  if (sets > 1) c.set(ChartProperty::kNumSets, sets);
   labelPoints();
   c.setAxes({valueUnit(), std::string(str(r && r->anyDated() ? tracker_sid::kDateAxis : tracker_sid::kEntryAxis))});
   if (n == 0) {
     for (int i = 1; i <= sets; ++i) {
-      if (sets > 1) c.set("ThisSet", i);
-      c.set("GraphData", 0);
+      if (sets > 1) c.set(ChartProperty::kThisSet, i);
+      c.set(ChartProperty::kGraphData, 0);
     }
     return;
   }
   if (sets == 1) {
     // One set: the points in order.
-    for (int q = 0; q < n; ++q) c.set("GraphData", r->value(q * k));
+    for (int q = 0; q < n; ++q) c.set(ChartProperty::kGraphData, graphValue(*r, q * k));
     return;
   }
   for (int q = 1; q <= n; ++q) {
     for (int i = 1; i <= sets; ++i) {
-      c.set("ThisSet", i);
-      c.set("ThisPoint", q);
-      c.set("GraphData", r->value(k * (q - 1) + (i - 1)));
+      c.set(ChartProperty::kThisSet, i);
+      c.set(ChartProperty::kThisPoint, q);
+      c.set(ChartProperty::kGraphData, r->value(k * (q - 1) + (i - 1)));
     }
   }
 }
@@ -335,6 +450,7 @@ bool TrackerModel::save() {
     return false;
   }
   stamp_ = fileStampOf(fileName_);
+  savedImage_ = recordsImage();
   return true;
 }
 

@@ -28,9 +28,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "domain/base/measure_units.h"
 #include "domain/files/atomic_file.h"
 #include "domain/files/file_status.h"
 #include "models/chart_state.h"
@@ -111,6 +113,20 @@ class TrackerModel {
   // Chart 1000 as the dialog has set it so far.
   const ChartState& chart() const { return chart_; }
 
+  // The units the window shows readings in (the "Units" option); US until set.
+  UnitSystem units() const { return units_; }
+  void setUnits(UnitSystem units);
+  // The unit the selected user's readings are kept in (the file's, or the
+  // history's own, or for a history that has none yet the shown unit); kNone for
+  // trackers without typed readings or with no user selected.
+  Unit storedUnit() const;
+  // The entries of the selected user as the window lists them, oldest first: the
+  // date and time it was added (or its number where that is not known) and the
+  // reading, as typed where it was typed in the shown unit.
+  std::vector<std::string> entryTexts() const;
+  // The reading of entry `entry` (0-based) of the selected user as shown.
+  std::string readingText(int entry) const;
+
   // Events shared by the four dialogs.
   void selectUser(int index);  // list 1001; -1 for none
   void addUser();              // button 1008, the name typed in 1010
@@ -119,6 +135,13 @@ class TrackerModel {
   [[nodiscard]] bool save();
   // The default button: saves and tells whether the dialog may close.
   virtual bool confirm() { return save(); }
+  // Whether the records or their dates differ from the file as read or last saved here.
+  bool hasUnsavedChanges() const;
+  // Closing by the Escape key or the close box: with changes not saved, asks "Save
+  // Changes to ...?" as a document window does. Yes saves (a failed save keeps the
+  // dialog open), No discards the changes, Cancel keeps the dialog open. True when
+  // the dialog may close. (Its Cancel button discards without asking.)
+  bool mayClose();
 
   // The clock that dates new entries: the system's local time, unless a test sets
   // one (null gives the system's back).
@@ -163,8 +186,21 @@ class TrackerModel {
   // with valueUnit().
   void fillChartData(int sets);
   void labelPoints();
-  // The unit of the graphed values, where the tracker knows it; none by default.
-  virtual std::string valueUnit() const { return {}; }
+  // The unit of the graphed values, where the tracker knows it: the shown unit
+  // of a typed reading; none by default.
+  virtual std::string valueUnit() const;
+  // A reading typed for the selected user, as the file keeps it and as typed.
+  struct Reading {
+    std::uint16_t stored = 0;
+    Measure typed;
+  };
+  // Reads the text of edit box `box` as a reading of this tracker
+  // (descriptor().reading) for the selected user; none, after telling the user
+  // why and which forms are taken and putting the focus in the box, when it
+  // cannot be read, has a unit of another quantity or lies beyond the range.
+  std::optional<Reading> readReading(int box);
+  // The value of `record` at `i` as graphed: in the shown unit for a typed reading.
+  double graphValue(const HistoryRecord& record, int i) const;
 
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }
@@ -194,7 +230,11 @@ class TrackerModel {
   bool damaged_ = false;
   std::string keptAs_;
   FileStamp stamp_;  // of the file as read or last saved
+  std::string savedImage_;  // recordsImage() as read or last saved
+  // The records and their dates as the file and its dates file would hold them.
+  std::string recordsImage() const;
   bool datesMismatched_ = false;
+  UnitSystem units_ = UnitSystem::kUs;
 };
 
 // Keeps the file at `path` under the first free name `path`.damaged,

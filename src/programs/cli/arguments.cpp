@@ -15,11 +15,15 @@ int refuseArgument(std::string_view command, std::string message) {
   return 2;
 }
 
-std::optional<long> wholeNumberArgument(const std::string& text) {
-  if (text.empty() || text.size() > 9 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stol(text);
+std::optional<long long> wholeNumberArgument(const std::string& text) {
+  constexpr long long kMost = 999'999'999'999'999'999;
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value > kMost / 10 ? kMost : std::min(value * 10 + (c - '0'), kMost);
+  }
+  return value;
 }
 
 std::optional<int> mealArgument(const std::string& text) {

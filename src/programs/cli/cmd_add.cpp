@@ -66,13 +66,17 @@ int runAdd(Context& context, const Args& args) {
 
   const std::optional<int> meal = mealArgument(*mealText);
   if (!meal) return bad("no meal '" + *mealText + "': give 1 to 6 or a meal's name");
-  const std::optional<long> id = wholeNumberArgument(*foodText);
-  if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(context.personalFoods, static_cast<FoodId>(*id))))
+  const std::optional<long long> id = wholeNumberArgument(*foodText);
+  if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(static_cast<FoodId>(*id))))
     return bad("no food with the id '" + *foodText + "'");
   const FoodId food = static_cast<FoodId>(*id);
   const AmountReading amount = readTypedAmount(context.personalFoods, *amountText, food);
   if (!amount.grams) return bad(amount.refusal);
 
+  // Another program may add to the same day at the same time: the day is read
+  // and saved under its lock, so that its entries stay.
+  DayFileLock lock(path);
+  if (lock.acquire() != FileError::kNone) return reportFileProblem(path, busyProblem());
   CDay day;
   const FileStatus read = loadDayFile(path, day);
   // A day not saved yet starts empty; a folder or pipe in its place is no day.

@@ -97,35 +97,33 @@ class Lines {
 
   void panel(int id, const PanelState& p) {
     property(id, "Caption", p.caption);
-    color(id, "ForeColor", p.foreColor);
-    number(id, "FloodPercent", p.floodPercent);
-    color(id, "FloodColor", p.floodColor);
-    number(id, "FloodType", p.floodType);
-    number(id, "FloodShowPct", p.floodShowPct ? 1 : 0);
-    number(id, "BevelWidth", p.bevelWidth);
-    number(id, "BorderWidth", p.borderWidth);
-    number(id, "Outline", p.outline);
+    for (PanelProperty k : kPanelProperties) {
+      if (k == PanelProperty::kForeColor || k == PanelProperty::kFloodColor)
+        color(id, panelPropertyName(k), static_cast<std::uint32_t>(p.get(k)));
+      else
+        number(id, panelPropertyName(k), static_cast<double>(p.get(k)));
+    }
   }
 
   // The chart's data as it stands: the values set by set, sets apart by ";".
   void chart(int id, const ChartState& c) {
-    number(id, "NumSets", c.numSets());
-    number(id, "NumPoints", c.numPoints());
-    if (!c.title().empty()) property(id, "GraphTitle", c.title());
-    if (c.graphType()) number(id, "GraphType", c.graphType());
-    property(id, "LabelText", joined(c.labels()));
-    if (!c.legends().empty()) property(id, "LegendText", joined(c.legends()));
+    number(id, chartPropertyName(ChartProperty::kNumSets), c.numSets());
+    number(id, chartPropertyName(ChartProperty::kNumPoints), c.numPoints());
+    if (!c.title().empty()) property(id, chartTextName(ChartText::kGraphTitle), c.title());
+    if (c.graphType()) number(id, chartPropertyName(ChartProperty::kGraphType), c.graphType());
+    property(id, chartTextName(ChartText::kLabelText), joined(c.labels()));
+    if (!c.legends().empty()) property(id, chartTextName(ChartText::kLegendText), joined(c.legends()));
     std::string colors;
     for (int k = 0; c.color(k) >= 0; ++k) colors += (k ? "," : "") + std::to_string(c.color(k));
-    property(id, "ColorData", colors);
+    property(id, chartPropertyName(ChartProperty::kColorData), colors);
     std::string data;
     for (int set = 0; set < std::max(1, c.numSets()); ++set) {
       if (set) data += ';';
       for (int point = 0; point < c.numPoints(); ++point) data += (point ? "," : "") + real(c.value(set, point));
     }
-    property(id, "GraphData", data);
-    for (const ChartState::Extra& e : c.extra()) number(id, e.name, e.value);
-    number(id, "DrawMode", c.drawMode());
+    property(id, chartPropertyName(ChartProperty::kGraphData), data);
+    for (const ChartState::Extra& e : c.extra()) number(id, chartPropertyName(e.property), e.value);
+    number(id, chartPropertyName(ChartProperty::kDrawMode), c.drawMode());
   }
 
  private:

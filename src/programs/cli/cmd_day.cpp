@@ -1,17 +1,24 @@
-// palatix-cli day FILE.vx4 [--csv | --entries]: the totals of a saved day per meal
-// and for the day, the calorie split, and each nutrient's percent of requirement
-// and intake class against the profile and preferences of the settings file; or
-// the totals as CSV; or every entry as CSV, as File > Export Day as CSV writes it.
+// palatix-cli day FILE.vx4 [--all] [--csv | --entries | --sources NUTRIENT [--top N]]:
+// the totals of a saved day per meal and for the day, the calorie split, and each
+// nutrient's percent of requirement and intake class against the profile and
+// preferences of the settings file; or the totals as CSV; or every entry as CSV, as
+// File > Export Day as CSV writes it; or the foods that gave the most of one
+// nutrient. --all adds the further nutrients and what share of the day's food each
+// nutrient's figure covers.
 
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "domain/analysis/further_requirements.h"
 #include "domain/analysis/intake_preference.h"
+#include "domain/analysis/nutrient_sources.h"
 #include "domain/analysis/requirements.h"
+#include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "programs/cli/file_messages.h"
 #include "domain/analysis/analysis_strings.h"
@@ -22,6 +29,7 @@
 #include "domain/day/document_file.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
+#include "domain/foods/food.h"
 #include "resources/string_table.h"
 
 namespace px::cli {
@@ -30,7 +38,8 @@ namespace {
 
 
 void dayUsage(std::ostream& out) {
-  out << "usage: palatix-cli day FILE.vx4 [--csv | --entries]\n\n"
+  out << "usage: palatix-cli day FILE.vx4 [--all] [--csv | --entries]\n"
+         "       palatix-cli day FILE.vx4 --sources NUTRIENT [--top N]\n\n"
          "Analyses a saved day: the totals of each meal and of the day, the share of the\n"
          "calories from fat, protein and carbohydrate, and each nutrient's percent of the\n"
          "requirement and intake class against the profile and preferred ranges of the\n"
@@ -41,24 +50,72 @@ void dayUsage(std::ostream& out) {
          "  --entries  print the day's foods, as CSV for a spreadsheet (the file File >\n"
          "             Export Day as CSV writes): a header line, then one line per entry,\n"
          "             meal by meal: the meal, the food's number and name, the grams, the\n"
-         "             portions and the entry's 28 nutrients\n";
+         "             portions and the entry's 28 nutrients\n"
+         "  --all      every nutrient: the table lists each with its unit, the day's\n"
+         "             total, the requirement, the percentage and how much of the day's\n"
+         "             food has a measured value (\"no data\" when none has); with --csv\n"
+         "             the further nutrients follow the 28 and a row MEASURED % after\n"
+         "             the day's gives that share for each nutrient\n"
+         "  --sources NUTRIENT\n"
+         "             the foods of the day that gave the most of NUTRIENT (its name, as\n"
+         "             'library show' prints it, or its number), most first, one line\n"
+         "             each, tab-separated: the food, the amount and its share of the\n"
+         "             day's total\n"
+         "  --top N    with --sources, at most N foods (default 10; 0 lists all)\n";
 }
+
+constexpr const char* kMeasuredRow = "MEASURED %";
 
 std::string dayTotalLabel() { return std::string(str(analysis_sid::kTotalForDay)); }
 
-void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients& v) {
-  // Grams whole, every nutrient amount with two decimals.
+void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients& v, int count) {
+  // Grams whole, every nutrient amount with two decimals, nothing where no food
+  // has a measured value.
   out << csvField(label) << ',' << v[0].roundedWhole();
-  for (int i = 1; i < kNutrientCount; ++i) out << ',' << csvAmountText(v[i]);
+  for (int i = 1; i < count; ++i) out << ',' << csvMeasuredText(i, v);
   out << '\n';
 }
 
-void printCsv(std::ostream& out, const FoodSource& foods, const CDay& day) {
+void printCsv(std::ostream& out, const CDay& day, bool all) {
+  const int count = all ? kAllNutrientCount : kNutrientCount;
   out << "row";
-  for (int i = 0; i < kNutrientCount; ++i) out << ',' << csvField(nutrientLongName(i));
+  for (int i = 0; i < count; ++i) out << ',' << csvField(nutrientLongName(i));
   out << '\n';
-  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(foods, day.meal(m)));
-  printCsvRow(out, dayTotalLabel(), dayTotals(foods, day));
+  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(day.meal(m)), count);
+  const ExactNutrients total = dayTotals(day);
+  printCsvRow(out, dayTotalLabel(), total, count);
+  if (!all) return;
+  // The share of the day's grams whose food has a measured value, in whole percent.
+  out << csvField(kMeasuredRow);
+  for (int i = 0; i < count; ++i) out << ',' << coverageOf(total, i).percent();
+  out << '\n';
+}
+
+// Every nutrient with its unit, the day's total, the requirement, the percentage
+// and the share of the day's food measured.
+void printAllTable(std::ostream& out, const ExactNutrients& total, const NutrientVector& requirements,
+                   const PersonProfile& profile) {
+  std::size_t nameWidth = 0, unitWidth = 0;
+  for (int i = 0; i < kAllNutrientCount; ++i) {
+    nameWidth = std::max(nameWidth, nutrientLongName(i).size());
+    unitWidth = std::max(unitWidth, nutrientUnit(i).size());
+  }
+  out << "\n" << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient"
+      << std::setw(static_cast<int>(unitWidth + 2)) << "Unit" << std::right << std::setw(10) << "Day"
+      << std::setw(12) << "Required" << std::setw(8) << "% Req" << std::setw(10) << "Measured" << "\n";
+  for (int i = 1; i < kAllNutrientCount; ++i) {
+    const NutrientCoverage c = coverageOf(total, i);
+    const std::optional<ExactAmount> required = requirementOf(requirements, profile, i);
+    out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
+        << std::setw(static_cast<int>(unitWidth + 2)) << nutrientUnit(i) << std::right << std::setw(10)
+        << measuredAmountText(i, total) << std::setw(12)
+        << (required ? nutrientAmountText(i, *required) : std::string("-"));
+    if (required && !c.noData())
+      out << std::setw(7) << percentOfAmount(total[i], *required) << '%';
+    else
+      out << std::setw(8) << "-";
+    out << std::setw(10) << (c.noData() ? std::string(noDataText()) : coveragePercentText(c)) << "\n";
+  }
 }
 
 std::string conditionName(std::uint16_t condition) {
@@ -69,9 +126,8 @@ std::string intakeClassName(IntakeClass c) {
   return std::string(str(analysis_sid::kIntakeClassFirst + static_cast<int>(c)));
 }
 
-void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
-                const PersonProfile& profile,
-                bool profileStored, const IntakeRanges& preferred, bool preferenceStored) {
+void printTable(std::ostream& out, const std::string& path, const CDay& day, const PersonProfile& profile,
+                bool profileStored, const IntakeRanges& preferred, bool preferenceStored, bool all) {
   ExactNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
   const ExactNutrients total = dayTotals(foods, day);
@@ -145,6 +201,16 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
         << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }
+  if (all) printAllTable(out, total, requirements, profile);
+}
+
+// The day's top sources of one nutrient: food, amount with its unit, share.
+void printSources(std::ostream& out, const CDay& day, int nutrient, std::size_t top) {
+  NutrientSourceTally tally(nutrient);
+  tally.addDay(day);
+  for (const NutrientSource& s : tally.ranked(top))
+    out << foodNameOnly(s.food) << '\t' << nutrientAmountText(nutrient, s.amount) << ' ' << nutrientUnit(nutrient)
+        << '\t' << sourceShareText(s.amount, tally.total()) << '\n';
 }
 
 }  // namespace
@@ -152,9 +218,14 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
 int runDay(Context& context, const Args& args) {
   bool csv = false;
   bool entries = false;
+  bool all = false;
+  int sources = -1;
+  std::size_t top = 10;
+  bool topGiven = false;
   std::string path;
   bool havePath = false;
-  for (const std::string& a : args) {
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
     if (a == "--help" || a == "-h") {
       dayUsage(std::cout);
       return 0;
@@ -163,6 +234,29 @@ int runDay(Context& context, const Args& args) {
       csv = true;
     } else if (a == "--entries") {
       entries = true;
+    } else if (a == "--all") {
+      all = true;
+    } else if (a == "--sources" || a == "--top") {
+      if (k + 1 >= args.size()) {
+        std::cerr << "palatix-cli day: " << a << " needs " << (a == "--top" ? "a number" : "a nutrient") << "\n";
+        return 2;
+      }
+      const std::string& v = args[++k];
+      if (a == "--top") {
+        const std::optional<long long> n = wholeNumberArgument(v);
+        if (!n || *n > 1000000) {
+          std::cerr << "palatix-cli day: --top '" << v << "' is not a whole number\n";
+          return 2;
+        }
+        top = static_cast<std::size_t>(*n);
+        topGiven = true;
+        continue;
+      }
+      sources = nutrientNamed(v);
+      if (sources < 0) {
+        std::cerr << "palatix-cli day: no nutrient '" << v << "' (see 'palatix-cli library show')\n";
+        return 2;
+      }
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "palatix-cli day: unknown option '" << a << "'\n";
       return 2;
@@ -178,6 +272,14 @@ int runDay(Context& context, const Args& args) {
     std::cerr << "palatix-cli day: --csv and --entries cannot be combined\n";
     return 2;
   }
+  if (sources >= 0 && (csv || entries || all)) {
+    std::cerr << "palatix-cli day: --sources cannot be combined with --csv, --entries or --all\n";
+    return 2;
+  }
+  if (topGiven && sources < 0) {
+    std::cerr << "palatix-cli day: --top goes with --sources\n";
+    return 2;
+  }
   if (!havePath) {
     std::cerr << "palatix-cli day: no FILE.vx4 given (see 'palatix-cli day --help')\n";
     return 2;
@@ -189,16 +291,18 @@ int runDay(Context& context, const Args& args) {
   int exitStatus = 0;
   if (!status.ok()) {
     exitStatus = reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
+  } else if (sources >= 0) {
+    printSources(std::cout, day, sources, top);
   } else if (csv) {
-    printCsv(std::cout, foods, day);
+    printCsv(std::cout, day, all);
   } else if (entries) {
     std::cout << dayEntriesCsv(foods, day);
   } else {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);
     const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-    printTable(std::cout, foods, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
-               IntakePreferenceStored(settings));
+    printTable(std::cout, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
+               IntakePreferenceStored(settings), all);
   }
   return exitStatus;
 }

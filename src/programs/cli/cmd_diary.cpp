@@ -46,9 +46,10 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
   const NutrientVector& requirements = targets.requirements;
   const DiaryAverage average = DiaryAverage::of(days);
 
-  out << "Diary: " << range.from.isoText() << " to " << range.to.isoText() << ", " << days.size() << " days, "
-      << average.dayCount() << " recorded\n";
-  out << "Missing: " << joined(datesIn(days, DiaryDayState::kMissing)) << "\n";
+  const std::vector<DateRun> missing = missingRuns(range, days);
+  out << "Diary: " << range.from.isoText() << " to " << range.to.isoText() << ", " << daysInRange(range.from, range.to)
+      << " days, " << average.dayCount() << " recorded\n";
+  out << "Missing: " << (missing.empty() ? "none" : runsText(missing)) << "\n";
   out << "Damaged: " << joined(datesIn(days, DiaryDayState::kDamaged)) << "\n";
   if (average.dayCount() == 0) {
     out << "No day of the range is recorded.\n";
@@ -111,7 +112,7 @@ int runDiary(Context& context, const Args& args) {
               << range.from.isoText() << ")\n";
     return 2;
   }
-  const std::vector<DiaryDay> days = readDiary(context.personalFoods, ".", range);
+  const std::vector<DiaryDay> days = readDiaryFiles(".", range);
   if (csv) {
     std::cout << diaryCsv(days);
   } else {

@@ -20,12 +20,6 @@ namespace {
 constexpr std::array<std::string_view, 9> kPyramidColumns = {
     "fats_sweets", "milk", "meat", "vegetable", "fruit", "bread", "portion_band0", "portion_band1", "portion_band2"};
 
-int groupOf(int id) {
-  int g = 0;
-  while (g + 1 < kFoodGroupCount && foodGroupRange(g + 1).first <= id) ++g;
-  return g;
-}
-
 // A CSV field in double quotes, any double quote in it doubled.
 std::string quoted(std::string_view text) {
   std::string s = "\"";
@@ -61,8 +55,8 @@ int runFoods(Context& context, const Args& args) {
   out += ",ndb\n";
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
     const BuiltInFood& f = kBuiltInFoods[id];
-    out += std::to_string(id) + ',' + quoted(foodNameText(builtInFoodsOnly(), static_cast<FoodId>(id))) + ',' +
-           std::to_string(groupOf(id));
+    out += std::to_string(id) + ',' + quoted(foodNameText(static_cast<FoodId>(id))) + ',' +
+           std::to_string(foodGroupOf(id));
     for (std::uint16_t v : f.nutrients) out += ',' + std::to_string(v);
     for (std::uint16_t v : f.pyramid) out += ',' + std::to_string(v);
     char ndb[16];

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "domain/nutrients/exact_nutrients.h"
 #include "domain/foods/food_library.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_store.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
+#include "programs/cli/file_messages.h"
 
 namespace px::cli {
 
@@ -33,8 +35,9 @@ void libraryUsage(std::ostream& out) {
          "          --group N  only foods of USDA group N (its code, e.g. 1100 or 0900)\n"
          "          --top N    at most N foods (default "
       << kDefaultTop << "; 0 lists all)\n";
-  out << "show    the 27 nutrients per 100 g with their units, then the measures numbered\n"
-         "        from 1 in their USDA order.\n"
+  out << "show    every nutrient per 100 g with its unit (the 27 of the analysis, then the\n"
+         "        further ones), \"no data\" where the USDA has no value; then the measures\n"
+         "        numbered from 1 in their USDA order.\n"
          "add     appends the food to userfood.txt in the working folder as the Food Library\n"
          "        window does, and prints the new food's id, a tab and its line.\n"
          "          --measure K  the food's measure K as 'show' numbers them (default 1)\n"
@@ -100,9 +103,12 @@ int show(const Args& args) {
   if (!f) return bad("no food with NDB number '" + args[1] + "'");
   std::cout << ndbText(f->ndb) << '\t' << field(f->longDescription()) << '\t' << libraryGroupName(f->group) << '\n';
   std::cout << "per 100 g:\n";
-  for (int i = 1; i < kNutrientCount; ++i)
-    std::cout << nutrientLongName(i) << '\t' << scaledValueText(f->values[i - 1], i) << '\t' << nutrientUnit(i)
-              << '\n';
+  const MeasuredNutrients measured = libraryMeasured(*f);
+  for (int i = 1; i < kAllNutrientCount; ++i) {
+    const std::string value =
+        measured.has(i) ? scaledValueText(libraryScaledAmount(*f, i, 100000), i) : std::string(noDataText());
+    std::cout << nutrientLongName(i) << '\t' << value << '\t' << nutrientUnit(i) << '\n';
+  }
   std::cout << "measures:\n";
   for (int k = 0; k < f->measureCount; ++k)
     std::cout << k + 1 << '\t' << field(libraryMeasures(*f)[k].label()) << '\t'
@@ -139,8 +145,12 @@ int add(PersonalFoodStore& foods, const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = foods.append(*made.food);
+  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures);
+  // A file that cannot be read or written is told as every command tells it.
+  if (!w.ok && w.fileError != FileError::kNone)
+    return reportFileProblem(foods.path(), writeProblem(foods.path(), w.fileError));
   if (!w.ok) return bad(w.error);
+  if (!w.warning.empty()) std::cerr << w.warning << '\n';
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;
 }

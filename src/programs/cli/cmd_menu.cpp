@@ -87,6 +87,8 @@ int runMenu(Context& context, const Args& args) {
   PlainDayEditor editor(day);
   const MenuRunResult result = GenerateMenu(editor, calories.value_or(0), random);
 
+  DayFileLock lock(output);
+  if (lock.acquire() != FileError::kNone) return reportFileProblem(output, busyProblem());
   const FileStatus saved = saveDayFile(output, day);
   if (!saved.ok()) return reportFileProblem(output, writeProblem(output, saved.error));
 

@@ -30,7 +30,8 @@ void recipeUsage(std::ostream& out) {
          "                     LUNCH, \"SNACK - Afternoon\", DINNER, \"SNACK - Evening\")\n"
          "  --name NAME        the food's name; \" [1 serving]\" is added\n"
          "  --servings N       how many servings the meal makes, 1 to 32767 (default 1)\n"
-         "  --cooked-grams G   the weight of the cooked dish, when it differs from the meal's\n";
+         "  --cooked-grams G   the weight of the cooked dish in grams, 1 to 2147483647, when it\n"
+         "                     differs from the meal's\n";
 }
 
 int bad(std::string message) { return refuseArgument("recipe", std::move(message)); }
@@ -59,11 +60,14 @@ int runRecipe(Context& context, const Args& args) {
         named = true;
       } else if (a == "--servings") {
         const auto n = wholeNumberArgument(v);
-        if (!n || *n < 1 || *n > 32767) return bad("--servings '" + v + "' is not a whole number from 1 to 32767");
+        if (!n || !recipeServingsAllowed(*n))
+          return bad("--servings '" + v + "' is not a whole number from 1 to " + std::to_string(kRecipeMostServings));
         request.servings = static_cast<int>(*n);
       } else {
         const auto n = wholeNumberArgument(v);
-        if (!n || *n < 1) return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 on");
+        if (!n || !recipeCookedGramsAllowed(*n))
+          return bad("--cooked-grams '" + v + "' is not a whole number of grams from 1 to " +
+                     std::to_string(kRecipeMostCookedGrams));
         request.cookedGrams = static_cast<int>(*n);
       }
       continue;
@@ -81,6 +85,9 @@ int runRecipe(Context& context, const Args& args) {
   const RecipeResult made = recipeFood(context.personalFoods, day.meal(*meal), request);
   if (!made.food) return bad(made.error);
   const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
+  // A file that cannot be read or written is told as every command tells it.
+  if (!w.ok && w.fileError != FileError::kNone)
+    return reportFileProblem(context.personalFoods.path(), writeProblem(context.personalFoods.path(), w.fileError));
   if (!w.ok) return bad(w.error);
   std::cout << w.id << '\t' << w.line << '\n';
   return 0;

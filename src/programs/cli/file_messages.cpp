@@ -58,6 +58,10 @@ std::string writeProblem(const std::string& path, FileError error) {
   }
 }
 
+std::string busyProblem() {
+  return "not changed: another program is writing it and does not finish; try again in a moment";
+}
+
 bool nothingAt(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;

@@ -23,6 +23,8 @@ enum class FileKind {
 std::string readProblem(const std::string& path, FileError error, FileKind kind);
 // Why `path` could not be written.
 std::string writeProblem(const std::string& path, FileError error);
+// Why a file was not written when another program kept its lock too long.
+std::string busyProblem();
 
 // Whether nothing is at `path` (no file, folder or pipe; a link is followed, so
 // that a link to a file not made yet counts as nothing).

@@ -11,22 +11,16 @@ namespace px {
 
 Button3D::Button3D(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
-void Button3D::set(std::string_view property, long value) {
-  props_[std::string(property)] = value;
-  if (property == "BevelWidth") bevelWidth_ = static_cast<int>(std::clamp(value, 0L, 20L));
-  if (property == "ForeColor") foreColor_ = static_cast<std::uint32_t>(value);
+void Button3D::setCaption(std::string_view text) { QAbstractButton::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+
+void Button3D::setForeColor(std::uint32_t bgr) {
+  foreColor_ = bgr;
   update();
 }
 
-void Button3D::setText(std::string_view property, std::string_view text) {
-  if (property == "Caption") QAbstractButton::setText(QString::fromStdString(std::string(text)));
-}
-
-long Button3D::get(std::string_view property) const {
-  auto it = props_.find(property);
-  if (it != props_.end()) return it->second;
-  if (property == "BevelWidth") return bevelWidth_;
-  return 0;
+void Button3D::setBevelWidth(int width) {
+  bevelWidth_ = std::clamp(width, 0, 20);
+  update();
 }
 
 QSize Button3D::sizeHint() const {

@@ -1,12 +1,10 @@
 #pragma once
 // Button3D: the three-dimensional button, a bevelled face with a caption that
 // emits clicked() ("CLICK") when pressed and released over it, with the mouse or
-// with the space bar. Properties: "Caption" (text), "ForeColor" (0x00BBGGRR) and
-// "BevelWidth" (edge width, 2 by default); every number set is kept for get().
+// with the space bar. Its caption, the caption's colour (0x00BBGGRR) and the edge's
+// width (2 by default, kept within 0..20).
 
 #include <cstdint>
-#include <map>
-#include <string>
 #include <string_view>
 
 #include <QAbstractButton>
@@ -19,9 +17,10 @@ class Button3D : public QAbstractButton {
  public:
   explicit Button3D(QWidget* parent = nullptr);
 
-  void set(std::string_view property, long value);
-  void setText(std::string_view property, std::string_view text);
-  long get(std::string_view property) const;
+  void setCaption(std::string_view text);
+  void setForeColor(std::uint32_t bgr);
+  void setBevelWidth(int width);
+  int bevelWidth() const { return bevelWidth_; }
 
   QSize sizeHint() const override;
 
@@ -29,7 +28,6 @@ class Button3D : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::map<std::string, long, std::less<>> props_;
   int bevelWidth_ = 2;
   std::uint32_t foreColor_ = 0;
 };

@@ -32,17 +32,17 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
 
 ChartControl::~ChartControl() = default;
 
-void ChartControl::set(std::string_view property, double value) {
-  if (property == "FontUse") {
+void ChartControl::set(ChartProperty property, double value) {
+  if (property == ChartProperty::kFontUse) {
     fontUse_ = std::clamp(static_cast<int>(value), 0, 4);
-  } else if (property == "FontSize" && value > 0) {
+  } else if (property == ChartProperty::kFontSize && value > 0) {
     if (fontUse_ == 4)
       fontPercent_.fill(value);
     else
       fontPercent_[static_cast<std::size_t>(fontUse_)] = value;
   }
   state_.set(property, value);
-  if (property != "DrawMode") {
+  if (property != ChartProperty::kDrawMode) {
     scheduleRedraw();
     return;
   }
@@ -56,10 +56,10 @@ void ChartControl::set(std::string_view property, double value) {
 
 void ChartControl::adopt(const ChartState& state) {
   state_ = state;
-  if (const int mode = state.drawMode()) set("DrawMode", mode);
+  if (const int mode = state.drawMode()) set(ChartProperty::kDrawMode, mode);
 }
 
-void ChartControl::setText(std::string_view property, std::string_view text) {
+void ChartControl::setText(ChartText property, std::string_view text) {
   state_.setText(property, text);
   scheduleRedraw();
 }
@@ -155,8 +155,8 @@ void ChartControl::mouseReleaseEvent(QMouseEvent* event) {
 
 void playChartScript(const ChartScript& script, ChartControl& chart) {
   for (const ChartCall& call : script) {
-    if (call.isText)
-      chart.setText(call.property, call.text);
+    if (call.textProperty)
+      chart.setText(*call.textProperty, call.text);
     else
       chart.set(call.property, call.number);
   }

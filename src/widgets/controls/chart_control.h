@@ -1,10 +1,11 @@
 #pragma once
 // ChartControl: the chart that dialogs draw their graphs with.
 //
-// A dialog sets named properties one at a time, exactly as it would on the chart
-// of any dialog template: numbers ("NumPoints", "GraphType", "DrawMode", ...), reals
-// ("GraphData") and texts ("LabelText", "LegendText", "GraphTitle"). Everything set
-// is kept in a ChartState, so a test can read back what a dialog asked for.
+// A dialog sets the chart's properties (ChartProperty, ChartText) one at a time,
+// exactly as it would on the chart of any dialog template: numbers (NumPoints,
+// GraphType, DrawMode, ...), reals (GraphData) and texts (LabelText, LegendText,
+// GraphTitle). Everything set is kept in a ChartState, so a test can read back what
+// a dialog asked for.
 //
 // Drawing: nothing is drawn before the first "DrawMode", which also loads the
 // charts library (output_plugin.h); "DrawMode" 2 or 3 redraws
@@ -47,11 +48,11 @@ class ChartControl : public QWidget {
   explicit ChartControl(QWidget* parent = nullptr);
   ~ChartControl() override;
 
-  void set(std::string_view property, double value);
-  void setText(std::string_view property, std::string_view text);
+  void set(ChartProperty property, double value);
+  void setText(ChartText property, std::string_view text);
   // What the axes stand for (see ChartAxes).
   void setAxes(ChartAxes axes);
-  double get(std::string_view property) const { return state_.get(property); }
+  double get(ChartProperty property) const { return state_.get(property); }
   const ChartState& state() const { return state_; }
   // Takes over a whole state that a model has set property by property, then acts
   // on its last "DrawMode" as set() does (redraw, or print for 5). Font sizes given

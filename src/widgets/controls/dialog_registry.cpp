@@ -1,5 +1,8 @@
 #include "widgets/controls/dialog_registry.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -41,7 +44,15 @@ class QuitWatcher : public QObject {
 
 DialogRegistry::DialogRegistry() { QuitWatcher::installed(); }
 
-void DialogRegistry::add(int dialogId, Runner runner) { runners_[dialogId] = std::move(runner); }
+void DialogRegistry::claim(int dialogId) const {
+  if (runners_.count(dialogId) || dayRunners_.count(dialogId) || mealRunners_.count(dialogId))
+    throw std::logic_error("dialog " + std::to_string(dialogId) + " is registered twice");
+}
+
+void DialogRegistry::add(int dialogId, Runner runner) {
+  claim(dialogId);
+  runners_[dialogId] = std::move(runner);
+}
 
 void DialogRegistry::addFactory(int dialogId, Factory factory) {
   add(dialogId, [this, dialogId, factory = std::move(factory)](QWidget* parent) {
@@ -76,7 +87,10 @@ bool DialogRegistry::runDialog(int dialogId) {
   return runner(parent);
 }
 
-void DialogRegistry::addDayDialog(int dialogId, DayRunner runner) { dayRunners_[dialogId] = std::move(runner); }
+void DialogRegistry::addDayDialog(int dialogId, DayRunner runner) {
+  claim(dialogId);
+  dayRunners_[dialogId] = std::move(runner);
+}
 
 bool DialogRegistry::hasDayDialog(int dialogId) const { return dayRunners_.count(dialogId) != 0; }
 
@@ -88,7 +102,10 @@ void DialogRegistry::runDayDialog(int dialogId, QWidget* parent, const CDay& day
   runner(parent, day, dayTotals);
 }
 
-void DialogRegistry::addMealDialog(int dialogId, MealRunner runner) { mealRunners_[dialogId] = std::move(runner); }
+void DialogRegistry::addMealDialog(int dialogId, MealRunner runner) {
+  claim(dialogId);
+  mealRunners_[dialogId] = std::move(runner);
+}
 
 bool DialogRegistry::hasMealDialog(int dialogId) const { return mealRunners_.count(dialogId) != 0; }
 

@@ -6,6 +6,10 @@
 // interface) then open it by that number. A command whose dialog is not
 // registered is greyed out. A dialog that shows a document's day (the food pyramid
 // analysis) is registered as a day dialog, which a view opens over its day.
+//
+// A number names one dialog: registering a number that is taken (as a dialog, a day
+// dialog or a meal dialog) throws std::logic_error, so that two dialogs given the
+// same number stop the program's start instead of one silently replacing the other.
 
 #include <functional>
 #include <map>
@@ -35,6 +39,7 @@ class DialogRegistry : public DialogLauncher {
 
   DialogRegistry();
 
+  // Each throws std::logic_error when `dialogId` is registered already.
   void add(int dialogId, Runner runner);
   void addFactory(int dialogId, Factory factory);
   bool has(int dialogId) const;
@@ -72,6 +77,8 @@ class DialogRegistry : public DialogLauncher {
   void setCaptionLead(int dialogId, const QString& lead);
 
  private:
+  void claim(int dialogId) const;
+
   std::map<int, Runner> runners_;
   std::map<int, DayRunner> dayRunners_;
   std::map<int, MealRunner> mealRunners_;

@@ -42,11 +42,11 @@ QLabel* ModelDialog::valueText(int control) const {
 SpinButton* ModelDialog::addSpin(const SpinSetup& setup) {
   auto* spin = new SpinButton(this);
   spin->setObjectName(QString::number(setup.control));
-  if (setup.delay) spin->set("Delay", *setup.delay);
-  if (setup.spinOrientation) spin->set("SpinOrientation", *setup.spinOrientation);
-  if (setup.foreColor) spin->set("ForeColor", static_cast<long>(*setup.foreColor));
-  if (setup.borderThickness) spin->set("BorderThickness", *setup.borderThickness);
-  if (setup.tdThickness) spin->set("TdThickness", *setup.tdThickness);
+  if (setup.delay) spin->set(SpinProperty::kDelay, *setup.delay);
+  if (setup.spinOrientation) spin->set(SpinProperty::kSpinOrientation, *setup.spinOrientation);
+  if (setup.foreColor) spin->set(SpinProperty::kForeColor, static_cast<long>(*setup.foreColor));
+  if (setup.borderThickness) spin->set(SpinProperty::kBorderThickness, *setup.borderThickness);
+  if (setup.tdThickness) spin->set(SpinProperty::kTdThickness, *setup.tdThickness);
   spin->setFixedSize(spin->sizeHint());
   spins_[setup.control] = spin;
   return spin;

@@ -13,46 +13,14 @@ namespace px {
 
 Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
 
-void Panel3D::set(std::string_view property, long value) {
-  const int small = static_cast<int>(std::clamp(value, -1000L, 1000L));
-  if (property == "ForeColor") {
-    state_.foreColor = static_cast<std::uint32_t>(value);
-  } else if (property == "FloodPercent") {
-    state_.setFloodPercent(small);
-  } else if (property == "FloodColor") {
-    state_.floodColor = static_cast<std::uint32_t>(value);
-  } else if (property == "FloodType") {
-    state_.floodType = small;
-  } else if (property == "FloodShowPct") {
-    state_.floodShowPct = value != 0;
-  } else if (property == "BevelWidth") {
-    state_.bevelWidth = std::clamp(small, 0, 30);
-  } else if (property == "BorderWidth") {
-    state_.borderWidth = std::clamp(small, 0, 30);
-  } else if (property == "Outline") {
-    state_.outline = small;
-  } else {
-    others_[std::string(property)] = value;
-  }
+void Panel3D::set(PanelProperty property, long value) {
+  state_.set(property, value);
   update();
 }
 
-void Panel3D::setText(std::string_view property, std::string_view text) {
-  if (property == "Caption") state_.caption = std::string(text);
+void Panel3D::setCaption(std::string_view text) {
+  state_.caption = std::string(text);
   update();
-}
-
-long Panel3D::get(std::string_view property) const {
-  if (property == "ForeColor") return static_cast<long>(state_.foreColor);
-  if (property == "FloodPercent") return state_.floodPercent;
-  if (property == "FloodColor") return static_cast<long>(state_.floodColor);
-  if (property == "FloodType") return state_.floodType;
-  if (property == "FloodShowPct") return state_.floodShowPct ? 1 : 0;
-  if (property == "BevelWidth") return state_.bevelWidth;
-  if (property == "BorderWidth") return state_.borderWidth;
-  if (property == "Outline") return state_.outline;
-  auto it = others_.find(property);
-  return it == others_.end() ? 0 : it->second;
 }
 
 void Panel3D::paintEvent(QPaintEvent*) {
@@ -115,15 +83,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
 }
 
 void showPanel(Panel3D& panel, const PanelState& state, bool withCaption) {
-  panel.set("ForeColor", static_cast<long>(state.foreColor));
-  panel.set("FloodPercent", state.floodPercent);
-  panel.set("FloodColor", static_cast<long>(state.floodColor));
-  panel.set("FloodType", state.floodType);
-  panel.set("FloodShowPct", state.floodShowPct ? 1 : 0);
-  panel.set("BevelWidth", state.bevelWidth);
-  panel.set("BorderWidth", state.borderWidth);
-  panel.set("Outline", state.outline);
-  if (withCaption) panel.setText("Caption", state.caption);
+  for (PanelProperty property : kPanelProperties) panel.set(property, state.get(property));
+  if (withCaption) panel.setCaption(state.caption);
 }
 
 }  // namespace px

@@ -18,31 +18,30 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   connect(&timer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
-void SpinButton::set(std::string_view property, long value) {
-  props_[std::string(property)] = value;
-  if (property == "Delay") {
-    delay_ = static_cast<int>(std::clamp(value, 1L, 10000L));
-  } else if (property == "SpinOrientation") {
-    horizontal_ = value == 1;
-    updateGeometry();
-  } else if (property == "ForeColor") {
-    foreColor_ = static_cast<std::uint32_t>(value);
-  } else if (property == "BorderThickness") {
-    borderThickness_ = static_cast<int>(std::clamp(value, 0L, 8L));
-  } else if (property == "TdThickness") {
-    tdThickness_ = static_cast<int>(std::clamp(value, 0L, 8L));
+void SpinButton::set(SpinProperty property, long value) {
+  given_[static_cast<std::size_t>(property)] = value;
+  switch (property) {
+    case SpinProperty::kDelay: delay_ = static_cast<int>(std::clamp(value, 1L, 10000L)); break;
+    case SpinProperty::kSpinOrientation:
+      horizontal_ = value == 1;
+      updateGeometry();
+      break;
+    case SpinProperty::kForeColor: foreColor_ = static_cast<std::uint32_t>(value); break;
+    case SpinProperty::kBorderThickness: borderThickness_ = static_cast<int>(std::clamp(value, 0L, 8L)); break;
+    case SpinProperty::kTdThickness: tdThickness_ = static_cast<int>(std::clamp(value, 0L, 8L)); break;
   }
   update();
 }
 
-long SpinButton::get(std::string_view property) const {
-  auto it = props_.find(property);
-  if (it != props_.end()) return it->second;
-  if (property == "Delay") return delay_;
-  if (property == "SpinOrientation") return horizontal_ ? 1 : 0;
-  if (property == "ForeColor") return static_cast<long>(foreColor_);
-  if (property == "BorderThickness") return borderThickness_;
-  if (property == "TdThickness") return tdThickness_;
+long SpinButton::get(SpinProperty property) const {
+  if (const std::optional<long>& given = given_[static_cast<std::size_t>(property)]) return *given;
+  switch (property) {
+    case SpinProperty::kDelay: return delay_;
+    case SpinProperty::kSpinOrientation: return horizontal_ ? 1 : 0;
+    case SpinProperty::kForeColor: return static_cast<long>(foreColor_);
+    case SpinProperty::kBorderThickness: return borderThickness_;
+    case SpinProperty::kTdThickness: return tdThickness_;
+  }
   return 0;
 }
 

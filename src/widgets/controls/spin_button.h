@@ -3,23 +3,24 @@
 // ("SPINDOWN", spinDown()) the value shown beside it.
 //
 // A press on an arrow emits one step at once; held down, it repeats after 300 ms
-// every "Delay" milliseconds until released. With the keyboard focus, the Up and
-// Right keys step up, Down and Left step down. "SpinOrientation" 0 stacks the
+// every Delay milliseconds until released. With the keyboard focus, the Up and
+// Right keys step up, Down and Left step down. SpinOrientation 0 stacks the
 // arrows (up above down), 1 sets them side by side (down on the left, up on the
-// right). "ForeColor" (0x00BBGGRR) colours the arrows, "BorderThickness" is the
-// black frame and "TdThickness" the raised edge of each arrow. Every property set
+// right). ForeColor (0x00BBGGRR) colours the arrows, BorderThickness is the
+// black frame and TdThickness the raised edge of each arrow. Every property set
 // is kept and can be read back with get(). With the keyboard focus the control
 // wears a solid frame in the highlight colour, plain to see on any background.
 
+#include <array>
 #include <cstdint>
-#include <map>
-#include <string>
-#include <string_view>
+#include <optional>
 
 #include <QTimer>
 #include <QWidget>
 
 namespace px {
+
+enum class SpinProperty { kDelay, kSpinOrientation, kForeColor, kBorderThickness, kTdThickness };
 
 class SpinButton : public QWidget {
   Q_OBJECT
@@ -27,9 +28,9 @@ class SpinButton : public QWidget {
  public:
   explicit SpinButton(QWidget* parent = nullptr);
 
-  void set(std::string_view property, long value);
-  // A property as last set; the default for the known ones, 0 for others never set.
-  long get(std::string_view property) const;
+  void set(SpinProperty property, long value);
+  // A property as last set, or its default.
+  long get(SpinProperty property) const;
 
   int delay() const { return delay_; }
   bool horizontal() const { return horizontal_; }
@@ -62,7 +63,7 @@ class SpinButton : public QWidget {
   void repeat();
   void stop();
 
-  std::map<std::string, long, std::less<>> props_;
+  std::array<std::optional<long>, 5> given_;  // by SpinProperty
   int delay_ = 100;
   bool horizontal_ = false;
   std::uint32_t foreColor_ = 0;

@@ -114,8 +114,8 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
     chart->setObjectName(QString::number(Model::chartControl(m)));
     chart->setFixedSize(180, 150);
     // Small charts: smaller texts, so that every bar keeps its whole name.
-    chart->set("FontUse", 4);
-    chart->set("FontSize", 70);
+    chart->set(ChartProperty::kFontUse, 4);
+    chart->set(ChartProperty::kFontSize, 70);
     charts_[static_cast<std::size_t>(k)] = chart;
     chartRow->addWidget(staticText(calc_sid::kLipidLabelFirst + k), 0, k, Qt::AlignHCenter);
     chartRow->addWidget(chart, 1, k);

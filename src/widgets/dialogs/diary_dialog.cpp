@@ -119,7 +119,7 @@ class RequirementBarDelegate : public QStyledItemDelegate {
 DiaryDialog::DiaryDialog(DiaryWindowModel model, Messenger& messenger, QWidget* parent)
     : QDialog(parent), model_(std::move(model)), messenger_(messenger) {
   setWindowTitle(qstr(kCaption));
-  setObjectName(QStringLiteral("diary"));
+  setObjectName(QString::number(kDialog));
 
   auto* top = new QHBoxLayout;
   rangeBox_ = new QComboBox(this);

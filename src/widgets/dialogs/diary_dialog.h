@@ -30,6 +30,8 @@ class DiaryDialog : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kDialog = 170;
+
   // Where Export asks for the CSV file (empty: cancelled); tests give their own.
   using CsvPathChooser = std::function<std::optional<std::string>(QWidget* parent, const std::string& suggested)>;
 

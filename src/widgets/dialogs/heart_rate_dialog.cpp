@@ -68,8 +68,8 @@ CHeartRateDlg::CHeartRateDlg(SettingsStore& settings, Messenger& messenger, QWid
 
   gauge_ = new Panel3D(this);
   gauge_->setObjectName(QString::number(Model::kGauge));
-  gauge_->set("BevelWidth", 2);
-  gauge_->set("BorderWidth", 2);
+  gauge_->set(PanelProperty::kBevelWidth, 2);
+  gauge_->set(PanelProperty::kBorderWidth, 2);
   gauge_->setMinimumHeight(26);
 
   auto* ok = addOkButton();
@@ -115,8 +115,8 @@ CHeartRateDlg::CHeartRateDlg(SettingsStore& settings, Messenger& messenger, QWid
 
 void CHeartRateDlg::showGauge() {
   // The model sets the flood; the panel's edges are the window's own.
-  gauge_->set("FloodPercent", model_.gauge().floodPercent);
-  gauge_->set("FloodColor", static_cast<long>(model_.gauge().floodColor));
+  gauge_->set(PanelProperty::kFloodPercent, model_.gauge().floodPercent);
+  gauge_->set(PanelProperty::kFloodColor, static_cast<long>(model_.gauge().floodColor));
 }
 
 

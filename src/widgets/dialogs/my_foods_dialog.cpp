@@ -32,7 +32,8 @@ FoodFormDialog::FoodFormDialog(MyFoodsModel& model, Messenger& messenger, FoodId
   setObjectName(QStringLiteral("food-form"));
   setWindowTitle(id ? toQString(formatText(str(library_sid::kEditFoodCaption), {std::to_string(id)}))
                     : qstr(library_sid::kNewFoodCaption));
-  const int digits = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
+  // Room for a value with its decimals ("1234.5678"); a longer one scrolls.
+  const int digits = fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 12;
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("name"));
   portion_ = new QLineEdit(this);
@@ -116,6 +117,7 @@ void FoodFormDialog::accept() {
     if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
     return;
   }
+  if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);  // saved, with a warning
   savedId_ = r.id;
   QDialog::accept();
 }

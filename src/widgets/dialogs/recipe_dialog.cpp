@@ -28,7 +28,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   r.name = toStdString(name.text());
   r.portion = toStdString(portion.text());
   const auto n = WholeNumberIn(toStdString(servings.text()));
-  if (!n || *n < 1 || *n > 32767) {
+  if (!n || !recipeServingsAllowed(*n)) {
     error = str(library_sid::kServingsOutOfRange);
     return std::nullopt;
   }
@@ -36,7 +36,7 @@ std::optional<RecipeRequest> requestOf(const QLineEdit& name, const QLineEdit& p
   const std::string cookedText = toStdString(cooked.text());
   if (cookedText.find_first_not_of(" \t") != std::string::npos) {
     const auto g = WholeNumberIn(cookedText);
-    if (!g || *g < 1 || *g > 2147483647) {
+    if (!g || !recipeCookedGramsAllowed(*g)) {
       error = str(library_sid::kCookedGramsOutOfRange);
       return std::nullopt;
     }
@@ -105,8 +105,8 @@ void RecipeDialog::showServing() {
   shown.name = "x";  // the serving does not depend on the name
   const RecipeResult r = recipeFood(foods_, meal_, shown);
   serving_->setText(r.food ? toQString(formatText(str(library_sid::kRecipeServing),
-                                                  {std::to_string(r.food->numbers[kWeight]),
-                                                   std::to_string(r.food->numbers[kEnergy])}))
+                                                  {nutrientAmountText(kWeight, r.food->numbers[kWeight]),
+                                                   nutrientAmountText(kEnergy, r.food->numbers[kEnergy])}))
                            : toQString(r.error));
 }
 

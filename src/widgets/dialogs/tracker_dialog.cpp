@@ -1,9 +1,11 @@
 #include "widgets/dialogs/tracker_dialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +180,26 @@ int TrackerDialog::runMenu(const PopupMenu& menu, QPoint at) { return runMenu_ ?
 void TrackerDialog::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) backgroundPressed(event->position().toPoint());
   QDialog::mousePressEvent(event);
+}
+
+void TrackerDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    const bool close = model_.mayClose();
+    sync();
+    if (close) reject();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TrackerDialog::closeEvent(QCloseEvent* event) {
+  const bool close = model_.mayClose();
+  sync();
+  if (!close) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 void TrackerDialog::confirm() {

@@ -6,7 +6,8 @@
 // number, hands each event to the model and then shows the model again: list
 // items, edit texts, value texts, enabled buttons, the chart, and the focus the
 // model asked for. The default button closes the dialog only when the model's
-// confirm() says so; a failed save keeps it open.
+// confirm() says so; a failed save keeps it open. Escape and the close box ask
+// first whether to save readings not yet saved (TrackerModel::mayClose).
 //
 // The export button writes the whole file as CSV to a path asked for with a file
 // dialog (tests give one of their own).
@@ -92,6 +93,9 @@ class TrackerDialog : public QDialog {
   void run(const std::function<void()>& event);
 
   void mousePressEvent(QMouseEvent* event) override;
+  // Escape and the close box ask first when readings are not saved (mayClose()).
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void confirm();

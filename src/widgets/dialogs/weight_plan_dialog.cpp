@@ -115,7 +115,7 @@ QLayout* CWeightPlanDlg::buildLists() {
   auto* remove = commandButton(this, Model::kRemoveButton, psid::kRemoveFromPlan);
   auto* graphs = new Button3D(this);
   graphs->setObjectName(QString::number(Model::kGraphButton));
-  graphs->setText("Caption", str(kGraphsCaption));
+  graphs->setCaption(str(kGraphsCaption));
   auto* middle = new QVBoxLayout;
   middle->addStretch(1);
   middle->addWidget(add);

@@ -61,7 +61,7 @@ constexpr int kContextHelpMessage = 57346;
 bool isRecentFile(int id) {
   return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount;
 }
-int promptOf(int id) { return isRecentFile(id) ? cmd::kRecentFile1 : id; }
+int promptOf(int id) { return commandPrompt(id); }
 
 std::string absolutePath(const std::string& path) {
   std::error_code ec;

@@ -11,7 +11,7 @@
 #include "domain/base/calendar_date.h"
 #include "domain/analysis/diary.h"
 #include "domain/files/settings_store.h"
-#include "models/workbench.h"
+#include "models/health_report.h"
 #include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
@@ -66,8 +66,14 @@ int runHealthReportPdf(const StartupOptions& options) {
   const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
-  Workbench workbench(defaultSettingsPath(), "userfood.txt");
-  return writeHealthReportPdf(out, ".", period, options.reportPerson.toStdString(), workbench);
+  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
+  setPersonalFoodDatabase(personal.get());
+  const std::string person = options.reportPerson.toStdString();
+  if (const std::string refusal = reportPersonRefusal(".", person); !refusal.empty()) return fail(refusal);
+  const SettingsStore settings(defaultSettingsPath());
+  const int result = writeHealthReportPdf(out, ".", period, person, settings);
+  setPersonalFoodDatabase(nullptr);
+  return result;
 }
 
 }  // namespace px

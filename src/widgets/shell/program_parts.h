@@ -1,12 +1,13 @@
 #pragma once
 // The one place where the program's parts are connected to the shell: the
-// dialogs registered by number and the content of the status-bar texts that the
-// models compose. Each subsystem that brings a dialog or a status text adds its
-// lines here. The view and the dialogs never include each other: where a dialog
-// needs something of the view (the planner prints with the view's printing), it is
-// handed over here.
+// dialogs of the command rows (command_table.h) registered by number, made from
+// the parts given here, and the content of the status-bar texts that the models
+// compose. The view and the dialogs never include each other: where a dialog needs
+// something of the view (the planner prints with the view's printing), it is handed
+// over here.
 
 #include <functional>
+#include <initializer_list>
 
 #include "domain/base/calendar_date.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
@@ -29,10 +30,13 @@ struct ProgramParts {
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid
-// out with the settings and the printer font of `workbench`.
-PlanPrinter programPlanPrinter(Workbench& workbench);
-// Registers the program's dialogs (before the main frame exists).
+// out with the settings in `settings`.
+PlanPrinter programPlanPrinter(const SettingsStore& settings);
+// Registers the program's dialogs, those of every command row (before the main
+// frame exists). A dialog number taken twice ends the start (DialogRegistry).
 void registerProgramDialogs(ProgramParts& parts);
+// Registers only the dialogs of `commands` (for tests of a few windows).
+void registerDialogsOf(ProgramParts& parts, std::initializer_list<int> commands);
 // Connects the main frame's status texts to the models that compose them.
 void connectFrameTexts(ProgramParts& parts, CMainFrame& frame);
 

@@ -10,12 +10,13 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "models/weight_plan.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/shell/command_table.h"
 #include "widgets/shell/help_window.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/manual_picture.h"
@@ -25,10 +26,6 @@
 namespace px {
 
 namespace {
-// Commands of the document window whose dialogs are pictured, with their numbers.
-constexpr std::pair<int, int> kDayDialogs[] = {
-    {cmd::kPyramidAnalysis, 138}, {cmd::kCaloricAnalysis, 120}, {cmd::kNutrientAnalysis, 118}};
-
 // Dialogs pictured with a sample selection: the first rows of a list, each moved on
 // with a button (the planner's plan of the folder's first three days).
 struct SampleRows {
@@ -37,7 +34,7 @@ struct SampleRows {
   int button;
   int rows;
 };
-constexpr SampleRows kSampleRows[] = {{111, 129, 131, 3}};
+constexpr SampleRows kSampleRows[] = {{WeightPlanModel::kDialog, 129, 131, 3}};
 
 void pickSampleRows(int dialog, QWidget& window) {
   for (const SampleRows& s : kSampleRows) {
@@ -119,10 +116,11 @@ void ScreenshotTour::run() {
     });
     dialogs_.runDialog(id);
   }
-  // Dialogs a document window opens over its day, when the day allows them.
-  for (const auto& [command, dialog] : kDayDialogs) {
-    if (!frame_.isCommandEnabled(command)) continue;
-    QTimer::singleShot(400, this, [this, dialog = dialog] {
+  // Dialogs a document window opens over its day, when the day allows them: the
+  // rows' dialogs that the frame does not open, but those over one meal.
+  for (const CommandRow& row : commandRows()) {
+    if (row.dialog == 0 || row.make || row.overMeal || !frame_.isCommandEnabled(row.command)) continue;
+    QTimer::singleShot(400, this, [this, dialog = row.dialog] {
       QWidget* shown = QApplication::activePopupWidget();  // the caloric analysis pops up
       if (!shown) shown = QApplication::activeModalWidget();
       if (auto* modal = qobject_cast<QDialog*>(shown)) {
@@ -130,7 +128,7 @@ void ScreenshotTour::run() {
         modal->reject();
       }
     });
-    frame_.runCommand(command);
+    frame_.runCommand(row.command);
   }
   QCoreApplication::quit();
 }

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_labels.h"
 #include "models/view_strings.h"
@@ -107,7 +108,10 @@ void AnalysisPainter::paintColumn(int column) {
   for (int i = 0; i < kNutrientCount; ++i) {
     const Rgb color = column == 0 && i == 0 ? kBlack : valueTextColor(i);
     const Rect cell = g_.cell(box, i);
-    const FittedText text = fitText(values[static_cast<std::size_t>(i)], cell.width(), measure());
+    std::string value = values[static_cast<std::size_t>(i)];
+    // A value without data in a cell too narrow for its words: the short form.
+    if (value == noDataText() && measure()(value) > cell.width()) value = noDataShortText();
+    const FittedText text = fitText(value, cell.width(), measure());
     drawText(cell, text.text, Qt::AlignRight | Qt::AlignVCenter, color);
   }
 }
@@ -187,6 +191,13 @@ int AnalysisPainter::percentTextWidth(const AnalysisContent& content, const Text
   return widest;
 }
 
+void AnalysisPainter::paintPartialHatch(const QRect& bar) {
+  // Diagonal lines over the bar: only part of the day's food was measured.
+  p_.setPen(Qt::NoPen);
+  p_.setBrush(QBrush(qcolor(kDarkGrey), Qt::BDiagPattern));
+  p_.drawRect(bar.adjusted(1, 1, -2, -2));
+}
+
 void AnalysisPainter::paintRequirementBars() {
   const TextMeasure m = measure();
   const bool withSign = percentSignFits(g_.barCell(1).width(), percentTextWidth(c_, m, true));
@@ -209,6 +220,7 @@ void AnalysisPainter::paintRequirementBars() {
       const int bottom = bar.bottom() - 1, right = bar.right() - 1;
       p_.drawLine(bar.left() + 1, bottom, right, bottom);
       p_.drawLine(right, bottom, right, bar.top() + 1);
+      if (c_.partial[k]) paintPartialHatch(bar);
     }
     const FittedText text = fitText(percentLabel(c_.percentText[k], withSign), place.text.width(), m);
     drawText(place.text, text.text, Qt::AlignRight | Qt::AlignVCenter, rowTextColor(i));

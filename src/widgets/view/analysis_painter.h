@@ -42,6 +42,7 @@ class AnalysisPainter {
 
  private:
   void paintSplitBars(int column);
+  void paintPartialHatch(const QRect& bar);
   TextMeasure measure() const;
   void drawText(const Rect& cell, const std::string& text, int flags, Rgb color);
 

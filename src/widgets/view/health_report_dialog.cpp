@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "domain/trackers/tracker_names.h"
 #include "models/health_report.h"
 #include "resources/string_table.h"
 #include "widgets/controls/print_output.h"
@@ -31,6 +32,7 @@ constexpr int kPreview = 97655;
 constexpr int kPdf = 97656;
 constexpr int kPdfName = 97657;
 constexpr int kPdfNotWritten = 99425;
+constexpr int kPersonChars = 32;  // the person list's width in average characters
 
 QDate qdate(CalendarDate d) { return QDate(d.year(), d.month(), d.day()); }
 CalendarDate calendarDate(const QDate& d) {
@@ -43,7 +45,7 @@ HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, W
                                        QWidget* parent)
     : QDialog(parent), folder_(std::move(folder)), workbench_(workbench) {
   setWindowTitle(qstr(kCaption));
-  setObjectName(QStringLiteral("healthReport"));
+  setObjectName(QString::number(kDialog));
   auto makeDate = [this](CalendarDate d, const char* name) {
     auto* e = new QDateEdit(qdate(d), this);
     e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -55,7 +57,20 @@ HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, W
   to_ = makeDate(today, "to");
   person_ = new QComboBox(this);
   person_->setObjectName(QStringLiteral("person"));
-  for (const std::string& name : reportPeople(folder_)) person_->addItem(toQString(name));
+  // A long name is shown cut to the list's width, whole in its tooltip, so that
+  // the window keeps its size whatever the trackers hold.
+  person_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  person_->setMinimumContentsLength(kPersonChars);
+  const int room = person_->fontMetrics().averageCharWidth() * kPersonChars;
+  for (const std::string& name : reportPeople(folder_)) {
+    const QString full = toQString(name);
+    const QString shown = person_->fontMetrics().elidedText(toQString(shownName(name)), Qt::ElideRight, room);
+    person_->addItem(shown, full);
+    person_->setItemData(person_->count() - 1, full, Qt::ToolTipRole);
+  }
+  auto showTip = [this] { person_->setToolTip(person_->currentData().toString()); };
+  connect(person_, &QComboBox::currentIndexChanged, this, showTip);
+  showTip();
 
   auto* form = new QFormLayout;
   form->addRow(qstr(kFromLabel), from_);
@@ -84,7 +99,7 @@ DiaryRange HealthReportDialog::period() const {
   return r;
 }
 
-std::string HealthReportDialog::person() const { return person_->currentText().toStdString(); }
+std::string HealthReportDialog::person() const { return person_->currentData().toString().toStdString(); }
 
 void HealthReportDialog::run(Route route) {
   const DiaryRange r = period();

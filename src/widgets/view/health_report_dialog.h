@@ -23,10 +23,13 @@ class HealthReportDialog : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kDialog = 171;
+
   // The period starts as the last 30 days up to `today`.
   HealthReportDialog(std::string folder, CalendarDate today, Workbench& workbench, QWidget* parent = nullptr);
 
   DiaryRange period() const;
+  // The person chosen, by the whole name (the list may show it cut).
   std::string person() const;
 
  private:

@@ -51,8 +51,8 @@ NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
 
 void NutrientGraphDialog::play(const ChartScript& script) {
   for (const ChartCall& call : script) {
-    if (call.isText)
-      chart_->setText(call.property, call.text);
+    if (call.textProperty)
+      chart_->setText(*call.textProperty, call.text);
     else
       chart_->set(call.property, call.number);
   }

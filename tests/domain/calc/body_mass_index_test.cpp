@@ -206,7 +206,7 @@ TEST(BodyMassIndexModel, PrintSetsPrintStyleThenDrawMode5) {
   SettingsStore settings(file.path());
   BodyMassIndexModel model(settings);
   model.print();
-  EXPECT_EQ(model.chart().get("PrintStyle"), 1);
+  EXPECT_EQ(model.chart().get(ChartProperty::kPrintStyle), 1);
   EXPECT_EQ(model.chart().drawMode(), 5);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/analysis/further_requirements.h"
+#include "domain/nutrients/nutrient_catalog.h"
+
 #include <map>
 #include <string>
 
@@ -252,6 +255,46 @@ TEST_F(CaloricNeedModelTest, CancelWritesNothing) {
   }
   EXPECT_EQ(file.bytes(), before);
   EXPECT_FALSE(state.requirementsChanged());
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(FurtherRequirements, ReferenceIntakesBySexConditionAndAge) {
+  const PersonProfile man{40, 160, 5, kConditionMale};
+  const PersonProfile woman{40, 130, 5, kConditionFemale};
+  const PersonProfile pregnant{30, 130, 5, kConditionPregnant};
+  const PersonProfile nursing{30, 130, 5, kConditionLactatingSecond};
+  struct Case {
+    PersonProfile profile;
+    int nutrient;
+    const char* shown;  // as the analysis shows it, "" for none
+  };
+  const Case cases[] = {
+      {man, kVitaminK, "120"},      {woman, kVitaminK, "90"},      {man, kManganese, "2.3"},
+      {woman, kManganese, "1.8"},   {nursing, kManganese, "2.6"},  {man, kCholine, "550"},
+      {woman, kCholine, "425"},     {pregnant, kSelenium, "60"},   {nursing, kSelenium, "70"},
+      {man, kWater, "3700"},        {woman, kWater, "2700"},       {nursing, kWater, "3800"},
+      {man, kPantothenicAcid, "5.0"}, {pregnant, kPantothenicAcid, "6.0"}, {man, kVitaminD, "15"},
+      {PersonProfile{75, 160, 5, kConditionMale}, kVitaminD, "20"}, {woman, kFolateDfe, "400"},
+      {pregnant, kFolateDfe, "600"}, {woman, kVitaminARae, "700"}, {man, kSugars, ""},
+      {man, kLycopene, ""},         {man, kFolicAcid, ""},         {man, kRetinol, ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ExactAmount> r = furtherRequirement(c.profile, c.nutrient);
+    EXPECT_EQ(r ? nutrientAmountText(c.nutrient, *r) : std::string(), c.shown) << nutrientLongName(c.nutrient);
+  }
+  // The 28 take theirs from the requirement vector; a 0 there is none.
+  NutrientVector v;
+  v[kIron] = 15;
+  EXPECT_EQ(requirementOf(v, man, kIron), ExactAmount::fromWhole(15));
+  EXPECT_EQ(requirementOf(v, man, kZinc), std::nullopt);
+  EXPECT_EQ(requirementOf(v, man, kVitaminK), ExactAmount::fromWhole(120));
+  EXPECT_EQ(percentOfAmount(ExactAmount::fromSteps(575800), ExactAmount::fromWhole(15)), 38);
+  EXPECT_EQ(percentOfAmount(ExactAmount::fromWhole(3), ExactAmount()), 0);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
   const ExactNutrients t = mealTotals(builtInFoodsOnly(), meal);
   ExactNutrients expected = foodAmounts(builtInFoodsOnly(), kMilk, 244);
   expected[kWeight] += ExactAmount::fromWhole(1);
+  // Its gram is food without data for any nutrient.
+  expected.setMeasuredGrams(kWeight, expected.measuredGrams(kWeight) + 1);
   EXPECT_EQ(t, expected);
   ASSERT_EQ(meal.count(), 2);
   EXPECT_EQ(meal.entry(0), CFood(kGoneFood, 250));
@@ -152,6 +154,62 @@ TEST(Day, MealEditingKeepsOrder) {
   day.meal(3) = meal;
   day.clear();
   EXPECT_EQ(day.meal(3).count(), 0);
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+// Whole milk (vitamin D 1.3 mcg per 100 g), tuna salad (vitamin D and sugars never
+// measured) and a raw carrot (vitamin D measured as 0.0).
+constexpr FoodId kWholeMilk = 0, kTunaSalad = 210, kRawCarrot = 519;
+
+TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
+  CDay day;
+  day.meal(0).add(kWholeMilk, 244);
+  day.meal(2).add(kTunaSalad, 205);
+  day.meal(2).add(kRawCarrot, 61);
+  const ExactNutrients t = dayTotals(day);
+  // 1.3 x 2.44 = 3.172 mcg; 305 of the 510 g have a measured vitamin D.
+  EXPECT_EQ(t[kVitaminD], ExactAmount::fromSteps(317200));
+  const NutrientCoverage d = coverageOf(t, kVitaminD);
+  EXPECT_EQ(d.measuredGrams, 305);
+  EXPECT_EQ(d.grams, 510);
+  EXPECT_EQ(d.percent(), 59);
+  EXPECT_EQ(amountWithCoverageText(kVitaminD, t, "day's"), "3.2 mcg, 59 % of the day's food measured");
+  // Measured in every food: the amount alone.
+  EXPECT_TRUE(coverageOf(t, kSelenium).complete());
+  EXPECT_EQ(coverageOf(t, kSelenium).percent(), 100);
+  EXPECT_EQ(amountWithCoverageText(kSelenium, t, "day's"), nutrientAmountText(kSelenium, t[kSelenium]) + " mcg");
+  // The lunch alone: the tuna salad's sugars are no data, the carrot's count.
+  const ExactNutrients lunch = mealTotals(day.meal(2));
+  EXPECT_EQ(coverageOf(lunch, kSugars).percent(), 22);  // 61 of 266 g
+  EXPECT_EQ(measuredAmountText(kVitaminD, lunch), "0");  // a measured nothing
+
+  CDay tunaOnly;
+  tunaOnly.meal(0).add(kTunaSalad, 205);
+  const ExactNutrients tuna = dayTotals(tunaOnly);
+  EXPECT_TRUE(coverageOf(tuna, kVitaminD).noData());
+  EXPECT_EQ(measuredAmountText(kVitaminD, tuna), "no data");
+  EXPECT_EQ(amountWithCoverageText(kVitaminD, tuna, "day's"), "no data");
+  EXPECT_EQ(measuredAmountText(kSelenium, tuna), nutrientAmountText(kSelenium, tuna[kSelenium]));
+
+  // Nothing eaten: nothing is missing.
+  EXPECT_TRUE(coverageOf(dayTotals(CDay()), kVitaminD).complete());
+  EXPECT_FALSE(coverageOf(dayTotals(CDay()), kVitaminD).noData());
+}
+
+TEST(DayCoverage, RemovingAnEntryGivesBackTheCoverageOfTheRest) {
+  ExactNutrients t = foodAmounts(kWholeMilk, 244);
+  const ExactNutrients tuna = foodAmounts(kTunaSalad, 205);
+  t.add(tuna);
+  EXPECT_EQ(coverageOf(t, kVitaminD).percent(), 54);  // 244 of 449 g
+  t.subtract(tuna);
+  EXPECT_EQ(t, foodAmounts(kWholeMilk, 244));
+  // An average over days keeps the share.
+  EXPECT_EQ(coverageOf(dayTotals(CDay()).add(t).add(tuna).dividedBy(3), kVitaminD).percent(), 54);
 }
 
 }  // namespace

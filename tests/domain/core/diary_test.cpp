@@ -66,6 +66,40 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   }
 }
 
+TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
+  testing::ScratchFolder dir;
+  CDay day;
+  day.meal(0).add(0, 150);
+  ASSERT_TRUE(saveDayFile(dir.file("2026-03-02.vx4"), day).ok());
+  ASSERT_TRUE(saveDayFile(dir.file("2026-03-04.vx4"), day).ok());
+  testing::putFile(dir.file("2026-03-05.vx4"), Bytes{'n', 'o'});
+
+  // The widest range of dates holds three days, not millions.
+  const DiaryRange all{date("0001-01-01"), date("9999-12-31")};
+  const std::vector<DiaryDay> files = readDiaryFiles(dir.path(), all);
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[0].state, DiaryDayState::kRecorded);
+  EXPECT_EQ(files[2].state, DiaryDayState::kDamaged);
+  EXPECT_EQ(DiaryAverage::of(files).dayCount(), 2);
+  const std::vector<DateRun> runs = missingRuns(all, files);
+  EXPECT_EQ(runs, (std::vector<DateRun>{{date("0001-01-01"), date("2026-03-01")},
+                                        {date("2026-03-03"), date("2026-03-03")},
+                                        {date("2026-03-06"), date("9999-12-31")}}));
+  EXPECT_EQ(runsText(runs),
+            "0001-01-01 to 2026-03-01, 739676 days; 2026-03-03; 2026-03-06 to 9999-12-31, 2912379 days");
+  EXPECT_EQ(runs[0].days() + 1 + runs[2].days() + 3, daysInRange(all.from, all.to));
+
+  // Within a short range: the same days as readDiary's, and the runs of its missing dates.
+  const DiaryRange week{date("2026-03-01"), date("2026-03-07")};
+  std::vector<DiaryDay> present;
+  for (const DiaryDay& d : readDiary(dir.path(), week))
+    if (d.state != DiaryDayState::kMissing) present.push_back(d);
+  ASSERT_EQ(readDiaryFiles(dir.path(), week).size(), present.size());
+  EXPECT_EQ(runsText(missingRuns(week, present)), "2026-03-01, 2026-03-03, 2026-03-06, 2026-03-07");
+  EXPECT_EQ(runsText(missingRuns({date("2026-03-02"), date("2026-03-02")}, present)), "");
+  EXPECT_EQ(runsText(missingRuns({date("2026-03-06"), date("2026-03-06")}, present)), "2026-03-06");
+}
+
 TEST(Diary, AveragesAreExactAndRoundedOnceHalfUp) {
   struct Case {
     std::vector<std::int32_t> energies;

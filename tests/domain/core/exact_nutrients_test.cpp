@@ -91,23 +91,53 @@ TEST(ExactNutrients, EntriesKeepTheTablesPrecision) {
       for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(e[i].truncatedWhole(), w[i]) << id << " " << grams << " " << i;
     }
   }
-  // A deleted food weighs 1 g and has nothing else.
+  // A deleted food weighs 1 g and has nothing else: no data for any nutrient.
   ExactNutrients gone;
   gone[kWeight] = ExactAmount::fromWhole(1);
-  EXPECT_EQ(foodAmounts(builtInFoodsOnly(), 9000, 250), gone);
+  gone.setMeasuredGrams(kWeight, 1);
+  EXPECT_EQ(foodAmounts(9000, 250), gone);
 }
 
 TEST(ExactNutrients, PersonalFoodsScaleTheirStatedWeight) {
   PersonalFood porridge;
-  porridge.numbers[0] = 250;  // stated weight
-  porridge.numbers[kEnergy] = 180;
-  porridge.numbers[kIron] = 1;
+  porridge.numbers[0] = ExactAmount::fromWhole(250);  // stated weight
+  porridge.numbers[kEnergy] = ExactAmount::fromWhole(180);
+  porridge.numbers[kIron] = ExactAmount::fromWhole(1);
   EXPECT_EQ(personalFoodAmounts(porridge, 0)[kEnergy], ExactAmount::fromWhole(180));
   EXPECT_EQ(personalFoodAmounts(porridge, 125)[kEnergy], ExactAmount::fromWhole(90));
   EXPECT_EQ(personalFoodAmounts(porridge, 100)[kIron], milli(400));  // 0.4 mg, where the whole vector has 0
   EXPECT_EQ(personalFoodAmounts(porridge, 1)[kEnergy], milli(720));
   EXPECT_EQ(personalFoodAmounts(porridge, 3)[kIron], steps(1200));
+
+  // A stated weight and values with decimals, as written: one serving is the stated
+  // weight itself, an entry of it whole grams.
+  PersonalFood oz;
+  oz.numbers[0] = steps(2835000);  // 28.35 g
+  oz.numbers[kProtein] = steps(650000);  // 6.5 g
+  EXPECT_EQ(personalFoodAmounts(oz, 0)[kWeight], steps(2835000));
+  EXPECT_EQ(personalFoodAmounts(oz, 0)[kProtein], steps(650000));
+  EXPECT_EQ(personalFoodAmounts(oz, 100)[kProtein], steps(2292769));  // 6.5 x 100 / 28.35 = 22.927689...
+  EXPECT_EQ(personalServingWeight(oz), 28);
+  EXPECT_EQ(personalFoodNutrients(oz, 0)[kWeight], 28);
+  EXPECT_EQ(personalFoodNutrients(oz, 0)[kProtein], 6);
+  oz.numbers[0] = steps(40000);  // 0.4 g: an entry holds at least 1 g
+  EXPECT_EQ(personalServingWeight(oz), 1);
 }
+
+TEST(ExactAmountText, WritesAndReadsEveryAmountExactly) {
+  const struct {
+    std::int64_t steps;
+    const char* text;
+  } cases[] = {{0, "0"},           {100000, "1"},        {650000, "6.5"},  {12, "0.00012"},
+               {3276700000, "32767"}, {3276799999, "32767.99999"}, {-150000, "-1.5"}, {1, "0.00001"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(exactAmountText(steps(c.steps)), c.text);
+    if (c.steps >= 0) {
+      EXPECT_EQ(typedExactAmount(c.text), steps(c.steps)) << c.text;
+    }
+  }
+}
+
 
 }  // namespace
 }  // namespace px

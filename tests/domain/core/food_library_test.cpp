@@ -118,9 +118,20 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
     const LibraryFoodRecord& food = px::food(static_cast<std::uint32_t>(std::stoul(f[0])));
     for (int i = 1; i <= 26; ++i) {
       if (i == kVitaminA) continue;
-      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shiftedRounded(f[static_cast<std::size_t>(source[i - 1][0] - 1)],
-                                                                         source[i - 1][1])))
+      const std::string& field = f[static_cast<std::size_t>(source[i - 1][0] - 1)];
+      EXPECT_EQ(food.values[i - 1], static_cast<std::uint32_t>(shiftedRounded(field, source[i - 1][1])))
           << f[0] << " " << nutrientLongName(i);
+      EXPECT_EQ(libraryMeasured(food).has(i), !field.empty()) << f[0] << " " << nutrientLongName(i);
+    }
+    // The further nutrients: the USDA figure in its own unit, no data when empty.
+    const std::array<int, 18> further = {3, 10, 19, 20, 25, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 42, 44};
+    for (int k = 0; k < 18; ++k) {
+      const int i = kNutrientCount + k;
+      int places = 0;
+      for (int d = nutrientDivisor(i); d > 1; d /= 10) ++places;
+      const std::string& field = f[static_cast<std::size_t>(further[static_cast<std::size_t>(k)] - 1)];
+      EXPECT_EQ(libraryScaledAmount(food, i, 100000), shiftedRounded(field, places)) << f[0] << " " << nutrientLongName(i);
+      EXPECT_EQ(libraryMeasured(food).has(i), !field.empty()) << f[0] << " " << nutrientLongName(i);
     }
   }
   // Every built-in food (its fixed reference rows aside) has the values of its NDB
@@ -131,6 +142,8 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
     const LibraryFoodRecord& f = food(kBuiltInFoods[id].ndb);
     for (int i = 1; i <= 27; ++i)
       EXPECT_EQ(f.values[i - 1], kBuiltInFoods[id].nutrients[i]) << "food " << id << " " << nutrientLongName(i);
+    EXPECT_EQ(f.measured, kBuiltInFurther[id].measured) << "food " << id;
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(f.further[k], kBuiltInFurther[id].values[k]) << "food " << id;
   }
   // Figures seen in the USDA files: carrots' vitamin A as retinol equivalents
   // (16706 IU, 835 mcg RAE), thiamin in mcg, beer's alcohol.
@@ -239,31 +252,32 @@ TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
 
 // --- A personal food from a library food ---------------------------------------------
 
-TEST(FoodLibraryPortion, MeasureOrGramsGiveTheValuesOfThatWeightRoundedHalfUp) {
+TEST(FoodLibraryPortion, MeasureOrGramsGiveTheValuesOfThatWeightExactly) {
   const LibraryFoodRecord& carrots = food(11124);
   const auto byMeasure = personalFoodFromLibrary(carrots, {0, 0});  // 1 cup chopped, 128 g
   ASSERT_TRUE(byMeasure.food) << byMeasure.error;
   const PersonalFood& f = *byMeasure.food;
   EXPECT_EQ(f.name, "Carrots, raw [1 cup chopped]");
-  EXPECT_EQ(f.numbers[kWeight], 128);
-  EXPECT_EQ(f.numbers[kEnergy], 52);        // 41 x 1.28 = 52.48
-  EXPECT_EQ(f.numbers[kProtein], 1);        // 0.93 x 1.28 = 1.19
-  EXPECT_EQ(f.numbers[kCarbohydrate], 12);  // 9.58 x 1.28 = 12.26
-  EXPECT_EQ(f.numbers[kVitaminA], 2139);    // 1671 x 1.28 = 2138.9
-  EXPECT_EQ(f.numbers[kPotassium], 410);    // 320 x 1.28 = 409.6
+  EXPECT_EQ(exactAmountText(f.numbers[kWeight]), "128");
+  EXPECT_EQ(exactAmountText(f.numbers[kEnergy]), "52.48");          // 41 x 1.28
+  EXPECT_EQ(exactAmountText(f.numbers[kProtein]), "1.1904");        // 0.93 x 1.28
+  EXPECT_EQ(exactAmountText(f.numbers[kCarbohydrate]), "12.2624");  // 9.58 x 1.28
+  EXPECT_EQ(exactAmountText(f.numbers[kIron]), "0.384");            // 0.3 x 1.28, no longer 0
+  EXPECT_EQ(exactAmountText(f.numbers[kVitaminA]), "2138.88");      // 1671 x 1.28
+  EXPECT_EQ(exactAmountText(f.numbers[kPotassium]), "409.6");       // 320 x 1.28
   EXPECT_EQ(f.pyramidGroup, 4);
-  EXPECT_EQ(personalFoodLineText(f).rfind("\"Carrots, raw [1 cup chopped]\",128,52,1,12,", 0), 0u);
+  EXPECT_EQ(personalFoodLineText(f).rfind("\"Carrots, raw [1 cup chopped]\",128,52.48,1.1904,12.2624,", 0), 0u);
 
   const auto byGrams = personalFoodFromLibrary(carrots, {-1, 250});
   ASSERT_TRUE(byGrams.food);
   EXPECT_EQ(byGrams.food->name, "Carrots, raw [250 g]");
-  EXPECT_EQ(byGrams.food->numbers[kEnergy], 103);  // 102.5 rounds up
+  EXPECT_EQ(exactAmountText(byGrams.food->numbers[kEnergy]), "102.5");
 
   // A measure's label with inch marks keeps them as two apostrophes.
   const auto large = personalFoodFromLibrary(carrots, {3, 0});
   ASSERT_TRUE(large.food);
   EXPECT_EQ(large.food->name, "Carrots, raw [1 large (7-1/4'' to 8-/1/2'' long)]");
-  EXPECT_EQ(large.food->numbers[kWeight], 72);
+  EXPECT_EQ(exactAmountText(large.food->numbers[kWeight]), "72");
 
   // Refusals: no such measure, grams outside 1..32,767.
   EXPECT_EQ(personalFoodFromLibrary(carrots, {9, 0}).error, "Food 11124 has no measure 10.");
@@ -286,10 +300,11 @@ TEST(FoodLibraryPortion, AValuePast32767StatesASmallerWeight) {
   const auto heavy = personalFoodFromLibrary(food(11124), {-1, 5000});
   ASSERT_TRUE(heavy.food);
   const PersonalFood& f = *heavy.food;
-  EXPECT_EQ(f.numbers[kWeight], 1960);
+  EXPECT_EQ(exactAmountText(f.numbers[kWeight]), "1960");
   EXPECT_EQ(f.name, "Carrots, raw [1960 g]");
-  EXPECT_EQ(f.numbers[kVitaminA], 32752);
-  for (int i = 1; i < kNutrientCount; ++i) EXPECT_LE(f.numbers[static_cast<std::size_t>(i)], 32767);
+  EXPECT_EQ(exactAmountText(f.numbers[kVitaminA]), "32751.6");
+  for (int i = 1; i < kNutrientCount; ++i)
+    EXPECT_LE(f.numbers[static_cast<std::size_t>(i)], ExactAmount::fromWhole(32767));
 }
 
 TEST(FoodLibraryPortion, EveryFoodAndMeasureMakesALineWithinTheFormat) {
@@ -303,7 +318,8 @@ TEST(FoodLibraryPortion, EveryFoodAndMeasureMakesALineWithinTheFormat) {
       ASSERT_LE(line.size(), kPersonalFoodLineLimit) << line;
       ASSERT_EQ(personalFoodLineFault(*made.food), PersonalFoodFault::kNone) << line;
       const std::string bracket = " [" + std::string(libraryMeasures(f)[k].label()) + "]";
-      if (made.food->numbers[kWeight] == static_cast<std::int16_t>((libraryMeasures(f)[k].milligrams + 500) / 1000) &&
+      if (made.food->numbers[kWeight] ==
+              ExactAmount::fromWhole(static_cast<std::int64_t>((libraryMeasures(f)[k].milligrams + 500) / 1000)) &&
           bracket.find('"') == std::string::npos) {
         ASSERT_EQ(made.food->name.substr(made.food->name.size() - bracket.size()), bracket) << line;
       }

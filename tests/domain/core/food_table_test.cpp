@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/usda_text.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
@@ -29,14 +30,6 @@ using testing::readText;
 using testing::shiftedRounded;
 using testing::textLines;
 using testing::usdaFields;
-
-// The food groups as (first, count), group 0 to 29.
-constexpr std::array<std::array<int, 2>, 30> kGroups = {{
-    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
-    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
-    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
-    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
-}};
 
 struct ReferenceFood {
   int id;
@@ -103,12 +96,6 @@ const std::map<int, std::vector<int>> kMenuLists = {
     {116, {256}}, {117, {514}}, {118, {519}}, {120, {86}}, {121, {622}}, {123, {7}}, {124, {5, 6}},
 };
 
-int groupOf(int id) {
-  for (int g = 0; g < 30; ++g)
-    if (id >= kGroups[g][0] && id < kGroups[g][0] + kGroups[g][1]) return g;
-  return -1;
-}
-
 // Vitamin A in mcg of retinol equivalents per 100 g of a USDA row, rounded half up,
 // worked out in thousandths of a microgram (SR26 gives at most three decimals).
 long retinolEquivalents(const std::vector<std::string>& f) {
@@ -131,16 +118,8 @@ bool haveUsda() { return std::filesystem::exists(std::string(PALATIX_USDA_DIR) +
 
 // --- The committed table --------------------------------------------------------
 
-TEST(FoodTable, GroupsRunWithoutGapsAndEveryFoodHasANameAndServing) {
-  int next = 0;
-  for (int g = 0; g < 30; ++g) {
-    EXPECT_EQ(kGroups[g][0], next) << "group " << g;
-    EXPECT_EQ(foodgen::kFoodGroups[g].first, kGroups[g][0]) << "group " << g;
-    EXPECT_EQ(foodgen::kFoodGroups[g].count, kGroups[g][1]) << "group " << g;
-    next = kGroups[g][0] + kGroups[g][1];
-  }
-  EXPECT_EQ(next, 643);
-
+// The groups themselves are checked with the foods (food_test).
+TEST(FoodTable, EveryFoodHasANameAndServing) {
   std::set<std::string> names;
   for (int id = 0; id < 643; ++id) {
     const BuiltInFood& f = kBuiltInFoods[id];
@@ -246,7 +225,7 @@ TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
       EXPECT_EQ(food.nutrients[i], expected) << "food " << id << " (" << food.name << "), " << nutrientLongName(i);
     }
     long alcohol = 0;
-    if (groupOf(id) == 29) {
+    if (foodGroupOf(id) == 29) {
       const long rest = shiftedRounded(f[3], 2) - 4 * shiftedRounded(f[4], 2) - 9 * shiftedRounded(f[5], 2) -
                         4 * shiftedRounded(f[7], 2);
       alcohol = rest > 0 ? (2 * rest + 7) / 14 : 0;
@@ -256,6 +235,69 @@ TEST(FoodTableGeneration, ValuesAreTheScaledUsdaFiguresOfEachFood) {
     ++checked;
   }
   EXPECT_EQ(checked, 638);
+}
+
+// The ABBREV.txt field (1-based) of each further nutrient 28..45.
+constexpr std::array<int, 18> kFurtherField = {3, 10, 19, 20, 25, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 42, 44};
+
+int placesOf(int nutrient) {
+  int places = 0;
+  for (int d = nutrientDivisor(nutrient); d > 1; d /= 10) ++places;
+  return places;
+}
+
+TEST(FoodTableGeneration, FurtherNutrientsAreTheUsdaFiguresAndAnEmptyFieldIsNoData) {
+  if (!haveUsda()) GTEST_SKIP() << "no USDA data at " << PALATIX_USDA_DIR;
+  std::map<unsigned, std::vector<std::string>> abbrev;
+  for (const auto& l : textLines(readText(std::string(PALATIX_USDA_DIR) + "/ABBREV.txt")))
+    if (!l.empty()) {
+      auto f = usdaFields(l);
+      abbrev[static_cast<unsigned>(std::stoul(f[0]))] = f;
+    }
+  // Catalogue nutrients 1..26 but vitamin A: their ABBREV.txt field.
+  const std::array<int, 27> catalogueField = {0,  4,  5,  8,  6,  45, 46, 47, 48, 9,  0,  41, 21, 22,
+                                              23, 24, 26, 27, 32, 11, 14, 13, 12, 17, 18, 16, 15};
+  for (int id = 0; id < 643; ++id) {
+    const auto& f = abbrev.at(kBuiltInFoods[id].ndb);
+    const BuiltInFurther& further = kBuiltInFurther[id];
+    const std::string food = "food " + std::to_string(id) + " (" + kBuiltInFoods[id].name + ")";
+    for (int k = 0; k < 18; ++k) {
+      const int i = 28 + k;
+      const std::string& field = f[static_cast<std::size_t>(kFurtherField[static_cast<std::size_t>(k)] - 1)];
+      EXPECT_EQ(further.values[k], shiftedRounded(field, placesOf(i))) << food << ", " << nutrientLongName(i);
+      EXPECT_EQ((further.measured >> i) & 1u, field.empty() ? 0u : 1u) << food << ", " << nutrientLongName(i);
+    }
+    EXPECT_EQ(further.measured & 1u, 1u) << food << ": the weight is always known";
+    if (isReference(id)) {
+      EXPECT_EQ(further.measured & 0xfffffffu, 0xfffffffu) << food << ": the fixed figures count as measured";
+      continue;
+    }
+    for (int i = 1; i <= 26; ++i) {
+      if (i == 10) continue;
+      const bool given = !f[static_cast<std::size_t>(catalogueField[static_cast<std::size_t>(i)] - 1)].empty();
+      EXPECT_EQ((further.measured >> i) & 1u, given ? 1u : 0u) << food << ", " << nutrientLongName(i);
+    }
+  }
+
+  // Foods with a measured, a zero and an empty field: whole milk's vitamin D is
+  // 1.3 mcg, raw carrot's 0.0 (measured), tuna salad's empty (no data, stored 0).
+  struct Case {
+    int id;
+    int nutrient;
+    std::uint32_t stored;
+    bool measured;
+  };
+  const Case cases[] = {
+      {0, 44, 13, true},      {519, 44, 0, true},    {210, 44, 0, false},   {0, 28, 8813, true},
+      {519, 30, 143, true},   {210, 29, 0, false},   {210, 31, 412, true},  {421, 45, 0, true},
+      {45, 36, 2938, true},   {210, 36, 0, false},   {519, 40, 8285, true}, {631, 44, 0, false},
+  };
+  for (const Case& c : cases) {
+    const BuiltInFurther& further = kBuiltInFurther[c.id];
+    EXPECT_EQ(further.values[c.nutrient - 28], c.stored) << "food " << c.id << ", " << nutrientLongName(c.nutrient);
+    EXPECT_EQ(((further.measured >> c.nutrient) & 1u) == 1u, c.measured)
+        << "food " << c.id << ", " << nutrientLongName(c.nutrient);
+  }
 }
 
 // --- The generator refuses faulty rows ---------------------------------------------
@@ -316,6 +358,8 @@ TEST(FoodTableGeneration, RefusesFaultyRowsNamingTheLine) {
       {"missing id", [&](auto& l, auto&) { l.erase(l.begin() + 21); }, "foods.csv: id 20 is missing"},
       {"value beyond 16 bits", [&](auto& l, auto& u) { u.abbrev.at(19088)[11] = "65.536"; },
        "foods.csv line 22 (id 20): NDB 19088 Iron scales to 65536, which does not fit 16 unsigned bits"},
+      {"further figure finer than its scale", [&](auto& l, auto& u) { u.abbrev.at(19088)[41] = "1.25"; },
+       "foods.csv line 22 (id 20): NDB 19088 Vit D '1.25' is not a number"},
       {"reference row with other figures", [&](auto& l, auto&) { setField(l, 46, 6, "1"); },
        "foods.csv line 48 (id 46): pyramid-and-portion value 0 of the reference row is 0"},
   };

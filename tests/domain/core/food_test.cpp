@@ -104,6 +104,14 @@ TEST(Food, GroupsCoverTheTableWithoutGaps) {
   EXPECT_EQ(foodGroupName(29), "Beverages, alcoholic");
   EXPECT_EQ(foodGroupRange(23).first, 506);
   EXPECT_EQ(foodGroupRange(23).count, 53);
+  for (int id = 0; id < kBuiltInFoodCount; ++id) {
+    const FoodGroupRange r = foodGroupRange(foodGroupOf(id));
+    EXPECT_TRUE(id >= r.first && id < r.first + r.count) << id;
+  }
+  EXPECT_EQ(foodGroupOf(505), 22);
+  EXPECT_EQ(foodGroupOf(506), 23);
+  EXPECT_EQ(foodGroupOf(kBuiltInFoodCount), -1);
+  EXPECT_EQ(foodGroupOf(-1), -1);
 }
 
 }  // namespace

@@ -24,38 +24,48 @@ struct LineCase {
   const char* what;
   std::string line;
   std::string name;
-  std::int16_t weight, energy, protein;
+  const char *weight, *energy, *protein;  // as exactAmountText writes them
   int group;
 };
 
 TEST(PersonalFoodLine, Fields) {
   const LineCase cases[] = {
-      {"blank line", "", "", 100, 0, 0, 0},
-      {"plain", "\"Apple\",150,80,1", "Apple", 150, 80, 1, 0},
-      {"empty field is skipped", "\"A\",100,,250", "A", 100, 250, 0, 0},
-      {"run of commas", "\"A\",,,100,,,,250,,", "A", 100, 250, 0, 0},
-      {"blank field reads 0", "\"A\",100, ,250", "A", 100, 0, 250, 0},
-      {"weight 0 is 100", "\"A\",0,50", "A", 100, 50, 0, 0},
-      {"missing numbers", "\"A\"", "A", 100, 0, 0, 0},
-      {"negative reads 0", "\"A\",-40,-5,7", "A", 100, 0, 7, 0},
-      {"blanks, tabs, sign", "\"A\", \t+42abc,  7x,\t-0", "A", 42, 7, 0, 0},
-      {"number ends at other char", "\"A\",12.9,3e5, 4 5", "A", 12, 3, 4, 0},
-      {"blank after sign", "\"A\",- 5,+ 6", "A", 100, 0, 0, 0},
-      {"beyond 16 bits clamps", "\"A\",40000,99999999999999999999,-99999", "A", 32767, 32767, 0, 0},
-      {"largest 16-bit", "\"A\",32767,32768", "A", 32767, 32767, 0, 0},
-      {"any opening mark", "xName\",50", "Name", 50, 0, 0, 0},
-      {"no closing quote", "\"Unclosed,100,200", "Unclosed,100,200", 100, 0, 0, 0},
-      {"text before first comma ignored", "\"A\"7,50,60", "A", 50, 60, 0, 0},
-      {"only the opening mark", "\"", "", 100, 0, 0, 0},
-      {"carriage return in a number", "\"A\",5\r,6", "A", 5, 6, 0, 0},
+      {"blank line", "", "", "100", "0", "0", 0},
+      {"plain", "\"Apple\",150,80,1", "Apple", "150", "80", "1", 0},
+      {"empty field is skipped", "\"A\",100,,250", "A", "100", "250", "0", 0},
+      {"run of commas", "\"A\",,,100,,,,250,,", "A", "100", "250", "0", 0},
+      {"blank field reads 0", "\"A\",100, ,250", "A", "100", "0", "250", 0},
+      {"weight 0 is 100", "\"A\",0,50", "A", "100", "50", "0", 0},
+      {"weight 0.0 is 100", "\"A\",0.0,50", "A", "100", "50", "0", 0},
+      {"missing numbers", "\"A\"", "A", "100", "0", "0", 0},
+      {"negative reads 0", "\"A\",-40,-5,7", "A", "100", "0", "7", 0},
+      {"negative decimal reads 0", "\"A\",-0.5,-2.25,7", "A", "100", "0", "7", 0},
+      {"blanks, tabs, sign", "\"A\", \t+42abc,  7x,\t-0", "A", "42", "7", "0", 0},
+      {"number ends at other char", "\"A\",12.9,3e5, 4 5", "A", "12.9", "3", "4", 0},
+      {"decimals", "\"A\",170,6.5,0.00012", "A", "170", "6.5", "0.00012", 0},
+      {"point without decimals", "\"A\",170.,6.", "A", "170", "6", "0", 0},
+      {"decimals without a whole part", "\"A\",100,.25,.5", "A", "100", "0.25", "0.5", 0},
+      {"sixth decimal rounds half up", "\"A\",100,1.234565,1.2345649", "A", "100", "1.23457", "1.23456", 0},
+      {"decimals beyond the sixth are read past", "\"A\",100,2.0000049999,9", "A", "100", "2", "9", 0},
+      {"second point ends the number", "\"A\",100,5.5.5,7", "A", "100", "5.5", "7", 0},
+      {"comma separates, never a decimal comma", "\"A\",100,6,5", "A", "100", "6", "5", 0},
+      {"blank after sign", "\"A\",- 5,+ 6", "A", "100", "0", "0", 0},
+      {"beyond 16 bits clamps", "\"A\",40000,99999999999999999999,-99999", "A", "32767", "32767", "0", 0},
+      {"largest 16-bit", "\"A\",32767,32768", "A", "32767", "32767", "0", 0},
+      {"decimals of the largest clamp", "\"A\",32766.5,32767.5", "A", "32766.5", "32767", "0", 0},
+      {"any opening mark", "xName\",50", "Name", "50", "0", "0", 0},
+      {"no closing quote", "\"Unclosed,100,200", "Unclosed,100,200", "100", "0", "0", 0},
+      {"text before first comma ignored", "\"A\"7,50,60", "A", "50", "60", "0", 0},
+      {"only the opening mark", "\"", "", "100", "0", "0", 0},
+      {"carriage return in a number", "\"A\",5\r,6", "A", "5", "6", "0", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const PersonalFood f = parsePersonalFoodLine(c.line);
     EXPECT_EQ(f.name, c.name);
-    EXPECT_EQ(f.numbers[kWeight], c.weight);
-    EXPECT_EQ(f.numbers[kEnergy], c.energy);
-    EXPECT_EQ(f.numbers[kProtein], c.protein);
+    EXPECT_EQ(exactAmountText(f.numbers[kWeight]), c.weight);
+    EXPECT_EQ(exactAmountText(f.numbers[kEnergy]), c.energy);
+    EXPECT_EQ(exactAmountText(f.numbers[kProtein]), c.protein);
     EXPECT_EQ(f.pyramidGroup, c.group);
   }
 }
@@ -66,13 +76,14 @@ TEST(PersonalFoodLine, NumbersReadAlikeWithLongAndShortTails) {
   const char* const fields[] = {"0",        "7",         "42",      "999",      "32767",  "32768",
                                 "123456",   "1234567",   "12345678", "123456789", "00000042", "+5",
                                 " 5",       "\t6",       "-5",      "5x",       "5.5",
-                                "9a9",      "\r7",       "7\r",     "1234567a"};
+                                "9a9",      "\r7",       "7\r",     "1234567a", "1234.5678",
+                                "12345.67", ".125",      "1.1234567", "0.00001",  "32767.99"};
   for (const char* field : fields) {
     SCOPED_TRACE(std::string("field \"") + field + "\"");
     const PersonalFood shortTail = parsePersonalFoodLine(std::string("\"A\",") + field);
     const PersonalFood longTail = parsePersonalFoodLine(std::string("\"A\",") + field + ",11,22,33,44,55,66,77");
     EXPECT_EQ(longTail.numbers[kWeight], shortTail.numbers[kWeight]);
-    EXPECT_EQ(longTail.numbers[kEnergy], 11);
+    EXPECT_EQ(exactAmountText(longTail.numbers[kEnergy]), "11");
   }
 }
 
@@ -85,8 +96,8 @@ std::string lineWith(const std::string& name, int weight, int extraNumbersFrom, 
 
 TEST(PersonalFoodLine, AllNumbersAndPyramidGroup) {
   const PersonalFood f = parsePersonalFoodLine(lineWith("Stew", 250, 10, 3) + ",77,88");
-  EXPECT_EQ(f.numbers[0], 250);
-  for (int i = 1; i < 28; ++i) EXPECT_EQ(f.numbers[static_cast<std::size_t>(i)], 10 + i) << i;
+  EXPECT_EQ(exactAmountText(f.numbers[0]), "250");
+  for (int i = 1; i < 28; ++i) EXPECT_EQ(f.numbers[static_cast<std::size_t>(i)], ExactAmount::fromWhole(10 + i)) << i;
   EXPECT_EQ(f.pyramidGroup, 3);
 
   const struct {
@@ -107,12 +118,12 @@ TEST(PersonalFoodLine, LongLineWrittenByHandIsReadWhole) {
   ASSERT_EQ(line.size(), 199u);
   const PersonalFood f = parsePersonalFoodLine(line);
   EXPECT_EQ(f.name, std::string(185, 'a'));
-  EXPECT_EQ(f.numbers[kWeight], 150);
-  EXPECT_EQ(f.numbers[kEnergy], 12345);
-  EXPECT_EQ(f.numbers[kProtein], 9);
+  EXPECT_EQ(exactAmountText(f.numbers[kWeight]), "150");
+  EXPECT_EQ(exactAmountText(f.numbers[kEnergy]), "12345");
+  EXPECT_EQ(exactAmountText(f.numbers[kProtein]), "9");
   const PersonalFood longName = parsePersonalFoodLine(lineWith(std::string(250, 'b'), 80, 0, 5));
-  EXPECT_EQ(longName.numbers[kWeight], 80);
-  EXPECT_EQ(longName.numbers[kAlcohol], 27);
+  EXPECT_EQ(exactAmountText(longName.numbers[kWeight]), "80");
+  EXPECT_EQ(exactAmountText(longName.numbers[kAlcohol]), "27");
   EXPECT_EQ(longName.pyramidGroup, 5);
 }
 
@@ -187,14 +198,14 @@ TEST_F(PersonalFoodFile, EachLineIsTheFoodOfItsIdentifier) {
   ASSERT_NE(db, nullptr);
   ASSERT_EQ(db->count(), 5);
   EXPECT_EQ(db->name(643), "Apple");
-  EXPECT_EQ(db->record(643)->numbers[kEnergy], 80);
+  EXPECT_EQ(exactAmountText(db->record(643)->numbers[kEnergy]), "80");
   EXPECT_EQ(db->name(644), "");
-  EXPECT_EQ(db->record(644)->numbers[kWeight], 100);
+  EXPECT_EQ(exactAmountText(db->record(644)->numbers[kWeight]), "100");
   EXPECT_EQ(db->name(645), std::string(599, 'z') + ",1,2");  // unclosed: the name runs to the end
-  EXPECT_EQ(db->record(645)->numbers[kWeight], 100);
+  EXPECT_EQ(exactAmountText(db->record(645)->numbers[kWeight]), "100");
   EXPECT_EQ(db->name(646), "Pear");  // not shifted by the long line before it
-  EXPECT_EQ(db->record(646)->numbers[kEnergy], 60);
-  EXPECT_EQ(db->record(647)->numbers[kWeight], 5);
+  EXPECT_EQ(exactAmountText(db->record(646)->numbers[kEnergy]), "60");
+  EXPECT_EQ(exactAmountText(db->record(647)->numbers[kWeight]), "5");
   for (FoodId id : {FoodId{0}, FoodId{642}, FoodId{648}, FoodId{65535}}) {
     EXPECT_FALSE(db->record(id)) << id;
     EXPECT_FALSE(db->findName(id)) << id;
@@ -293,7 +304,7 @@ TEST_F(PersonalFoodFile, SeesAFileSavedByRenaming) {
   std::ofstream(saved, std::ios::binary) << "\"New\",100,2\n";
   fs::rename(saved, path_);
   EXPECT_EQ(db->name(643), "New");
-  EXPECT_EQ(db->record(643)->numbers[kEnergy], 2);
+  EXPECT_EQ(exactAmountText(db->record(643)->numbers[kEnergy]), "2");
   EXPECT_FALSE(db->record(644));
 
   // Removed: the file already open keeps answering.
@@ -359,7 +370,7 @@ TEST_F(PersonalFoodFile, AllFoodsFollowTheFileAndKeepWhatACallerHolds) {
   const auto names = db->allNames();
   EXPECT_EQ(*names, (std::vector<std::string>{"Fig", "Kiwi"}));
   EXPECT_EQ(db->allNames(), names);
-  EXPECT_EQ((*db->allFoods())[1].numbers[kEnergy], 61);
+  EXPECT_EQ(exactAmountText((*db->allFoods())[1].numbers[kEnergy]), "61");
   const std::string saved = (dir_ / "userfood.txt.new").string();
   std::ofstream(saved, std::ios::binary) << "\"Plum\",100,46\n";
   fs::rename(saved, path_);
@@ -375,7 +386,7 @@ TEST_F(PersonalFoodFile, OnlyLinesWithAnIdentifierAreCounted) {
   ASSERT_NE(db, nullptr);
   EXPECT_EQ(db->count(), 64893);
   EXPECT_EQ(db->name(65535), "Last");
-  EXPECT_EQ(db->record(65535)->numbers[kWeight], 7);
+  EXPECT_EQ(exactAmountText(db->record(65535)->numbers[kWeight]), "7");
 }
 
 }  // namespace

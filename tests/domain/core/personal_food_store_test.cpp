@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "domain/day/day.h"
 #include "domain/foods/food.h"
@@ -29,11 +31,11 @@ using testing::readText;
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-PersonalFood foodNamed(const std::string& name, std::int16_t weight = 100, std::int16_t energy = 50) {
+PersonalFood foodNamed(const std::string& name, int weight = 100, int energy = 50) {
   PersonalFood f;
   f.name = name;
-  f.numbers[kWeight] = weight;
-  f.numbers[kEnergy] = energy;
+  f.numbers[kWeight] = ExactAmount::fromWhole(weight);
+  f.numbers[kEnergy] = ExactAmount::fromWhole(energy);
   return f;
 }
 
@@ -98,17 +100,53 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   EXPECT_EQ(foodNutrients(store, 644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
 
-  // Changed on disk since it was read: nothing written, said so.
+  // Another program added a food since the file was read: the edit is written
+  // and the added food stays.
   writeText(path, readText(path) + "\"Added elsewhere\"\n");
+  const auto beside = store.replace(643, foodNamed("Edited"), seen);
+  ASSERT_TRUE(beside.ok) << beside.error;
+  EXPECT_EQ(readText(path), beside.line + "\r\n" + w.line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
+  EXPECT_EQ(foodNameText(646), "646;Added elsewhere");
+
+  // The food's own line changed since it was read: nothing written, said so.
   const std::string changed = readText(path);
-  const auto stale = store.replace(643, foodNamed("Z"), seen);
+  const auto stale = store.replace(644, foodNamed("Z"), seen);
   EXPECT_FALSE(stale.ok);
   EXPECT_TRUE(stale.stale);
-  EXPECT_NE(stale.error.find("changed on disk"), std::string::npos) << stale.error;
+  EXPECT_NE(stale.error.find("Another program changed this food"), std::string::npos) << stale.error;
   EXPECT_EQ(readText(path), changed);
   // A line the file does not have.
   EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok);
   EXPECT_EQ(readText(path), changed);
+}
+
+TEST(PersonalFoodStore, AWriteWaitsForAnotherProgramsAndStartsFromWhatItWrote) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"A\",1\n");
+  PersonalFoodStore store(path);
+  const std::string seen = store.snapshot();
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edit" : "append");
+    // Another program holds the lock of the personal food files while it adds a food.
+    PersonalFoodFilesLock other(path);
+    ASSERT_EQ(other.acquire(), FileError::kNone);
+    PersonalFoodStore::Written w;
+    std::thread window([&] { w = edit ? store.replace(643, foodNamed("A2"), seen) : store.append(foodNamed("Mine")); });
+    writeText(path, readText(path) + "\"Theirs\"\n");
+    other.release();
+    window.join();
+    ASSERT_TRUE(w.ok) << w.error;
+    const std::string text = readText(path);
+    EXPECT_NE(text.find("\"Theirs\"\n"), std::string::npos) << text;
+    if (!edit) {
+      EXPECT_EQ(w.id, 645);
+      EXPECT_EQ(text, "\"A\",1\n\"Theirs\"\n" + w.line + "\n");
+    } else {
+      EXPECT_EQ(text.rfind(w.line + "\n\"Theirs\"\n", 0), 0u) << text;
+    }
+  }
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"userfood.txt"});  // no lock file left
 }
 
 TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
@@ -122,8 +160,8 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   } cases[] = {
       {foodNamed("Tortilla 6\" wide"), "Name: a name cannot hold a double quote (\")."},
       {foodNamed("two\nlines"), "Name: a name cannot hold a line break."},
-      {foodNamed(std::string(190, 'x')), "The food's line would be 251 characters long; the personal food file holds at "
-                                          "most 197. Shorten the name or the portion."},
+      {foodNamed(std::string(452, 'x')), "The food's line would be 513 characters long; the personal food file holds at "
+                                          "most 512. Shorten the name or the portion."},
   };
   for (const auto& c : cases) {
     const auto w = store.append(c.food);
@@ -133,8 +171,8 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   }
   EXPECT_EQ(readText(path), "\"A\",1\n");
   // The longest line that fits is written.
-  const PersonalFood longest = foodNamed(std::string(136, 'x'));
-  ASSERT_EQ(personalFoodLineText(longest).size(), 197u);
+  const PersonalFood longest = foodNamed(std::string(451, 'x'));
+  ASSERT_EQ(personalFoodLineText(longest).size(), 512u);
   EXPECT_TRUE(store.append(longest).ok);
 }
 
@@ -148,13 +186,14 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   const auto w = store.append(foodNamed("B"));
   EXPECT_FALSE(w.ok);
   EXPECT_FALSE(w.error.empty());
+  EXPECT_NE(w.fileError, FileError::kNone);
   EXPECT_EQ(readText(path), "\"A\",1\n");
   EXPECT_EQ(store.personalFoods()->count(), 1);
 }
 
 // --- Recipes ---------------------------------------------------------------------------
 
-TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
+TEST(Recipe, ServingHoldsTheMealsExactTotalsDivided) {
   ScratchFolder dir;
   writeText(dir.file("userfood.txt"), "\"Stock\",300,45,3\n");
   PersonalFoodStore store(dir.file("userfood.txt"));
@@ -166,27 +205,27 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDividedAndRoundedOnce) {
   // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
   const auto whole = recipeFood(store, meal, {"Soup", "1 serving", 1, std::nullopt, 0});
   ASSERT_TRUE(whole.food) << whole.error;
-  EXPECT_EQ(whole.food->numbers[kWeight], 373);
-  EXPECT_EQ(whole.food->numbers[kEnergy], 233);
-  EXPECT_EQ(whole.food->numbers[kProtein], 11);
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kWeight]), "373");
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kEnergy]), "232.568");
+  EXPECT_EQ(exactAmountText(whole.food->numbers[kProtein]), "11.3363");
   EXPECT_EQ(whole.food->name, "Soup [1 serving]");
 
   const auto four = recipeFood(store, meal, {"Soup", "1 serving", 4, std::nullopt, 3});
   ASSERT_TRUE(four.food);
-  EXPECT_EQ(four.food->numbers[kWeight], 93);  // 373 / 4 = 93.25
-  EXPECT_EQ(four.food->numbers[kEnergy], 58);  // 232.568 / 4 = 58.142
-  EXPECT_EQ(four.food->numbers[kProtein], 3);  // 2.834
+  EXPECT_EQ(exactAmountText(four.food->numbers[kWeight]), "93.25");  // 373 / 4
+  EXPECT_EQ(exactAmountText(four.food->numbers[kEnergy]), "58.142");
+  EXPECT_EQ(exactAmountText(four.food->numbers[kProtein]), "2.83408");  // 2.834075, rounded half up once
   EXPECT_EQ(four.food->pyramidGroup, 3);
 
   // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
   const auto cooked = recipeFood(store, meal, {"Soup", "1 bowl", 2, 300, 0});
   ASSERT_TRUE(cooked.food);
-  EXPECT_EQ(cooked.food->numbers[kWeight], 150);
-  EXPECT_EQ(cooked.food->numbers[kEnergy], 116);  // 116.284
+  EXPECT_EQ(exactAmountText(cooked.food->numbers[kWeight]), "150");
+  EXPECT_EQ(exactAmountText(cooked.food->numbers[kEnergy]), "116.284");
   EXPECT_EQ(cooked.food->name, "Soup [1 bowl]");
 }
 
-TEST(Recipe, HalfIsRoundedUpExactly) {
+TEST(Recipe, SmallAmountsAreKeptWhole) {
   ScratchFolder dir;
   PersonalFoodStore store(dir.file("userfood.txt"));
   CMeal meal;
@@ -194,8 +233,14 @@ TEST(Recipe, HalfIsRoundedUpExactly) {
   meal.add(642, 5);    // 3.5 Calories
   const auto r = recipeFood(store, meal, {"Wine", "1 glass", 1, std::nullopt, 0});
   ASSERT_TRUE(r.food);
-  EXPECT_EQ(r.food->numbers[kEnergy], 74);  // 73.5, not 73 (the day sums 70 + 3)
-  EXPECT_EQ(r.food->numbers[kAlcohol], 9);  // 9.0 g + 0.45 g
+  EXPECT_EQ(exactAmountText(r.food->numbers[kEnergy]), "73.5");  // not 73 (the day sums 70 + 3)
+  EXPECT_EQ(exactAmountText(r.food->numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
+  // Three servings: each value a third, to 1/100000.
+  const auto thirds = recipeFood(meal, {"Wine", "1 glass", 3, std::nullopt, 0});
+  ASSERT_TRUE(thirds.food);
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kWeight]), "35");
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kEnergy]), "24.5");
+  EXPECT_EQ(exactAmountText(thirds.food->numbers[kAlcohol]), "3.15");
 }
 
 TEST(Recipe, RefusalsNameTheField) {
@@ -215,7 +260,7 @@ TEST(Recipe, RefusalsNameTheField) {
       {&meal, {"", "1 serving", 1, std::nullopt, 0}, "Name:"},
       {&meal, {"Soup \"hot\"", "1 serving", 1, std::nullopt, 0}, "Name:"},
       {&meal, {"Soup", "1 serving", 1, 40000, 0}, "One serving would weigh 40000 g"},
-      {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0 g"},
+      {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0.244 g"},
   };
   for (const auto& c : cases) {
     const auto r = recipeFood(store, *c.meal, c.request);

@@ -110,6 +110,19 @@ TEST(ZanDoc, NoticesWhenAnotherProgramWroteItsFile) {
   EXPECT_FALSE(mine->fileChangedOnDisk()) << "a file that has gone loses nothing when saved again";
 }
 
+TEST(ZanDoc, ANewDatedDaySavedUnderItsNameIsItsOwnVersion) {
+  ScratchFolder dir;
+  auto day = CZanDoc::newDayFor(dir.file("2026-12-25.vx4"));
+  day->meal(0).add(0, 100);
+  // Saved under the name it was meant for, given as the document's own text.
+  ASSERT_TRUE(day->saveAs(day->intendedPath()).ok());
+  EXPECT_EQ(day->path(), dir.file("2026-12-25.vx4"));
+  EXPECT_FALSE(day->fileChangedOnDisk());
+  day->meal(0).add(1, 100);
+  ASSERT_TRUE(day->save().ok());
+  EXPECT_FALSE(day->fileChangedOnDisk());
+}
+
 TEST(ZanDoc, FailedOpenChangesNothing) {
   ScratchFolder dir;
   const std::string good = dir.file("good.vx4");

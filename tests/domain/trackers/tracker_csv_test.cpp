@@ -14,12 +14,90 @@ TEST(TrackerCsv, ExportsEveryEntryEmptyRecordsAndIncompleteLastEntries) {
   for (std::uint16_t v : {1, 2}) t.record(0).append(v, parseEntryTime("2026-12-25T09:20:05"));  // a foreign, incomplete last day
   t.addUser("Smith, \"Bo\"");
   EXPECT_EQ(trackerCsv(t, TrackerKind::kDiet),
-            "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal,date\r\n"
-            "Ann,1,204,1024,651,2000,\r\n"
-            "Ann,2,1,2,,,2026-12-25T09:20:05\r\n"
-            "\"Smith, \"\"Bo\"\"\",0,,,,,\r\n");
+            "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal,date,typed\r\n"
+            "Ann,1,204,1024,651,2000,,\r\n"
+            "Ann,2,1,2,,,2026-12-25T09:20:05,\r\n"
+            "\"Smith, \"\"Bo\"\"\",0,,,,,,\r\n");
   CWeightTracker w;
-  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight), "name,entry,weight,date\r\n");
+  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight), "name,entry,weight,date,typed\r\n");
+  w.addUser("Ann");
+  w.record(0).append(160, parseEntryTime("2026-12-25T09:20:00"), Measure{{724, 1}, Unit::kKilogram});
+  w.record(0).append(159);
+  EXPECT_EQ(trackerCsv(w, TrackerKind::kWeight),
+            "name,entry,weight,date,typed\r\n"
+            "Ann,1,160,2026-12-25T09:20:00,72.4 kg\r\n"
+            "Ann,2,159,,\r\n");
+}
+
+// The typed column: read back as typed; it gives the whole number where that
+// column is empty, in the weight history's unit (which the rows tell) or in
+// mg/dL for blood sugar; CSVs without it read as before.
+TEST(TrackerCsv, TypedReadingsGiveTheWholeNumbersAndMustAgreeWithThem) {
+  struct Case {
+    TrackerKind kind;
+    const char* csv;
+    std::vector<std::uint16_t> values;
+    std::vector<const char*> typed;  // "" where none
+    Unit unit;                       // the record's own unit
+  };
+  const Case cases[] = {
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,,,72.4 kg\nAnn,2,73,,\n", {72, 73}, {"72.4 kg", ""},
+       Unit::kKilogram},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,160,,72.4 kg\nAnn,2,,,150 lb\n", {160, 150},
+       {"72.4 kg", "150 lb"}, Unit::kPound},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,72,,72.4 kg\nAnn,2,,,159.6 lb\n", {72, 72},
+       {"72.4 kg", "159.6 lb"}, Unit::kKilogram},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,,,159.6lbs\n", {160}, {"159.6 lb"}, Unit::kPound},
+      {TrackerKind::kSugar, "name,entry,glucose,date,typed\nFasting,1,,2026-12-25,5.6 mmol/L\nFasting,2,101,,101 mg/dl\n",
+       {101, 101}, {"5.6 mmol/L", "101 mg/dL"}, Unit::kNone},
+      // Without the typed column, or without a date either: as before.
+      {TrackerKind::kWeight, "name,entry,weight,date\nAnn,1,150,\n", {150}, {""}, Unit::kNone},
+      {TrackerKind::kSugar, "name,entry,glucose\nFasting,1,95\n", {95}, {""}, Unit::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    auto t = makeTrackerCollection(c.kind);
+    const CsvReadResult r = readTrackerCsv(c.csv, c.kind, *t);
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    ASSERT_EQ(t->count(), 1);
+    EXPECT_EQ(t->record(0).values(), c.values);
+    for (std::size_t i = 0; i < c.typed.size(); ++i) {
+      const std::optional<Measure> m = t->record(0).typedAt(static_cast<int>(i));
+      EXPECT_EQ(m ? measureText(*m) : std::string(), c.typed[i]) << i;
+    }
+    EXPECT_EQ(t->record(0).unit(), c.unit);
+  }
+  // Faulty rows, refused with their line; nothing is built.
+  const struct {
+    TrackerKind kind;
+    const char* csv;
+    int line;
+    const char* message;
+  } faults[] = {
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,150,,72.4 kg\n", 2,
+       "the weight \"150\" does not agree with \"72.4 kg\", which is 72 kg"},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,72,,72.4 kg\nAnn,2,150,,150 lb\n", 3,
+       "the weight \"150\" does not agree with \"150 lb\", which is 68 kg"},
+      {TrackerKind::kSugar, "name,entry,glucose,date,typed\nF,1,100,,5.6 mmol/L\n", 2,
+       "the glucose \"100\" does not agree with \"5.6 mmol/L\", which is 101 mg/dL"},
+      {TrackerKind::kSugar, "name,entry,glucose,date,typed\nF,1,,,5.6 kg\n", 2,
+       "the typed reading \"5.6 kg\" is not a number and a unit, as 5.6 mmol/L or 101 mg/dL"},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,,,72.4\n", 2,
+       "the typed reading \"72.4\" is not a number and a unit, as 72.4 kg or 159.6 lb"},
+      {TrackerKind::kPressure, "name,entry,systolic,diastolic,date,typed\nAnn,1,120,80,,120/80\n", 2,
+       "the reading \"120/80\" is typed, but pressure entries are whole numbers only (leave the typed column empty)"},
+      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,0,,,72 kg\n", 2,
+       "entry 0 stands for a record without values, but has a typed reading"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.csv);
+    auto t = makeTrackerCollection(f.kind);
+    const CsvReadResult r = readTrackerCsv(f.csv, f.kind, *t);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, f.line);
+    EXPECT_EQ(r.message, f.message);
+    EXPECT_EQ(t->count(), 0);
+  }
 }
 
 TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
@@ -35,6 +113,12 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
     for (int i = 0; i < 3 * k; ++i)  // the first entry undated, the others dated
       t->record(0).append(static_cast<std::uint16_t>(100 + i),
                           i < k ? std::nullopt : parseEntryTime(i < 2 * k ? "2026-12-01T08:00:00" : "2026-12-02"));
+    if (const std::optional<Quantity> q = trackerDescriptor(kind).reading) {
+      // A reading as typed, and a weight history's own unit.
+      t->record(0).setTypedAt(1, *q == Quantity::kBodyWeight ? Measure{{1006, 1}, Unit::kKilogram}  // 101
+                                                             : Measure{{56, 1}, Unit::kMmolPerL});  // 101 mg/dL
+      if (trackerDescriptor(kind).fileUnit == Unit::kNone) t->record(0).setUnit(unitsOf(*q).back());
+    }
     t->addUser("Bob");  // the same name right after: a record of its own
     t->record(1).append(65535);
     t->record(1).append(0);

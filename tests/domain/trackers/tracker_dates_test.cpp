@@ -50,7 +50,7 @@ TEST(TrackerDates, SavedBesideTheFileAndReadBackWithIt) {
   fill(t);
   ASSERT_TRUE(t.save(dir.file("wt.dat")).ok());
   const Bytes dates = testing::fileBytes(dir.file("wt.dates"));
-  EXPECT_EQ(std::string(dates.begin(), dates.end()).substr(0, 26), "Palatix tracker dates 1\n2\n");
+  EXPECT_EQ(std::string(dates.begin(), dates.end()).substr(0, 26), "Palatix tracker dates 2\n2\n");
   CWeightTracker back;
   const TrackerLoadResult r = back.load(dir.file("wt.dat"));
   EXPECT_EQ(r.dates, DatesState::kMatched);
@@ -100,7 +100,7 @@ TEST(TrackerDates, AFileThatDoesNotMatchGivesUndatedEntriesAndKeepsEveryValue) {
     ASSERT_EQ(applyTrackerDates(good.substr(0, cut), other), DatesState::kMismatched) << cut;
     EXPECT_FALSE(other.record(0).addedAt(2));
   }
-  for (const std::string& bad : {good + "- 1\n", std::string("Palatix tracker dates 2") + good.substr(23)}) {
+  for (const std::string& bad : {good + "- 1\n", std::string("Palatix tracker dates 3") + good.substr(23)}) {
     CWeightTracker other;
     fillUndated(other);
     EXPECT_EQ(applyTrackerDates(bad, other), DatesState::kMismatched);
@@ -108,6 +108,52 @@ TEST(TrackerDates, AFileThatDoesNotMatchGivesUndatedEntriesAndKeepsEveryValue) {
   CWeightTracker same;
   fillUndated(same);
   EXPECT_EQ(applyTrackerDates(good, same), DatesState::kMatched);
+}
+
+// The readings as typed and a weight history's unit live in the dates file too;
+// a dates file of the first version (dates only) still reads.
+TEST(TrackerDates, KeepTheReadingsAsTypedAndTheHistorysUnit) {
+  CWeightTracker t;
+  t.addUser("Ann");
+  t.record(0).setUnit(Unit::kKilogram);
+  t.record(0).append(72, at("2026-12-01T07:30:00"), Measure{{724, 1}, Unit::kKilogram});
+  t.record(0).append(72, at("2026-12-01T07:30:00"), Measure{{1596, 1}, Unit::kPound});
+  t.record(0).append(71, at("2026-12-01T07:30:00"));
+  t.record(0).append(70);
+  t.addUser("Bob");
+  const std::string text = encodeTrackerDates(t);
+  EXPECT_NE(text.find("2026-12-01T07:30:00 1 72.4 kg\n2026-12-01T07:30:00 1 159.6 lb\n2026-12-01T07:30:00 1\n- 1\n"),
+            std::string::npos)
+      << text;
+  CWeightTracker back;
+  back.addUser("Ann");
+  for (std::uint16_t v : {72, 72, 71, 70}) back.record(0).append(v);
+  back.addUser("Bob");
+  ASSERT_EQ(applyTrackerDates(text, back), DatesState::kMatched);
+  EXPECT_EQ(back.record(0).unit(), Unit::kKilogram);
+  EXPECT_EQ(back.record(1).unit(), Unit::kNone);
+  EXPECT_EQ(back.record(0).typedAt(0), (Measure{{724, 1}, Unit::kKilogram}));
+  EXPECT_EQ(back.record(0).typedAt(1), (Measure{{1596, 1}, Unit::kPound}));
+  EXPECT_FALSE(back.record(0).typedAt(2));
+  EXPECT_EQ(back.record(0).addedAt(2), at("2026-12-01T07:30:00"));
+  EXPECT_EQ(encodeTrackerDates(back), text);
+  // Removing an entry takes its typed form with it.
+  back.record(0).removeAt(0, 1);
+  EXPECT_EQ(back.record(0).typedAt(0), (Measure{{1596, 1}, Unit::kPound}));
+
+  // The first version: no unit on the record lines, no typed readings.
+  CWeightTracker old;
+  fillUndated(old);
+  CWeightTracker dated;
+  fill(dated);
+  std::string v1 = encodeTrackerDates(dated);
+  v1.replace(0, 23, "Palatix tracker dates 1");
+  for (std::size_t at = v1.find(" -\n"); at != std::string::npos; at = v1.find(" -\n")) v1.erase(at, 2);
+  EXPECT_EQ(applyTrackerDates(v1, old), DatesState::kMatched) << v1;
+  EXPECT_EQ(old.record(0).addedAt(2), at("2026-12-02T07:31:00"));
+  // A typed reading is no part of the first version.
+  EXPECT_EQ(applyTrackerDates("Palatix tracker dates 1\n1\n" + text.substr(text.find('\n', 26) + 1), old),
+            DatesState::kMismatched);
 }
 
 TEST(DatedTrackerEntries, GivesTheEntriesOfAPeriodAndTheLatest) {

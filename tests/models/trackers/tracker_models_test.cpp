@@ -84,59 +84,150 @@ TEST_F(TrackerModels, ASaveWhoseDatesFailedLeavesTheFileItsOwn) {
   EXPECT_TRUE(std::filesystem::exists("wt.dates"));
 }
 
-TEST_F(TrackerModels, WeightRangeAndReading) {
+// What a reading typed into a weight or blood sugar tracker gives: the whole
+// number the file keeps (in the weight history's own unit, or in mg/dL for blood
+// sugar, rounded half up), the reading kept as typed, and what the window shows
+// of it in either unit system; or a refusal that names the forms it takes.
+TEST_F(TrackerModels, ReadingsAreKeptAsTypedAndStoredInTheHistorysUnit) {
+  enum Refusal { kStored, kUnreadable, kWrongUnit, kOutOfRange };
   struct Case {
+    TrackerKind kind;
+    UnitSystem units;  // when the user was added: a new weight history takes its unit
     const char* typed;
-    bool added;
-    std::uint16_t value;
+    Refusal refusal;
+    std::uint16_t stored = 0;
+    const char* kept = "";      // the reading as typed, as kept beside the file
+    const char* shownUs = "";   // as listed under US units
+    const char* shownMetric = "";
   };
+  constexpr auto W = TrackerKind::kWeight;
+  constexpr auto S = TrackerKind::kSugar;
+  constexpr auto US = UnitSystem::kUs;
+  constexpr auto M = UnitSystem::kMetric;
   const Case cases[] = {
-      {"19", false, 0},     {"20", true, 20},       {" +150kg", true, 150}, {"32767", true, 32767},
-      {"32768", false, 0},  {"", false, 0},         {"NA ", false, 0},      {"-25", false, 0},
-      {"\t 99", true, 99},  {"99999999999999999999999", false, 0},
+      // A weight history in pounds.
+      {W, US, "159.6 lb", kStored, 160, "159.6 lb", "159.6 lb", "72.4 kg"},
+      {W, US, "72.4 kg", kStored, 160, "72.4 kg", "159.6 lb", "72.4 kg"},
+      {W, US, "150", kStored, 150, "150 lb", "150 lb", "68 kg"},
+      {W, US, "\t 99 ", kStored, 99, "99 lb", "99 lb", "44.9 kg"},
+      {W, US, "149,5 lbs", kStored, 150, "149.5 lb", "149.5 lb", "67.8 kg"},
+      {W, US, "20", kStored, 20, "20 lb", "20 lb", "9.1 kg"},
+      {W, US, "32767", kStored, 32767, "32767 lb", "32767 lb", "14862.8 kg"},
+      {W, US, "19", kOutOfRange},
+      {W, US, "32768", kOutOfRange},
+      {W, US, "", kUnreadable},
+      {W, US, "NA 72.4", kUnreadable},
+      {W, US, "-25", kUnreadable},
+      {W, US, "99999999999999999999999", kUnreadable},
+      {W, US, "72 mmol/L", kWrongUnit},
+      // A weight history in kilograms.
+      {W, M, "72.4 kg", kStored, 72, "72.4 kg", "159.6 lb", "72.4 kg"},
+      {W, M, "72.4", kStored, 72, "72.4 kg", "159.6 lb", "72.4 kg"},
+      {W, M, "159.6 lb", kStored, 72, "159.6 lb", "159.6 lb", "72.4 kg"},
+      {W, M, "80 KG", kStored, 80, "80 kg", "176.4 lb", "80 kg"},
+      // Blood sugar, kept in mg/dL; a number alone is in the shown unit.
+      {S, US, "101 mg/dL", kStored, 101, "101 mg/dL", "101 mg/dL", "5.6 mmol/L"},
+      {S, US, "5.6 mmol/L", kStored, 101, "5.6 mmol/L", "101 mg/dL", "5.6 mmol/L"},
+      {S, US, "95", kStored, 95, "95 mg/dL", "95 mg/dL", "5.3 mmol/L"},
+      {S, US, "30", kStored, 30, "30 mg/dL", "30 mg/dL", "1.7 mmol/L"},
+      {S, US, "29", kOutOfRange},
+      {S, US, "5.8", kOutOfRange},
+      {S, US, "72 kg", kWrongUnit},
+      {S, M, "5.6", kStored, 101, "5.6 mmol/L", "101 mg/dL", "5.6 mmol/L"},
+      {S, M, "6", kStored, 108, "6 mmol/L", "108 mg/dL", "6 mmol/L"},
+      {S, M, "101 mg/dl", kStored, 101, "101 mg/dL", "101 mg/dL", "5.6 mmol/L"},
+      {S, M, "1.6", kOutOfRange},
+      {S, M, "5.6 lb", kWrongUnit},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(trackerDescriptor(c.kind).name) + " " + c.typed);
     Recorder r;
-    Weight m(r);
-    addUser(m, "Ann");
-    addWeight(m, c.typed);
-    if (c.added) {
-      EXPECT_TRUE(r.shown.empty());
-      EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{c.value});
-    } else {
-      EXPECT_EQ(r.texts(), std::vector<std::string>{"Invalid value."});
-      EXPECT_TRUE(valuesOf(m, 0).empty());
+    std::unique_ptr<SingleValueTrackerModel> m;
+    if (c.kind == W)
+      m = std::make_unique<Weight>(r);
+    else
+      m = std::make_unique<Sugar>(r);
+    m->setUnits(c.units);
+    addUser(*m, "Ann");
+    addWeight(*m, c.typed);
+    EXPECT_EQ(m->text(SingleValueTrackerModel::kValueEdit), c.typed);  // the box keeps what was typed
+    if (c.refusal == kStored) {
+      EXPECT_TRUE(r.shown.empty()) << r.texts().front();
+      EXPECT_EQ(valuesOf(*m, 0), std::vector<std::uint16_t>{c.stored});
+      const std::optional<Measure> kept = m->collection().record(0).typedAt(0);
+      ASSERT_TRUE(kept);
+      EXPECT_EQ(measureText(*kept), c.kept);
+      m->setUnits(US);
+      EXPECT_EQ(m->readingText(0), c.shownUs);
+      m->setUnits(M);
+      EXPECT_EQ(m->readingText(0), c.shownMetric);
+      continue;
     }
-    EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), c.typed);  // the box keeps what was typed
+    EXPECT_TRUE(valuesOf(*m, 0).empty());
+    ASSERT_EQ(r.shown.size(), 1u);
+    const std::string& said = r.shown[0].text;
+    const std::string forms = c.kind == W ? (c.units == US ? "159.6 lb or 72.4 kg" : "72.4 kg or 159.6 lb")
+                                          : (c.units == US ? "101 mg/dL or 5.6 mmol/L" : "5.6 mmol/L or 101 mg/dL");
+    EXPECT_NE(said.find("as " + forms), std::string::npos) << said;
+    const char* start = c.refusal == kUnreadable ? "cannot be read"
+                        : c.refusal == kWrongUnit ? "is not a unit of this tracker"
+                                                  : "is beyond what the tracker keeps";
+    EXPECT_NE(said.find(start), std::string::npos) << said;
+    EXPECT_EQ(m->takeFocus(), SingleValueTrackerModel::kValueEdit);
   }
+  // The messages in full.
+  Recorder r;
+  Sugar s(r);
+  addUser(s, "Fasting");
+  for (const char* typed : {"72 kg", "NA", "29"}) addWeight(s, typed);
+  EXPECT_EQ(r.texts(),
+            (std::vector<std::string>{
+                "kg is not a unit of this tracker. Type the reading as a number and its unit, as 101 mg/dL or "
+                "5.6 mmol/L; a number alone is taken in mg/dL.",
+                "\"NA\" cannot be read. Type the reading as a number and its unit, as 101 mg/dL or 5.6 mmol/L; a "
+                "number alone is taken in mg/dL.",
+                "29 mg/dL is beyond what the tracker keeps, which is 30 mg/dL to 32767 mg/dL. Type the reading as a "
+                "number and its unit, as 101 mg/dL or 5.6 mmol/L."}));
 }
 
-TEST_F(TrackerModels, SugarRangeStartsAtThirty) {
-  Sugar m(messages);
-  addUser(m, "Fasting");
-  addWeight(m, "29");
-  addWeight(m, "30");
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid value."});
-  EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{30});
-}
-
-// A blood sugar typed in mmol/L is kept in mg/dl (x 18.02, half up) and shown so.
-TEST_F(TrackerModels, ValuesTypedWithAUnitAreConverted) {
-  Sugar m(messages);
-  addUser(m, "Fasting");
-  addWeight(m, "6.1 mmol/L");
-  EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), "110");
-  addWeight(m, "95");
-  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{110, 95}));
-  EXPECT_TRUE(messages.texts().empty());
+// A weight history keeps the unit it was started in, whatever the units shown
+// later: its numbers are never converted.
+TEST_F(TrackerModels, AWeightHistoryKeepsItsUnit) {
+  {
+    Weight m(messages);
+    m.setUnits(UnitSystem::kMetric);
+    addUser(m, "Ann");
+    addWeight(m, "72.4");
+    EXPECT_EQ(m.storedUnit(), Unit::kKilogram);
+    ASSERT_TRUE(m.save());
+  }
+  Weight m(messages);  // shown in US units now
+  EXPECT_EQ(m.storedUnit(), Unit::kKilogram);
+  addWeight(m, "160 lb");
+  addWeight(m, "73");  // a number alone is in the history's unit
+  EXPECT_EQ(valuesOf(m, 0), (std::vector<std::uint16_t>{72, 73, 73}));
+  EXPECT_EQ(m.readingText(0), "159.6 lb");
+  EXPECT_EQ(m.readingText(2), "160.9 lb");
+  EXPECT_EQ(m.chart().axes().valueUnit, "lb");
+  EXPECT_NEAR(m.chart().value(0, 0), 159.615, 0.001);  // graphed from the reading as typed
+  // A history from before units were kept is taken in the shown unit.
+  CWeightTracker t;
+  t.addUser("Bob");
+  t.record(0).append(150);
+  ASSERT_TRUE(t.save("wt.dat").ok());
+  Weight old(messages);
+  old.setUnits(UnitSystem::kMetric);
+  EXPECT_EQ(old.readingText(0), "150 kg");
+  old.setUnits(UnitSystem::kUs);
+  EXPECT_EQ(old.readingText(0), "150 lb");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   using S = SingleValueTrackerModel;
   Weight w(messages);
   addUser(w, "Ann");
-  EXPECT_EQ(w.text(S::kValueEdit), "NA ");  // a user without entries
+  EXPECT_EQ(w.text(S::kValueEdit), "");  // the box is for the next reading
   EXPECT_FALSE(w.enabled(S::kClearAllButton));
   addWeight(w, "150");
   EXPECT_EQ(w.chart().title(), "Ann's weight graph");
@@ -149,9 +240,8 @@ TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   EXPECT_EQ(w.chart().drawMode(), 2);
   EXPECT_TRUE(w.enabled(S::kClearAllButton) && w.enabled(S::kDeleteLastButton) && w.enabled(S::kPrintButton));
   w.deleteLastEntry();
-  EXPECT_EQ(w.text(S::kValueEdit), "150");
+  EXPECT_EQ(w.entryTexts().size(), 1u);
   w.deleteLastEntry();
-  EXPECT_EQ(w.text(S::kValueEdit), "");
   for (int c : {S::kClearAllButton, S::kDeleteLastButton, S::kPrintButton}) EXPECT_FALSE(w.enabled(c)) << c;
   EXPECT_EQ(w.chart().numPoints(), 0);
 
@@ -185,7 +275,7 @@ TEST_F(TrackerModels, UsersAreAddedSelectedAndRemoved) {
   m.deleteUser();  // removes the first; the second is selected in its place
   EXPECT_EQ(m.current(), 0);
   EXPECT_EQ(valuesOf(m, 0), std::vector<std::uint16_t>{100});
-  EXPECT_EQ(m.text(S::kValueEdit), "100");
+  EXPECT_EQ(m.text(S::kValueEdit), "");
   m.deleteUser();
   EXPECT_EQ(m.current(), -1);
   EXPECT_TRUE(m.names().empty());
@@ -254,7 +344,7 @@ TEST_F(TrackerModels, WeightGraphTypes) {
   EXPECT_EQ(m.chart().gridStyle(), 1);
   m.printGraph();
   EXPECT_EQ(m.chart().drawMode(), 5);
-  EXPECT_EQ(m.chart().get("PrintStyle"), 1);
+  EXPECT_EQ(m.chart().get(ChartProperty::kPrintStyle), 1);
 }
 
 TEST(PressureClasses, BoundsOfTheTable) {
@@ -458,6 +548,34 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   EXPECT_FALSE(m.enabled(Diet::kClearAllButton));
 }
 
+TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice) {
+  CDay day;
+  day.meal(0).add(FoodId{0}, 200);
+  ASSERT_TRUE(saveDayFile("2026-12-30.vx4", day).ok());
+  ASSERT_TRUE(saveDayFile("2027-01-02.vx4", day).ok());
+  Diet m(messages);
+  addUser(m, "Ann");
+  m.chooseFile(1);
+  m.recordDay();
+  m.chooseFile(0);
+  m.recordDay();
+  EXPECT_TRUE(messages.shown.empty());
+  const HistoryRecord& ann = m.collection().record(0);
+  ASSERT_EQ(ann.count(), 8);
+  EXPECT_EQ(isoDate(*ann.addedAt(0)), "2027-01-02");
+  EXPECT_EQ(isoDate(*ann.addedAt(4)), "2026-12-30");
+
+  // The same day again: asked, and No records nothing, Yes records it.
+  m.recordDay();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The diet of Ann already holds the day 2026-12-30. Record it again?");
+  EXPECT_EQ(messages.shown[0].answers, AnswerSet::kYesNo);
+  EXPECT_EQ(m.collection().record(0).count(), 8);
+  messages.replies.push_back(Answer::kYes);
+  m.recordDay();
+  EXPECT_EQ(m.collection().record(0).count(), 12);
+}
+
 TEST_F(TrackerModels, DietWithoutDocumentsCannotRecord) {
   Diet m(messages, builtInFoodsOnly());
   EXPECT_TRUE(m.files().empty());
@@ -476,7 +594,9 @@ TEST_F(TrackerModels, SavedFileOpensAgainAndCancelWritesNothing) {
   Weight again(messages);
   EXPECT_EQ(again.names(), std::vector<std::string>{"Ann"});
   EXPECT_EQ(again.current(), 0);
-  EXPECT_EQ(again.text(SingleValueTrackerModel::kValueEdit), "150");
+  EXPECT_EQ(again.text(SingleValueTrackerModel::kValueEdit), "");
+  ASSERT_EQ(again.entryTexts().size(), 1u);
+  EXPECT_NE(again.entryTexts()[0].find("   150 lb"), std::string::npos) << again.entryTexts()[0];
   EXPECT_EQ(again.chart().title(), "Ann's weight graph");
   EXPECT_EQ(fileBytes("wt.dat"), saved);
   EXPECT_TRUE(messages.shown.empty());
@@ -507,7 +627,7 @@ TEST_F(TrackerModels, DamagedFileShowsWhatWasReadAndKeepsTheOriginalBeforeASave)
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, trackerDamagedText("wt.dat", 1));
   EXPECT_EQ(m.names(), std::vector<std::string>{"Ann"});
-  EXPECT_EQ(m.text(SingleValueTrackerModel::kValueEdit), "148");
+  EXPECT_EQ(m.readingText(1), "148 lb");
   addWeight(m, "147");
 
   // Saying no writes nothing.
@@ -645,13 +765,17 @@ TEST_F(TrackerModels, GraphAxesSayWhatThePointsAreAndTheirUnit) {
   t.record(0).append(150);
   ASSERT_TRUE(t.save("wt.dat").ok());
   Weight w(messages);
-  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lbs/kg", "Entry"}));  // an entry from before dates
+  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lb", "Entry"}));  // an entry from before dates
   addWeight(w, "149");
-  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lbs/kg", "Date"}));
-  // Glucose readings carry no unit.
+  EXPECT_EQ(w.chart().axes(), (ChartAxes{"lb", "Date"}));
+  w.setUnits(UnitSystem::kMetric);
+  EXPECT_EQ(w.chart().axes(), (ChartAxes{"kg", "Date"}));
+  // Glucose readings in the shown unit.
   Sugar s(messages);
   addUser(s, "Fasting");
-  EXPECT_EQ(s.chart().axes(), (ChartAxes{"", "Entry"}));
+  EXPECT_EQ(s.chart().axes(), (ChartAxes{"mg/dL", "Entry"}));
+  s.setUnits(UnitSystem::kMetric);
+  EXPECT_EQ(s.chart().axes().valueUnit, "mmol/L");
   Pressure p(messages);
   addUser(p, "Ann");
   EXPECT_EQ(p.chart().axes().valueUnit, "mmHg");
@@ -697,37 +821,9 @@ TEST_F(TrackerModels, DatesThatDoNotMatchAreShownUndatedAndKeptAside) {
   EXPECT_EQ(back.record(0).values(), (std::vector<std::uint16_t>{150, 148}));
 }
 
-TEST_F(TrackerModels, DecimalsAreRoundedHalfUpAndTheWindowSaysWhatWasStored) {
-  Weight w(messages);
-  addUser(w, "Ann");
-  struct Case {
-    const char* typed;
-    std::uint16_t stored;
-    const char* says;  // empty: nothing to say
-  };
-  const Case cases[] = {
-      {"149.6", 150, "The tracker keeps whole numbers: 149.6 was stored as 150."},
-      {"149.5 kg", 150, "The tracker keeps whole numbers: 149.5 was stored as 150."},
-      {" +149,4", 149, "The tracker keeps whole numbers: +149,4 was stored as 149."},
-      {"149.0", 149, ""},
-      {"149.", 149, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    messages.shown.clear();
-    addWeight(w, c.typed);
-    EXPECT_EQ(valuesOf(w, 0).back(), c.stored);
-    EXPECT_EQ(messages.texts(), *c.says ? std::vector<std::string>{c.says} : std::vector<std::string>{});
-  }
-  // Rounded into the range or out of it.
-  Sugar s(messages);
-  addUser(s, "Fasting");
-  messages.shown.clear();
-  addWeight(s, "5.8");
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid value."});
-  addWeight(s, "29.5");
-  EXPECT_EQ(valuesOf(s, 0), std::vector<std::uint16_t>{30});
-
+// Blood pressure readings are whole numbers: a fraction is rounded half up, and
+// the window says what was stored.
+TEST_F(TrackerModels, PressureDecimalsAreRoundedHalfUpAndTheWindowSaysWhatWasStored) {
   Pressure p(messages);
   addUser(p, "Ann");
   messages.shown.clear();

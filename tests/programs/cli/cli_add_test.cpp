@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "domain/day/day.h"
@@ -113,6 +116,28 @@ TEST_F(CliAddTest, RefusalsSayWhyInOneLineAndLeaveTheFileAsItWas) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(bytesOf("notes.vx4"), "shopping list");
   EXPECT_EQ(cli("add --help").status, 0);
+}
+
+TEST_F(CliAddTest, TwoProgramsAddingToOneDayAtOnceKeepEveryEntry) {
+  // Two loops of 100 adds run at the same time, each entry its own amount: the
+  // first loop 1 to 100 g of milk, the second 101 to 200 g.
+  auto loop = [](int from) {
+    return "(for g in $(seq " + std::to_string(from) + " " + std::to_string(from + 99) +
+           "); do '" PALATIX_CLI "' add day.vx4 --meal 3 --food 0 --amount $g >/dev/null || exit 1; done)";
+  };
+  const CliRun run = testing::runCommand("cd '" + dir.path() + "' && export HOME='" + dir.path() +
+                                             "' XDG_CONFIG_HOME='" + dir.file("config") + "'; " + loop(1) +
+                                             " & a=$!; " + loop(101) + " & b=$!; wait $a && wait $b",
+                                         outPath, errPath);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CDay day = saved();
+  const CMeal& lunch = day.meal(2);
+  ASSERT_EQ(lunch.count(), 200);
+  std::vector<int> amounts;
+  for (int k = 0; k < lunch.count(); ++k) amounts.push_back(lunch.entry(k).amount());
+  std::sort(amounts.begin(), amounts.end());
+  for (int g = 1; g <= 200; ++g) EXPECT_EQ(amounts[static_cast<std::size_t>(g - 1)], g);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("day.vx4.lock")));
 }
 
 }  // namespace

@@ -202,6 +202,111 @@ TEST_F(CliTest, TableUsesTheDefaultsWhenNothingIsStoredAndWritesNoSettings) {
   EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 }
 
+// Foods with and without a measured vitamin D: whole milk (1.3 mcg per 100 g), raw
+// egg (2.0), raw carrot (0.0, measured) and tuna salad (never measured).
+CDay vitaminDDay() {
+  CDay day;
+  day.meal(0).add(0, 244);    // milk: 3.172 mcg
+  day.meal(0).add(45, 50);    // egg: 1.0 mcg
+  day.meal(2).add(210, 205);  // tuna salad: no data
+  day.meal(3).add(519, 61);   // carrot: 0
+  day.meal(4).add(0, 122);    // milk again: 1.586 mcg
+  return day;
+}
+
+std::vector<std::string> csvFieldsOf(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ',') fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+TEST_F(CliTest, AllListsEveryNutrientWithRequirementAndMeasuredShare) {
+  saveDay(vitaminDDay());
+  const CliRun run = cli("day day.vx4 --all");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = linesOf(run.out);
+  auto rowOf = [&](const std::string& name) {
+    for (std::size_t k = lines.size(); k-- > 0;)
+      if (lines[k].rfind(name + " ", 0) == 0) return wordsOf(lines[k]);
+    return std::vector<std::string>();
+  };
+  // 5.758 mcg against 15; 477 of the 682 g have a measured vitamin D.
+  EXPECT_EQ(rowOf("Vit D"), (std::vector<std::string>{"Vit", "D", "mcg", "5.8", "15", "38%", "69", "%"}));
+  // Sugars: no requirement; the tuna salad has none measured.
+  EXPECT_EQ(rowOf("Sugars"), (std::vector<std::string>{"Sugars", "g", "22", "-", "-", "69", "%"}));
+  // Selenium measured in every food: 100 %.
+  const auto selenium = rowOf("Selenium");
+  ASSERT_EQ(selenium.size(), 7u) << run.out;
+  EXPECT_EQ(selenium[3], "55");
+  EXPECT_EQ(selenium[5], "100");
+  // Every one of the 45 nutrients is there once in the full table.
+  for (int i = 1; i < kAllNutrientCount; ++i) EXPECT_FALSE(rowOf(std::string(nutrientLongName(i))).empty()) << i;
+
+  // A day of tuna salad alone has no vitamin D data at all.
+  CDay tuna;
+  tuna.meal(0).add(210, 205);
+  saveDay(tuna);
+  const std::vector<std::string> tunaLines = linesOf(cli("day day.vx4 --all").out);
+  ASSERT_FALSE(tunaLines.empty());
+  EXPECT_EQ(wordsOf(tunaLines[tunaLines.size() - 2]),
+            (std::vector<std::string>{"Vit", "D", "mcg", "no", "data", "15", "-", "no", "data"}));
+}
+
+TEST_F(CliTest, CsvAllAddsTheFurtherColumnsAndAMeasuredRow) {
+  saveDay(vitaminDDay());
+  const CliRun run = cli("day day.vx4 --csv --all");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 9u) << run.out;  // header, six meals, the day, MEASURED %
+  const auto header = csvFieldsOf(lines[0]);
+  ASSERT_EQ(header.size(), 47u);
+  EXPECT_EQ(header[28], "Alcohol");
+  EXPECT_EQ(header[29], "Water");
+  EXPECT_EQ(header[45], "Vit D");
+  EXPECT_EQ(header[46], "Vit K");
+  const auto lunch = csvFieldsOf(lines[3]);
+  EXPECT_EQ(lunch[0], "LUNCH");
+  EXPECT_EQ(lunch[45], "");  // the tuna salad's vitamin D: no data, not 0
+  EXPECT_EQ(lunch[30], "");  // nor its sugars
+  EXPECT_EQ(lunch[32], "84.46");  // its selenium: 41.2 mcg x 2.05
+  const auto dayRow = csvFieldsOf(lines[7]);
+  EXPECT_EQ(dayRow[0], "TOTAL FOR DAY");
+  EXPECT_EQ(dayRow[1], "682");
+  EXPECT_EQ(dayRow[45], "5.76");
+  const auto measured = csvFieldsOf(lines[8]);
+  EXPECT_EQ(measured[0], "MEASURED %");
+  EXPECT_EQ(measured.size(), 47u);
+  EXPECT_EQ(measured[1], "100");
+  EXPECT_EQ(measured[45], "69");
+  EXPECT_EQ(measured[32], "100");
+  // Without --all the 28 alone, as before.
+  EXPECT_EQ(csvFieldsOf(linesOf(cli("day day.vx4 --csv").out)[0]).size(), 29u);
+}
+
+TEST_F(CliTest, SourcesRankTheFoodsThatGaveTheMost) {
+  saveDay(vitaminDDay());
+  CliRun run = cli("day day.vx4 --sources 'Vit D'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Milk twice, 4.758 mcg together; the egg 1.0 mcg; the carrot gave nothing and
+  // the tuna salad has no data.
+  EXPECT_EQ(run.out, "Milk [1 cup]\t4.8 mcg\t83 %\nEgg, whole, raw [1 large]\t1.0 mcg\t17 %\n");
+  run = cli("day day.vx4 --sources 44 --top 1");
+  EXPECT_EQ(run.out, "Milk [1 cup]\t4.8 mcg\t83 %\n");
+  run = cli("day day.vx4 --sources selenium --top 2");
+  EXPECT_EQ(linesOf(run.out).size(), 2u);
+  EXPECT_EQ(run.out.rfind("Tuna salad [1 cup]\t84 mcg\t", 0), 0u) << run.out;
+  for (const char* bad : {"--sources Bogus", "--sources", "--top 2", "--sources 'Vit D' --top x",
+                          "--sources 'Vit D' --csv", "--sources 0"}) {
+    run = cli(std::string("day day.vx4 ") + bad);
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << bad << ": " << run.err;
+  }
+}
+
 TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
   std::ofstream(dir.file("junk.vx4"), std::ios::binary) << "not a day at all";
   const std::string missing = dir.file("none.vx4");

@@ -50,6 +50,15 @@ TEST_F(CliDiaryTest, TableNamesMissingAndDamagedDays) {
   EXPECT_NE(run.out.find("Missing: 2026-03-03\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Damaged: 2026-03-02\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Calories"), std::string::npos) << run.out;
+
+  // Every date there is: the two days, and the runs between them said shortly.
+  const testing::ProgramRun all = cli("diary --from 0001-01-01 --to 9999-12-31");
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_NE(all.out.find("Diary: 0001-01-01 to 9999-12-31, 3652059 days, 1 recorded\n"
+                         "Missing: 0001-01-01 to 2026-02-28, 739675 days; 2026-03-03 to 9999-12-31, 2912382 days\n"
+                         "Damaged: 2026-03-02\n"),
+            std::string::npos)
+      << all.out.substr(0, 1000);
 }
 
 TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {

@@ -148,6 +148,34 @@ TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
   }
 }
 
+TEST_F(ReportTest, OnePersonsReportSaysWhichPartsAreTheirsAndAnUnknownNameIsRefused) {
+  saveTrackers();
+  CTracker sugars;
+  sugars.addUser("Fasting");
+  sugars.record(0).append(95);
+  ASSERT_TRUE(sugars.save(dir.file("work/bst.dat")).ok());
+
+  testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = pdfText();
+  for (const char* needle :
+       {"Person: Ann", "as its settings hold it: it is not kept by person.", "Weight of Ann", "Blood pressure of Ann",
+        "Blood sugar: Fasting", "Blood sugar is kept by time of day, not by person."})
+    EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
+
+  // A name no weight or blood pressure record has: refused, the names there listed, no report written.
+  std::filesystem::remove(dir.file("report.pdf"));
+  run = report("--person Nobody");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("No weight or blood pressure record is named \"Nobody\". The names recorded: Ann."),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf")));
+  run = report("--person Fasting");  // a time of day is no person
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("The names recorded: Ann."), std::string::npos) << run.err;
+}
+
 TEST_F(ReportTest, ReplacesAnEarlierReportButNoOtherFile) {
   ASSERT_EQ(report("").status, 0);  // an earlier report is replaced
   ASSERT_EQ(report("").status, 0);

@@ -45,8 +45,8 @@ TEST_F(CliTracker, ExportAndImportRoundTrip) {
   CliResult r = cli("export bpt.dat");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "name,entry,systolic,diastolic,date\r\n\"Bob, senior\",1,120,80,\r\n\"Bob, senior\",2,135,88,\r\n"
-            "Ann,0,,,\r\n");
+            "name,entry,systolic,diastolic,date,typed\r\n\"Bob, senior\",1,120,80,,\r\n\"Bob, senior\",2,135,88,,\r\n"
+            "Ann,0,,,,\r\n");
   putText("bp.csv", r.out);
   r = cli("import bp.csv copy.dat --kind pressure");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -55,7 +55,7 @@ TEST_F(CliTracker, ExportAndImportRoundTrip) {
   // The kind given overrides the file name: the same values read as weights.
   r = cli("export bpt.dat --kind weight");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "name,entry,weight,date");
+  EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "name,entry,weight,date,typed");
 }
 
 TEST_F(CliTracker, DamagedFileExportsWhatWasReadAndFails) {
@@ -70,7 +70,7 @@ TEST_F(CliTracker, DamagedFileExportsWhatWasReadAndFails) {
   putFile(dir.file("wt.dat"), b);
   const CliResult r = cli("export wt.dat");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "name,entry,weight,date\r\nAnn,1,150,\r\n");
+  EXPECT_EQ(r.out, "name,entry,weight,date,typed\r\nAnn,1,150,,\r\n");
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find('1'), std::string::npos) << r.err;
 }

@@ -283,7 +283,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
     }
 
     // "YAxisStyle" 1 on a line chart: the value axis fits the data rather than starting at 0.
-    if (type == kLine && static_cast<int>(state.get("YAxisStyle")) == 1 && p.points > 0) {
+    if (type == kLine && static_cast<int>(state.get(ChartProperty::kYAxisStyle)) == 1 && p.points > 0) {
       low = high = p.values[0][0];
       for (const auto& row : p.values)
         for (double v : row) {

@@ -1,0 +1,54 @@
+// The health report laid out page by page from what it shows.
+
+#include "models/health_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "domain/core/print_measure_fixture.h"
+
+namespace px {
+namespace {
+
+CalendarDate date(const char* text) { return *CalendarDate::parse(text); }
+
+// Two years in which the first 169 days are missing and, after them, every other
+// day: the missing days are one run and 280 single dates, more than a page holds.
+TEST(HealthReportLayout, MissingDaysGoOnOverThePagesAndNothingIsPrintedOverAFooter) {
+  HealthReport report;
+  report.period = {date("2025-01-01"), date("2026-12-31")};
+  for (CalendarDate d = date("2025-06-19"); d <= report.period.to; d = d.plusDays(2)) {
+    DiaryDay day;
+    day.date = d;
+    day.state = DiaryDayState::kRecorded;
+    report.days.push_back(day);
+  }
+  const PageMetrics page{850, 1100, 100, 100, 17, 8};
+  testing::FixedMeasure measure(30);
+  const std::vector<PrintedPage> pages = layoutHealthReport(report, page, measure);
+  ASSERT_GE(pages.size(), 2u);
+
+  std::string body;  // the texts above the footers, in reading order
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    int footer = 0;  // the rule above the period and the page number
+    for (const DrawOp& op : pages[k].ops)
+      if (op.kind == DrawOp::Kind::kLine) footer = std::max(footer, op.y);
+    for (const DrawOp& op : pages[k].ops) {
+      if (op.kind != DrawOp::Kind::kText && op.kind != DrawOp::Kind::kWrappedText) continue;
+      if (op.y >= footer) continue;  // the footer's own texts
+      const int height = op.kind == DrawOp::Kind::kText ? measure.lineHeight(op.font)
+                                                        : measure.wrappedHeight(op.font, op.text, op.x2 - op.x);
+      EXPECT_LE(op.y + height, footer) << "page " << k + 1 << ": " << op.text.substr(0, 80);
+      body += op.text + " ";
+    }
+  }
+  EXPECT_NE(body.find("Missing, not counted: 2025-01-01 to 2025-06-18, 169 days; 2025-06-20; 2025-06-22;"),
+            std::string::npos)
+      << body.substr(0, 400);
+  for (CalendarDate d = date("2025-06-20"); d < report.period.to; d = d.plusDays(2))
+    EXPECT_NE(body.find(d.isoText()), std::string::npos) << d.isoText();
+}
+
+}  // namespace
+}  // namespace px
