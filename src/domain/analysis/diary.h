@@ -55,8 +55,9 @@ std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& fold
 // The dates of the range that have a day file in `folder`, recorded or damaged, in
 // order; the others are missing (missingRuns). Time and memory follow the files,
 // not the length of the range, so any range of dates can be asked for.
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range);
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range);
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder, DiaryRange range);
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder,
+                                     const std::vector<DatedDay>& dated, DiaryRange range);
 
 // Consecutive dates, both ends counted.
 struct DateRun {

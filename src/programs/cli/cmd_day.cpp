@@ -76,13 +76,13 @@ void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients
   out << '\n';
 }
 
-void printCsv(std::ostream& out, const CDay& day, bool all) {
+void printCsv(std::ostream& out, const FoodSource& foods, const CDay& day, bool all) {
   const int count = all ? kAllNutrientCount : kNutrientCount;
   out << "row";
   for (int i = 0; i < count; ++i) out << ',' << csvField(nutrientLongName(i));
   out << '\n';
-  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(day.meal(m)), count);
-  const ExactNutrients total = dayTotals(day);
+  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(foods, day.meal(m)), count);
+  const ExactNutrients total = dayTotals(foods, day);
   printCsvRow(out, dayTotalLabel(), total, count);
   if (!all) return;
   // The share of the day's grams whose food has a measured value, in whole percent.
@@ -126,7 +126,8 @@ std::string intakeClassName(IntakeClass c) {
   return std::string(str(analysis_sid::kIntakeClassFirst + static_cast<int>(c)));
 }
 
-void printTable(std::ostream& out, const std::string& path, const CDay& day, const PersonProfile& profile,
+void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
+                const PersonProfile& profile,
                 bool profileStored, const IntakeRanges& preferred, bool preferenceStored, bool all) {
   ExactNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
@@ -205,11 +206,11 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 }
 
 // The day's top sources of one nutrient: food, amount with its unit, share.
-void printSources(std::ostream& out, const CDay& day, int nutrient, std::size_t top) {
-  NutrientSourceTally tally(nutrient);
+void printSources(std::ostream& out, const FoodSource& foods, const CDay& day, int nutrient, std::size_t top) {
+  NutrientSourceTally tally(foods, nutrient);
   tally.addDay(day);
   for (const NutrientSource& s : tally.ranked(top))
-    out << foodNameOnly(s.food) << '\t' << nutrientAmountText(nutrient, s.amount) << ' ' << nutrientUnit(nutrient)
+    out << foodNameOnly(foods, s.food) << '\t' << nutrientAmountText(nutrient, s.amount) << ' ' << nutrientUnit(nutrient)
         << '\t' << sourceShareText(s.amount, tally.total()) << '\n';
 }
 
@@ -292,16 +293,16 @@ int runDay(Context& context, const Args& args) {
   if (!status.ok()) {
     exitStatus = reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
   } else if (sources >= 0) {
-    printSources(std::cout, day, sources, top);
+    printSources(std::cout, foods, day, sources, top);
   } else if (csv) {
-    printCsv(std::cout, day, all);
+    printCsv(std::cout, foods, day, all);
   } else if (entries) {
     std::cout << dayEntriesCsv(foods, day);
   } else {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);
     const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-    printTable(std::cout, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
+    printTable(std::cout, foods, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
                IntakePreferenceStored(settings), all);
   }
   return exitStatus;

@@ -12,6 +12,7 @@
 #include "domain/analysis/diary.h"
 #include "domain/files/settings_store.h"
 #include "models/health_report.h"
+#include "models/workbench.h"
 #include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
@@ -66,14 +67,10 @@ int runHealthReportPdf(const StartupOptions& options) {
   const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
-  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
-  setPersonalFoodDatabase(personal.get());
   const std::string person = options.reportPerson.toStdString();
   if (const std::string refusal = reportPersonRefusal(".", person); !refusal.empty()) return fail(refusal);
-  const SettingsStore settings(defaultSettingsPath());
-  const int result = writeHealthReportPdf(out, ".", period, person, settings);
-  setPersonalFoodDatabase(nullptr);
-  return result;
+  Workbench workbench(defaultSettingsPath(), "userfood.txt");
+  return writeHealthReportPdf(out, ".", period, person, workbench);
 }
 
 }  // namespace px

@@ -171,7 +171,7 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   day.meal(0).add(kWholeMilk, 244);
   day.meal(2).add(kTunaSalad, 205);
   day.meal(2).add(kRawCarrot, 61);
-  const ExactNutrients t = dayTotals(day);
+  const ExactNutrients t = dayTotals(builtInFoodsOnly(), day);
   // 1.3 x 2.44 = 3.172 mcg; 305 of the 510 g have a measured vitamin D.
   EXPECT_EQ(t[kVitaminD], ExactAmount::fromSteps(317200));
   const NutrientCoverage d = coverageOf(t, kVitaminD);
@@ -184,32 +184,32 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   EXPECT_EQ(coverageOf(t, kSelenium).percent(), 100);
   EXPECT_EQ(amountWithCoverageText(kSelenium, t, "day's"), nutrientAmountText(kSelenium, t[kSelenium]) + " mcg");
   // The lunch alone: the tuna salad's sugars are no data, the carrot's count.
-  const ExactNutrients lunch = mealTotals(day.meal(2));
+  const ExactNutrients lunch = mealTotals(builtInFoodsOnly(), day.meal(2));
   EXPECT_EQ(coverageOf(lunch, kSugars).percent(), 22);  // 61 of 266 g
   EXPECT_EQ(measuredAmountText(kVitaminD, lunch), "0");  // a measured nothing
 
   CDay tunaOnly;
   tunaOnly.meal(0).add(kTunaSalad, 205);
-  const ExactNutrients tuna = dayTotals(tunaOnly);
+  const ExactNutrients tuna = dayTotals(builtInFoodsOnly(), tunaOnly);
   EXPECT_TRUE(coverageOf(tuna, kVitaminD).noData());
   EXPECT_EQ(measuredAmountText(kVitaminD, tuna), "no data");
   EXPECT_EQ(amountWithCoverageText(kVitaminD, tuna, "day's"), "no data");
   EXPECT_EQ(measuredAmountText(kSelenium, tuna), nutrientAmountText(kSelenium, tuna[kSelenium]));
 
   // Nothing eaten: nothing is missing.
-  EXPECT_TRUE(coverageOf(dayTotals(CDay()), kVitaminD).complete());
-  EXPECT_FALSE(coverageOf(dayTotals(CDay()), kVitaminD).noData());
+  EXPECT_TRUE(coverageOf(dayTotals(builtInFoodsOnly(), CDay()), kVitaminD).complete());
+  EXPECT_FALSE(coverageOf(dayTotals(builtInFoodsOnly(), CDay()), kVitaminD).noData());
 }
 
 TEST(DayCoverage, RemovingAnEntryGivesBackTheCoverageOfTheRest) {
-  ExactNutrients t = foodAmounts(kWholeMilk, 244);
-  const ExactNutrients tuna = foodAmounts(kTunaSalad, 205);
+  ExactNutrients t = foodAmounts(builtInFoodsOnly(), kWholeMilk, 244);
+  const ExactNutrients tuna = foodAmounts(builtInFoodsOnly(), kTunaSalad, 205);
   t.add(tuna);
   EXPECT_EQ(coverageOf(t, kVitaminD).percent(), 54);  // 244 of 449 g
   t.subtract(tuna);
-  EXPECT_EQ(t, foodAmounts(kWholeMilk, 244));
+  EXPECT_EQ(t, foodAmounts(builtInFoodsOnly(), kWholeMilk, 244));
   // An average over days keeps the share.
-  EXPECT_EQ(coverageOf(dayTotals(CDay()).add(t).add(tuna).dividedBy(3), kVitaminD).percent(), 54);
+  EXPECT_EQ(coverageOf(dayTotals(builtInFoodsOnly(), CDay()).add(t).add(tuna).dividedBy(3), kVitaminD).percent(), 54);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
 
   // The widest range of dates holds three days, not millions.
   const DiaryRange all{date("0001-01-01"), date("9999-12-31")};
-  const std::vector<DiaryDay> files = readDiaryFiles(dir.path(), all);
+  const std::vector<DiaryDay> files = readDiaryFiles(builtInFoodsOnly(), dir.path(), all);
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].state, DiaryDayState::kRecorded);
   EXPECT_EQ(files[2].state, DiaryDayState::kDamaged);
@@ -92,9 +92,9 @@ TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
   // Within a short range: the same days as readDiary's, and the runs of its missing dates.
   const DiaryRange week{date("2026-03-01"), date("2026-03-07")};
   std::vector<DiaryDay> present;
-  for (const DiaryDay& d : readDiary(dir.path(), week))
+  for (const DiaryDay& d : readDiary(builtInFoodsOnly(), dir.path(), week))
     if (d.state != DiaryDayState::kMissing) present.push_back(d);
-  ASSERT_EQ(readDiaryFiles(dir.path(), week).size(), present.size());
+  ASSERT_EQ(readDiaryFiles(builtInFoodsOnly(), dir.path(), week).size(), present.size());
   EXPECT_EQ(runsText(missingRuns(week, present)), "2026-03-01, 2026-03-03, 2026-03-06, 2026-03-07");
   EXPECT_EQ(runsText(missingRuns({date("2026-03-02"), date("2026-03-02")}, present)), "");
   EXPECT_EQ(runsText(missingRuns({date("2026-03-06"), date("2026-03-06")}, present)), "2026-03-06");

@@ -95,7 +95,7 @@ TEST(ExactNutrients, EntriesKeepTheTablesPrecision) {
   ExactNutrients gone;
   gone[kWeight] = ExactAmount::fromWhole(1);
   gone.setMeasuredGrams(kWeight, 1);
-  EXPECT_EQ(foodAmounts(9000, 250), gone);
+  EXPECT_EQ(foodAmounts(builtInFoodsOnly(), 9000, 250), gone);
 }
 
 TEST(ExactNutrients, PersonalFoodsScaleTheirStatedWeight) {

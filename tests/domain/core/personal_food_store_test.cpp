@@ -106,7 +106,7 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   const auto beside = store.replace(643, foodNamed("Edited"), seen);
   ASSERT_TRUE(beside.ok) << beside.error;
   EXPECT_EQ(readText(path), beside.line + "\r\n" + w.line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
-  EXPECT_EQ(foodNameText(646), "646;Added elsewhere");
+  EXPECT_EQ(foodNameText(store, 646), "646;Added elsewhere");
 
   // The food's own line changed since it was read: nothing written, said so.
   const std::string changed = readText(path);
@@ -236,7 +236,7 @@ TEST(Recipe, SmallAmountsAreKeptWhole) {
   EXPECT_EQ(exactAmountText(r.food->numbers[kEnergy]), "73.5");  // not 73 (the day sums 70 + 3)
   EXPECT_EQ(exactAmountText(r.food->numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
   // Three servings: each value a third, to 1/100000.
-  const auto thirds = recipeFood(meal, {"Wine", "1 glass", 3, std::nullopt, 0});
+  const auto thirds = recipeFood(store, meal, {"Wine", "1 glass", 3, std::nullopt, 0});
   ASSERT_TRUE(thirds.food);
   EXPECT_EQ(exactAmountText(thirds.food->numbers[kWeight]), "35");
   EXPECT_EQ(exactAmountText(thirds.food->numbers[kEnergy]), "24.5");

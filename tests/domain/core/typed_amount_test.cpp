@@ -116,7 +116,7 @@ TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
       {kClubSoda, 12, "fl oz", "fl oz"},   {kAnchovies, 5, "anchovy", "anchovies"},
   };
   for (const Case& c : cases) {
-    const auto p = portionWord(c.food);
+    const auto p = portionWord(builtInFoodsOnly(), c.food);
     ASSERT_TRUE(p.has_value()) << c.food;
     EXPECT_DOUBLE_EQ(p->count, c.count) << c.food;
     EXPECT_EQ(p->singular, c.singular);
@@ -127,7 +127,7 @@ TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
   EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 122), "122 g \xC2\xB7 0.5 cups");
   EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kFrenchToast, 135), "135 g \xC2\xB7 2.0 slices");
   EXPECT_EQ(entryAmountText(builtInFoodsOnly(), 9000, 50), "50 g");
-  EXPECT_FALSE(portionWord(9000).has_value());
+  EXPECT_FALSE(portionWord(builtInFoodsOnly(), 9000).has_value());
 }
 
 }  // namespace

@@ -553,7 +553,7 @@ TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice)
   day.meal(0).add(FoodId{0}, 200);
   ASSERT_TRUE(saveDayFile("2026-12-30.vx4", day).ok());
   ASSERT_TRUE(saveDayFile("2027-01-02.vx4", day).ok());
-  Diet m(messages);
+  Diet m(messages, builtInFoodsOnly());
   addUser(m, "Ann");
   m.chooseFile(1);
   m.recordDay();
