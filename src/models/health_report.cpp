@@ -13,6 +13,7 @@
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
+#include "models/calc/body_mass_index_model.h"
 #include "models/trackers/blood_pressure_tracker.h"
 #include "resources/string_table.h"
 
@@ -59,8 +60,9 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
     lines.push_back(s(kNoProfile));
   }
   // Weight and height as the body mass index calculator last stored them.
-  const int pounds = settings.hasKey("BMI", "Weight") ? settings.readInt("BMI", "Weight", 0) : 0;
-  const int inches = settings.hasKey("BMI", "Height") ? settings.readInt("BMI", "Height", 0) : 0;
+  using Bmi = BodyMassIndexModel;
+  const int pounds = isStored(settings, Bmi::kWeightSetting) ? readWhole(settings, Bmi::kWeightSetting, 0) : 0;
+  const int inches = isStored(settings, Bmi::kHeightSetting) ? readWhole(settings, Bmi::kHeightSetting, 0) : 0;
   if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {std::to_string(pounds)}));
   if (inches > 0 && inches <= 0xFFFF) lines.push_back(f(kHeightLine, {FeetInchesText(static_cast<std::uint16_t>(inches))}));
   if (pounds > 0 && pounds <= 0xFFFF && inches > 0 && inches <= 0xFFFF)
@@ -182,10 +184,14 @@ class ReportWriter {
   std::vector<PrintedPage> finish() {
     const std::string period = f(kPeriodHeader, {report_.period.from.isoText(), report_.period.to.isoText()});
     const std::string total = std::to_string(pages_.size());
+    // The title with the person's name, cut where it would run into the period.
+    const std::string title =
+        elidedLine(measure_, bold_, s(kTitle) + (report_.person.empty() ? "" : " - " + report_.person),
+                   right_ - left_ - measure_.textWidth(normal_, period) - line_);
     for (std::size_t k = 0; k < pages_.size(); ++k) {
       PrintedPage& p = pages_[k];
       const int y = page_.dpiY / 2;
-      p.text(bold_, left_, y, s(kTitle) + (report_.person.empty() ? "" : " - " + report_.person));
+      p.text(bold_, left_, y, title);
       p.text(normal_, right_, y, period, DrawOp::Align::kRight);
       p.line(left_, right_, y + line_ + line_ / 4);
       const int footer = page_.height - page_.dpiY / 2 - line_;
@@ -199,12 +205,14 @@ class ReportWriter {
   void heading(const std::string& text) {
     need(measure_.lineHeight(heading_) + line_ * 3);
     y_ += line_ / 2;
-    page().text(heading_, left_, y_, text);
+    page().text(heading_, left_, y_, elidedLine(measure_, heading_, text, right_ - left_));
     y_ += measure_.lineHeight(heading_) + line_ / 3;
   }
+  // One line, cut where it would pass the right margin.
   void textLine(const std::string& text, const PrintFont* font = nullptr) {
     need(line_);
-    page().text(font ? *font : normal_, left_, y_, text);
+    const PrintFont& used = font ? *font : normal_;
+    page().text(used, left_, y_, elidedLine(measure_, used, text, right_ - left_));
     y_ += line_;
   }
   // A paragraph broken into lines here, so that a long one goes on over the next
@@ -364,7 +372,7 @@ class ReportWriter {
 std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page,
                                             PrintMeasure& measure) {
   ReportWriter w(report, page, measure);
-  w.textLine(report.person.empty() ? s(kNoPerson) : f(kPersonLine, {report.person}));
+  w.wrapped(report.person.empty() ? s(kNoPerson) : f(kPersonLine, {report.person}));
   w.heading(s(kProfileHeading));
   w.wrapped(s(kProgramProfile));
   for (const std::string& line : report.profile) w.textLine(line);

@@ -7,9 +7,9 @@ namespace px {
 
 namespace {
 
-std::optional<int> positive(const SettingsStore& settings, const char* key) {
-  if (!settings.hasKey(caloric_need::kSection, key)) return std::nullopt;
-  const int value = settings.readInt(caloric_need::kSection, key, 0);
+std::optional<int> positive(const SettingsStore& settings, const WholeSetting& setting) {
+  if (!isStored(settings, setting)) return std::nullopt;
+  const int value = readWhole(settings, setting, 0);
   if (value <= 0) return std::nullopt;
   return value;
 }
@@ -18,13 +18,22 @@ std::optional<int> positive(const SettingsStore& settings, const char* key) {
 
 ProfileFacts storedProfileFacts(const SettingsStore& settings) {
   ProfileFacts facts;
-  facts.age = positive(settings, caloric_need::kAgeKey);
-  facts.weight = positive(settings, caloric_need::kWeightKey);
-  if (!facts.weight) facts.weight = positive(settings, caloric_need::kIdealWeightKey);
-  facts.activity = positive(settings, caloric_need::kActivityKey);
-  if (settings.hasKey(caloric_need::kSection, caloric_need::kSexKey))
-    facts.female = settings.readInt(caloric_need::kSection, caloric_need::kSexKey, 0) != kConditionMale;
+  facts.age = positive(settings, caloric_need::kAge);
+  facts.weight = positive(settings, caloric_need::kWeight);
+  if (!facts.weight) facts.weight = positive(settings, caloric_need::kIdealWeight);
+  facts.activity = positive(settings, caloric_need::kActivity);
+  if (isStored(settings, caloric_need::kSex))
+    facts.female = readWhole(settings, caloric_need::kSex, 0) != kConditionMale;
   return facts;
+}
+
+std::vector<SettingKey> withProfileKeys(std::vector<SettingKey> own) {
+  own.insert(own.end(), std::begin(caloric_need::kProfileKeys), std::end(caloric_need::kProfileKeys));
+  return own;
+}
+
+std::vector<SettingKey> withProfileKeys(std::initializer_list<SettingKey> own) {
+  return withProfileKeys(std::vector<SettingKey>(own));
 }
 
 }  // namespace px

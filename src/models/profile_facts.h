@@ -3,7 +3,11 @@
 // the user, for the tools that ask the same facts: a tool whose own keys are not
 // stored yet opens with these, and its own stored keys still win.
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
+
+#include "domain/files/setting.h"
 
 namespace px {
 
@@ -18,6 +22,12 @@ struct ProfileFacts {
 
 // Each fact as stored; a fact is missing where its key is absent or reads 0 or less
 // (a weight, age or activity of 0 is no answer).
+// It reads the profile's settings, caloric_need::kProfileKeys.
 ProfileFacts storedProfileFacts(const SettingsStore& settings);
+
+// A tool's own settings followed by those of the profile that storedProfileFacts()
+// reads: every setting the tool reads.
+std::vector<SettingKey> withProfileKeys(std::initializer_list<SettingKey> own);
+std::vector<SettingKey> withProfileKeys(std::vector<SettingKey> own);
 
 }  // namespace px

@@ -26,7 +26,8 @@ class Workbench {
   // The settings file at `settingsPath` and the personal food file at
   // `personalFoodPath` (empty: none, as a store without a file).
   Workbench(std::string settingsPath, std::string personalFoodPath);
-  // The same over a settings store already made (an in-memory one, for a tool).
+  // The same over a settings store of the caller's (one that keeps its writes in
+  // memory, say).
   Workbench(SettingsStore settings, std::string personalFoodPath);
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;

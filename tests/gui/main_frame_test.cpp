@@ -63,6 +63,7 @@ class MainFrameTest : public QObject {
   void todayOpensTheDayOfTheDate();
   void previousAndNextStepOverTheDatedDays();
   void aNewDatedDaySavedHereIsSavedAgainWithoutAQuestion();
+  void previousAndNextNameADamagedDayAndStepOverIt();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -688,6 +689,46 @@ void MainFrameTest::aNewDatedDaySavedHereIsSavedAgainWithoutAQuestion() {
     QVERIFY(loadDayFile(file("2026-12-25.vx4").toStdString(), back).ok());
     QCOMPARE(back.meal(0).count(), doc->meal(0).count());
   }
+}
+
+void MainFrameTest::previousAndNextNameADamagedDayAndStepOverIt() {
+  frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 3, 20); });
+  // The 5th and the 7th are damaged: a count of entries that are not there.
+  const std::pair<const char*, QByteArray> days[] = {{"2026-03-01.vx4", QByteArray(12, 0)},
+                                                     {"2026-03-05.vx4", QByteArray("\x05\x00", 2)},
+                                                     {"2026-03-07.vx4", QByteArray("\x05\x00", 2)},
+                                                     {"2026-03-12.vx4", QByteArray(12, 0)}};
+  for (const auto& [name, bytes] : days) {
+    QFile f(file(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  auto activeName = [this] {
+    return frame_->activeDocument() ? QFileInfo(toQString(frame_->activeDocument()->path())).fileName() : QString();
+  };
+  QVERIFY(frame_->openNeighbourDay(-1));
+  QCOMPARE(activeName(), QStringLiteral("2026-03-12.vx4"));
+  QVERIFY(messenger_.shown.empty());
+  // Previous Day from the 12th: both damaged days are named, the 1st opens.
+  frame_->runCommand(cmd::kPreviousDay);
+  QCOMPARE(activeName(), QStringLiteral("2026-03-01.vx4"));
+  const std::string unexpected = documentOpenErrorText(FileError::kBadFormat, "");
+  QCOMPARE(messenger_.texts(),
+           std::vector<std::string>{file("2026-03-07.vx4").toStdString() + " could not be opened and was skipped:\n" +
+                                    unexpected + "\n\n" + file("2026-03-05.vx4").toStdString() +
+                                    " could not be opened and was skipped:\n" + unexpected});
+  // Next Day from the 1st steps over them again to the 12th.
+  messenger_.shown.clear();
+  QVERIFY(frame_->openNeighbourDay(1));
+  QCOMPARE(activeName(), QStringLiteral("2026-03-12.vx4"));
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  // Only a damaged day before: it is named, and there is no earlier day.
+  QVERIFY(QFile::remove(file("2026-03-01.vx4")));
+  frame_->runCommand(cmd::kPreviousDay);
+  QCOMPARE(activeName(), QStringLiteral("2026-03-12.vx4"));
+  QCOMPARE(messenger_.shown.size(), std::size_t{2});
+  QVERIFY(messenger_.texts().back().find("2026-03-05.vx4 could not be opened") != std::string::npos);
+  QCOMPARE(frame_->messageText(), QStringLiteral("No earlier dated day in the working folder."));
 }
 
 QTEST_MAIN(MainFrameTest)

@@ -1,7 +1,10 @@
 // Printing a day: dialog 149, Choose Printer Font, the printed analysis written
 // to a PDF file and read back as text, and palatix --print-pdf.
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -342,6 +345,67 @@ class PrintingTest : public QObject {
       QCOMPARE(original.readAll(), dayBytes);
     }
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.pdf"))).isSymLink());
+  }
+
+  // OUT replaces an earlier PDF only: another day, a tracker file, a pipe, a device
+  // or a folder is refused without being opened, and left as it was.
+  void printPdfReplacesOnlyAnEarlierPdf() {
+    QTemporaryDir dir;
+    const QString day = sampleDay(dir, 3);
+    const QString otherDay = sampleDay(dir, 4);
+    const QString tracker = dir.filePath(QStringLiteral("wt.dat"));
+    {
+      QFile f(tracker);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("Sam\n");
+    }
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.pdf"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto run = [&](const QString& out, QByteArray* err) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(QStringLiteral(PALATIX_APP), QStringList{"--workdir", dir.path(), "--print-pdf", out, day});
+      if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+      }
+      *err = p.readAllStandardError();
+      return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    // The bytes of a regular file, nothing opened otherwise.
+    auto bytesOf = [](const QString& path) {
+      QFile f(path);
+      return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QByteArray err;
+    const struct {
+      QString out;
+      const char* said;
+    } refused[] = {
+        {otherDay, "is not a PDF file; the printed analysis replaces only a PDF file"},
+        {tracker, "is not a PDF file; the printed analysis replaces only a PDF file"},
+        {fifo, "is not a regular file but a folder, device or pipe"},
+        {folder, "is not a regular file but a folder, device or pipe"},
+        {QStringLiteral("/dev/null"), "is not a regular file but a folder, device or pipe"},
+    };
+    for (const auto& r : refused) {
+      const QByteArray before = bytesOf(r.out);
+      QCOMPARE(run(r.out, &err), 2);
+      QVERIFY2(err.contains(r.said), err.constData());
+      QCOMPARE(bytesOf(r.out), before);
+    }
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    // An earlier PDF is replaced.
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    QCOMPARE(run(pdf, &err), 0);
+    QCOMPARE(run(pdf, &err), 0);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("TOTAL FOR DAY")));
   }
 };
 

@@ -37,6 +37,7 @@
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
 #include "models/workbench.h"
+#include "domain/foods/food_library.h"
 
 using namespace px;
 
@@ -49,6 +50,7 @@ class ViewTest : public QObject {
   void addingMilkShowsItsEnergyInFoodMealAndDay();
   void everyWindowFollowsAProfileChange();
   void typedAmountIsAppliedWithEnter();
+  void typedMeasuresAndVolumesOfALibraryFood();
   void cutAndPasteMoveAMeal();
   void savedDayReopensByteForByte();
   void firstWindowForcesTheProfileDialogs();
@@ -226,6 +228,66 @@ void ViewTest::everyWindowFollowsAProfileChange() {
   QTRY_VERIFY(paints.count > 0);
   QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / need);
   first->removeEventFilter(&paints);
+}
+
+// A food added from the library keeps its USDA measures: its amount is typed in
+// any of them, or as a volume through its cup, and the meal list shows grams and
+// the measure; a volume for a food without one is refused naming its measures.
+void ViewTest::typedMeasuresAndVolumesOfALibraryFood() {
+  storeProfile();
+  frame_.reset();
+  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), file("userfood.txt").toStdString());
+  settings_ = &workbench_->settings();
+  for (const auto& [ndb, measure] : {std::pair{11124u, 1}, {1256u, 0}}) {
+    const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 0});
+    QVERIFY(made.food);
+    QVERIFY(workbench_->personalFoods().append(*made.food, made.measures).ok);
+  }
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(1100, 760);
+  frame_->show();
+  CZanView* view = newView();
+  QVERIFY(view);
+  frame_->runCommand(cmd::kPersonalFoodDatabase);
+  auto* foods = control<QListWidget>(view, "5");
+  QCOMPARE(foods->item(0)->text(), QStringLiteral("643;Carrots, raw [1 cup grated]"));
+  eat(view, 0);
+  auto* meals = control<QListWidget>(view, "4");
+  QCOMPARE(meals->item(0)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("110 g \u00B7 1.0 cup"));
+
+  auto* amount = control<QLineEdit>(view, "110");
+  const struct {
+    const char* typed;
+    std::uint16_t grams;
+    const char* shown;
+  } cases[] = {{"2 cups", 220, "220 g \u00B7 2.0 cups"},
+               {"1 large", 72, "72 g \u00B7 0.7 cups"},
+               {"250 ml", 116, "116 g \u00B7 1.1 cups"},
+               {"3 strips", 21, "21 g \u00B7 0.2 cups"}};
+  for (const auto& c : cases) {
+    amount->clear();
+    QTest::keyClicks(amount, QString::fromUtf8(c.typed));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(view->document().meal(0).entry(0).amount(), c.grams);
+    QCOMPARE(meals->item(0)->data(FoodListDelegate::kAmountRole).toString(), QString::fromUtf8(c.shown));
+  }
+  QVERIFY(messenger_.shown.empty());
+
+  // Greek yogurt has no measure by volume: the field keeps the text and says why.
+  eat(view, 1);
+  QCOMPARE(meals->item(1)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("170 g \u00B7 1.0 container"));
+  amount->clear();
+  QTest::keyClicks(amount, QStringLiteral("100 ml"));
+  QTest::keyClick(amount, Qt::Key_Return);
+  QCOMPARE(view->document().meal(0).entry(1).amount(), std::uint16_t{170});
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  const std::string& refusal = messenger_.shown.back().text;
+  QVERIFY2(refusal.rfind("\"100 ml\" is a volume, and this food has no measure by volume", 0) == 0, refusal.c_str());
+  QVERIFY2(refusal.find("This food's measures: 1 container (170 g).") != std::string::npos, refusal.c_str());
+  amount->clear();
+  QTest::keyClicks(amount, QStringLiteral("2 containers"));
+  QTest::keyClick(amount, Qt::Key_Return);
+  QCOMPARE(view->document().meal(0).entry(1).amount(), std::uint16_t{340});
 }
 
 void ViewTest::typedAmountIsAppliedWithEnter() {

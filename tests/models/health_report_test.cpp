@@ -50,5 +50,43 @@ TEST(HealthReportLayout, MissingDaysGoOnOverThePagesAndNothingIsPrintedOverAFoot
     EXPECT_NE(body.find(d.isoText()), std::string::npos) << d.isoText();
 }
 
+// The longest name a tracker file holds: printed whole once, cut in the page
+// header, the headings and the other lines, and nothing runs past the right margin.
+TEST(HealthReportLayout, ALongPersonNameStaysWithinTheMargins) {
+  HealthReport report;
+  report.period = {date("2026-03-01"), date("2026-03-07")};
+  report.person = std::string(65535, 'n');
+  for (bool personal : {true, true, false}) {
+    ReportSeries series;
+    series.title = personal ? "Weight of " + report.person : "Blood sugar";
+    series.personal = personal;
+    report.trackers.push_back(series);
+  }
+  const PageMetrics page{850, 1100, 100, 100, 17, 8};
+  testing::FixedMeasure measure(30);
+  const std::vector<PrintedPage> pages = layoutHealthReport(report, page, measure);
+  ASSERT_FALSE(pages.empty());
+  const int right = page.width - page.dpiX / 2;
+  std::string body;  // the texts between the header and the footer rules, in reading order
+  for (const PrintedPage& p : pages) {
+    int header = page.height, footer = 0;
+    for (const DrawOp& op : p.ops)
+      if (op.kind == DrawOp::Kind::kLine) header = std::min(header, op.y), footer = std::max(footer, op.y);
+    for (const DrawOp& op : p.ops) {
+      if (op.kind != DrawOp::Kind::kText) continue;
+      const int left = op.align == DrawOp::Align::kRight ? op.x - measure.textWidth(op.font, op.text) : op.x;
+      EXPECT_LE(left + measure.textWidth(op.font, op.text), right) << op.text.substr(0, 40);
+      // A word too long for a line starts the next one, and is cut there.
+      if (op.y > header && op.y < footer) body += op.text;
+    }
+  }
+  EXPECT_NE(body.find("Person:" + report.person), std::string::npos);
+  EXPECT_NE(body.find("No entries for nnn"), std::string::npos);  // one line, cut
+  const auto title = std::find_if(pages[0].ops.begin(), pages[0].ops.end(),
+                                  [](const DrawOp& op) { return op.text.rfind("Health Report - nnn", 0) == 0; });
+  ASSERT_NE(title, pages[0].ops.end());
+  EXPECT_EQ(title->text.substr(title->text.size() - 3), "\xE2\x80\xA6");
+}
+
 }  // namespace
 }  // namespace px

@@ -5,5 +5,6 @@ namespace px::dsid {
 
 inline constexpr int kNoEarlierDay = 97510;
 inline constexpr int kNoLaterDay = 97511;
+inline constexpr int kDaySkipped = 97512;  // %1 = the file, %2 = why it could not be opened
 
 }  // namespace px::dsid

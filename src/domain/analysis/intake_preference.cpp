@@ -124,7 +124,7 @@ void LoadIntakePreferences(SettingsStore& settings, DialogLauncher& launcher, An
     state.setPreferredRanges(stored.from, stored.to);
     return;
   }
-  auto noAge = [&] { return settings.readInt(caloric_need::kSection, caloric_need::kAgeKey, 0) == 0; };
+  auto noAge = [&] { return readWhole(settings, caloric_need::kAge, 0) == 0; };
   while (noAge() && !launcher.programEnding()) {
     if (launcher.runDialog(caloric_need::kDialog) && noAge()) break;
   }

@@ -71,13 +71,15 @@ std::uint16_t lastCondition(std::uint16_t condition) {
   return std::min<std::uint16_t>(condition, kConditionCount - 1);
 }
 
-// The dialog's defaults.
-constexpr int kDefaultAge = 40;
-constexpr int kDefaultWeight = 180;
-constexpr int kDefaultActivity = 5;
+// A profile setting as the dialog opens with it: its default while not stored,
+// kept in its range.
+std::uint16_t dialogValue(const SettingsStore& settings, const WholeSetting& setting) {
+  return static_cast<std::uint16_t>(readClamped(settings, setting));
+}
 
-std::uint16_t readClamped(const SettingsStore& settings, const char* key, int defaultValue, int low, int high) {
-  return static_cast<std::uint16_t>(settings.readIntClamped(caloric_need::kSection, key, defaultValue, low, high));
+// A profile setting as stored, 0 while not stored.
+std::uint16_t storedValue(const SettingsStore& settings, const WholeSetting& setting) {
+  return static_cast<std::uint16_t>(readWhole(settings, setting, 0));
 }
 
 }  // namespace
@@ -130,11 +132,11 @@ NutrientVector ComputeRequirements(std::uint16_t age, std::uint16_t idealWeight,
 std::optional<PersonProfile> StoredProfile(const SettingsStore& settings) {
   namespace M = caloric_need;
   PersonProfile p;
-  p.age = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kAgeKey, 0));
-  p.idealWeight = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kIdealWeightKey, 0));
+  p.age = storedValue(settings, M::kAge);
+  p.idealWeight = storedValue(settings, M::kIdealWeight);
   if (p.age == 0 || p.idealWeight == 0) return std::nullopt;
-  p.activity = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kActivityKey, 0));
-  p.condition = static_cast<std::uint16_t>(settings.readInt(M::kSection, M::kSexKey, 0));
+  p.activity = storedValue(settings, M::kActivity);
+  p.condition = storedValue(settings, M::kSex);
   return p;
 }
 
@@ -152,10 +154,10 @@ NutrientVector LoadRequirements(SettingsStore& settings, DialogLauncher& launche
 PersonProfile CaloricNeedDialogProfile(const SettingsStore& settings) {
   namespace M = caloric_need;
   PersonProfile p;
-  p.age = readClamped(settings, M::kAgeKey, kDefaultAge, M::kAgeMin, M::kAgeMax);
-  p.idealWeight = readClamped(settings, M::kWeightKey, kDefaultWeight, M::kWeightMin, M::kWeightMax);
-  p.activity = readClamped(settings, M::kActivityKey, kDefaultActivity, M::kActivityMin, M::kActivityMax);
-  p.condition = readClamped(settings, M::kSexKey, kConditionMale, kConditionMale, kConditionCount - 1);
+  p.age = dialogValue(settings, M::kAge);
+  p.idealWeight = dialogValue(settings, M::kWeight);
+  p.activity = dialogValue(settings, M::kActivity);
+  p.condition = dialogValue(settings, M::kSex);
   return p;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "domain/base/weight_units.h"
+#include "domain/files/setting.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -30,18 +31,22 @@ enum Condition : std::uint16_t {
 inline constexpr int kConditionCount = 5;
 
 // Dialog 103, which edits the profile, and section "Caloric Need" of the settings,
-// where the profile is kept: its keys and the ranges the dialog keeps them in.
+// where the profile is kept: its settings, with the values the dialog opens with
+// and the ranges it keeps them in. "Ideal Weight" is written with "Weight"; the
+// stored profile is read from it.
 namespace caloric_need {
 inline constexpr int kDialog = 103;
-inline constexpr const char* kSection = "Caloric Need";
-inline constexpr const char* kAgeKey = "Age";
-inline constexpr const char* kWeightKey = "Weight";
-inline constexpr const char* kIdealWeightKey = "Ideal Weight";
-inline constexpr const char* kActivityKey = "Activity";
-inline constexpr const char* kSexKey = "Sex";
-inline constexpr std::uint16_t kAgeMin = 20, kAgeMax = 65;
-inline constexpr std::uint16_t kWeightMin = 100, kWeightMax = 300;
-inline constexpr std::uint16_t kActivityMin = 1, kActivityMax = 10;
+inline constexpr std::string_view kSection = "Caloric Need";
+inline constexpr WholeSetting kAge{{kSection, "Age"}, 40, 20, 65};
+inline constexpr WholeSetting kWeight{{kSection, "Weight"}, 180, 100, 300};
+inline constexpr WholeSetting kIdealWeight{{kSection, "Ideal Weight"}, 180, 100, 300};
+inline constexpr WholeSetting kActivity{{kSection, "Activity"}, 5, 1, 10};
+inline constexpr WholeSetting kSex{{kSection, "Sex"}, kConditionMale, kConditionMale, kConditionCount - 1};
+inline constexpr std::uint16_t kAgeMin = kAge.low, kAgeMax = kAge.high;
+inline constexpr std::uint16_t kWeightMin = kWeight.low, kWeightMax = kWeight.high;
+inline constexpr std::uint16_t kActivityMin = kActivity.low, kActivityMax = kActivity.high;
+// Every setting of the profile.
+inline constexpr SettingKey kProfileKeys[] = {kAge, kWeight, kIdealWeight, kActivity, kSex};
 }  // namespace caloric_need
 
 struct PersonProfile {

@@ -191,12 +191,12 @@ std::int32_t EquivalentMinutes(std::int32_t calories, std::uint16_t weight, int 
 }
 
 int FavoriteActivity(const SettingsStore& settings) {
-  const int index = settings.readInt(kSection, kFavoriteKey, -1);
+  const int index = readWhole(settings, kFavorite);
   return isActivity(index) ? index : -1;
 }
 
 int CurrentWeight(const SettingsStore& settings) {
-  return settings.readInt(kSection, kCurrentWeightKey, -1);
+  return readWhole(settings, kCurrentWeight, -1);
 }
 
 std::string caloricEquivalenceText(const SettingsStore& settings, std::int32_t dayCalories) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "domain/files/setting.h"
+
 
 namespace px {
 
@@ -31,13 +33,14 @@ extern const std::array<ActivityRow, kActivityCount> ActivityTable;
 // Whether `index` is one of the 130 activities.
 inline constexpr bool isActivity(int index) { return index >= 0 && index < kActivityCount; }
 
-// Section "CalExp" of the settings and its keys.
+// Section "CalExp" of the settings: what dialog 260 opens with and the ranges it
+// keeps; the favourite activity is -1 while none is chosen.
 namespace calexp_settings {
 inline constexpr std::string_view kSection = "CalExp";
-inline constexpr std::string_view kCurrentWeightKey = "Current Weight";
-inline constexpr std::string_view kDurationKey = "Duration";
-inline constexpr std::string_view kActivityKey = "Activity";
-inline constexpr std::string_view kFavoriteKey = "Favorite Activity";
+inline constexpr WholeSetting kCurrentWeight{{kSection, "Current Weight"}, 200, 100, 300};
+inline constexpr WholeSetting kDuration{{kSection, "Duration"}, 45, 10, 180};
+inline constexpr WholeSetting kActivity{{kSection, "Activity"}, 0, 0, kActivityCount - 1};
+inline constexpr WholeSetting kFavorite{{kSection, "Favorite Activity"}, -1, 0, kActivityCount - 1};
 }  // namespace calexp_settings
 
 // Name of activity 0..129.

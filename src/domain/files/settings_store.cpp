@@ -27,6 +27,13 @@ SettingsStore SettingsStore::inMemory() {
   return store;
 }
 
+SettingsStore SettingsStore::inMemoryCopyOf(std::string path) {
+  SettingsStore store{std::move(path)};
+  store.refresh();
+  store.inMemory_ = true;
+  return store;
+}
+
 void SettingsStore::refresh() const {
   if (inMemory_) return;
   struct stat st {};

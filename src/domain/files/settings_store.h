@@ -35,6 +35,10 @@ class SettingsStore {
   // A store with no file behind it: it starts empty, and writes change only what
   // later reads see (palatix-cli runs the dialogs' models over one).
   static SettingsStore inMemory();
+  // A store that starts with what the file at `path` holds now and never writes
+  // it: later writes change only what this store's reads see (the picture mode
+  // shows the user's settings and leaves them as they were). path() names that file.
+  static SettingsStore inMemoryCopyOf(std::string path);
 
   const std::string& path() const { return path_; }
 

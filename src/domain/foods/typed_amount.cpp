@@ -229,6 +229,8 @@ struct Quantity {
   double gramsPerUnit;
 };
 
+std::optional<PortionWord> portionOfText(std::string_view inside, bool measure);
+
 // What a text reads as for a food, or why not.
 struct QuantityReading {
   std::optional<Quantity> quantity;
@@ -283,10 +285,21 @@ QuantityReading quantityOf(const FoodSource& foods, std::string_view typed, Food
   if (unit == "x" || unit == kTimes || unit == "serving" || unit == "servings" || unit == "portion" ||
       unit == "portions" || unit == "u" || unit == "unit" || unit == "units")
     return {Quantity{value, serving}};
-  // The food's own measures, the one its name states first.
+  // The food's own measures, the one its name states first: by their first word,
+  // then by all their words ("serving packet", "packet").
   for (const TypedPortion& p : portions) {
     for (const std::string& form : typedForms(p.word))
       if (unit == form) return {Quantity{value, p.grams / p.word.count}};
+  }
+  for (const TypedPortion& p : portions) {
+    const std::optional<PortionWord> phrase = portionOfText(p.label, false);
+    if (!phrase || phrase->singular == p.word.singular) continue;
+    std::vector<std::string> forms = typedForms(*phrase);
+    // "strips medium" for "1 strip medium": the first word in the plural.
+    if (phrase->singular.rfind(p.word.singular + " ", 0) == 0)
+      forms.push_back(lower(withoutBlanks(p.word.plural + phrase->singular.substr(p.word.singular.size()))));
+    for (const std::string& form : forms)
+      if (unit == form) return {Quantity{value, p.grams / phrase->count}};
   }
   // A volume, through the food's first measure by volume.
   if (const std::optional<double> ml = volumeOfForm(unit)) {

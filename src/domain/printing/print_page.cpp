@@ -82,6 +82,15 @@ void appendWrappedLines(PrintMeasure& measure, const PrintFont& font, std::strin
   }
 }
 
+std::string elidedLine(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width) {
+  if (measure.textWidth(font, text) <= width) return std::string(text);
+  static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+  const int room = width - measure.textWidth(font, kEllipsis);
+  std::size_t keep = room > 0 ? fittingPrefix(measure, font, text, room) : 0;
+  if (keep > 0 && measure.textWidth(font, text.substr(0, keep)) > room) keep = 0;  // not even one letter fits
+  return std::string(text.substr(0, keep)) + std::string(kEllipsis);
+}
+
 void PrintedPage::text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align, int x2) {
   ops.push_back({DrawOp::Kind::kText, align, font, x, y, x2, 0, std::move(s)});
 }

@@ -86,6 +86,10 @@ PrintFont fittedFont(PrintMeasure& measure, PrintFont font, std::string_view tex
 void appendWrappedLines(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width,
                         std::vector<std::string>& lines);
 
+// `text` as one line of at most `width` pixels of `font`: whole when it fits, else
+// cut between UTF-8 sequences and ended with "...".
+std::string elidedLine(PrintMeasure& measure, const PrintFont& font, std::string_view text, int width);
+
 // The draw operations of one printed page, in drawing (and reading) order.
 struct PrintedPage {
   std::vector<DrawOp> ops;

@@ -17,14 +17,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "BMI";
-constexpr const char* kWeightKey = "Weight";
-constexpr const char* kHeightKey = "Height";
-constexpr const char* kSexKey = "Sex";
-constexpr const char* kMortalityKey = "Mortality";
-constexpr int kDefaultWeight = 225;
-constexpr int kDefaultHeight = 66;
-
 // The three bars: label and colour index.
 struct Bar {
   int labelText;
@@ -38,14 +30,13 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   // Weight and sex not stored here yet: the profile's.
   const ProfileFacts profile = storedProfileFacts(settings_);
   weight_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kWeightKey, profile.weight.value_or(kDefaultWeight), kWeightMin, kWeightMax));
-  height_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kHeightMin, kHeightMax));
+      readClamped(settings_, kWeightSetting, profile.weight.value_or(kWeightSetting.fallback)));
+  height_ = static_cast<std::uint16_t>(readClamped(settings_, kHeightSetting));
   const int sexDefault = profile.female.value_or(false) ? kBmiFemale : kBmiMale;
-  sex_ = settings_.readInt(kSection, kSexKey, sexDefault) != 0 ? kBmiMale : kBmiFemale;
+  sex_ = readWhole(settings_, kSexSetting, sexDefault) != 0 ? kBmiMale : kBmiFemale;
   // A stored cause beyond the six has no meaning; it reads as the default.
-  cause_ = settings_.readInt(kSection, kMortalityKey, 0);
-  if (cause_ >= kBmiCauseCount) cause_ = 0;
+  cause_ = readWhole(settings_, kMortalitySetting);
+  if (cause_ > kMortalitySetting.high) cause_ = kMortalitySetting.fallback;
 
   chart_.set(ChartProperty::kNumPoints, 3);
   labelChart();
@@ -166,11 +157,15 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
 
 FileStatus BodyMassIndexModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kWeightKey, weight_);
-  batch.writeInt(kSection, kHeightKey, height_);
-  batch.writeInt(kSection, kMortalityKey, cause_);
-  batch.writeInt(kSection, kSexKey, sex_);
+  write(batch, kWeightSetting, weight_);
+  write(batch, kHeightSetting, height_);
+  write(batch, kMortalitySetting, cause_);
+  write(batch, kSexSetting, sex_);
   return batch.commit();
+}
+
+std::vector<SettingKey> BodyMassIndexModel::keysRead() {
+  return withProfileKeys({kWeightSetting, kHeightSetting, kSexSetting, kMortalitySetting});
 }
 
 }  // namespace px

@@ -11,6 +11,7 @@
 
 #include "domain/calc/body_mass_index.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 
@@ -39,6 +40,16 @@ class BodyMassIndexModel {
 
   static constexpr std::uint16_t kWeightMin = 50, kWeightMax = 400, kWeightStep = 5;
   static constexpr std::uint16_t kHeightMin = 48, kHeightMax = 85;
+
+  // Its settings, section "BMI". A weight or sex not stored yet is the profile's.
+  static constexpr std::string_view kSection = "BMI";
+  static constexpr WholeSetting kWeightSetting{{kSection, "Weight"}, 225, kWeightMin, kWeightMax};
+  static constexpr WholeSetting kHeightSetting{{kSection, "Height"}, 66, kHeightMin, kHeightMax};
+  static constexpr WholeSetting kSexSetting{{kSection, "Sex"}, kBmiMale, kBmiFemale, kBmiMale};
+  static constexpr WholeSetting kMortalitySetting{{kSection, "Mortality"}, 0, 0, kBmiCauseCount - 1};
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   // Opening: reads "Weight", "Height", "Sex" and "Mortality" from section "BMI" with
   // their defaults and ranges, sets up the chart, computes and displays.

@@ -18,21 +18,17 @@ namespace {
 using namespace calexp_settings;
 
 
-constexpr int kDefaultWeight = 200;
-constexpr int kDefaultDuration = 45;
 constexpr int kSpinDelay = 50;
 
 }  // namespace
 
 CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
   // A weight not stored here yet: the profile's.
-  const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kDefaultWeight);
-  weight_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kCurrentWeightKey, fallbackWeight, kWeightMin, kWeightMax));
-  duration_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kDurationKey, kDefaultDuration, kDurationMin, kDurationMax));
-  const int activity = settings.readInt(kSection, kActivityKey, 0);
-  activity_ = activity > kActivityCount - 1 ? kActivityCount - 1 : activity;
+  const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kCurrentWeight.fallback);
+  weight_ = static_cast<std::uint16_t>(readClamped(settings, kCurrentWeight, fallbackWeight));
+  duration_ = static_cast<std::uint16_t>(readClamped(settings, kDuration));
+  const int activity = readWhole(settings, kActivity);
+  activity_ = activity > kActivity.high ? kActivity.high : activity;
 }
 
 std::string CaloricExpenditureModel::controlText(int control) const {
@@ -97,20 +93,24 @@ FileStatus CaloricExpenditureModel::doubleClickActivity(int index) {
 }
 
 FileStatus CaloricExpenditureModel::setFavoriteActivity() {
-  return settings_.writeInt(kSection, kFavoriteKey, activity_);
+  return settings_.writeInt(kFavorite.section, kFavorite.key, activity_);
 }
 
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kCurrentWeightKey, weight_);
-  batch.writeInt(kSection, kDurationKey, duration_);
-  batch.writeInt(kSection, kActivityKey, activity_);
+  write(batch, kCurrentWeight, weight_);
+  write(batch, kDuration, duration_);
+  write(batch, kActivity, activity_);
   // The first OK (the first start's last step) makes the selected activity the
   // favourite, so that the status bar can tell the day in minutes of it.
-  if (FavoriteActivity(settings_) < 0) batch.writeInt(kSection, kFavoriteKey, activity_);
+  if (FavoriteActivity(settings_) < 0) write(batch, kFavorite, activity_);
   const FileStatus status = batch.commit();
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;
+}
+
+std::vector<SettingKey> CaloricExpenditureModel::keysRead() {
+  return withProfileKeys({kCurrentWeight, kDuration, kActivity, kFavorite});
 }
 
 }  // namespace px

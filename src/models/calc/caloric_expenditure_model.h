@@ -34,8 +34,13 @@ class CaloricExpenditureModel {
   static constexpr int kCaloriesText = 255;
   static constexpr int kRepeatsText = 147;
 
-  static constexpr std::uint16_t kWeightMin = 100, kWeightMax = 300;
-  static constexpr std::uint16_t kDurationMin = 10, kDurationMax = 180;
+  static constexpr std::uint16_t kWeightMin = calexp_settings::kCurrentWeight.low;
+  static constexpr std::uint16_t kWeightMax = calexp_settings::kCurrentWeight.high;
+  static constexpr std::uint16_t kDurationMin = calexp_settings::kDuration.low;
+  static constexpr std::uint16_t kDurationMax = calexp_settings::kDuration.high;
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   explicit CaloricExpenditureModel(SettingsStore& settings);
 

@@ -128,14 +128,18 @@ RefreshedControls CaloricNeedModel::selectCondition(int index) {
 
 FileStatus CaloricNeedModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kAgeKey, profile_.age);
-  batch.writeInt(kSection, kWeightKey, profile_.idealWeight);
-  batch.writeInt(kSection, kIdealWeightKey, profile_.idealWeight);
-  batch.writeInt(kSection, kActivityKey, profile_.activity);
-  batch.writeInt(kSection, kSexKey, profile_.condition);
+  write(batch, caloric_need::kAge, profile_.age);
+  write(batch, caloric_need::kWeight, profile_.idealWeight);
+  write(batch, caloric_need::kIdealWeight, profile_.idealWeight);
+  write(batch, caloric_need::kActivity, profile_.activity);
+  write(batch, caloric_need::kSex, profile_.condition);
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
   return status;
+}
+
+std::vector<SettingKey> CaloricNeedModel::keysRead() {
+  return {caloric_need::kAge, caloric_need::kWeight, caloric_need::kActivity, caloric_need::kSex};
 }
 
 }  // namespace px

@@ -42,13 +42,9 @@ class CaloricNeedModel {
   static constexpr std::uint16_t kActivityMin = caloric_need::kActivityMin, kActivityMax = caloric_need::kActivityMax;
   static constexpr int kWeightSpinDelay = 100;
 
-  // Section and keys of the profile.
-  static constexpr const char* kSection = caloric_need::kSection;
-  static constexpr const char* kAgeKey = caloric_need::kAgeKey;
-  static constexpr const char* kWeightKey = caloric_need::kWeightKey;
-  static constexpr const char* kIdealWeightKey = caloric_need::kIdealWeightKey;
-  static constexpr const char* kActivityKey = caloric_need::kActivityKey;
-  static constexpr const char* kSexKey = caloric_need::kSexKey;
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   // A result text of the dialog: its control, the vector element it shows and the
   // string id of its label. 26 results (elements 1..26) and the alcohol text.

@@ -14,11 +14,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "Cholesterol Profile";
-constexpr const char* kSexKey = "Sex";
-constexpr const char* kAgeGroupKey = "Age Group";
-constexpr const char* kValueKeys[kLipidCount] = {"TC", "LDL", "HDL", "TRI"};
-constexpr int kDefaultAgeGroup = 2;
 
 // Chart colours of the bars "Bot", "Mid", "Top", "You"; HDL turns the first three
 // round, because a high HDL is the good end.
@@ -42,16 +37,15 @@ int lipidAgeGroupOf(int age) { return std::clamp(age / 10 - 2, 0, kLipidAgeGroup
 CholesterolProfileModel::CholesterolProfileModel(SettingsStore& settings) : settings_(settings) {
   // Age group and sex not stored here yet: the profile's.
   const ProfileFacts profile = storedProfileFacts(settings_);
-  const int ageGroupDefault = profile.age ? lipidAgeGroupOf(*profile.age) : kDefaultAgeGroup;
+  const int ageGroupDefault = profile.age ? lipidAgeGroupOf(*profile.age) : kAgeGroupSetting.fallback;
   ageGroup_ = static_cast<std::uint16_t>(
-      std::min<int>(settings_.readInt(kSection, kAgeGroupKey, ageGroupDefault), kLipidAgeGroupCount - 1));
+      std::min<int>(readWhole(settings_, kAgeGroupSetting, ageGroupDefault), kAgeGroupSetting.high));
   // Only 0 and 1 have a meaning; anything else reads as the default, male.
-  const int storedSex =
-      settings_.readInt(kSection, kSexKey, profile.female.value_or(false) ? kLipidFemale : kLipidMale);
+  const int storedSex = readWhole(settings_, kSexSetting, profile.female.value_or(false) ? kLipidFemale : kLipidMale);
   sex_ = storedSex == kLipidFemale ? kLipidFemale : kLipidMale;
   for (Lipid m : {Lipid::kTc, Lipid::kHdl, Lipid::kLdl, Lipid::kTri}) {
     const int mid = LipidNorms[static_cast<int>(m)][sex_][kNormMid][ageGroup_];
-    at(m) = intoValueRange(settings_.readInt(kSection, kValueKeys[static_cast<int>(m)], mid));
+    at(m) = intoValueRange(readWhole(settings_, kValueSettings[static_cast<int>(m)], mid));
   }
   for (Lipid m : kLipids) drawChart(m);
 }
@@ -177,10 +171,16 @@ RefreshedControls CholesterolProfileModel::estimateLdl() {
 
 FileStatus CholesterolProfileModel::save() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kSexKey, sex_);
-  batch.writeInt(kSection, kAgeGroupKey, ageGroup_);
-  for (Lipid m : kLipids) batch.writeInt(kSection, kValueKeys[static_cast<int>(m)], value(m));
+  write(batch, kSexSetting, sex_);
+  write(batch, kAgeGroupSetting, ageGroup_);
+  for (Lipid m : kLipids) write(batch, kValueSettings[static_cast<int>(m)], value(m));
   return batch.commit();
+}
+
+std::vector<SettingKey> CholesterolProfileModel::keysRead() {
+  std::vector<SettingKey> own = {kSexSetting, kAgeGroupSetting};
+  own.insert(own.end(), std::begin(kValueSettings), std::end(kValueSettings));
+  return withProfileKeys(own);
 }
 
 }  // namespace px

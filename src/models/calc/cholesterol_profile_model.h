@@ -12,6 +12,7 @@
 
 #include "domain/calc/cholesterol_profile.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 
@@ -36,6 +37,20 @@ class CholesterolProfileModel {
   static constexpr int kSaveButton = 1;
 
   static constexpr std::uint16_t kValueMin = 1, kValueMax = 500;
+
+  // Its settings, section "Cholesterol Profile". The age group and sex not stored
+  // yet are the profile's; a measure not stored is its norm's middle for them.
+  static constexpr std::string_view kSection = "Cholesterol Profile";
+  static constexpr WholeSetting kSexSetting{{kSection, "Sex"}, kLipidMale, kLipidMale, kLipidFemale};
+  static constexpr WholeSetting kAgeGroupSetting{{kSection, "Age Group"}, 2, 0, kLipidAgeGroupCount - 1};
+  // "TC", "LDL", "HDL", "TRI", in the order of Lipid.
+  static constexpr WholeSetting kValueSettings[kLipidCount] = {{{kSection, "TC"}, 0, kValueMin, kValueMax},
+                                                               {{kSection, "LDL"}, 0, kValueMin, kValueMax},
+                                                               {{kSection, "HDL"}, 0, kValueMin, kValueMax},
+                                                               {{kSection, "TRI"}, 0, kValueMin, kValueMax}};
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   static constexpr int chartControl(Lipid m) { return kFirstChart + static_cast<int>(m); }
   static constexpr int spinControl(Lipid m) { return kFirstSpin + static_cast<int>(m); }

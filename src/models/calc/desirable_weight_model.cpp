@@ -14,20 +14,13 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "Recommended Weight";
-constexpr const char* kHeightKey = "Height";
-constexpr const char* kAgeKey = "Age";
-constexpr const char* kSexKey = "Sex";
-constexpr const char* kCaloricNeedSection = "Caloric Need";
-constexpr std::uint16_t kDefaultHeight = 68;
 
 }  // namespace
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
-  height_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kHeightKey, kDefaultHeight, kDesirableHeightMin, kDesirableHeightMax));
-  young_ = settings_.readInt(kSection, kAgeKey, 0) != 0;
-  sex_ = static_cast<std::uint16_t>(settings_.readInt(kCaloricNeedSection, kSexKey, 0));
+  height_ = static_cast<std::uint16_t>(readClamped(settings_, kHeightSetting));
+  young_ = readWhole(settings_, kAgeSetting) != 0;
+  sex_ = static_cast<std::uint16_t>(readWhole(settings_, caloric_need::kSex, kConditionMale));
   recompute({});
 }
 
@@ -100,10 +93,14 @@ RefreshedControls DesirableWeightModel::recompute(RefreshedControls refreshed) {
 
 FileStatus DesirableWeightModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kHeightKey, height_);
-  batch.writeInt(kSection, kAgeKey, young_ ? 1 : 0);
-  batch.writeInt(kSection, kSexKey, sex_);
+  write(batch, kHeightSetting, height_);
+  write(batch, kAgeSetting, young_ ? 1 : 0);
+  write(batch, kSexSetting, sex_);
   return batch.commit();
+}
+
+std::vector<SettingKey> DesirableWeightModel::keysRead() {
+  return {kHeightSetting, kAgeSetting, caloric_need::kSex};
 }
 
 }  // namespace px

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "domain/analysis/requirements.h"
 #include "domain/calc/desirable_weight.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "models/dialog_model.h"
 
 namespace px {
@@ -28,6 +30,16 @@ class DesirableWeightModel {
   static constexpr int kRangeText = 167;
   static constexpr int kYoungRadio = 256;
   static constexpr int kOlderRadio = 257;
+
+  // Its settings, section "Recommended Weight"; the sex is also read from the
+  // profile's condition.
+  static constexpr std::string_view kSection = "Recommended Weight";
+  static constexpr WholeSetting kHeightSetting{{kSection, "Height"}, 68, kDesirableHeightMin, kDesirableHeightMax};
+  static constexpr WholeSetting kAgeSetting{{kSection, "Age"}, 0, 0, 1};  // 1: 19 to 34, 0: 35 and over
+  static constexpr WholeSetting kSexSetting{{kSection, "Sex"}, 0, 0, kConditionCount - 1};
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   // Opening: height and age group from section "Recommended Weight", the sex from
   // the condition of section "Caloric Need" (1 Female selects female, every other

@@ -14,12 +14,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "THR";
-constexpr const char* kAgeKey = "Age";
-constexpr const char* kPulseKey = "Pulse";
-constexpr int kDefaultAge = 40;
-constexpr int kDefaultPulse = 22;
-
 std::string rangeText(HeartRateRange range) {
   return formatText(str(calc_sid::kRangePattern), {wholeNumberText(range.low), wholeNumberText(range.high)});
 }
@@ -28,11 +22,10 @@ std::string rangeText(HeartRateRange range) {
 
 TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(settings) {
   // An age not stored here yet: the profile's.
-  const int ageDefault = storedProfileFacts(settings_).age.value_or(kDefaultAge);
-  age_ = static_cast<std::uint16_t>(settings_.readIntClamped(kSection, kAgeKey, ageDefault, kAgeMin, kAgeMax));
+  const int ageDefault = storedProfileFacts(settings_).age.value_or(kAgeSetting.fallback);
+  age_ = static_cast<std::uint16_t>(readClamped(settings_, kAgeSetting, ageDefault));
   maxRate_ = MaxHeartRate(age_);
-  pulse_ = static_cast<std::uint16_t>(
-      settings_.readIntClamped(kSection, kPulseKey, kDefaultPulse, kPulseMin, kPulseMax));
+  pulse_ = static_cast<std::uint16_t>(readClamped(settings_, kPulseSetting));
   setGauge();
 }
 
@@ -102,9 +95,11 @@ RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
 
 FileStatus TargetHeartRateModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kAgeKey, age_);
-  batch.writeInt(kSection, kPulseKey, pulse_);
+  write(batch, kAgeSetting, age_);
+  write(batch, kPulseSetting, pulse_);
   return batch.commit();
 }
+
+std::vector<SettingKey> TargetHeartRateModel::keysRead() { return withProfileKeys({kAgeSetting, kPulseSetting}); }
 
 }  // namespace px

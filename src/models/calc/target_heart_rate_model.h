@@ -11,6 +11,7 @@
 
 #include "domain/calc/target_heart_rate.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "models/chart_state.h"
 #include "models/dialog_model.h"
 
@@ -33,6 +34,14 @@ class TargetHeartRateModel {
 
   static constexpr std::uint16_t kAgeMin = 15, kAgeMax = 65;
   static constexpr std::uint16_t kPulseMin = 10, kPulseMax = 34;
+
+  // Its settings, section "THR". An age not stored yet is the profile's.
+  static constexpr std::string_view kSection = "THR";
+  static constexpr WholeSetting kAgeSetting{{kSection, "Age"}, 40, kAgeMin, kAgeMax};
+  static constexpr WholeSetting kPulseSetting{{kSection, "Pulse"}, 22, kPulseMin, kPulseMax};
+  // Every setting it reads (when made, and on OK), the profile's included;
+  // palatix-cli calc takes these.
+  static std::vector<SettingKey> keysRead();
 
   // Opening: reads "Age" and "Pulse" from section "THR" (defaults 40 and 22, clamped to
   // 15..65 and 10..34), computes the ranges and the EHR, and sets the gauge.

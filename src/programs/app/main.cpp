@@ -8,7 +8,8 @@
 #include "widgets/shell/startup_options.h"
 
 int main(int argc, char** argv) {
-  // --help and --version answer before Qt is started, so they need no display.
+  // --help, --version and a refusal of the options answer before Qt is started, so
+  // they need no display.
   QStringList given;
   for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   const px::StartupOptions early = px::parseStartupOptions(given);
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
   if (early.version) {
     std::printf("palatix %s\n", PALATIX_VERSION);
     return 0;
+  }
+  // Options that cannot run are refused before Qt is started, without a display.
+  if (const QString error = px::startupOptionsError(early); !error.isEmpty()) {
+    std::fprintf(stderr, "palatix: %s\n", error.toLocal8Bit().constData());
+    return 2;
   }
 
   // Writing a PDF shows no window, so it needs no display: Qt is started on its

@@ -144,8 +144,8 @@ class Lines {
 // ---- A calculator: its settings, its events and what it shows -------------------
 
 struct Calculator {
-  // The settings the dialog reads (section, key).
-  std::vector<std::pair<std::string, std::string>> keys;
+  // The settings the dialog reads, the profile's included.
+  std::vector<SettingKey> keys;
   // Makes the dialog's model over `settings` (the opening), after the settings are in.
   std::function<void(SettingsStore& settings)> open;
   std::map<int, std::function<FileStatus()>> presses;                    // buttons and radios
@@ -183,8 +183,7 @@ Calculator desirableWeight() {
   using M = DesirableWeightModel;
   Calculator c;
   auto m = holder<M>();
-  c.keys = {{"Recommended Weight", "Height"}, {"Recommended Weight", "Age"}, {"Recommended Weight", "Sex"},
-            {"Caloric Need", "Sex"}};
+  c.keys = M::keysRead();
   c.open = [m](SettingsStore& s) { *m = std::make_unique<M>(s); };
   addSpin(c, m, M::kHeightSpin, &M::heightUp, &M::heightDown);
   addPress(c, m, M::kMaleRadio, &M::chooseMale);
@@ -208,7 +207,7 @@ Calculator bodyMassIndex() {
   using M = BodyMassIndexModel;
   Calculator c;
   auto m = holder<M>();
-  c.keys = {{"BMI", "Weight"}, {"BMI", "Height"}, {"BMI", "Sex"}, {"BMI", "Mortality"}};
+  c.keys = M::keysRead();
   c.open = [m](SettingsStore& s) { *m = std::make_unique<M>(s); };
   addSpin(c, m, M::kWeightSpin, &M::weightUp, &M::weightDown);
   addSpin(c, m, M::kHeightSpin, &M::heightUp, &M::heightDown);
@@ -234,7 +233,7 @@ Calculator heartRate() {
   using M = TargetHeartRateModel;
   Calculator c;
   auto m = holder<M>();
-  c.keys = {{"THR", "Age"}, {"THR", "Pulse"}};
+  c.keys = M::keysRead();
   c.open = [m](SettingsStore& s) { *m = std::make_unique<M>(s); };
   addSpin(c, m, M::kAgeSpin, &M::ageUp, &M::ageDown);
   addSpin(c, m, M::kPulseSpin, &M::pulseUp, &M::pulseDown);
@@ -255,8 +254,7 @@ Calculator cholesterol() {
   using M = CholesterolProfileModel;
   Calculator c;
   auto m = holder<M>();
-  c.keys = {{"Cholesterol Profile", "Sex"}, {"Cholesterol Profile", "Age Group"}, {"Cholesterol Profile", "TC"},
-            {"Cholesterol Profile", "LDL"}, {"Cholesterol Profile", "HDL"},       {"Cholesterol Profile", "TRI"}};
+  c.keys = M::keysRead();
   c.open = [m](SettingsStore& s) { *m = std::make_unique<M>(s); };
   for (Lipid lipid : kLipids)
     c.spins[M::spinControl(lipid)] = {[m, lipid] { (*m)->spinUp(lipid); }, [m, lipid] { (*m)->spinDown(lipid); }};
@@ -298,8 +296,7 @@ Calculator caloricNeed() {
   Calculator c;
   auto m = holder<M>();
   auto state = std::make_shared<AnalysisState>();
-  c.keys = {{"Caloric Need", "Age"}, {"Caloric Need", "Weight"}, {"Caloric Need", "Activity"},
-            {"Caloric Need", "Sex"}};
+  c.keys = M::keysRead();
   c.open = [m, state](SettingsStore& s) { *m = std::make_unique<M>(s, *state); };
   addSpin(c, m, M::kAgeSpin, &M::ageUp, &M::ageDown);
   addSpin(c, m, M::kWeightSpin, &M::weightUp, &M::weightDown);
@@ -321,8 +318,7 @@ Calculator expenditure() {
   using M = CaloricExpenditureModel;
   Calculator c;
   auto m = holder<M>();
-  c.keys = {{"CalExp", "Current Weight"}, {"CalExp", "Duration"}, {"CalExp", "Activity"},
-            {"CalExp", "Favorite Activity"}};
+  c.keys = M::keysRead();
   c.open = [m](SettingsStore& s) { *m = std::make_unique<M>(s); };
   addSpin(c, m, M::kWeightSpin, &M::weightUp, &M::weightDown);
   addSpin(c, m, M::kDurationSpin, &M::durationUp, &M::durationDown);
@@ -462,7 +458,7 @@ int runCalc(Context& context, const Args& args) {
     const auto slash = sectionKey.find('/');
     const std::string section = sectionKey.substr(0, slash), key = sectionKey.substr(slash + 1);
     const bool known = std::any_of(c.keys.begin(), c.keys.end(), [&](const auto& k) {
-      return equalsNoCase(k.first, section) && equalsNoCase(k.second, key);
+      return equalsNoCase(k.section, section) && equalsNoCase(k.key, key);
     });
     if (!known) return fail("bad setting '" + sectionKey + "': " + name + " reads no such key");
     if (!store.writeText(section, key, value).ok())

@@ -17,6 +17,7 @@
 #include "domain/analysis/further_requirements.h"
 #include "domain/analysis/intake_preference.h"
 #include "domain/analysis/nutrient_sources.h"
+#include "models/more_nutrients.h"
 #include "domain/analysis/requirements.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
@@ -207,11 +208,8 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
 
 // The day's top sources of one nutrient: food, amount with its unit, share.
 void printSources(std::ostream& out, const FoodSource& foods, const CDay& day, int nutrient, std::size_t top) {
-  NutrientSourceTally tally(foods, nutrient);
-  tally.addDay(day);
-  for (const NutrientSource& s : tally.ranked(top))
-    out << foodNameOnly(foods, s.food) << '\t' << nutrientAmountText(nutrient, s.amount) << ' ' << nutrientUnit(nutrient)
-        << '\t' << sourceShareText(s.amount, tally.total()) << '\n';
+  for (const SourceLine& s : topSourceLines(foods, {&day}, nutrient, top))
+    out << s.food << '\t' << s.amount << '\t' << s.share << '\n';
 }
 
 }  // namespace

@@ -547,7 +547,14 @@ CZanDoc* CMainFrame::newDocument() {
   return addWindow(std::move(doc));
 }
 
-CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
+CZanDoc* CMainFrame::openDocument(const std::string& path) {
+  std::string failure;
+  CZanDoc* doc = openDocument(path, failure);
+  if (!doc) services_.messenger->show(failure, MessageIcon::kWarning);
+  return doc;
+}
+
+CZanDoc* CMainFrame::openDocument(const std::string& givenPath, std::string& failure) {
   const std::string path = absolutePath(givenPath);
   for (DocumentWindow* w : windows_) {
     if (!w->document().path().empty() && samePath(w->document().path(), path)) {
@@ -560,11 +567,11 @@ CZanDoc* CMainFrame::openDocument(const std::string& givenPath) {
   try {
     doc = CZanDoc::openDocument(path, &status);
   } catch (const std::bad_alloc&) {
-    services_.messenger->show(str(sid::kFailedToCreateDocument), MessageIcon::kWarning);
+    failure = str(sid::kFailedToCreateDocument);
     return nullptr;
   }
   if (!doc) {
-    services_.messenger->show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
+    failure = documentOpenErrorText(status.error, path);
     return nullptr;
   }
   noteRecentFilesWrite(recent_.add(doc->path()));
@@ -595,15 +602,23 @@ bool CMainFrame::openNeighbourDay(int direction) {
   DocumentWindow* from = activeWindow();
   const CalendarDate date = from && from->document().date() ? *from->document().date() : today_();
   const std::vector<DatedDay> days = datedDaysIn(QDir::currentPath().toStdString());
-  const std::optional<DatedDay> day = direction < 0 ? previousDatedDay(days, date) : nextDatedDay(days, date);
-  if (!day) {
+  auto neighbour = [&](CalendarDate of) { return direction < 0 ? previousDatedDay(days, of) : nextDatedDay(days, of); };
+  // A day that cannot be opened (damaged, unreadable) is named and stepped over.
+  CZanDoc* opened = nullptr;
+  std::string skipped;
+  for (std::optional<DatedDay> day = neighbour(date); day && !opened; day = neighbour(day->date)) {
+    const std::string path = absolutePath(day->name);
+    std::string failure;
+    opened = openDocument(path, failure);
+    if (!opened) skipped += (skipped.empty() ? "" : "\n\n") + formatText(str(dsid::kDaySkipped), {path, failure});
+  }
+  if (!skipped.empty()) services_.messenger->show(skipped, MessageIcon::kWarning);
+  if (!opened) {
     setMessage(qstr(direction < 0 ? dsid::kNoEarlierDay : dsid::kNoLaterDay));
     return false;
   }
   // A window with nothing unsaved gives its place to the day it steps to.
   const bool replace = from && !from->document().isModified();
-  CZanDoc* opened = openDocument(absolutePath(day->name));
-  if (!opened) return false;
   if (replace && &from->document() != opened) {
     const bool maximized = from->isMaximized();
     from->close();

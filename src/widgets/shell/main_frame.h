@@ -69,6 +69,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
   // Opens the document at `path` in a new window, or activates the window that
   // already shows it. On failure shows the error and leaves nothing behind.
   CZanDoc* openDocument(const std::string& path);
+  // openDocument, but a failure is not shown: its message goes to `failure`.
+  CZanDoc* openDocument(const std::string& path, std::string& failure);
   // Save: to the document's path; without one, or when that file cannot be
   // written, as Save As. False when not saved (cancelled or failed, error shown).
   [[nodiscard]] bool saveDocument(CZanDoc& document);

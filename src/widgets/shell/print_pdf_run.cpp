@@ -6,10 +6,10 @@
 #include <memory>
 
 #include <QDir>
-#include <QFile>
 
 #include "domain/base/calendar_date.h"
 #include "domain/analysis/diary.h"
+#include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
 #include "models/health_report.h"
 #include "models/workbench.h"
@@ -23,16 +23,7 @@ namespace px {
 namespace {
 
 constexpr int kReportNotPdf = 99436;
-
-// Whether `path` names nothing yet, or a file that already holds a PDF: the report
-// may replace an earlier report, never a day, a tracker file or any other file of
-// the user's that a mistyped name leads to.
-bool mayHoldReport(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return true;
-  if (!file.open(QIODevice::ReadOnly)) return true;  // the write says why it fails
-  return file.read(5) == "%PDF-";
-}
+constexpr int kPdfTargetNotRegular = 99439;
 
 }  // namespace
 
@@ -63,7 +54,14 @@ int runHealthReportPdf(const StartupOptions& options) {
   const DiaryRange period{from ? *from : diaryRangeFor(DiaryRangeKind::kLast30, last).from, last};
   if (period.to < period.from) return fail("the period ends before it begins");
   const QString outPath = start.absoluteFilePath(options.report);
-  if (!mayHoldReport(outPath)) return fail(formatText(str(kReportNotPdf), {outPath.toStdString()}));
+  // The report replaces an earlier report, never a day, a tracker file or any other
+  // file of the user's that a mistyped name leads to.
+  switch (pdfTargetAt(outPath.toStdString())) {
+    case PdfTarget::kNotPdf: return fail(formatText(str(kReportNotPdf), {outPath.toStdString()}));
+    case PdfTarget::kNotRegular: return fail(formatText(str(kPdfTargetNotRegular), {outPath.toStdString()}));
+    case PdfTarget::kFree:
+    case PdfTarget::kEarlierPdf: break;
+  }
   const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);

@@ -102,11 +102,8 @@ bool Program::start() {
   if (!hooks_.paths) ownPaths_ = std::make_unique<FileDialogPathChooser>();
   paths_ = hooks_.paths ? hooks_.paths : ownPaths_.get();
 
-  // The period and the person choose what the health report shows; without a report
-  // they would be ignored without a word.
-  if (options_.report.isNull() &&
-      (!options_.reportFrom.isNull() || !options_.reportTo.isNull() || !options_.reportPerson.isNull())) {
-    std::fprintf(stderr, "palatix: --from, --to and --person go with --report OUT.pdf\n");
+  if (const QString error = startupOptionsError(options_); !error.isEmpty()) {
+    std::fprintf(stderr, "palatix: %s\n", error.toLocal8Bit().constData());
     exitCode_ = 2;
     return false;
   }
@@ -143,9 +140,15 @@ bool Program::start() {
   DialogColors::install();
   FocusMarkStyle::install();
   const std::string settingsPath = defaultSettingsPath();
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
-  workbench_ = std::make_unique<Workbench>(settingsPath, kPersonalFoodFile);
+  if (options_.screenshotDir.isEmpty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
+    workbench_ = std::make_unique<Workbench>(settingsPath, kPersonalFoodFile);
+  } else {
+    // The pictures show the user's settings but leave them as they were: what the
+    // tour changes (the recent files) stays in memory.
+    workbench_ = std::make_unique<Workbench>(SettingsStore::inMemoryCopyOf(settingsPath), kPersonalFoodFile);
+  }
   seedRandomGenerator();
   dialogs_ = std::make_unique<DialogRegistry>();
   dialogs_->setUnattended(!options_.screenshotDir.isEmpty());

@@ -45,6 +45,13 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
   return o;
 }
 
+QString startupOptionsError(const StartupOptions& options) {
+  if (options.report.isNull() &&
+      (!options.reportFrom.isNull() || !options.reportTo.isNull() || !options.reportPerson.isNull()))
+    return QStringLiteral("--from, --to and --person go with --report OUT.pdf");
+  return {};
+}
+
 QString startupHelpText() {
   return QStringLiteral(
       "usage: palatix [OPTIONS] [FILE.vx4 | -e]\n"

@@ -48,6 +48,11 @@ struct StartupOptions {
 // `arguments` without the program's own name (and without Qt's own switches).
 StartupOptions parseStartupOptions(const QStringList& arguments);
 
+// Why the options cannot run as given, or empty when they can: the report's
+// period and person without --report would be ignored without a word. Looked at
+// before Qt is started, so that the refusal needs no display.
+QString startupOptionsError(const StartupOptions& options);
+
 // What `palatix --help` prints: the usage line and every switch above.
 QString startupHelpText();
 

@@ -14,6 +14,7 @@
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
 #include "domain/printing/printer_font.h"
+#include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
 #include "domain/day/zan_doc.h"
 #include "resources/string_table.h"
@@ -33,6 +34,8 @@ constexpr int kNoPrinterContext = 16;
 constexpr int kPdfNotWritten = 99425;
 constexpr int kPrintPdfUsage = 99434;
 constexpr int kPdfIsTheDocument = 99435;
+constexpr int kPdfTargetNotPdf = 99438;
+constexpr int kPdfTargetNotRegular = 99439;
 
 // The PDF file a document's printout is offered under: its name with ".pdf".
 QString pdfNameFor(const CZanDoc& document) {
@@ -131,6 +134,14 @@ int printAnalysisPdf(const QString& out, const QString& document, Workbench& wor
   std::error_code same;
   if (std::filesystem::equivalent(out.toStdString(), document.toStdString(), same))
     return fail(formatText(str(kPdfIsTheDocument), {out.toStdString()}));
+  // Nor any other file but an earlier PDF: a mistyped name leading to another day
+  // or a tracker file leaves it as it is.
+  switch (pdfTargetAt(out.toStdString())) {
+    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {out.toStdString()}));
+    case PdfTarget::kNotRegular: return fail(formatText(str(kPdfTargetNotRegular), {out.toStdString()}));
+    case PdfTarget::kFree:
+    case PdfTarget::kEarlierPdf: break;
+  }
   FileStatus status;
   std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(document.toStdString(), &status);
   if (!doc) return fail(documentOpenErrorText(status.error, document.toStdString()));

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "domain/foods/food_library.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
 
 namespace px {
@@ -101,6 +103,118 @@ TEST(TypedAmount, PersonalFoodsReadGramsAndServingsOnly) {
   EXPECT_EQ(r.refusal.rfind("\"2 slices\" names a portion this food does not have", 0), 0u) << r.refusal;
   EXPECT_EQ(r.refusal.find("own portions"), std::string::npos);
   EXPECT_EQ(entryAmountText(source, 643, 125), "125 g");
+}
+
+// Personal foods: their own brackets, every measure a library food came with,
+// and volumes through a measure by volume. What is typed, the grams the entry
+// holds and what the meal list shows beside it.
+class PersonalPortions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(dir_.file("userfood.txt")) << "\"Lentil soup [1/2 cup]\",120,90,6.5\n"
+                                                 "\"Yogurt cup [1 container]\",170,100\n";
+    store_ = std::make_unique<PersonalFoodStore>(dir_.file("userfood.txt"));
+    for (const auto& [ndb, measure] : {std::pair{1256u, 0}, {11124u, 1}, {19335u, 2}}) {
+      const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 0});
+      ASSERT_TRUE(made.food) << made.error;
+      ASSERT_TRUE(store_->append(*made.food, made.measures).ok);
+    }
+  }
+  void TearDown() override { store_.reset(); }
+
+  static constexpr FoodId kSoup = 643, kOwnYogurt = 644, kGreekYogurt = 645, kCarrots = 646, kSugar = 647;
+  testing::ScratchFolder dir_;
+  std::unique_ptr<PersonalFoodStore> store_;
+};
+
+TEST_F(PersonalPortions, EveryMeasureAndVolumeReads) {
+  struct Case {
+    FoodId food;
+    const char* text;
+    std::uint16_t grams;
+    const char* shown;  // beside the entry in the meal list
+  } const cases[] = {
+      // A food of one's own, "[1/2 cup]" of 120 g: multiples and fractions of its portion.
+      {kSoup, "1 cup", 240, "240 g \xC2\xB7 1.0 cup"},
+      {kSoup, "1/2 cup", 120, "120 g \xC2\xB7 0.5 cups"},
+      {kSoup, "1 1/2 cups", 360, "360 g \xC2\xB7 1.5 cups"},
+      {kSoup, "x2", 240, "240 g \xC2\xB7 1.0 cup"},
+      {kSoup, "250 ml", 254, "254 g \xC2\xB7 1.1 cups"},     // 120 g in 118.3 ml
+      {kSoup, "8 fl oz", 240, "240 g \xC2\xB7 1.0 cup"},
+      {kSoup, "2 tbsp", 30, "30 g \xC2\xB7 0.1 cups"},
+      {kSoup, "1 tsp", 5, "5 g \xC2\xB7 .0 cups"},
+      {kOwnYogurt, "2 containers", 340, "340 g \xC2\xB7 2.0 containers"},
+      {kOwnYogurt, "1/2 container", 85, "85 g \xC2\xB7 0.5 containers"},
+      // From the library: Greek yogurt's one measure, 170 g.
+      {kGreekYogurt, "2 containers", 340, "340 g \xC2\xB7 2.0 containers"},
+      {kGreekYogurt, "1 container", 170, "170 g \xC2\xB7 1.0 container"},
+      // Carrots added by "1 cup grated" keep their nine measures; a cup is that one.
+      {kCarrots, "1 cup", 110, "110 g \xC2\xB7 1.0 cup"},
+      {kCarrots, "1/2 cup", 55, "55 g \xC2\xB7 0.5 cups"},
+      {kCarrots, "1 large", 72, "72 g \xC2\xB7 0.7 cups"},
+      {kCarrots, "2 medium", 122, "122 g \xC2\xB7 1.1 cups"},
+      {kCarrots, "3 slices", 9, "9 g \xC2\xB7 0.1 cups"},
+      {kCarrots, "3 strips", 21, "21 g \xC2\xB7 0.2 cups"},         // strip large, 7 g
+      {kCarrots, "2 strips medium", 8, "8 g \xC2\xB7 0.1 cups"},
+      {kCarrots, "250 ml", 116, "116 g \xC2\xB7 1.1 cups"},         // through the cup grated
+      // Sugar by the cup of 200 g, with its teaspoon and its packet.
+      {kSugar, "3 tsp", 13, "13 g \xC2\xB7 0.1 cups"},              // 3 x 4.2 g
+      {kSugar, "1 tbsp", 13, "13 g \xC2\xB7 0.1 cups"},             // 14.787 ml of the cup
+      {kSugar, "2 packets", 6, "6 g \xC2\xB7 .0 cups"},             // 2 x 2.8 g
+      {kSugar, "100 g", 100, "100 g \xC2\xB7 0.5 cups"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " of food " + std::to_string(c.food));
+    const AmountReading r = readTypedAmount(*store_, c.text, c.food);
+    ASSERT_TRUE(r.grams.has_value()) << r.refusal;
+    EXPECT_EQ(*r.grams, c.grams);
+    EXPECT_EQ(entryAmountText(*store_, c.food, *r.grams), c.shown);
+  }
+}
+
+TEST_F(PersonalPortions, AVolumeWithoutAMeasureByVolumeIsRefusedNamingTheMeasures) {
+  const AmountReading yogurt = readTypedAmount(*store_, "100 ml", kGreekYogurt);
+  EXPECT_FALSE(yogurt.grams);
+  EXPECT_EQ(yogurt.refusal.rfind("\"100 ml\" is a volume, and this food has no measure by volume to weigh it by.", 0),
+            0u)
+      << yogurt.refusal;
+  EXPECT_NE(yogurt.refusal.find("This food's measures: 1 container (170 g)."), std::string::npos) << yogurt.refusal;
+  // A portion it does not have names all its measures too.
+  const AmountReading carrots = readTypedAmount(*store_, "2 bowls", kCarrots);
+  EXPECT_FALSE(carrots.grams);
+  EXPECT_NE(carrots.refusal.find("This food's measures: 1 cup grated (110 g), 1 cup chopped (128 g), "),
+            std::string::npos)
+      << carrots.refusal;
+  EXPECT_NE(carrots.refusal.find("1 strip medium (4 g)."), std::string::npos) << carrots.refusal;
+  // A built-in food without a volume: bread by the slice.
+  const AmountReading bread = readTypedAmount(*store_, "100 ml", 335);
+  EXPECT_EQ(bread.refusal.rfind("\"100 ml\" is a volume", 0), 0u) << bread.refusal;
+  // A food measured by grams only refuses a volume as well.
+  std::ofstream(dir_.file("userfood.txt"), std::ios::app) << "\"Porridge\",250,180\n";
+  store_->reload();
+  const AmountReading porridge = readTypedAmount(*store_, "100 ml", 648);
+  EXPECT_EQ(porridge.refusal.rfind("\"100 ml\" is a volume", 0), 0u) << porridge.refusal;
+}
+
+TEST_F(PersonalPortions, AHandEditedLineKeepsOnlyItsOwnBrackets) {
+  // The carrots' line edited by hand: their kept measures no longer apply, their
+  // own brackets still do.
+  std::string text = testing::readText(dir_.file("userfood.txt"));
+  const std::size_t at = text.find("\"Carrots, raw [1 cup grated]\",110,");
+  ASSERT_NE(at, std::string::npos);
+  text.insert(text.find("\",", at) + 2, "1");  // 110 g becomes 1110 g
+  std::ofstream(dir_.file("userfood.txt"), std::ios::binary) << text;
+  EXPECT_EQ(readTypedAmount(*store_, "1 cup", kCarrots).grams, std::uint16_t{1110});
+  EXPECT_FALSE(readTypedAmount(*store_, "1 large", kCarrots).grams);
+}
+
+TEST(TypedAmount, BuiltInFoodsReadVolumesThroughTheirPortion) {
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "250 ml", kMilk).grams, std::uint16_t{258});   // 244 g in 236.59 ml
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "0.25 l", kMilk).grams, std::uint16_t{258});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "8 fl oz", kMilk).grams, std::uint16_t{244});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "2 tbsp", kMilk).grams, std::uint16_t{31});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "1 tsp", kMilk).grams, std::uint16_t{5});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "100 ml", kClubSoda).grams, std::uint16_t{100});  // 355 g in 12 fl oz
 }
 
 TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {

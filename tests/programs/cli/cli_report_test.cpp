@@ -1,7 +1,11 @@
 // palatix --report OUT.pdf, run as a separate program over dated days and tracker
 // files written here; the report's text is read back from the PDF with pdftotext.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -31,7 +35,7 @@ class ReportTest : public ::testing::Test {
   }
   testing::ProgramRun report(const std::string& args) {
     return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                   dir.file("config") + "' '" PALATIX_GUI "' --workdir '" + dir.file("work") +
+                                   dir.file("config") + "' timeout 60 '" PALATIX_GUI "' --workdir '" + dir.file("work") +
                                    "' --report report.pdf " + args,
                                dir.file("out.txt"), dir.file("err.txt"));
   }
@@ -188,6 +192,22 @@ TEST_F(ReportTest, ReplacesAnEarlierReportButNoOtherFile) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("is not a PDF file"), std::string::npos) << run.err;
   EXPECT_EQ(testing::fileBytes(dir.file("work/2026-03-01.vx4")), day);
+
+  // A pipe or a folder in the report's place is refused without being opened.
+  std::filesystem::remove(dir.file("report.pdf"));
+  ASSERT_EQ(::mkfifo(dir.file("report.pdf").c_str(), 0600), 0);
+  for (const bool folder : {false, true}) {
+    if (folder) {
+      std::filesystem::remove(dir.file("report.pdf"));
+      std::filesystem::create_directory(dir.file("report.pdf"));
+    }
+    const testing::ProgramRun refused = report("");
+    EXPECT_EQ(refused.status, 2) << folder;
+    EXPECT_NE(refused.err.find("is not a regular file but a folder, device or pipe"), std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("report.pdf")));
+    EXPECT_FALSE(std::filesystem::is_regular_file(dir.file("report.pdf")));
+  }
 }
 
 }  // namespace

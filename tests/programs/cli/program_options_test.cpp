@@ -72,6 +72,17 @@ TEST(ProgramOptionsDesktop, WithoutHelpTheProgramNeedsADisplay) {
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.out, "");
 }
+
+// Options that cannot run are refused before a display is needed: the report's
+// period or person without --report.
+TEST(ProgramOptionsDesktop, TheReportsOptionsWithoutTheReportAreRefusedWithoutADisplay) {
+  for (const char* args : {"--from X", "--to 2026-01-01 -e", "--person Sam --no-single-instance"}) {
+    const ProgramRun run = runProgram(PALATIX_GUI, args);
+    EXPECT_EQ(run.status, 2) << args << ": " << run.err;
+    EXPECT_EQ(run.err, "palatix: --from, --to and --person go with --report OUT.pdf\n") << args;
+    EXPECT_EQ(run.out, "");
+  }
+}
 #endif
 
 TEST(ProgramOptionsCli, NoCommandIsAnErrorWithTheUsageOnStandardError) {

@@ -1,0 +1,119 @@
+// palatix-cli calc takes every setting a calculator's window reads, the profile's
+// included, and shows the figures the window's model shows over those settings.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "domain/analysis/analysis_state.h"
+#include "domain/core/scratch_folder.h"
+#include "domain/files/settings_store.h"
+#include "models/calc/body_mass_index_model.h"
+#include "models/calc/caloric_expenditure_model.h"
+#include "models/calc/caloric_need_model.h"
+#include "models/calc/cholesterol_profile_model.h"
+#include "models/calc/desirable_weight_model.h"
+#include "models/calc/target_heart_rate_model.h"
+#include "program_run.h"
+
+namespace px {
+namespace {
+
+// The value text a model shows in `control` over `settings`.
+using Shown = std::function<std::string(SettingsStore& settings, int control)>;
+
+template <class Model>
+Shown shownBy() {
+  return [](SettingsStore& settings, int control) { return Model(settings).controlText(control); };
+}
+
+struct Calculator {
+  std::string name;
+  std::vector<SettingKey> keys;
+  Shown shown;
+};
+
+std::vector<Calculator> calculators() {
+  return {
+      {"desirable-weight", DesirableWeightModel::keysRead(), shownBy<DesirableWeightModel>()},
+      {"bmi", BodyMassIndexModel::keysRead(), shownBy<BodyMassIndexModel>()},
+      {"heart-rate", TargetHeartRateModel::keysRead(), shownBy<TargetHeartRateModel>()},
+      {"cholesterol", CholesterolProfileModel::keysRead(), shownBy<CholesterolProfileModel>()},
+      {"caloric-need", CaloricNeedModel::keysRead(),
+       [](SettingsStore& settings, int control) {
+         AnalysisState state;
+         return CaloricNeedModel(settings, state).controlText(control);
+       }},
+      {"expenditure", CaloricExpenditureModel::keysRead(), shownBy<CaloricExpenditureModel>()},
+  };
+}
+
+class CliCalcSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(folder.file("config/palatix")); }
+  testing::ProgramRun run(const std::string& args) {
+    return testing::runCommand("XDG_CONFIG_HOME='" + folder.file("config") + "' '" + PALATIX_CLI + "' calc " + args,
+                               folder.file("stdout"), folder.file("stderr"));
+  }
+  // The value texts printed, by control ("ID<TAB>text"; a property line is
+  // "ID<TAB>Name=Value").
+  static std::map<int, std::string> valueTexts(const std::string& out) {
+    static const std::regex property("^[A-Za-z]+=");
+    std::map<int, std::string> texts;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      const auto tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const std::string text = line.substr(tab + 1);
+      if (!std::regex_search(text, property)) texts[std::stoi(line.substr(0, tab))] = text;
+    }
+    return texts;
+  }
+  testing::ScratchFolder folder;
+};
+
+TEST_F(CliCalcSettingsTest, EachCalculatorTakesTheKeysItsWindowReadsAndAgreesWithItsModel) {
+  for (const Calculator& c : calculators()) {
+    ASSERT_FALSE(c.keys.empty()) << c.name;
+    // Each key alone, at a few values inside and outside the usual ranges.
+    for (const SettingKey& key : c.keys) {
+      for (const char* value : {"1", "3", "35", "150", "999"}) {
+        const std::string setting = std::string(key.section) + "/" + std::string(key.key) + "=" + value;
+        const testing::ProgramRun r = run(c.name + " '" + setting + "'");
+        ASSERT_EQ(r.status, 0) << c.name << " " << setting << ": " << r.err;
+        SettingsStore settings = SettingsStore::inMemory();
+        ASSERT_TRUE(settings.writeText(key.section, key.key, value).ok());
+        const std::map<int, std::string> texts = valueTexts(r.out);
+        ASSERT_FALSE(texts.empty()) << c.name;
+        for (const auto& [control, text] : texts)
+          EXPECT_EQ(text, c.shown(settings, control)) << c.name << " " << setting << ", control " << control;
+      }
+    }
+  }
+}
+
+// The tools open with the profile's weight, age and sex while their own keys are not
+// stored: the command line shows the same.
+TEST_F(CliCalcSettingsTest, TheProfileReachesEveryTool) {
+  const testing::ProgramRun bmi = run("bmi 'Caloric Need/Weight=150'");
+  ASSERT_EQ(bmi.status, 0) << bmi.err;
+  EXPECT_EQ(valueTexts(bmi.out)[BodyMassIndexModel::kWeightText], "150");
+  const testing::ProgramRun heart = run("heart-rate 'Caloric Need/Age=30'");
+  ASSERT_EQ(heart.status, 0) << heart.err;
+  EXPECT_EQ(valueTexts(heart.out)[TargetHeartRateModel::kAgeText], "30");
+  const testing::ProgramRun expenditure = run("expenditure 'Caloric Need/Ideal Weight=160'");
+  ASSERT_EQ(expenditure.status, 0) << expenditure.err;
+  EXPECT_EQ(valueTexts(expenditure.out)[CaloricExpenditureModel::kPoundsText], "160");
+  // A key no window reads is still refused.
+  const testing::ProgramRun refused = run("bmi 'Caloric Need/Shoe Size=9'");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("bmi reads no such key"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace px
