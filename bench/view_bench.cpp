@@ -128,9 +128,16 @@ class Desk {
   CZanView* view_ = nullptr;
 };
 
+// Made by the first benchmark that needs it and closed by main() while the
+// application still runs (its windows cannot outlive the application).
+std::unique_ptr<Desk>& deskSlot() {
+  static std::unique_ptr<Desk> desk;
+  return desk;
+}
+
 Desk& desk() {
-  static Desk instance;
-  return instance;
+  if (!deskSlot()) deskSlot() = std::make_unique<Desk>();
+  return *deskSlot();
 }
 
 void BM_AddFoodWithRedraw(benchmark::State& state) {
@@ -339,5 +346,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  deskSlot().reset();
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <cerrno>
@@ -402,6 +404,66 @@ class TrackerDialogsTest : public QObject {
     press(*dlg, 1012);
     QCOMPARE(here.bytes("wt.dat"), before);
     QVERIFY(m.shown.empty());
+  }
+
+  // The controls of the entries: the unit of a new weight history, the time a
+  // reading is taken at, the list of entries and the buttons that change and
+  // delete one, and the import button.
+  void entriesAreTakenAtATimeChangedDeletedAndImported() {
+    InTempFolder here;
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::weight(m);
+    type(*dlg, 1010, QStringLiteral("Ann"));
+    press(*dlg, 1008);
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QString());
+
+    auto* unit = control<QComboBox>(*dlg, 1015);
+    QVERIFY(unit && unit->isEnabled());
+    QCOMPARE(unit->currentText(), QStringLiteral("lb"));
+    unit->setCurrentIndex(1);  // this history is kept in kilograms
+
+    auto* taken = control<QDateTimeEdit>(*dlg, 1021);
+    QVERIFY(taken);
+    QCOMPARE(taken->dateTime(), QDateTime(QDate(2026, 12, 25), QTime(9, 0)));  // now
+    taken->setDateTime(QDateTime(QDate(2026, 12, 20), QTime(7, 30)));
+    type(*dlg, 1003, QStringLiteral("72.4"));
+    press(*dlg, 1004);
+    auto* list = control<QTreeWidget>(*dlg, 1020);
+    QVERIFY(list);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("2026-12-20 07:30"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("159.6 lb"));
+    QVERIFY(!unit->isEnabled());  // chosen once
+    QCOMPARE(dlg->model().collection().record(0).values(), std::vector<std::uint16_t>{72});
+
+    QVERIFY(!control<QPushButton>(*dlg, 1022)->isEnabled());
+    list->setCurrentItem(list->topLevelItem(0));
+    QCOMPARE(control<QLineEdit>(*dlg, 1003)->text(), QStringLiteral("72.4 kg"));
+    type(*dlg, 1003, QStringLiteral("70 kg"));
+    press(*dlg, 1022);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("154.3 lb"));
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("2026-12-20 07:30"));  // its time kept
+    list->setCurrentItem(list->topLevelItem(0));
+    press(*dlg, 1023);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    press(*dlg, 1024);
+    QCOMPARE(taken->dateTime(), QDateTime(QDate(2026, 12, 25), QTime(9, 0)));
+    QVERIFY(m.shown.empty());
+
+    QFile csv(here.dir.filePath(QStringLiteral("in.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("name,entry,weight,date,typed\r\nBo,1,,2026-12-01T08:00:00,180 lb\r\n");
+    csv.close();
+    std::string suggested;
+    dlg->setImportPathAsker([&](QWidget*, const std::string& s) -> std::optional<std::string> {
+      suggested = s;
+      return here.dir.filePath(QStringLiteral("in.csv")).toStdString();
+    });
+    m.answersToGive = {Answer::kYes};
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("import")), Qt::LeftButton);
+    QCOMPARE(suggested, std::string("wt.csv"));
+    QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), QStringLiteral("Bo"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("180 lb"));
   }
 
   void exportWritesTheCsvOfTheFile() {

@@ -55,8 +55,18 @@ TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
   EXPECT_EQ(m.valueText(kVitaminA, 1), "2139");   // 2138.88
   EXPECT_EQ(m.valueText(kProtein, 7), "0.03");    // 0.0279
   EXPECT_EQ(m.valueText(kEnergy, 10), "");        // no such column
+  // The further nutrients as the USDA gives them: vitamin K 13.2 mcg per 100 g,
+  // 16.896 in the cup; a measured 0 is 0.
+  EXPECT_EQ(m.valueText(kVitaminK, 0), "13.2");
+  EXPECT_EQ(m.valueText(kVitaminK, 1), "16.9");
+  EXPECT_EQ(m.valueText(kVitaminD, 0), "0.0");
   EXPECT_EQ(m.portionChoices().back(), "Grams:");
   EXPECT_EQ(m.portionChoices().size(), 10u);
+  m.setQuery("salmon atlantic wild raw");
+  ASSERT_EQ(m.selectedFood()->ndb, 15076u);
+  EXPECT_EQ(m.valueText(kVitaminD, 0), "no data");
+  EXPECT_EQ(m.valueText(kSugars, 1), "no data");
+  EXPECT_EQ(m.valueText(kSelenium, 0), "36.5");
 }
 
 TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {

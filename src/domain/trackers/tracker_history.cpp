@@ -53,6 +53,23 @@ bool HistoryRecord::append(std::uint16_t value, std::optional<EntryTime> added, 
   return true;
 }
 
+bool HistoryRecord::insert(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed) {
+  if (i < 0 || i > count()) return false;
+  if (i == count()) return append(value, added, typed);
+  if (values_.size() >= static_cast<std::size_t>(kMaxTrackerCount)) return false;
+  const auto at = static_cast<std::ptrdiff_t>(i);
+  values_.insert(values_.begin() + at, value);
+  if (added || !added_.empty()) {
+    added_.resize(values_.size() - 1, kUndated);
+    added_.insert(added_.begin() + at, added ? calendarSeconds(*added) : kUndated);
+  }
+  if (typed || !typed_.empty()) {
+    typed_.resize(values_.size() - 1);
+    typed_.insert(typed_.begin() + at, typed ? *typed : Measure{});
+  }
+  return true;
+}
+
 void HistoryRecord::replace(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed) {
   if (i < 0 || i >= count()) return;
   values_[static_cast<std::size_t>(i)] = value;

@@ -58,6 +58,8 @@ class HistoryRecord {
   // kMaxTrackerCount values.
   bool append(std::uint16_t value, std::optional<EntryTime> added = std::nullopt,
               std::optional<Measure> typed = std::nullopt);
+  // Inserts a value before position `i` (0..count()); false when the record is full.
+  bool insert(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed);
   // Replaces the value at `i`, its date and its typed form.
   void replace(int i, std::uint16_t value, std::optional<EntryTime> added, std::optional<Measure> typed);
   // Removes the `k` values from `i` on (those of one entry), with their dates.

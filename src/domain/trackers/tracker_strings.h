@@ -34,6 +34,18 @@ inline constexpr int kDatesMismatched = 91122;    // %1 the dates file, %2 the t
 inline constexpr int kReadingUnreadable = 91123;
 inline constexpr int kReadingWrongUnit = 91124;
 inline constexpr int kReadingOutOfRange = 91125;
+// Importing a CSV into a tracker window.
+inline constexpr int kImportTitle = 91126;        // file dialog title
+inline constexpr int kImportFault = 91127;        // %1 the CSV, %2 its line, %3 what is wrong
+inline constexpr int kImportReplaces = 91128;     // %1 users shown, %2 users of the CSV %3, %4 the tracker file
+inline constexpr int kImportCsv = 91148;          // "&Import CSV..."
+// The entries of a user, and the time a reading is taken at.
+inline constexpr int kTakenAt = 91145;            // "&Taken:"
+inline constexpr int kChangeEntry = 91146;        // "C&hange Entry"
+inline constexpr int kDeleteEntry = 91147;        // "Delete E&ntry"
+inline constexpr int kNow = 91149;                // "No&w"
+inline constexpr int kTakenColumn = 91129;        // "Taken"
+inline constexpr int kReadingColumn = 91159;      // "Reading"
 
 // Weight tracker (dialog 141).
 inline constexpr int kWeightCaption = 91130;      // "Weight Tracker"

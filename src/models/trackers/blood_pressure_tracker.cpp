@@ -155,25 +155,35 @@ bool BloodPressureTrackerModel::readBoxes(std::uint16_t* systolic, std::uint16_t
 }
 
 void BloodPressureTrackerModel::addReading() {
-  HistoryRecord* r = currentRecord();
-  if (!r) return;
+  if (!addEntryFromBoxes()) return;
+  // The reading just added is the current one.
+  systolic_ = added_.values[0];
+  diastolic_ = added_.values[1];
+  afterEntriesChanged();
+  if (!rounded_.empty()) messenger().show(rounded_);
+}
+
+std::optional<TrackerModel::Entry> BloodPressureTrackerModel::readEntryBoxes() {
   std::uint16_t sys = 0, dia = 0;
-  std::string rounded;
-  if (!readBoxes(&sys, &dia, &rounded)) return;
+  rounded_.clear();
+  if (!readBoxes(&sys, &dia, &rounded_)) return std::nullopt;
   if (sys < dia) std::swap(sys, dia);
-  if (r->count() + 2 > kMaxTrackerCount) {
-    messenger().show(str(tracker_sid::kInvalidValue));
-    return;
-  }
-  systolic_ = sys;
-  diastolic_ = dia;
-  const EntryTime added = now();
-  r->append(sys, added);
-  r->append(dia, added);
-  if (entryCount() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
+  added_ = Entry{{sys, dia}, std::nullopt};
+  return added_;
+}
+
+void BloodPressureTrackerModel::showEntryInBoxes(int entry) {
+  const HistoryRecord* r = currentRecord();
+  if (!r) return;
+  putText(kSystolicEdit, wholeNumberText(r->value(2 * entry)));
+  putText(kDiastolicEdit, wholeNumberText(r->value(2 * entry + 1)));
+}
+
+void BloodPressureTrackerModel::afterEntriesChanged() {
+  takeLatestReading();
+  setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, entryCount() > 0);
   refreshGraphData();
   refreshGraphDisplay();
-  if (!rounded.empty()) messenger().show(rounded);
 }
 
 void BloodPressureTrackerModel::deleteLastEntry() {

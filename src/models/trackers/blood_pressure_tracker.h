@@ -62,6 +62,9 @@ class BloodPressureTrackerModel : public TrackerModel {
  protected:
   void afterSelection() override;
   std::string valueUnit() const override;
+  std::optional<Entry> readEntryBoxes() override;
+  void showEntryInBoxes(int entry) override;
+  void afterEntriesChanged() override;
   std::vector<int> firstUserEnables() const override {
     return {kDeleteUserButton, kAddReadingButton, kPrintButton};
   }
@@ -83,6 +86,8 @@ class BloodPressureTrackerModel : public TrackerModel {
   std::uint16_t systolic_ = 0;
   std::uint16_t diastolic_ = 0;
   PanelState panel_;
+  Entry added_;          // the reading the boxes last gave
+  std::string rounded_;  // what was rounded in it, to be told
 };
 
 }  // namespace px

@@ -39,6 +39,7 @@ void SingleValueTrackerModel::afterSelection() {
   // The box is for the next reading: it starts empty (the readings are listed).
   putText(kValueEdit, std::string());
   if (r) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, r->count() > 0);
+  setEnabled({kUnitList}, r && hasUnitList() && !r->anyTyped());
   refreshGraphData();
   refreshGraphDisplay();
 }
@@ -64,21 +65,52 @@ void SingleValueTrackerModel::refreshGraphDisplay() {
   chartState().setDrawMode(DrawMode::kRedraw);
 }
 
-void SingleValueTrackerModel::addValue() {
-  HistoryRecord* r = currentRecord();
-  if (!r) return;
+void SingleValueTrackerModel::addValue() { (void)addEntryFromBoxes(); }
+
+std::optional<TrackerModel::Entry> SingleValueTrackerModel::readEntryBoxes() {
   // The reading as typed is kept beside the file ("72.4 kg"), the whole number it
   // rounds to in the history's unit in the file.
-  const Unit unit = storedUnit();
   const std::optional<Reading> reading = readReading(kValueEdit);
-  if (!reading) return;
-  if (!r->append(reading->stored, now(), reading->typed)) {
-    // A record holds at most 65535 values; say so rather than drop the value quietly.
-    messenger().show(str(tracker_sid::kInvalidValue));
-    return;
-  }
-  if (descriptor().fileUnit == Unit::kNone && r->unit() == Unit::kNone) r->setUnit(unit);
-  if (r->count() == 1) setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, true);
+  if (!reading) return std::nullopt;
+  return Entry{{reading->stored}, reading->typed};
+}
+
+void SingleValueTrackerModel::showEntryInBoxes(int entry) {
+  const HistoryRecord* r = currentRecord();
+  if (!r) return;
+  const std::optional<Measure> typed = r->typedAt(entry);
+  putText(kValueEdit, typed ? measureText(*typed)
+                            : wholeNumberText(r->value(entry)) + " " + std::string(unitName(storedUnit())));
+}
+
+std::vector<std::string> SingleValueTrackerModel::unitItems() const {
+  std::vector<std::string> out;
+  if (descriptor().reading)
+    for (Unit u : unitsOf(*descriptor().reading)) out.emplace_back(unitName(u));
+  return out;
+}
+
+int SingleValueTrackerModel::unitChoice() const {
+  if (!descriptor().reading || !currentRecord()) return -1;
+  const std::vector<Unit> units = unitsOf(*descriptor().reading);
+  for (std::size_t i = 0; i < units.size(); ++i)
+    if (units[i] == storedUnit()) return static_cast<int>(i);
+  return -1;
+}
+
+void SingleValueTrackerModel::chooseUnit(int item) {
+  HistoryRecord* r = currentRecord();
+  if (!r || !hasUnitList() || r->anyTyped()) return;
+  const std::vector<Unit> units = unitsOf(*descriptor().reading);
+  if (item < 0 || item >= static_cast<int>(units.size())) return;
+  r->setUnit(units[static_cast<std::size_t>(item)]);
+  afterEntriesChanged();
+}
+
+void SingleValueTrackerModel::afterEntriesChanged() {
+  const HistoryRecord* r = currentRecord();
+  setEnabled({kUnitList}, r && hasUnitList() && !r->anyTyped());
+  setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, entryCount() > 0);
   refreshGraphData();
   refreshGraphDisplay();
 }

@@ -55,6 +55,16 @@ class SingleValueTrackerModel : public TrackerModel {
   // added as by button 1004.
   void chooseQuickAdd(int k);
 
+  // List 1015 of a tracker whose records each keep their own unit (the weight
+  // tracker): the unit the selected history is kept in. It can be chosen while the
+  // history holds no reading typed with a unit; its numbers are never converted.
+  static constexpr int kUnitList = 1015;
+  bool hasUnitList() const { return descriptor().reading && descriptor().fileUnit == Unit::kNone; }
+  // The items of list 1015 ("lb", "kg") and the one of the selected history (-1: none).
+  std::vector<std::string> unitItems() const;
+  int unitChoice() const;
+  void chooseUnit(int item);
+
   std::int32_t minValue() const { return descriptor().ranges[0].min; }
   std::int32_t maxValue() const { return descriptor().ranges[0].max; }
 
@@ -62,6 +72,9 @@ class SingleValueTrackerModel : public TrackerModel {
   SingleValueTrackerModel(const Kind& kind, TrackerKind tracker, Messenger& messenger);
 
   void afterSelection() override;
+  std::optional<Entry> readEntryBoxes() override;
+  void showEntryInBoxes(int entry) override;
+  void afterEntriesChanged() override;
   std::vector<int> firstUserEnables() const override {
     return {kDeleteUserButton, kAddValueButton, kPrintButton};
   }

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "domain/day/document_file.h"
+#include "domain/files/file_messages.h"
 #include "domain/base/messenger.h"
+#include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_dates.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "resources/string_table.h"
@@ -139,7 +141,7 @@ int TrackerModel::datedSpanDays() const {
 
 void TrackerModel::setUnits(UnitSystem units) {
   units_ = units;
-  if (current_ >= 0) afterSelection();
+  if (current_ >= 0) afterEntriesChanged();
 }
 
 Unit TrackerModel::storedUnit() const {
@@ -165,15 +167,18 @@ std::string TrackerModel::readingText(int entry) const {
   return out;
 }
 
-std::vector<std::string> TrackerModel::entryTexts() const {
-  std::vector<std::string> out;
+std::string TrackerModel::takenCaption() { return std::string(str(tracker_sid::kTakenColumn)); }
+std::string TrackerModel::readingCaption() { return std::string(str(tracker_sid::kReadingColumn)); }
+
+std::vector<TrackerModel::EntryRow> TrackerModel::entryRows() const {
+  std::vector<EntryRow> out;
   const HistoryRecord* r = currentRecord();
   if (!r) return out;
   const int k = valuesPerEntry();
   for (int q = 0; q < entryCount(); ++q) {
     const std::optional<EntryTime> t = r->addedAt(q * k);
     const std::string when = t ? isoText(*t).substr(0, 16).replace(10, 1, " ") : "#" + std::to_string(q + 1);
-    out.push_back(when + "   " + readingText(q));
+    out.push_back({when, readingText(q)});
   }
   return out;
 }
@@ -226,6 +231,123 @@ std::optional<TrackerModel::Reading> TrackerModel::readReading(int box) {
     return std::nullopt;
   }
   return Reading{static_cast<std::uint16_t>(whole), *read.measure};
+}
+
+void TrackerModel::updateEntryButtons() {
+  setEnabled({kChangeEntryButton, kDeleteEntryButton}, selectedEntry_ >= 0);
+}
+
+void TrackerModel::selectEntry(int entry) {
+  const HistoryRecord* r = currentRecord();
+  selectedEntry_ = r && entry >= 0 && entry < entryCount() ? entry : -1;
+  if (selectedEntry_ >= 0) {
+    chosenTime_ = r->addedAt(selectedEntry_ * valuesPerEntry());
+    timeChosen_ = false;
+    showEntryInBoxes(selectedEntry_);
+  }
+  updateEntryButtons();
+}
+
+void TrackerModel::chooseTime(std::optional<EntryTime> time) {
+  chosenTime_ = time;
+  timeChosen_ = true;
+}
+
+int TrackerModel::insertEntry(const Entry& entry, std::optional<EntryTime> time) {
+  HistoryRecord* r = currentRecord();
+  const int k = valuesPerEntry();
+  if (!r || static_cast<int>(entry.values.size()) != k) return -1;
+  if (r->count() + k > kMaxTrackerCount) {
+    // A record holds at most 65535 values; say so rather than drop the entry quietly.
+    messenger_.show(str(tracker_sid::kInvalidValue));
+    return -1;
+  }
+  // A weight history without a unit of its own takes the one its first reading
+  // was stored in.
+  if (descriptor().reading && descriptor().fileUnit == Unit::kNone && r->unit() == Unit::kNone)
+    r->setUnit(storedUnit());
+  int q = r->count() / k;
+  if (time)
+    while (q > 0) {
+      const std::optional<EntryTime> before = r->addedAt((q - 1) * k);
+      if (!before || *before <= *time) break;
+      --q;
+    }
+  for (int j = 0; j < k; ++j)
+    (void)r->insert(q * k + j, entry.values[static_cast<std::size_t>(j)], time, j == 0 ? entry.typed : std::nullopt);
+  return q;
+}
+
+bool TrackerModel::addEntryFromBoxes() {
+  if (!currentRecord()) return false;
+  const std::optional<Entry> entry = readEntryBoxes();
+  if (!entry) return false;
+  if (insertEntry(*entry, chosenTime_ ? chosenTime_ : std::optional<EntryTime>(now())) < 0) return false;
+  selectedEntry_ = -1;
+  updateEntryButtons();
+  afterEntriesChanged();
+  return true;
+}
+
+void TrackerModel::changeEntry() {
+  HistoryRecord* r = currentRecord();
+  if (!r || selectedEntry_ < 0 || selectedEntry_ >= entryCount()) return;
+  const std::optional<Entry> entry = readEntryBoxes();
+  if (!entry) return;
+  const int k = valuesPerEntry();
+  // The entry keeps its time unless the user chose another.
+  const std::optional<EntryTime> time = timeChosen_ ? chosenTime_.value_or(now()) : r->addedAt(selectedEntry_ * k);
+  r->removeAt(selectedEntry_ * k, k);
+  selectedEntry_ = insertEntry(*entry, time);
+  updateEntryButtons();
+  afterEntriesChanged();
+}
+
+void TrackerModel::deleteEntry() {
+  HistoryRecord* r = currentRecord();
+  if (!r || selectedEntry_ < 0 || selectedEntry_ >= entryCount()) return;
+  r->removeAt(selectedEntry_ * valuesPerEntry(), valuesPerEntry());
+  selectedEntry_ = -1;
+  chosenTime_.reset();
+  timeChosen_ = false;
+  updateEntryButtons();
+  afterEntriesChanged();
+}
+
+bool TrackerModel::importCsv(const std::string& path) {
+  // A CSV of the largest tracker file the program writes is well inside this.
+  constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
+  Bytes bytes;
+  const FileStatus st = readWholeFile(path, bytes, kMaxCsvBytes);
+  if (!st.ok()) {
+    messenger_.show(documentOpenErrorText(st.error, path), MessageIcon::kStop);
+    return false;
+  }
+  std::unique_ptr<TrackerCollection> read = makeTrackerCollection(kind_);
+  const CsvReadResult r =
+      readTrackerCsv(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kind_, *read);
+  if (!r.ok) {
+    messenger_.show(formatText(str(tracker_sid::kImportFault), {path, wholeNumberText(r.line), r.message}),
+                    MessageIcon::kWarning);
+    return false;
+  }
+  if (collection_->count() > 0 &&
+      messenger_.show(formatText(str(tracker_sid::kImportReplaces),
+                                 {wholeNumberText(collection_->count()), wholeNumberText(read->count()), path,
+                                  fileName_}),
+                      MessageIcon::kQuestion, AnswerSet::kYesNo) != Answer::kYes)
+    return false;
+  collection_ = std::move(read);
+  ++namesRevision_;
+  current_ = -1;
+  if (collection_->count() > 0) {
+    setEnabled(firstUserEnables(), true);
+    selectUser(0);
+  } else {
+    setEnabled(lastUserDisables(), false);
+    selectUser(-1);
+  }
+  return true;
 }
 
 void TrackerModel::open() {
@@ -350,6 +472,7 @@ void TrackerModel::fillChartData(int sets) {
   const HistoryRecord* r = currentRecord();
   const int n = entryCount();
   const int k = valuesPerEntry();
+  ++entriesRevision_;
   c.set(ChartProperty::kDataReset, 1);
   c.set(ChartProperty::kNumPoints, n);
   if (sets > 1) c.set(ChartProperty::kNumSets, sets);
@@ -378,6 +501,8 @@ void TrackerModel::fillChartData(int sets) {
 
 void TrackerModel::selectUser(int index) {
   current_ = index >= 0 && index < collection_->count() ? index : -1;
+  selectedEntry_ = -1;
+  updateEntryButtons();
   afterSelection();
 }
 

@@ -78,6 +78,14 @@ class TrackerModel {
   static constexpr int kCountText = 1011;
   static constexpr int kSaveButton = 1012;
   static constexpr int kOkButton = 1;
+  // The entries of the selected user, the time a reading is taken at, and the
+  // buttons that change or delete the entry chosen in the list (the trackers of
+  // measurements: weight, blood pressure, blood sugar).
+  static constexpr int kEntryList = 1020;
+  static constexpr int kTakenAtEdit = 1021;
+  static constexpr int kChangeEntryButton = 1022;
+  static constexpr int kDeleteEntryButton = 1023;
+  static constexpr int kNowButton = 1024;
   // The command of the first QuickAdd menu item; item k has kQuickAddCommand + k.
   static constexpr int kQuickAddCommand = 3000;
 
@@ -121,11 +129,42 @@ class TrackerModel {
   // trackers without typed readings or with no user selected.
   Unit storedUnit() const;
   // The entries of the selected user as the window lists them, oldest first: the
-  // date and time it was added (or its number where that is not known) and the
-  // reading, as typed where it was typed in the shown unit.
-  std::vector<std::string> entryTexts() const;
+  // date and time it was taken ("2026-12-25 09:20", or its number "#3" where that
+  // is not known) and the reading, as typed where it was typed in the shown unit.
+  struct EntryRow {
+    std::string taken;
+    std::string reading;
+  };
+  std::vector<EntryRow> entryRows() const;
+  // The captions of the list's two columns.
+  static std::string takenCaption();
+  static std::string readingCaption();
   // The reading of entry `entry` (0-based) of the selected user as shown.
   std::string readingText(int entry) const;
+  // Grows whenever the entries listed may have changed.
+  int entriesRevision() const { return entriesRevision_; }
+
+  // The entry chosen in list 1020, or -1. Choosing one shows its reading in the
+  // boxes and its time as the time taken; choosing a user chooses none.
+  int selectedEntry() const { return selectedEntry_; }
+  void selectEntry(int entry);
+  // The time the next reading is taken at (box 1021): the one the user chose, or
+  // none for now. Button 1024 gives now back.
+  const std::optional<EntryTime>& chosenTime() const { return chosenTime_; }
+  void chooseTime(std::optional<EntryTime> time);
+  // What box 1021 shows: the time chosen, or now.
+  EntryTime shownTime() const { return chosenTime_.value_or(now()); }
+  // Button 1022: the chosen entry takes the reading in the boxes (read as Add
+  // reads them) and, when the user chose one, the time in box 1021; it moves to
+  // its place by time.
+  void changeEntry();
+  // Button 1023: removes the chosen entry.
+  void deleteEntry();
+  // The import button: the records of the tracker CSV at `path` (as its export
+  // writes it) take the place of those shown, after the user agreed when there
+  // are any; a faulty row is told with its line and changes nothing. The file is
+  // written on Save, as any change. False when nothing was imported.
+  bool importCsv(const std::string& path);
 
   // Events shared by the four dialogs.
   void selectUser(int index);  // list 1001; -1 for none
@@ -202,6 +241,29 @@ class TrackerModel {
   // The value of `record` at `i` as graphed: in the shown unit for a typed reading.
   double graphValue(const HistoryRecord& record, int i) const;
 
+  // One entry as the boxes give it.
+  struct Entry {
+    std::vector<std::uint16_t> values;  // valuesPerEntry() of them
+    std::optional<Measure> typed;       // the reading as typed, where the tracker keeps it
+  };
+  // Reads the boxes as an entry; none (after telling the user why) when they do
+  // not hold one. The trackers whose entries are typed override it.
+  virtual std::optional<Entry> readEntryBoxes() { return std::nullopt; }
+  // Shows entry `entry` of the selected user in the boxes.
+  virtual void showEntryInBoxes(int entry) {}
+  // After entries were added, changed or removed: the buttons and the graph.
+  virtual void afterEntriesChanged() {}
+  // Adds `entry` to the selected user at `time` (none: the end, undated): after
+  // every entry dated no later, so that the entries stay in the order of their
+  // times. Gives the entry's index, or -1 when the record is full (and tells so).
+  int insertEntry(const Entry& entry, std::optional<EntryTime> time);
+  // Adds the reading in the boxes at the chosen time (or now) as Add does.
+  // False when nothing was added.
+  bool addEntryFromBoxes();
+  // Whether the time box was changed since an entry was chosen.
+  bool timeChosen() const { return timeChosen_; }
+  void updateEntryButtons();
+
   void setEnabled(const std::vector<int>& controls, bool on);
   void putText(int control, std::string text) { texts_[control] = std::move(text); }
   void askFocus(int control, bool selectAll = false) {
@@ -235,6 +297,10 @@ class TrackerModel {
   std::string recordsImage() const;
   bool datesMismatched_ = false;
   UnitSystem units_ = UnitSystem::kUs;
+  int entriesRevision_ = 0;
+  int selectedEntry_ = -1;
+  std::optional<EntryTime> chosenTime_;
+  bool timeChosen_ = false;
 };
 
 // Keeps the file at `path` under the first free name `path`.damaged,

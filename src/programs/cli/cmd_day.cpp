@@ -17,6 +17,7 @@
 #include "domain/analysis/further_requirements.h"
 #include "domain/analysis/intake_preference.h"
 #include "domain/analysis/nutrient_sources.h"
+#include "models/more_nutrients.h"
 #include "domain/analysis/requirements.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
@@ -208,11 +209,8 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 
 // The day's top sources of one nutrient: food, amount with its unit, share.
 void printSources(std::ostream& out, const CDay& day, int nutrient, std::size_t top) {
-  NutrientSourceTally tally(nutrient);
-  tally.addDay(day);
-  for (const NutrientSource& s : tally.ranked(top))
-    out << foodNameOnly(s.food) << '\t' << nutrientAmountText(nutrient, s.amount) << ' ' << nutrientUnit(nutrient)
-        << '\t' << sourceShareText(s.amount, tally.total()) << '\n';
+  for (const SourceLine& s : topSourceLines({&day}, nutrient, top))
+    out << s.food << '\t' << s.amount << '\t' << s.share << '\n';
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "widgets/dialogs/blood_pressure_tracker_dialog.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTreeWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,12 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }),
                   1, 2);
   grid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 2);
+  grid->addLayout(addTakenAt(), 3, 0, 1, 3);
+  auto* entryButtons = new QHBoxLayout;
+  entryButtons->addWidget(changeEntryButton());
+  entryButtons->addWidget(deleteEntryButton());
+  grid->addLayout(entryButtons, 4, 0, 1, 3);
+  QTreeWidget* entries = addEntryList();
 
   panel_ = addPanel(Model::kClassPanel);
   panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Stage 4 hypertension")) + 24);
@@ -57,7 +66,8 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   layOutRows(nullptr, userGroup, readingGroup, right, nullptr);
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
   orderTabs({systolic, diastolic, find(Model::kAddReadingButton), find(Model::kDeleteLastButton),
-             find(Model::kClearAllButton), find(Model::kPrintButton)});
+             find(Model::kClearAllButton), static_cast<QWidget*>(takenAtEdit()), find(Model::kNowButton), find(Model::kChangeEntryButton),
+             find(Model::kDeleteEntryButton), find(Model::kPrintButton), static_cast<QWidget*>(entries)});
   sync();
 }
 

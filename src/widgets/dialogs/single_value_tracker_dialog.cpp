@@ -1,11 +1,15 @@
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "domain/trackers/tracker_strings.h"
@@ -45,14 +49,30 @@ void SingleValueTrackerDialog::build(bool weight) {
   auto* valueGroup = new QGroupBox(qstr(weight ? tracker_sid::kWeightGroup : tracker_sid::kGlucoseGroup), this);
   auto* valueGrid = new QGridLayout(valueGroup);
   QLineEdit* value = addEdit(Model::kValueEdit);
-  value->setMaximumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-  valueGrid->addWidget(addButton(Model::kAddValueButton, tracker_sid::kAddValue, [&m] { m.addValue(); }), 0, 0);
-  valueGrid->addWidget(value, 0, 1);
-  if (weight) valueGrid->addWidget(label(tracker_sid::kWeightUnit), 0, 2);
+  value->setMaximumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000.0 mmol/L")) + 12);
+  QPushButton* add = addButton(Model::kAddValueButton, tracker_sid::kAddValue, [&m] { m.addValue(); });
+  valueGrid->addWidget(add, 0, 0);
+  auto* valueRow = new QHBoxLayout;
+  valueRow->addWidget(value);
+  // The unit a number typed alone is taken in: a weight history's own, which
+  // can be chosen while it holds no reading typed with a unit, or the shown one.
+  if (m.hasUnitList()) {
+    unitList_ = addList(Model::kUnitList, m.unitItems(), [&m](int item) { m.chooseUnit(item); });
+    valueRow->addWidget(unitList_);
+  } else {
+    valueRow->addWidget(new QLabel(toQString(m.descriptor().reading ? std::string(unitName(shownUnit(
+                                                                            *m.descriptor().reading, m.units())))
+                                                                      : std::string()),
+                                   this));
+  }
+  valueGrid->addLayout(valueRow, 0, 1);
+  valueGrid->addLayout(addTakenAt(), 1, 0, 1, 2);
+  valueGrid->addWidget(changeEntryButton(), 2, 0);
+  valueGrid->addWidget(deleteEntryButton(), 2, 1);
   valueGrid->addWidget(
-      addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }), 1, 0, 1, 3);
-  valueGrid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 0, 1,
-                       3);
+      addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }), 3, 0);
+  valueGrid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 3, 1);
+  QTreeWidget* entries = addEntryList();
 
   auto* right = new QVBoxLayout;
   if (weight) {
@@ -68,12 +88,24 @@ void SingleValueTrackerDialog::build(bool weight) {
 
   layOutRows(nullptr, userGroup, valueGroup, right, label(tracker_sid::kQuickAddHint));
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
-  std::vector<QWidget*> recording = {find(Model::kAddValueButton), value, find(Model::kDeleteLastButton),
-                                     find(Model::kClearAllButton)};
+  std::vector<QWidget*> recording = {find(Model::kAddValueButton), value};
+  if (unitList_) recording.push_back(unitList_);
+  recording.insert(recording.end(),
+                   {static_cast<QWidget*>(takenAtEdit()), find(Model::kNowButton), find(Model::kChangeEntryButton),
+                    find(Model::kDeleteEntryButton), find(Model::kDeleteLastButton), find(Model::kClearAllButton)});
   if (weight) recording.push_back(find(WeightTrackerModel::kGraphTypeList));
   recording.push_back(find(Model::kPrintButton));
+  recording.push_back(entries);
   orderTabs(recording);
   sync();
+}
+
+void SingleValueTrackerDialog::sync() {
+  TrackerDialog::sync();
+  if (!unitList_) return;
+  const QSignalBlocker quiet(unitList_);
+  unitList_->setCurrentIndex(model_->unitChoice());
+  unitList_->setEnabled(model_->enabled(Model::kUnitList) && model_->current() >= 0);
 }
 
 void SingleValueTrackerDialog::backgroundPressed(QPoint at) {

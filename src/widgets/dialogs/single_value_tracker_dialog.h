@@ -9,6 +9,8 @@
 #include "models/trackers/single_value_tracker.h"
 #include "widgets/dialogs/tracker_dialog.h"
 
+class QComboBox;
+
 namespace px {
 
 class SingleValueTrackerDialog : public TrackerDialog {
@@ -24,6 +26,7 @@ class SingleValueTrackerDialog : public TrackerDialog {
 
  protected:
   void backgroundPressed(QPoint at) override;
+  void sync() override;
 
  private:
   SingleValueTrackerDialog(std::unique_ptr<SingleValueTrackerModel> model, int captionId, Messenger& messenger,
@@ -31,6 +34,7 @@ class SingleValueTrackerDialog : public TrackerDialog {
   void build(bool weight);
 
   std::unique_ptr<SingleValueTrackerModel> model_;
+  QComboBox* unitList_ = nullptr;  // the weight history's unit
 };
 
 }  // namespace px

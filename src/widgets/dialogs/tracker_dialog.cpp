@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,6 +38,22 @@ std::optional<std::string> askCsvPath(QWidget* parent, const std::string& sugges
   return path.toStdString();
 }
 
+std::optional<std::string> askImportCsvPath(QWidget* parent, const std::string& suggested) {
+  const QString path = QFileDialog::getOpenFileName(parent, qstr(tracker_sid::kImportTitle), toQString(suggested),
+                                                    qstr(tracker_sid::kCsvFilter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+QDateTime qtTime(const EntryTime& t) {
+  return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+}
+
+EntryTime entryTime(const QDateTime& t) {
+  return EntryTime{t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                   t.time().second()};
+}
+
 int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
   QMenu menu(parent);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -52,7 +70,12 @@ int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
 
 TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId,
                              Messenger& messenger, QWidget* parent)
-    : QDialog(parent), model_(model), messenger_(messenger), askPath_(askCsvPath), runMenu_(execMenu) {
+    : QDialog(parent),
+      model_(model),
+      messenger_(messenger),
+      askPath_(askCsvPath),
+      askImportPath_(askImportCsvPath),
+      runMenu_(execMenu) {
   setObjectName(QString::number(dialogId));
   setWindowTitle(qstr(captionId));
   chart_ = new ChartControl(this);
@@ -79,6 +102,10 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
   export_->setObjectName(QStringLiteral("export"));  // no number of its own
   export_->setAutoDefault(false);
   connect(export_, &QPushButton::clicked, this, &TrackerDialog::exportCsv);
+  import_ = new QPushButton(qstr(tracker_sid::kImportCsv), this);
+  import_->setObjectName(QStringLiteral("import"));  // no number of its own
+  import_->setAutoDefault(false);
+  connect(import_, &QPushButton::clicked, this, &TrackerDialog::importCsv);
   ok_ = new QPushButton(qstr(okTextId), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
@@ -121,6 +148,48 @@ Panel3D* TrackerDialog::addPanel(int control) {
 
 QLabel* TrackerDialog::label(int textId) { return new QLabel(qstr(textId), this); }
 
+QTreeWidget* TrackerDialog::addEntryList() {
+  entries_ = new QTreeWidget(this);
+  entries_->setObjectName(QString::number(TrackerModel::kEntryList));
+  entries_->setColumnCount(2);
+  entries_->setHeaderLabels({toQString(TrackerModel::takenCaption()), toQString(TrackerModel::readingCaption())});
+  entries_->setRootIsDecorated(false);
+  entries_->setUniformRowHeights(true);
+  const QFontMetrics fm = entries_->fontMetrics();
+  entries_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20")) + 16);
+  entries_->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20 000.0 mmol/L")) + 48);
+  entries_->setMaximumWidth(entries_->minimumWidth() + 40);
+  connect(entries_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!syncing_) run([this, item] { model_.selectEntry(item ? entries_->indexOfTopLevelItem(item) : -1); });
+  });
+  return entries_;
+}
+
+QLayout* TrackerDialog::addTakenAt() {
+  takenAt_ = new QDateTimeEdit(this);
+  takenAt_->setObjectName(QString::number(TrackerModel::kTakenAtEdit));
+  takenAt_->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+  takenAt_->setCalendarPopup(true);
+  connect(takenAt_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& t) {
+    if (!syncing_) model_.chooseTime(entryTime(t));
+  });
+  QLabel* caption = label(tracker_sid::kTakenAt);
+  caption->setBuddy(takenAt_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(caption);
+  row->addWidget(takenAt_, 1);
+  row->addWidget(addButton(TrackerModel::kNowButton, tracker_sid::kNow, [this] { model_.chooseTime(std::nullopt); }));
+  return row;
+}
+
+QPushButton* TrackerDialog::changeEntryButton() {
+  return addButton(TrackerModel::kChangeEntryButton, tracker_sid::kChangeEntry, [this] { model_.changeEntry(); });
+}
+
+QPushButton* TrackerDialog::deleteEntryButton() {
+  return addButton(TrackerModel::kDeleteEntryButton, tracker_sid::kDeleteEntry, [this] { model_.deleteEntry(); });
+}
+
 QComboBox* TrackerDialog::addList(int control, const std::vector<std::string>& items,
                                   std::function<void(int)> event) {
   auto* list = new QComboBox(this);
@@ -153,6 +222,19 @@ void TrackerDialog::sync() {
   }
   for (const auto& [control, text] : texts_) text->setText(toQString(model_.text(control)));
   for (const auto& [control, button] : buttons_) button->setEnabled(model_.enabled(control));
+  if (entries_) {
+    if (entriesRevision_ != model_.entriesRevision()) {
+      entriesRevision_ = model_.entriesRevision();
+      entries_->clear();
+      QList<QTreeWidgetItem*> items;
+      for (const TrackerModel::EntryRow& e : model_.entryRows())
+        items.push_back(new QTreeWidgetItem({toQString(e.taken), toQString(e.reading)}));
+      entries_->addTopLevelItems(items);
+      if (!items.empty() && model_.selectedEntry() < 0) entries_->scrollToBottom();
+    }
+    entries_->setCurrentItem(model_.selectedEntry() >= 0 ? entries_->topLevelItem(model_.selectedEntry()) : nullptr);
+  }
+  if (takenAt_) takenAt_->setDateTime(qtTime(model_.shownTime()));
   // The chart draws (or prints) again only when the model asked it to since the last time.
   if (model_.chart().drawCount() != shownDraws_) {
     shownDraws_ = model_.chart().drawCount();
@@ -171,7 +253,7 @@ void TrackerDialog::sync() {
 void TrackerDialog::orderTabs(const std::vector<QWidget*>& recording) {
   std::vector<QWidget*> order = {users_, deleteUser_, name_, addUser_};
   order.insert(order.end(), recording.begin(), recording.end());
-  order.insert(order.end(), {export_, save_, ok_});
+  order.insert(order.end(), {import_, export_, save_, ok_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -220,6 +302,15 @@ void TrackerDialog::exportCsv() {
   if (!st.ok()) messenger_.show(documentSaveErrorText(st.error, *path), MessageIcon::kStop);
 }
 
+void TrackerDialog::importCsv() {
+  if (!askImportPath_) return;
+  std::string suggested = model_.fileName();
+  suggested = suggested.substr(0, suggested.rfind('.')) + ".csv";
+  const std::optional<std::string> path = askImportPath_(this, suggested);
+  if (!path) return;
+  run([this, &path] { (void)model_.importCsv(*path); });  // a refusal was told by the model
+}
+
 QWidget* TrackerDialog::userBox(int captionId) {
   auto* box = new QGroupBox(qstr(captionId), this);
   auto* grid = new QGridLayout(box);
@@ -240,12 +331,20 @@ void TrackerDialog::layOutRows(QLayout* above, QWidget* users, QWidget* recordin
   auto* buttons = new QHBoxLayout;
   if (leading) buttons->addWidget(leading);
   buttons->addStretch(1);
+  buttons->addWidget(importButton());
   buttons->addWidget(exportButton());
   buttons->addWidget(saveButton());
   buttons->addWidget(okButton());
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(&chart(), 1);
+  if (entries_) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(&chart(), 1);
+    top->addWidget(entries_);
+    layout->addLayout(top, 1);
+  } else {
+    layout->addWidget(&chart(), 1);
+  }
   if (above) layout->addLayout(above);
   layout->addLayout(controls);
   layout->addLayout(buttons);

@@ -10,7 +10,8 @@
 // first whether to save readings not yet saved (TrackerModel::mayClose).
 //
 // The export button writes the whole file as CSV to a path asked for with a file
-// dialog (tests give one of their own).
+// dialog (tests give one of their own); the import button reads one back in
+// place of the records shown.
 
 #include <functional>
 #include <map>
@@ -23,7 +24,10 @@
 #include "models/trackers/tracker_model.h"
 
 class QComboBox;
+class QDateTimeEdit;
 class QLabel;
+class QLayout;
+class QTreeWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -44,10 +48,14 @@ class TrackerDialog : public QDialog {
 
   ChartControl& chart() const { return *chart_; }
   void setExportPathAsker(PathAsker asker) { askPath_ = std::move(asker); }
+  // Asks which CSV to import; none when cancelled.
+  void setImportPathAsker(PathAsker asker) { askImportPath_ = std::move(asker); }
   void setMenuRunner(MenuRunner runner) { runMenu_ = std::move(runner); }
 
   // Export button: the CSV of the file as the dialog holds it now.
   void exportCsv();
+  // Import button: the records of a CSV in place of those shown (TrackerModel::importCsv).
+  void importCsv();
 
  protected:
   // `model` may still be under construction: it is used only once the window is built.
@@ -64,6 +72,13 @@ class TrackerDialog : public QDialog {
   // A drop-down list named `control` with `items`; a choice runs `event(index)`.
   QComboBox* addList(int control, const std::vector<std::string>& items, std::function<void(int)> event);
 
+  // The entry list 1020 (shown beside the chart), and the controls that choose
+  // the time a reading is taken at (label, box 1021 and button 1024) and change or
+  // delete the entry chosen (1022, 1023), for the trackers of measurements.
+  QTreeWidget* addEntryList();
+  QLayout* addTakenAt();
+  QPushButton* changeEntryButton();
+  QPushButton* deleteEntryButton();
   // The shared controls, for the layouts of the subclasses.
   QComboBox* userList() const { return users_; }
   QLineEdit* nameEdit() const { return name_; }
@@ -73,6 +88,8 @@ class TrackerDialog : public QDialog {
   QPushButton* saveButton() const { return save_; }
   QPushButton* okButton() const { return ok_; }
   QPushButton* exportButton() const { return export_; }
+  QPushButton* importButton() const { return import_; }
+  QDateTimeEdit* takenAtEdit() const { return takenAt_; }
 
   // The group box of the user controls (list, delete, name box and add), captioned `captionId`.
   QWidget* userBox(int captionId);
@@ -111,6 +128,10 @@ class TrackerDialog : public QDialog {
   QPushButton* save_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* export_ = nullptr;
+  QPushButton* import_ = nullptr;
+  QTreeWidget* entries_ = nullptr;
+  QDateTimeEdit* takenAt_ = nullptr;
+  int entriesRevision_ = -1;
   std::map<int, QPushButton*> buttons_;
   std::map<int, QLineEdit*> edits_;
   std::map<int, QLabel*> texts_;
@@ -118,6 +139,7 @@ class TrackerDialog : public QDialog {
   int shownDraws_ = 0;  // the model's "DrawMode" count the chart last took
   bool syncing_ = false;
   PathAsker askPath_;
+  PathAsker askImportPath_;
   MenuRunner runMenu_;
 };
 

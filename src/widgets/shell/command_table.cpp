@@ -175,6 +175,7 @@ constexpr CommandRow kRows[] = {
      .icon = "caloric_analysis", .toolbar = {2, 2}},
     {.command = cmd::kNutrientAnalysis, .dialog = NutrientGraphModel::kDialog, .menu = kView, .text = 96121,
      .icon = "nutrient_analysis", .toolbar = {2, 3}},
+    {.command = cmd::kMoreNutrients, .menu = kView, .text = 96122},
     {.command = cmd::kSuggestMenu, .icon = "suggest_menu", .toolbar = {2, 1}},
     {.command = cmd::kFindLowest, .icon = "find_lowest", .toolbar = {2, 5}},
     {.command = cmd::kFindHighest, .icon = "find_highest", .toolbar = {2, 6}},

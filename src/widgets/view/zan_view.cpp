@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/food_list_delegate.h"
+#include "widgets/view/more_nutrients_dialog.h"
 #include "widgets/view/nutrient_graph_dialog.h"
 #include "widgets/view/view_pictures.h"
 
@@ -70,7 +72,7 @@ constexpr int kViewCommands[] = {
     cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
-    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,
+    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,     cmd::kMoreNutrients,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -828,6 +830,43 @@ void CZanView::openPyramidAnalysis() {
     registry->runDayDialog(PyramidDialogModel::kDialog, this, document_, editor_->totals().day());
 }
 
+PersonProfile CZanView::requirementProfile() const {
+  if (!context_.settings) return PersonProfile{};
+  const std::optional<PersonProfile> stored = StoredProfile(*context_.settings);
+  return stored ? *stored : CaloricNeedDialogProfile(*context_.settings);
+}
+
+void CZanView::openMoreNutrients() {
+  const RunningTotals& totals = editor_->totals();
+  MoreNutrientsInputs in;
+  in.foodShown = editor_->showsFood();
+  in.food = totals.food();
+  in.meal = totals.meal(totals.currentMeal());
+  in.day = totals.day();
+  in.profile = requirementProfile();
+  MoreNutrientsDialog dialog(in, document_, this);
+  dialog.exec();
+}
+
+void CZanView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!geometry_) return;
+  const AnalysisHit hit = analysisHitAt(*geometry_, event->pos().x(), event->pos().y());
+  if ((hit.kind != AnalysisHit::Kind::kRow && hit.kind != AnalysisHit::Kind::kBar) || hit.nutrient < 1) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  QMenu menu(this);
+  QAction* sources = menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)})));
+  QAction* more = menu.addAction(toQString(str(96122)));
+  menuRunning_ = true;
+  QAction* chosen = menu.exec(event->globalPos());
+  menuRunning_ = false;
+  if (chosen == sources)
+    showTopSources(this, document_, hit.nutrient);
+  else if (chosen == more)
+    openMoreNutrients();
+}
+
 void CZanView::runRequirementDialog(int dialog) {
   if (!context_.dialogs) return;
   context_.dialogs->runDialog(dialog);
@@ -931,6 +970,9 @@ void CZanView::run(int id) {
       break;
     case cmd::kNutrientAnalysis:
       openNutrientGraph();
+      break;
+    case cmd::kMoreNutrients:
+      openMoreNutrients();
       break;
     case cmd::kScreenColor:
       chooseScreenColor();

@@ -240,7 +240,7 @@ TEST_F(TrackerModels, TitlesCountsAndEnabledButtonsFollowTheEntries) {
   EXPECT_EQ(w.chart().drawMode(), 2);
   EXPECT_TRUE(w.enabled(S::kClearAllButton) && w.enabled(S::kDeleteLastButton) && w.enabled(S::kPrintButton));
   w.deleteLastEntry();
-  EXPECT_EQ(w.entryTexts().size(), 1u);
+  EXPECT_EQ(w.entryRows().size(), 1u);
   w.deleteLastEntry();
   for (int c : {S::kClearAllButton, S::kDeleteLastButton, S::kPrintButton}) EXPECT_FALSE(w.enabled(c)) << c;
   EXPECT_EQ(w.chart().numPoints(), 0);
@@ -285,6 +285,124 @@ TEST_F(TrackerModels, UsersAreAddedSelectedAndRemoved) {
     EXPECT_FALSE(m.enabled(c)) << c;
   addUser(m, "Evening");
   EXPECT_TRUE(m.enabled(TrackerModel::kDeleteUserButton) && m.enabled(S::kAddValueButton));
+}
+
+// A reading taken at a chosen time goes among the entries by its time; an entry
+// chosen in the list can be changed (its reading, and its time when another is
+// chosen) or deleted.
+TEST_F(TrackerModels, EntriesAreTakenAtAChosenTimeChangedAndDeleted) {
+  using S = SingleValueTrackerModel;
+  Weight w(messages);
+  addUser(w, "Ann");
+  EXPECT_FALSE(w.enabled(TrackerModel::kChangeEntryButton) || w.enabled(TrackerModel::kDeleteEntryButton));
+  addWeight(w, "150");  // now: 2026-12-25T09:00
+  w.chooseTime(parseEntryTime("2026-12-20T07:30"));
+  addWeight(w, "72 kg");
+  w.chooseTime(std::nullopt);  // now again
+  clock.set("2026-12-26T08:00:00");
+  addWeight(w, "149.5");
+  std::vector<std::string> taken, readings;
+  for (const auto& row : w.entryRows()) {
+    taken.push_back(row.taken);
+    readings.push_back(row.reading);
+  }
+  EXPECT_EQ(taken, (std::vector<std::string>{"2026-12-20 07:30", "2026-12-25 09:00", "2026-12-26 08:00"}));
+  EXPECT_EQ(readings, (std::vector<std::string>{"158.7 lb", "150 lb", "149.5 lb"}));  // in the shown unit
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{159, 150, 150}));
+
+  // Chosen: its reading as typed in the box, its time as the time taken.
+  w.selectEntry(0);
+  EXPECT_EQ(w.text(S::kValueEdit), "72 kg");
+  EXPECT_EQ(w.shownTime(), *parseEntryTime("2026-12-20T07:30"));
+  EXPECT_TRUE(w.enabled(TrackerModel::kChangeEntryButton) && w.enabled(TrackerModel::kDeleteEntryButton));
+  w.setText(S::kValueEdit, "71.5 kg");
+  w.changeEntry();  // the same time
+  EXPECT_EQ(w.entryRows()[0].reading, "157.6 lb");
+  w.setUnits(UnitSystem::kMetric);
+  EXPECT_EQ(w.entryRows()[0].reading, "71.5 kg");  // as typed
+  w.setUnits(UnitSystem::kUs);
+  EXPECT_EQ(w.collection().record(0).addedAt(0), parseEntryTime("2026-12-20T07:30"));
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{158, 150, 150}));
+  // A new time moves it to its place.
+  w.chooseTime(parseEntryTime("2026-12-27T07:00"));
+  w.changeEntry();
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{150, 150, 158}));
+  EXPECT_EQ(w.selectedEntry(), 2);
+  // A reading that cannot be taken changes nothing.
+  w.setText(S::kValueEdit, "71.5 mmol/L");
+  w.changeEntry();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{150, 150, 158}));
+  w.selectEntry(1);
+  w.deleteEntry();
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{150, 158}));
+  EXPECT_EQ(w.entryRows()[1].reading, "157.6 lb");
+  EXPECT_EQ(w.selectedEntry(), -1);
+  EXPECT_FALSE(w.enabled(TrackerModel::kDeleteEntryButton));
+  ASSERT_TRUE(w.save());
+  CWeightTracker back;
+  ASSERT_EQ(back.load("wt.dat").dates, DatesState::kMatched);
+  EXPECT_EQ(back.record(0).typedAt(1), (Measure{{715, 1}, Unit::kKilogram}));
+  EXPECT_EQ(back.record(0).unit(), Unit::kPound);
+
+  // Blood pressure: the two values of an entry.
+  Pressure p(messages);
+  addUser(p, "Ann");
+  p.setText(Pressure::kSystolicEdit, "120");
+  p.setText(Pressure::kDiastolicEdit, "80");
+  p.addReading();
+  p.selectEntry(0);
+  p.setText(Pressure::kSystolicEdit, "80");
+  p.setText(Pressure::kDiastolicEdit, "125");
+  p.changeEntry();
+  EXPECT_EQ(valuesOf(p, 0), (std::vector<std::uint16_t>{125, 80}));
+  EXPECT_EQ(p.entryRows()[0].reading, "125/80");
+}
+
+// The unit of a weight history can be chosen while it holds no reading typed
+// with a unit; its numbers are taken as they are.
+TEST_F(TrackerModels, AWeightHistorysUnitIsChosenOnce) {
+  Weight w(messages);
+  addUser(w, "Ann");
+  EXPECT_EQ(w.unitItems(), (std::vector<std::string>{"lb", "kg"}));
+  EXPECT_EQ(w.unitChoice(), 0);
+  EXPECT_TRUE(w.enabled(SingleValueTrackerModel::kUnitList));
+  w.chooseUnit(1);
+  addWeight(w, "72.4");
+  EXPECT_EQ(valuesOf(w, 0), std::vector<std::uint16_t>{72});
+  EXPECT_FALSE(w.enabled(SingleValueTrackerModel::kUnitList));
+  w.chooseUnit(0);  // no longer: the history keeps kg
+  EXPECT_EQ(w.unitChoice(), 1);
+}
+
+// Import: the records of a CSV take the place of those shown, once the user
+// agrees; a faulty CSV is told with its line and changes nothing.
+TEST_F(TrackerModels, ImportReplacesTheRecordsShown) {
+  auto put = [](const char* name, std::string_view text) { putFile(name, Bytes(text.begin(), text.end())); };
+  put("in.csv", "name,entry,weight,date,typed\nBo,1,,2026-12-01T08:00:00,80 kg\nBo,2,79,,\n");
+  put("bad.csv", "name,entry,weight,date,typed\nBo,1,150,,80 kg\n");
+  Weight w(messages);
+  w.setUnits(UnitSystem::kMetric);
+  addUser(w, "Ann");
+  addWeight(w, "70");
+  messages.replies = {Answer::kNo};
+  EXPECT_FALSE(w.importCsv("in.csv"));
+  EXPECT_EQ(w.names(), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(messages.texts().back(),
+            "Replace the 1 users shown here with the 1 of in.csv? They are written to wt.dat when you save.");
+  EXPECT_FALSE(w.importCsv("bad.csv"));
+  EXPECT_EQ(messages.texts().back(),
+            "bad.csv, line 2: the weight \"150\" does not agree with \"80 kg\", which is 80 kg. Nothing was "
+            "imported.");
+  messages.replies = {Answer::kYes};
+  EXPECT_TRUE(w.importCsv("in.csv"));
+  EXPECT_EQ(w.names(), std::vector<std::string>{"Bo"});
+  EXPECT_EQ(w.current(), 0);
+  EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{80, 79}));
+  EXPECT_EQ(w.entryRows()[0].reading, "80 kg");
+  EXPECT_EQ(w.entryRows()[1].reading, "79 kg");  // the history is in kg, as its typed reading says
+  EXPECT_FALSE(std::filesystem::exists("wt.dat"));  // written on Save
+  EXPECT_FALSE(w.importCsv("missing.csv"));
 }
 
 TEST_F(TrackerModels, QuickAdd) {
@@ -595,8 +713,8 @@ TEST_F(TrackerModels, SavedFileOpensAgainAndCancelWritesNothing) {
   EXPECT_EQ(again.names(), std::vector<std::string>{"Ann"});
   EXPECT_EQ(again.current(), 0);
   EXPECT_EQ(again.text(SingleValueTrackerModel::kValueEdit), "");
-  ASSERT_EQ(again.entryTexts().size(), 1u);
-  EXPECT_NE(again.entryTexts()[0].find("   150 lb"), std::string::npos) << again.entryTexts()[0];
+  ASSERT_EQ(again.entryRows().size(), 1u);
+  EXPECT_EQ(again.entryRows()[0].reading, "150 lb");
   EXPECT_EQ(again.chart().title(), "Ann's weight graph");
   EXPECT_EQ(fileBytes("wt.dat"), saved);
   EXPECT_TRUE(messages.shown.empty());
