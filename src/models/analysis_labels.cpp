@@ -4,6 +4,7 @@
 
 #include "domain/analysis/requirements.h"
 #include "domain/analysis/day_analysis.h"
+#include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/readable_strings.h"
 #include "models/view_strings.h"
@@ -209,8 +210,12 @@ std::string_view intakeClassWords(IntakeClass intake) {
 std::string nutrientRowTip(int nutrient, const AnalysisInputs& in) {
   const std::string unit(nutrientUnit(nutrient));
   std::string tip = formatText(str(readable_sid::kRowTipTitle), {nutrientLongName(nutrient), unit});
-  tip += "\n" + formatText(str(readable_sid::kRowTipToday), {nutrientAmountText(nutrient, in.day[nutrient]), unit});
+  tip += "\n" + formatText(str(readable_sid::kRowTipToday), {measuredAmountText(nutrient, in.day), unit});
   if (nutrient == 0) return tip;
+  // How much of the day's food the figure covers, when not all of it.
+  const NutrientCoverage coverage = coverageOf(in.day, nutrient);
+  if (!coverage.complete() && !coverage.noData())
+    tip += "\n" + formatText(str(89007), {std::to_string(coverage.percent())});
   if (nutrient == kAlcohol) {
     // Alcohol shows its requirement as the caloric need dialog does, and no percentage.
     tip += "\n" + formatText(str(readable_sid::kRowTipRequirementOnly),

@@ -1,6 +1,7 @@
 #include "models/food_library_model.h"
 
 #include "domain/foods/library_strings.h"
+#include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_line.h"
 #include "domain/foods/personal_food_store.h"
@@ -69,7 +70,8 @@ std::vector<std::string> FoodLibraryModel::amountHeadings() const {
 
 std::string FoodLibraryModel::valueText(int nutrient, int column) const {
   const LibraryFoodRecord* f = selectedFood();
-  if (!f || nutrient < 1 || nutrient >= kNutrientCount || column < 0 || column > f->measureCount) return {};
+  if (!f || nutrient < 1 || nutrient >= kAllNutrientCount || column < 0 || column > f->measureCount) return {};
+  if (!libraryMeasured(*f).has(nutrient)) return std::string(noDataText());
   const std::uint64_t milligrams = column == 0 ? 100000 : libraryMeasures(*f)[column - 1].milligrams;
   return scaledValueText(libraryScaledAmount(*f, nutrient, milligrams), nutrient);
 }

@@ -42,7 +42,8 @@ class FoodLibraryModel {
   // The column headings of the nutrient table: "Per 100 g", then each measure
   // with its grams ("1 cup chopped (128 g)").
   std::vector<std::string> amountHeadings() const;
-  // Nutrient 1..27 of the selected food per 100 g (column 0) and per each measure.
+  // Nutrient 1..45 of the selected food per 100 g (column 0) and per each measure;
+  // "no data" where the USDA has no value.
   std::string valueText(int nutrient, int column) const;
 
   // ---- Add to My Foods: measure k of the selected food, or typed grams.

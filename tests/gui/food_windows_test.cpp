@@ -54,7 +54,9 @@ class FoodWindowsTest : public QObject {
     QCOMPARE(list->item(0)->text(), QStringLiteral("Carrots, raw"));
     QCOMPARE(list->currentRow(), 0);
     auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("nutrients"));
-    QCOMPARE(table->rowCount(), 27);
+    QCOMPARE(table->rowCount(), 45);  // the 27 of the analysis, then the further 18
+    QCOMPARE(table->item(44, 0)->text(), QStringLiteral("Vit K, mcg"));
+    QCOMPARE(table->item(44, 1)->text(), QStringLiteral("13.2"));
     QCOMPARE(table->columnCount(), 11);  // the names, per 100 g and the 9 measures
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("1 cup chopped (128 g)"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("52.5"));

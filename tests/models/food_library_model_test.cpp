@@ -55,8 +55,18 @@ TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
   EXPECT_EQ(m.valueText(kVitaminA, 1), "2139");   // 2138.88
   EXPECT_EQ(m.valueText(kProtein, 7), "0.03");    // 0.0279
   EXPECT_EQ(m.valueText(kEnergy, 10), "");        // no such column
+  // The further nutrients as the USDA gives them: vitamin K 13.2 mcg per 100 g,
+  // 16.896 in the cup; a measured 0 is 0.
+  EXPECT_EQ(m.valueText(kVitaminK, 0), "13.2");
+  EXPECT_EQ(m.valueText(kVitaminK, 1), "16.9");
+  EXPECT_EQ(m.valueText(kVitaminD, 0), "0.0");
   EXPECT_EQ(m.portionChoices().back(), "Grams:");
   EXPECT_EQ(m.portionChoices().size(), 10u);
+  m.setQuery("salmon atlantic wild raw");
+  ASSERT_EQ(m.selectedFood()->ndb, 15076u);
+  EXPECT_EQ(m.valueText(kVitaminD, 0), "no data");
+  EXPECT_EQ(m.valueText(kSugars, 1), "no data");
+  EXPECT_EQ(m.valueText(kSelenium, 0), "36.5");
 }
 
 TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
@@ -68,10 +78,10 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   auto r = m.addToMyFoods(0, "");
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.message, "Added to My Foods as food 643: Carrots, raw [1 cup chopped]");
-  EXPECT_EQ(foodNameText(643), "643;Carrots, raw [1 cup chopped]");
+  EXPECT_EQ(foodNameText(store, 643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(exactAmountText(foodAmounts(644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
+  EXPECT_EQ(exactAmountText(foodAmounts(store, 644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);
@@ -99,8 +109,8 @@ TEST(FoodLibraryModel, AnAddWhileTheCommandLineAddsShowsTheLineTheFoodReallyHas)
   window.join();
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.message.rfind("Added to My Foods as food 645: ", 0), 0u) << r.message;
-  EXPECT_EQ(foodNameText(644), "644;Carrots, raw [50 g]");
-  EXPECT_EQ(foodNameText(645), "645;" + r.message.substr(std::string("Added to My Foods as food 645: ").size()));
+  EXPECT_EQ(foodNameText(store, 644), "644;Carrots, raw [50 g]");
+  EXPECT_EQ(foodNameText(store, 645), "645;" + r.message.substr(std::string("Added to My Foods as food 645: ").size()));
 }
 
 }  // namespace

@@ -82,9 +82,8 @@ TEST(HealthReportLayout, ALongPersonNameStaysWithinTheMargins) {
   }
   EXPECT_NE(body.find("Person:" + report.person), std::string::npos);
   EXPECT_NE(body.find("No entries for nnn"), std::string::npos);  // one line, cut
-  const auto title = std::find_if(pages[0].ops.begin(), pages[0].ops.end(), [](const DrawOp& op) {
-    return op.text.rfind("Health Report - nnn", 0) == 0;
-  });
+  const auto title = std::find_if(pages[0].ops.begin(), pages[0].ops.end(),
+                                  [](const DrawOp& op) { return op.text.rfind("Health Report - nnn", 0) == 0; });
   ASSERT_NE(title, pages[0].ops.end());
   EXPECT_EQ(title->text.substr(title->text.size() - 3), "\xE2\x80\xA6");
 }

@@ -49,9 +49,11 @@ void calcUsage(std::ostream& out) {
          "#rrggbb.\n\n"
          "NAME is one of desirable-weight, bmi, heart-rate, cholesterol, pyramid,\n"
          "caloric-need, expenditure.\n\n"
-         "  Section/Key=Value  a setting the dialog reads when it opens, for example\n"
-         "                     BMI/Weight=150; the settings start empty and live only in\n"
-         "                     memory (the settings file is neither read nor written)\n"
+         "  Section/Key=Value  a setting the dialog reads, its own (BMI/Weight=150) or\n"
+         "                     the profile's, which the tools open with while their own\n"
+         "                     keys are not stored ('Caloric Need/Weight=150'); the\n"
+         "                     settings start empty and live only in memory (the\n"
+         "                     settings file is neither read nor written)\n"
          "  --event ID         press button or radio button ID\n"
          "  --event ID:up      press the up arrow of spin ID (:down the down arrow)\n"
          "  --event ID:N       choose item N (from 0) of combo box or list ID\n"
@@ -274,11 +276,11 @@ Calculator cholesterol() {
   return c;
 }
 
-Calculator pyramid(const CDay& day) {
+Calculator pyramid(const CDay& day, const FoodSource& foods) {
   using M = PyramidDialogModel;
   Calculator c;
   auto m = holder<M>();
-  c.open = [m, day](SettingsStore&) { *m = std::make_unique<M>(day, dayTotals(day)); };
+  c.open = [m, day, &foods](SettingsStore&) { *m = std::make_unique<M>(foods, day, dayTotals(foods, day)); };
   c.choices[M::kGroupCombo] = {kPyramidGroupCount, [m](int k) { (*m)->selectGroup(k); }};
   c.presses[1] = [] { return FileStatus::success(); };
   c.show = [m](Lines& out) {
@@ -340,12 +342,12 @@ Calculator expenditure() {
 const char* const kNames[] = {"desirable-weight", "bmi", "heart-rate", "cholesterol",
                               "pyramid", "caloric-need", "expenditure"};
 
-std::optional<Calculator> calculatorNamed(const std::string& name, const CDay& day) {
+std::optional<Calculator> calculatorNamed(const std::string& name, const CDay& day, const FoodSource& foods) {
   if (name == "desirable-weight") return desirableWeight();
   if (name == "bmi") return bodyMassIndex();
   if (name == "heart-rate") return heartRate();
   if (name == "cholesterol") return cholesterol();
-  if (name == "pyramid") return pyramid(day);
+  if (name == "pyramid") return pyramid(day, foods);
   if (name == "caloric-need") return caloricNeed();
   if (name == "expenditure") return expenditure();
   return std::nullopt;
@@ -450,7 +452,7 @@ int runCalc(Context& context, const Args& args) {
     const FileStatus status = loadDayFile(*dayPath, day);
     if (!status.ok()) return reportFileProblem(*dayPath, readProblem(*dayPath, status.error, FileKind::kSavedDay));
   }
-  std::optional<Calculator> calculator = calculatorNamed(name, day);
+  std::optional<Calculator> calculator = calculatorNamed(name, day, context.personalFoods);
   Calculator& c = *calculator;
 
   SettingsStore store = SettingsStore::inMemory();

@@ -16,6 +16,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "models/diary_window.h"
+#include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 #include "resources/string_table.h"
 
@@ -90,19 +91,12 @@ int runDiary(Context& context, const Args& args) {
     if (a == "--csv") {
       csv = true;
     } else if (a == "--from" || a == "--to") {
-      if (k + 1 >= args.size()) {
-        std::cerr << "palatix-cli diary: " << a << " needs a date (YYYY-MM-DD)\n";
-        return 2;
-      }
+      if (k + 1 >= args.size()) return refuseArgument("diary", a + " needs a date (YYYY-MM-DD)");
       const std::optional<CalendarDate> d = CalendarDate::parse(args[++k]);
-      if (!d) {
-        std::cerr << "palatix-cli diary: '" << args[k] << "' is not a date (YYYY-MM-DD)\n";
-        return 2;
-      }
+      if (!d) return refuseArgument("diary", "'" + args[k] + "' is not a date (YYYY-MM-DD)");
       (a == "--from" ? from : to) = d;
     } else {
-      std::cerr << "palatix-cli diary: unknown argument '" << a << "'\n";
-      return 2;
+      return refuseArgument("diary", "unknown argument '" + a + "'");
     }
   }
   const CalendarDate last = to ? *to : CalendarDate::today();
@@ -112,7 +106,7 @@ int runDiary(Context& context, const Args& args) {
               << range.from.isoText() << ")\n";
     return 2;
   }
-  const std::vector<DiaryDay> days = readDiaryFiles(".", range);
+  const std::vector<DiaryDay> days = readDiaryFiles(context.personalFoods, ".", range);
   if (csv) {
     std::cout << diaryCsv(days);
   } else {

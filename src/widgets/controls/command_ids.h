@@ -33,6 +33,7 @@ inline constexpr int kSaveMealAsFood = 33152;  // the current meal as a personal
 // View
 inline constexpr int kCaloricAnalysis = 32785;
 inline constexpr int kNutrientAnalysis = 32786;
+inline constexpr int kMoreNutrients = 33220;  // the further nutrients of the day
 // Tools
 inline constexpr int kDesirableWeight = 32768;
 inline constexpr int kCaloricNeed = 32769;

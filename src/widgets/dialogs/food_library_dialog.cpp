@@ -134,12 +134,12 @@ void FoodLibraryDialog::showSelected() {
   const bool food = model_.selectedFood() != nullptr;
   table_->clear();
   table_->setColumnCount(food ? static_cast<int>(headings.size()) + 1 : 0);
-  table_->setRowCount(food ? kNutrientCount - 1 : 0);
+  table_->setRowCount(food ? kAllNutrientCount - 1 : 0);
   if (food) {
     QStringList labels{qstr(library_sid::kNutrientHeading)};
     for (const std::string& h : headings) labels << toQString(h);
     table_->setHorizontalHeaderLabels(labels);
-    for (int i = 1; i < kNutrientCount; ++i) {
+    for (int i = 1; i < kAllNutrientCount; ++i) {
       table_->setItem(i - 1, 0,
                       new QTableWidgetItem(toQString(nutrientLongName(i)) + QStringLiteral(", ") +
                                            toQString(nutrientUnit(i))));

@@ -13,6 +13,7 @@
 #include "domain/analysis/analysis_state.h"
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
+#include "domain/base/printable_text.h"
 #include "domain/printing/printer_font.h"
 #include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
@@ -23,6 +24,7 @@
 #include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
 #include "widgets/controls/qt_strings.h"
+#include "models/workbench.h"
 
 namespace px {
 
@@ -53,9 +55,9 @@ QFont currentPrinterFont(const SettingsStore& settings) {
 
 }  // namespace
 
-void printAnalysis(QWidget* parent, const CZanDoc& document, const SettingsStore& settings, PrintRoute route) {
+void printAnalysis(QWidget* parent, const CZanDoc& document, Workbench& workbench, PrintRoute route) {
   const PagePainter pages =
-      analysisPrintout(document, document.path(), settings, analysisState().fatWarningLevel());
+      analysisPrintout(document, document.path(), workbench, workbench.analysis().fatWarningLevel());
   switch (route) {
     case PrintRoute::kPrinter: printWithDialog(parent, pages, pdfNameFor(document)); break;
     case PrintRoute::kPreview: previewPages(parent, pages); break;
@@ -88,8 +90,9 @@ PrinterFontServices systemPrinterFontServices() {
   return s;
 }
 
-void choosePrinterFont(QWidget* parent, SettingsStore& settings, Messenger& messenger,
+void choosePrinterFont(QWidget* parent, Workbench& workbench, Messenger& messenger,
                        const PrinterFontServices& services) {
+  SettingsStore& settings = workbench.settings();
   if (!services.printerDefaults()) {
     messenger.show(str(kNoPrinterDefaults), MessageIcon::kStop);
     return;
@@ -116,12 +119,12 @@ void choosePrinterFont(QWidget* parent, SettingsStore& settings, Messenger& mess
   if (chosen->styleHint() == QFont::Serif) font.pitchAndFamily = 0x12;
   font.faceName = chosen->family().toStdString();
   font.dpiY = printer->first;
-  printerFontOfRun().choose(font);
+  workbench.printerFont().choose(font);
   if (FileStatus s = storePrinterFont(settings, font); !s.ok())
     messenger.show(formatText(str(dialog_sid::kSettingsNotSaved), {settings.path()}), MessageIcon::kStop);
 }
 
-int printAnalysisPdf(const QString& out, const QString& document, const SettingsStore& settings) {
+int printAnalysisPdf(const QString& out, const QString& document, Workbench& workbench) {
   auto fail = [](const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return 2;
@@ -135,17 +138,18 @@ int printAnalysisPdf(const QString& out, const QString& document, const Settings
   // Nor any other file but an earlier PDF: a mistyped name leading to another day
   // or a tracker file leaves it as it is.
   switch (pdfTargetAt(out.toStdString())) {
-    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {out.toStdString()}));
-    case PdfTarget::kNotRegular: return fail(formatText(str(kPdfTargetNotRegular), {out.toStdString()}));
+    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {printableText(out.toStdString())}));
+    case PdfTarget::kNotRegular:
+      return fail(formatText(str(kPdfTargetNotRegular), {printableText(out.toStdString())}));
     case PdfTarget::kFree:
     case PdfTarget::kEarlierPdf: break;
   }
   FileStatus status;
   std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(document.toStdString(), &status);
   if (!doc) return fail(documentOpenErrorText(status.error, document.toStdString()));
-  analysisState().loadFatWarningLevel(settings);
+  workbench.analysis().loadFatWarningLevel(workbench.settings());
   const PagePainter pages =
-      analysisPrintout(*doc, doc->path(), settings, analysisState().fatWarningLevel());
+      analysisPrintout(*doc, doc->path(), workbench, workbench.analysis().fatWarningLevel());
   if (!writePdf(out, pages, pdfLayout()))
     return fail(formatText(str(kPdfNotWritten), {out.toStdString()}));
   return 0;

@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 
+#include "domain/analysis/requirements.h"
 #include "models/analysis_layout.h"
 #include "models/food_browser.h"
 #include "models/meal_editor.h"
@@ -125,6 +126,8 @@ class CZanView : public QWidget,
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  // On a nutrient of the analysis: its top sources, and the further nutrients.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -170,6 +173,10 @@ class CZanView : public QWidget,
   void generateMenu();
   void suggestFoods();
   void openPyramidAnalysis();
+  // The further nutrients of the food, meal and day (View > More Nutrients).
+  void openMoreNutrients();
+  // The profile whose reference intakes the further nutrients are measured against.
+  PersonProfile requirementProfile() const;
   // Whether the food pyramid analysis (138) is registered to open over the day.
   bool pyramidDialogRegistered() const;
   bool mealDialogRegistered() const;

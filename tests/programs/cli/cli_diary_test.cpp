@@ -36,7 +36,7 @@ TEST_F(CliDiaryTest, CsvOfARangeIsWhatTheDiaryExports) {
   const testing::ProgramRun run = cli("diary --from 2026-03-01 --to 2026-03-04 --csv");
   ASSERT_EQ(run.status, 0) << run.err;
   const CalendarDate from = *CalendarDate::parse("2026-03-01");
-  EXPECT_EQ(run.out, diaryCsv(readDiary(dir.path(), {from, from.plusDays(3)})));
+  EXPECT_EQ(run.out, diaryCsv(readDiary(builtInFoodsOnly(), dir.path(), {from, from.plusDays(3)})));
   EXPECT_NE(run.out.find("\r\n2026-03-03,"), std::string::npos);
   EXPECT_EQ(run.out.find("2026-03-02,"), std::string::npos);
 }
@@ -76,6 +76,21 @@ TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;
     EXPECT_TRUE(run.out.empty()) << args;
+  }
+  // A date or argument with control characters is echoed with them escaped, on one line.
+  const struct {
+    const char* args;
+    const char* err;
+  } controls[] = {
+      {"diary --from \"$(printf '2026\\033]0;x\\007')\"",
+       "palatix-cli diary: '2026\\x1b]0;x\\x07' is not a date (YYYY-MM-DD)\n"},
+      {"diary --to \"$(printf 'a\\nb')\"", "palatix-cli diary: 'a b' is not a date (YYYY-MM-DD)\n"},
+      {"diary \"$(printf -- '--\\033[2J')\"", "palatix-cli diary: unknown argument '--\\x1b[2J'\n"},
+  };
+  for (const auto& c : controls) {
+    run = cli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
   }
 }
 

@@ -195,6 +195,9 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
         QAbstractSeries* series = upper;
         if (type == kArea) {
           auto* area = new QAreaSeries(upper, lower);
+          // An area series does not own the lines it spans: it deletes them with itself.
+          upper->setParent(area);
+          lower->setParent(area);
           area->setColor(color);
           area->setBorderColor(color.darker(150));
           series = area;
