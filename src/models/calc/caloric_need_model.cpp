@@ -128,11 +128,11 @@ RefreshedControls CaloricNeedModel::selectCondition(int index) {
 
 FileStatus CaloricNeedModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, caloric_need::kAge, profile_.age);
-  write(batch, caloric_need::kWeight, profile_.idealWeight);
-  write(batch, caloric_need::kIdealWeight, profile_.idealWeight);
-  write(batch, caloric_need::kActivity, profile_.activity);
-  write(batch, caloric_need::kSex, profile_.condition);
+  batch.write(caloric_need::kAge, profile_.age);
+  batch.write(caloric_need::kWeight, profile_.idealWeight);
+  batch.write(caloric_need::kIdealWeight, profile_.idealWeight);
+  batch.write(caloric_need::kActivity, profile_.activity);
+  batch.write(caloric_need::kSex, profile_.condition);
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
   return status;
