@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "widgets/controls/spin_button.h"
@@ -12,6 +13,8 @@
 #include "dialog_test_support.h"
 #include "widgets/view/fat_warning_dialog.h"
 #include "widgets/view/menu_options_dialog.h"
+#include "widgets/dialogs/units_dialog.h"
+#include "domain/files/unit_system_setting.h"
 
 using namespace px;
 using namespace px::testing;
@@ -24,6 +27,28 @@ class OptionDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The Units dialog: opens with the stored choice (US while none is), stores the
+  // one chosen on OK; the weight tracker then lists in it.
+  void unitsDialogStoresTheChoice() {
+    TempSettings s;
+    RecordingMessenger m;
+    {
+      UnitsDialog dlg(s.store, m);
+      QCOMPARE(dlg.objectName(), QStringLiteral("172"));
+      QCOMPARE(dlg.windowTitle(), QStringLiteral("Units"));
+      auto* us = control<QRadioButton>(dlg, 1001);
+      auto* metric = control<QRadioButton>(dlg, 1002);
+      QVERIFY(us && metric && us->isChecked());
+      QTest::mouseClick(metric, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    }
+    QCOMPARE(s.store.readText(kOptions, "Units"), std::string("metric"));
+    QCOMPARE(unitSystem(s.store), UnitSystem::kMetric);
+    UnitsDialog again(s.store, m);
+    QVERIFY(control<QRadioButton>(again, 1002)->isChecked());
+    QVERIFY(m.shown.empty());
+  }
+
   void fatWarningOpensCappedAndSteps() {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Fat Warning Percent", 150).ok());
@@ -74,7 +99,7 @@ class OptionDialogsTest : public QObject {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 5000).ok());
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     QCOMPARE(dlg.objectName(), QStringLiteral("148"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("SET PALATIX OPTIONS"));
     QCOMPARE(control<QLineEdit>(dlg, 1000)->text(), QStringLiteral("3000"));
@@ -84,9 +109,9 @@ class OptionDialogsTest : public QObject {
   void menuOptionsRefusesALevelOutOfRange() {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 1200).ok());
-    setRequestedMenuCalories(1200);
+    s.bench.requestedMenuCalories() = 1200;
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QLineEdit* field = control<QLineEdit>(dlg, 1000);
@@ -99,26 +124,26 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText(), QStringLiteral("500"));
     QCOMPARE(s.store.readInt(kOptions, "Zorbel calories", -1), 1200);
-    QCOMPARE(requestedMenuCalories(), 1200);
+    QCOMPARE(s.bench.requestedMenuCalories(), 1200);
 
     QTest::keyClicks(field, QStringLiteral("1800"));  // replaces the selected text
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(s.store.readInt(kOptions, "Zorbel calories", -1), 1800);
-    QCOMPARE(requestedMenuCalories(), 1800);
+    QCOMPARE(s.bench.requestedMenuCalories(), 1800);
   }
 
   void menuOptionsClosedOtherwiseStoresNothing() {
     TempSettings s;
-    setRequestedMenuCalories(0);
+    s.bench.requestedMenuCalories() = 0;
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     dlg.show();
     QTest::keyClicks(control<QLineEdit>(dlg, 1000), QStringLiteral("2000"));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(s.bytes().isEmpty());
-    QCOMPARE(requestedMenuCalories(), 0);
+    QCOMPARE(s.bench.requestedMenuCalories(), 0);
   }
 };
 

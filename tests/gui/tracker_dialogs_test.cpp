@@ -159,7 +159,7 @@ class TrackerDialogsTest : public QObject {
     RecordingMessenger m;
     std::vector<std::unique_ptr<TrackerDialog>> dialogs;
     dialogs.push_back(SingleValueTrackerDialog::weight(m));
-    dialogs.push_back(std::make_unique<DietTrackerDialog>(m));
+    dialogs.push_back(std::make_unique<DietTrackerDialog>(m, builtInFoodsOnly()));
     dialogs.push_back(std::make_unique<BloodPressureTrackerDialog>(m));
     dialogs.push_back(SingleValueTrackerDialog::bloodSugar(m));
     for (auto& dlg : dialogs) {
@@ -274,7 +274,7 @@ class TrackerDialogsTest : public QObject {
     day.meal(0).add(FoodId{0}, 300);
     QVERIFY(saveDayFile("monday.vx4", day).ok());
     RecordingMessenger m;
-    DietTrackerDialog dlg(m);
+    DietTrackerDialog dlg(m, builtInFoodsOnly());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Diet Tracker"));
     auto* files = control<QComboBox>(dlg, 1013);
     QCOMPARE(files->count(), 1);
@@ -304,7 +304,7 @@ class TrackerDialogsTest : public QObject {
     day.meal(0).add(FoodId{0}, 300);
     QVERIFY(saveDayFile("days/tuesday.vx4", day).ok());
     RecordingMessenger m;
-    DietTrackerDialog dlg(m);
+    DietTrackerDialog dlg(m, builtInFoodsOnly());
     type(dlg, 1010, QStringLiteral("Ann"));
     press(dlg, 1008);
     QCOMPARE(control<QComboBox>(dlg, 1013)->count(), 0);  // nothing listed here
@@ -464,6 +464,27 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(suggested, std::string("wt.csv"));
     QCOMPARE(control<QComboBox>(*dlg, 1001)->currentText(), QStringLiteral("Bo"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("180 lb"));
+  }
+
+  // Under metric units the weight tracker lists, graphs and titles its axis in
+  // kilograms, whatever the unit of the history; a new history starts in kg.
+  void metricUnitsShowKilograms() {
+    InTempFolder here;
+    putTracker(CWeightTracker(), "wt.dat", "Ann", {176});  // a history from before units were kept
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::weight(m, nullptr, UnitSystem::kMetric);
+    auto* list = control<QTreeWidget>(*dlg, 1020);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("176 kg"));  // taken in the shown unit
+    QCOMPARE(dlg->chart().state().axes().valueUnit, std::string("kg"));
+    QCOMPARE(control<QComboBox>(*dlg, 1015)->currentText(), QStringLiteral("kg"));
+    auto sugar = SingleValueTrackerDialog::bloodSugar(m, nullptr, UnitSystem::kMetric);
+    type(*sugar, 1010, QStringLiteral("Fasting"));
+    press(*sugar, 1008);
+    type(*sugar, 1003, QStringLiteral("5.6"));
+    press(*sugar, 1004);
+    QCOMPARE(control<QTreeWidget>(*sugar, 1020)->topLevelItem(0)->text(1), QStringLiteral("5.6 mmol/L"));
+    QCOMPARE(sugar->model().collection().record(0).values(), std::vector<std::uint16_t>{101});
+    QVERIFY(m.shown.empty());
   }
 
   void exportWritesTheCsvOfTheFile() {

@@ -106,7 +106,7 @@ int runDiary(Context& context, const Args& args) {
               << range.from.isoText() << ")\n";
     return 2;
   }
-  const std::vector<DiaryDay> days = readDiaryFiles(".", range);
+  const std::vector<DiaryDay> days = readDiaryFiles(context.personalFoods, ".", range);
   if (csv) {
     std::cout << diaryCsv(days);
   } else {
