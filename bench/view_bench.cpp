@@ -31,7 +31,9 @@
 #include "domain/foods/food.h"
 #include "models/food_browser.h"
 #include "domain/base/messenger.h"
+#include "domain/foods/food_library.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_sidecar.h"
 #include "domain/files/settings_store.h"
 #include "domain/day/zan_doc.h"
 #include "widgets/controls/command_ids.h"
@@ -174,6 +176,64 @@ void BM_ChangeAmountWithRedraw(benchmark::State& state) {
   d.frame().runCommand(cmd::kEditClear);
 }
 BENCHMARK(BM_ChangeAmountWithRedraw)->Unit(benchmark::kMillisecond);
+
+// A personal food that came from the food library: the first line of the file,
+// given the nine household measures of raw carrots in "userfood.measures". Arg 0:
+// adding it (its meal-list row shows grams and its measure); 1: its amount typed
+// as a measure and as a volume ("2 cups", "250 ml") and applied. Each with the
+// redraw of the columns and bars, until the event loop is idle.
+void BM_PersonalFoodWithMeasures(benchmark::State& state) {
+  Desk& d = desk();
+  const PersonalFoodDatabase& db = *d.personalFoods().database();
+  {
+    PersonalFoodFilesLock lock(d.personalFoods().path());
+    px::bench::require(lock.acquire() == FileError::kNone, "lock");
+    const std::vector<FoodMeasure> measures = libraryFoodMeasures(*libraryFoodByNdb(11124));
+    px::bench::require(writePersonalFoodSidecarEntry(lock, personalFoodSidecarPath(d.personalFoods().path(),
+                                                                                   kMeasuresFileName),
+                                                     kMeasuresHeader, 643, *db.lineText(643), measureFields(measures))
+                           .ok(),
+                       "measures");
+  }
+  px::bench::require(db.measures(643).size() == 9, "measures read");
+  d.frame().runCommand(cmd::kPersonalFoodDatabase);
+  px::bench::runToIdle();
+  auto* foods = d.control<QListWidget>("5");
+  auto* eat = d.control<QPushButton>("56");
+  auto* del = d.control<QPushButton>("57");
+  auto* meal = d.control<QListWidget>("4");
+  auto* amount = d.control<QLineEdit>("110");
+  auto* ok = d.control<QPushButton>("58");
+  if (state.range(0) == 1) {
+    foods->setCurrentRow(0);
+    eat->click();
+    px::bench::runToIdle();
+  }
+  bool cups = false;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      foods->setCurrentRow(0);
+      eat->click();
+      px::bench::runToIdle();
+      state.PauseTiming();
+      meal->setCurrentRow(meal->count() - 1);
+      del->click();
+      px::bench::runToIdle();
+      state.ResumeTiming();
+    } else {
+      amount->setText(cups ? QStringLiteral("2 cups") : QStringLiteral("250 ml"));
+      cups = !cups;
+      ok->click();
+      px::bench::runToIdle();
+    }
+  }
+  const std::uint16_t grams = d.view().document().meal(0).count() ? d.view().document().meal(0).entry(0).amount() : 0;
+  if (state.range(0) == 1 && grams != 256 && grams != 135) state.SkipWithError("the typed amount was not applied");
+  state.counters["target_ms"] = 16;
+  d.frame().runCommand(cmd::kEditClear);
+  d.frame().runCommand(cmd::kShowFoodGroups);
+}
+BENCHMARK(BM_PersonalFoodWithMeasures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The time from a start until the first paint of a widget after it.
 class FirstPaint : public QObject {

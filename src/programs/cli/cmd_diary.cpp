@@ -153,19 +153,12 @@ int runDiary(Context& context, const Args& args) {
         return 2;
       }
     } else if (a == "--from" || a == "--to") {
-      if (k + 1 >= args.size()) {
-        std::cerr << "palatix-cli diary: " << a << " needs a date (YYYY-MM-DD)\n";
-        return 2;
-      }
+      if (k + 1 >= args.size()) return refuseArgument("diary", a + " needs a date (YYYY-MM-DD)");
       const std::optional<CalendarDate> d = CalendarDate::parse(args[++k]);
-      if (!d) {
-        std::cerr << "palatix-cli diary: '" << args[k] << "' is not a date (YYYY-MM-DD)\n";
-        return 2;
-      }
+      if (!d) return refuseArgument("diary", "'" + args[k] + "' is not a date (YYYY-MM-DD)");
       (a == "--from" ? from : to) = d;
     } else {
-      std::cerr << "palatix-cli diary: unknown argument '" << a << "'\n";
-      return 2;
+      return refuseArgument("diary", "unknown argument '" + a + "'");
     }
   }
   if (sources >= 0 && csv) {

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "domain/base/calendar_date.h"
+#include "domain/base/printable_text.h"
 #include "domain/analysis/diary.h"
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
@@ -52,9 +53,9 @@ int runHealthReportPdf(const StartupOptions& options) {
   if (options.report.isEmpty()) return fail("--report needs the PDF file to write");
   std::optional<CalendarDate> from, to;
   if (!options.reportFrom.isNull() && !(from = CalendarDate::parse(options.reportFrom.toStdString())))
-    return fail("--from needs a date (YYYY-MM-DD), not '" + options.reportFrom.toStdString() + "'");
+    return fail("--from needs a date (YYYY-MM-DD), not '" + printableText(options.reportFrom.toStdString()) + "'");
   if (!options.reportTo.isNull() && !(to = CalendarDate::parse(options.reportTo.toStdString())))
-    return fail("--to needs a date (YYYY-MM-DD), not '" + options.reportTo.toStdString() + "'");
+    return fail("--to needs a date (YYYY-MM-DD), not '" + printableText(options.reportTo.toStdString()) + "'");
   const CalendarDate last = to ? *to : CalendarDate::today();
   const DiaryRange period{from ? *from : diaryRangeFor(DiaryRangeKind::kLast30, last).from, last};
   if (period.to < period.from) return fail("the period ends before it begins");
@@ -62,8 +63,9 @@ int runHealthReportPdf(const StartupOptions& options) {
   // The report replaces an earlier report, never a day, a tracker file or any other
   // file of the user's that a mistyped name leads to.
   switch (pdfTargetAt(outPath.toStdString())) {
-    case PdfTarget::kNotPdf: return fail(formatText(str(kReportNotPdf), {outPath.toStdString()}));
-    case PdfTarget::kNotRegular: return fail(formatText(str(kPdfTargetNotRegular), {outPath.toStdString()}));
+    case PdfTarget::kNotPdf: return fail(formatText(str(kReportNotPdf), {printableText(outPath.toStdString())}));
+    case PdfTarget::kNotRegular:
+      return fail(formatText(str(kPdfTargetNotRegular), {printableText(outPath.toStdString())}));
     case PdfTarget::kFree:
     case PdfTarget::kEarlierPdf: break;
   }

@@ -13,6 +13,7 @@
 #include "domain/analysis/analysis_state.h"
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
+#include "domain/base/printable_text.h"
 #include "domain/printing/printer_font.h"
 #include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
@@ -135,8 +136,9 @@ int printAnalysisPdf(const QString& out, const QString& document, const Settings
   // Nor any other file but an earlier PDF: a mistyped name leading to another day
   // or a tracker file leaves it as it is.
   switch (pdfTargetAt(out.toStdString())) {
-    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {out.toStdString()}));
-    case PdfTarget::kNotRegular: return fail(formatText(str(kPdfTargetNotRegular), {out.toStdString()}));
+    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {printableText(out.toStdString())}));
+    case PdfTarget::kNotRegular:
+      return fail(formatText(str(kPdfTargetNotRegular), {printableText(out.toStdString())}));
     case PdfTarget::kFree:
     case PdfTarget::kEarlierPdf: break;
   }

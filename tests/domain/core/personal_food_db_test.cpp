@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "domain/foods/food.h"
+#include "domain/foods/personal_food_line.h"
 #include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
@@ -68,6 +69,25 @@ TEST(PersonalFoodLine, Fields) {
     EXPECT_EQ(exactAmountText(f.numbers[kProtein]), c.protein);
     EXPECT_EQ(f.pyramidGroup, c.group);
   }
+}
+
+// Lines old and new: a whole-number line as the program always wrote it, and one
+// with decimals, are written back byte for byte from what they read as; a line
+// written by hand in the old way reads as the same food as its rewritten form.
+TEST(PersonalFoodLine, LinesOldAndNewRoundTrip) {
+  std::string whole = "\"Apple [1 medium]\",182,95";
+  for (int i = 2; i <= 27; ++i) whole += "," + std::to_string(i * 3);
+  std::string decimals = "\"Yogurt, Greek [1 container]\",170,100.3,17.34,6.12,0.66,0.198,0.085,0.02,8.5,0";
+  for (int i = 10; i <= 27; ++i) decimals += "," + std::string(i % 2 ? "0.00017" : "32767");
+  for (const std::string& line : {whole + ",2", decimals, decimals + ",6"}) {
+    SCOPED_TRACE(line);
+    const PersonalFood f = parsePersonalFoodLine(line);
+    EXPECT_EQ(personalFoodLineText(f), line);
+  }
+  const PersonalFood handMade = parsePersonalFoodLine("\"Apple [1 medium]\" , 182 ,, 95,6,9x,12\r");
+  const PersonalFood back = parsePersonalFoodLine(personalFoodLineText(handMade));
+  EXPECT_EQ(back.numbers, handMade.numbers);
+  EXPECT_EQ(personalFoodLineText(handMade).rfind("\"Apple [1 medium]\",182,95,6,9,12,0,", 0), 0u);
 }
 
 // A number is read the same wherever it stands: near the end of a line, or with

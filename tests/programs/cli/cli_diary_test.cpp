@@ -106,6 +106,21 @@ TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {
     EXPECT_FALSE(run.err.empty()) << args;
     EXPECT_TRUE(run.out.empty()) << args;
   }
+  // A date or argument with control characters is echoed with them escaped, on one line.
+  const struct {
+    const char* args;
+    const char* err;
+  } controls[] = {
+      {"diary --from \"$(printf '2026\\033]0;x\\007')\"",
+       "palatix-cli diary: '2026\\x1b]0;x\\x07' is not a date (YYYY-MM-DD)\n"},
+      {"diary --to \"$(printf 'a\\nb')\"", "palatix-cli diary: 'a b' is not a date (YYYY-MM-DD)\n"},
+      {"diary \"$(printf -- '--\\033[2J')\"", "palatix-cli diary: unknown argument '--\\x1b[2J'\n"},
+  };
+  for (const auto& c : controls) {
+    run = cli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // palatix-cli library and recipe, run as separate programs in a scratch folder.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +154,32 @@ TEST_F(CliLibraryTest, BadInputIsOneLineOnStderrAndChangesNothing) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     EXPECT_EQ(userfood(), "\"Mine\",100,5\n") << args;
   }
+}
+
+TEST_F(CliLibraryTest, AFolderThatTakesNoNewFileIsToldInTheCommandLinesWords) {
+  // The folder lets nobody add a file (the personal food file itself may be
+  // written); run as another user when the tests run as root, who may write anywhere.
+  std::string as;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to run as another user";
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  std::ofstream(dir.file("userfood.txt"), std::ios::binary) << "\"Mine\",100,5\n";
+  CDay day;
+  day.meal(2).add(0, 244);
+  ASSERT_TRUE(saveDayFile(dir.file("day.vx4"), day).ok());
+  std::filesystem::permissions(dir.file("userfood.txt"), std::filesystem::perms(0666));
+  std::filesystem::permissions(dir.file("day.vx4"), std::filesystem::perms(0644));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
+  for (const char* args : {"library add 11124", "recipe day.vx4 --meal LUNCH --name Soup"}) {
+    const auto r = testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' " + as + "'" PALATIX_CLI
+                                       "' " + args,
+                                       outputs.file("out"), outputs.file("err"));
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.err, "palatix-cli: userfood.txt: cannot be written: its folder takes no new file\n") << args;
+    EXPECT_EQ(userfood(), "\"Mine\",100,5\n") << args;
+  }
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0700));
 }
 
 TEST_F(CliLibraryTest, RecipeAppendsTheMealAsOneServing) {

@@ -141,6 +141,20 @@ TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;
   }
+  // A bad date is echoed with its control characters escaped.
+  const struct {
+    const char* args;
+    const char* said;
+  } controls[] = {
+      {"--from \"$(printf '2026\\033]0;x\\007')\"", "palatix: --from needs a date (YYYY-MM-DD), not '2026\\x1b]0;x\\x07'\n"},
+      {"--to \"$(printf 'a\\nb')\"", "palatix: --to needs a date (YYYY-MM-DD), not 'a\\x0ab'\n"},
+  };
+  for (const auto& c : controls) {
+    run = report(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << c.args << ": " << run.err;
+  }
   // The report's options without --report start no window and say why.
   for (const char* args : {"--from 2026-01-01", "--person Ann", "--to 2026-01-03 -e"}) {
     const testing::ProgramRun bare = testing::runCommand(
