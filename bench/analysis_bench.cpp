@@ -18,7 +18,7 @@ px::CDay dayOf30Entries() {
 }
 
 void BM_AddEntry(benchmark::State& state) {
-  px::RunningTotals totals;
+  px::RunningTotals totals(px::builtInFoodsOnly());
   int k = 0;
   for (auto _ : state) {
     totals.addEntry(k % px::kMealCount, kFoods[k % 5], static_cast<std::uint16_t>(50 + k % 200));
@@ -29,7 +29,7 @@ void BM_AddEntry(benchmark::State& state) {
 BENCHMARK(BM_AddEntry);
 
 void BM_ChangeAmount(benchmark::State& state) {
-  px::RunningTotals totals;
+  px::RunningTotals totals(px::builtInFoodsOnly());
   totals.rebuild(dayOf30Entries());
   totals.selectEntry(335, 52);
   std::uint16_t grams = 52;
@@ -43,7 +43,7 @@ BENCHMARK(BM_ChangeAmount);
 
 void BM_RebuildDayOf30Entries(benchmark::State& state) {
   const px::CDay day = dayOf30Entries();
-  px::RunningTotals totals;
+  px::RunningTotals totals(px::builtInFoodsOnly());
   for (auto _ : state) {
     totals.rebuild(day);
     benchmark::DoNotOptimize(totals.day());

@@ -66,11 +66,12 @@ Maker maker(int dialog) {
     case 102: return [&b] { return std::make_unique<CCholesterolDlg>(b.settings, b.messenger); };
     case 138:
       return [&b] {
-        return std::make_unique<CPyramidDlg>(PyramidDialogModel(b.day, dayTotals(b.day)), b.settings, b.messenger);
+        return std::make_unique<CPyramidDlg>(PyramidDialogModel(builtInFoodsOnly(), b.day, dayTotals(builtInFoodsOnly(), b.day)), b.settings, b.messenger);
       };
     case 111:
       return [&b] {
-        return std::make_unique<CWeightPlanDlg>(b.settings, b.messenger, b.dir.path().toStdString(), PlanPrinter{});
+        return std::make_unique<CWeightPlanDlg>(b.settings, b.messenger, b.dir.path().toStdString(), builtInFoodsOnly(),
+                                                PlanPrinter{});
       };
   }
   return {};

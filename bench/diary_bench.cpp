@@ -85,7 +85,7 @@ void BM_DiaryOpens365(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     {
-      px::DiaryWindowModel model((s.root / "work").string(), kLastDay, px::DiaryTargets{});
+      px::DiaryWindowModel model(px::builtInFoodsOnly(), (s.root / "work").string(), kLastDay, px::DiaryTargets{});
       model.chooseFromTo(kLastDay.plusDays(-364), kLastDay);
       px::DiaryDialog dialog(std::move(model), messenger);
       dialog.show();

@@ -31,7 +31,7 @@ void BM_DayServings(benchmark::State& state) {
   px::PlainDayEditor editor(day);
   px::RandomGenerator rng(777);
   px::GenerateMenu(editor, 3000, rng);
-  const px::ExactAmount fat = px::dayTotals(day)[px::kTotalFat];
+  const px::ExactAmount fat = px::dayTotals(px::builtInFoodsOnly(), day)[px::kTotalFat];
   for (auto _ : state) benchmark::DoNotOptimize(px::DayServings(day, fat));
 }
 BENCHMARK(BM_DayServings)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,7 @@ void BM_AnalyseDayOfPersonalFoods(benchmark::State& state) {
   px::CDay day;
   for (int k = 0; k < 30; ++k)
     day.meal(k % px::kMealCount).add(static_cast<px::FoodId>(px::kBuiltInFoodCount + k * 331), 150);
-  px::RunningTotals totals;
+  px::RunningTotals totals(store);
   for (auto _ : state) {
     totals.rebuild(day);
     benchmark::DoNotOptimize(totals.day());

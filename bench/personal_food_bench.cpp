@@ -79,20 +79,23 @@ BENCHMARK(BM_OpenAndCount)->Unit(benchmark::kMillisecond);
 template <typename Request>
 void runRequests(benchmark::State& state, Request request) {
   auto db = px::PersonalFoodDatabase::open(largeFile().path());
-  px::setPersonalFoodDatabase(db.get());
+  const px::DatabaseFoodSource foods(db.get());
   SpreadIds ids(db->count());
-  for (auto _ : state) request(ids.next());
-  px::setPersonalFoodDatabase(nullptr);
+  for (auto _ : state) request(foods, ids.next());
   state.counters["foods"] = db->count();
 }
 
 void BM_NameRequest(benchmark::State& state) {
-  runRequests(state, [](px::FoodId id) { benchmark::DoNotOptimize(px::foodNameText(id)); });
+  runRequests(state, [](const px::FoodSource& foods, px::FoodId id) {
+    benchmark::DoNotOptimize(px::foodNameText(foods, id));
+  });
 }
 BENCHMARK(BM_NameRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_NutrientRequest(benchmark::State& state) {
-  runRequests(state, [](px::FoodId id) { benchmark::DoNotOptimize(px::foodNutrients(id, 150)); });
+  runRequests(state, [](const px::FoodSource& foods, px::FoodId id) {
+    benchmark::DoNotOptimize(px::foodNutrients(foods, id, 150));
+  });
 }
 BENCHMARK(BM_NutrientRequest)->Unit(benchmark::kMicrosecond);
 

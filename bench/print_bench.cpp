@@ -35,6 +35,7 @@
 #include "domain/files/settings_store.h"
 #include "widgets/controls/print_output.h"
 #include "widgets/view/printout_painter.h"
+#include "models/workbench.h"
 
 
 namespace {
@@ -76,8 +77,8 @@ void BM_PrintPdfProcess(benchmark::State& state) {
 void BM_PreviewOpens(benchmark::State& state) {
   Scratch s;
   const px::CDay day = fullDay();
-  const px::SettingsStore settings((s.root / "config/palatix/palatix.ini").string());
-  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", settings, 30);
+  px::Workbench workbench((s.root / "config/palatix/palatix.ini").string(), "");
+  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", workbench, 30);
   double slowest = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -111,8 +112,8 @@ void BM_PreviewOpens(benchmark::State& state) {
 void BM_LayoutAndPdf(benchmark::State& state) {
   Scratch s;
   const px::CDay day = fullDay();
-  const px::SettingsStore settings((s.root / "config/palatix/palatix.ini").string());
-  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", settings, 30);
+  px::Workbench workbench((s.root / "config/palatix/palatix.ini").string(), "");
+  const px::PagePainter pages = px::analysisPrintout(day, "/home/me/full.vx4", workbench, 30);
   const QString out = QString::fromStdString((s.root / "inproc.pdf").string());
   for (auto _ : state) benchmark::DoNotOptimize(px::writePdf(out, pages, px::defaultPdfLayout()));
   state.counters["pages"] = pagesOf(out.toStdString());

@@ -32,7 +32,7 @@ class PersonalFoodFile {
     std::ofstream out(path_, std::ios::binary);
     for (int k = 0; k < kPersonalLines; ++k) {
       const auto id = static_cast<px::FoodId>(k % px::kBuiltInFoodCount);
-      const px::NutrientVector v = px::foodNutrients(id, 0);
+      const px::NutrientVector v = px::foodNutrients(px::builtInFoodsOnly(), id, 0);
       out << "\"Home-made variant " << k << " of food " << id << "\"," << v[0];
       for (int i = 1; i < px::kNutrientCount; ++i) out << ',' << v[i] * (90 + k % 21) / 100;
       out << ',' << 1 + k % 6 << "\r\n";
@@ -55,7 +55,7 @@ px::SuggestionDay measuredDay(bool halfEaten) {
     day.meal(2).add(335, 104);  // bread
     day.meal(4).add(53, 0);     // beef
   }
-  return {px::dayTotals(day), ranges.from, ranges.to};
+  return {px::dayTotals(px::builtInFoodsOnly(), day), ranges.from, ranges.to};
 }
 
 const PersonalFoodFile& personalFile() {
@@ -67,15 +67,15 @@ void rank(benchmark::State& state, bool halfEaten, bool withPersonalFile) {
   const PersonalFoodFile& file = personalFile();
   std::unique_ptr<px::PersonalFoodDatabase> db;
   if (withPersonalFile) db = px::PersonalFoodDatabase::open(file.path());
-  px::setPersonalFoodDatabase(db.get());
+  const px::DatabaseFoodSource foods(db.get());
   const px::SuggestionDay day = measuredDay(halfEaten);
   std::size_t listed = 0;
   for (auto _ : state) {
-    const px::SuggestionList list = px::rankFoodSuggestions(day, px::TableAndPersonalFoods(), px::kSuggestionListSize);
+    const px::SuggestionList list =
+        px::rankFoodSuggestions(day, px::TableAndPersonalFoods(foods), px::kSuggestionListSize);
     listed = list.suggestions.size();
     benchmark::DoNotOptimize(listed);
   }
-  px::setPersonalFoodDatabase(nullptr);
   state.counters["foods"] = px::kBuiltInFoodCount + (db ? db->count() : 0);
   state.counters["listed"] = static_cast<double>(listed);
 }
@@ -97,12 +97,12 @@ void BM_RankHalfEatenDayFirstRead(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto db = px::PersonalFoodDatabase::open(file.path());
-    px::setPersonalFoodDatabase(db.get());
+    const px::DatabaseFoodSource foods(db.get());
     state.ResumeTiming();
-    const px::SuggestionList list = px::rankFoodSuggestions(day, px::TableAndPersonalFoods(), px::kSuggestionListSize);
+    const px::SuggestionList list =
+        px::rankFoodSuggestions(day, px::TableAndPersonalFoods(foods), px::kSuggestionListSize);
     benchmark::DoNotOptimize(list.suggestions.size());
     state.PauseTiming();
-    px::setPersonalFoodDatabase(nullptr);
     db.reset();
     state.ResumeTiming();
   }

@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     px::CDay back;
     if (!px::decodeDay(again, back).ok() || !(back == day)) __builtin_trap();
   }
-  (void)px::dayTotals(day);
+  (void)px::dayTotals(px::builtInFoodsOnly(), day);
   return 0;
 }

@@ -80,15 +80,15 @@ void writeFile(std::string_view bytes) {
 // Compares every identifier of `db` (and one beyond) with the plain reading of `bytes`.
 void checkDatabase(const px::PersonalFoodDatabase& db, std::string_view bytes, std::uint16_t grams) {
   const std::vector<std::string_view> lines = plainLines(bytes);
-  px::setPersonalFoodDatabase(&db);
+  const px::DatabaseFoodSource foods(&db);
   for (int k = 0; k <= db.count() && px::kBuiltInFoodCount + k <= 65535; ++k) {
     const auto id = static_cast<px::FoodId>(px::kBuiltInFoodCount + k);
     const auto food = db.record(id);
     const bool exists = k < db.count() && k < static_cast<int>(lines.size());
     require(food.has_value() == exists, "a food for each line there is");
-    const px::NutrientVector v = px::foodNutrients(id, grams);
+    const px::NutrientVector v = px::foodNutrients(foods, id, grams);
     if (!food) {
-      require(px::foodNameText(id) == "9999;Food has been deleted from personal database!", "deleted name");
+      require(px::foodNameText(foods, id) == "9999;Food has been deleted from personal database!", "deleted name");
       require(v[0] == 1, "deleted weight");
       continue;
     }
@@ -96,12 +96,11 @@ void checkDatabase(const px::PersonalFoodDatabase& db, std::string_view bytes, s
     checkFood(*food, line);
     require(sameFood(*food, px::parsePersonalFoodLine(line)), "line k is food k");
     require(db.name(id) == food->name, "name agrees with record");
-    require(px::foodNameText(id) == std::to_string(id) + ";" + food->name, "name text");
+    require(px::foodNameText(foods, id) == std::to_string(id) + ";" + food->name, "name text");
     for (int i = 0; i < px::kNutrientCount; ++i) require(v[i] >= 0, "nutrients not negative");
-    (void)px::foodPortions(id, grams);
-    (void)px::foodPyramidServings(id, grams);
+    (void)px::foodPortions(foods, id, grams);
+    (void)px::foodPyramidServings(foods, id, grams);
   }
-  px::setPersonalFoodDatabase(nullptr);
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ DiaryTargets diaryTargetsFrom(const SettingsStore& settings) {
   return {requirements, preferred.from, preferred.to, profile};
 }
 
-DiaryWindowModel::DiaryWindowModel(std::string folder, CalendarDate today, DiaryTargets targets)
-    : folder_(std::move(folder)), today_(today), targets_(targets),
+DiaryWindowModel::DiaryWindowModel(const FoodSource& foods, std::string folder, CalendarDate today,
+                                   DiaryTargets targets)
+    : foods_(&foods), folder_(std::move(folder)), today_(today), targets_(targets),
       range_(diaryRangeFor(DiaryRangeKind::kLast7, today)) {
   reload();
 }
@@ -64,7 +65,7 @@ void DiaryWindowModel::reload() {
 }
 
 void DiaryWindowModel::readRange() {
-  days_ = readDiary(folder_, dated_, range_);
+  days_ = readDiary(*foods_, folder_, dated_, range_);
   average_ = DiaryAverage::of(days_);
 }
 
@@ -179,8 +180,8 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
 }
 
 std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRange second) const {
-  const DiaryAverage a = DiaryAverage::of(readDiary(folder_, dated_, first));
-  const DiaryAverage b = DiaryAverage::of(readDiary(folder_, dated_, second));
+  const DiaryAverage a = DiaryAverage::of(readDiary(*foods_, folder_, dated_, first));
+  const DiaryAverage b = DiaryAverage::of(readDiary(*foods_, folder_, dated_, second));
   std::vector<DiaryCompareRow> rows;
   for (int i = 0; i < kAllNutrientCount; ++i)
     rows.push_back({std::string(nutrientLongName(i)), std::string(nutrientUnit(i)), a.text(i), b.text(i),

@@ -75,7 +75,8 @@ struct DiaryTrend {
 
 class DiaryWindowModel {
  public:
-  DiaryWindowModel(std::string folder, CalendarDate today, DiaryTargets targets);
+  // The dated days of `folder`, their foods read through `foods` (held, not owned).
+  DiaryWindowModel(const FoodSource& foods, std::string folder, CalendarDate today, DiaryTargets targets);
 
   const std::string& folder() const { return folder_; }
   CalendarDate today() const { return today_; }
@@ -115,6 +116,7 @@ class DiaryWindowModel {
  private:
   void readRange();
 
+  const FoodSource* foods_;
   std::string folder_;
   CalendarDate today_;
   DiaryTargets targets_;

@@ -84,7 +84,7 @@ std::optional<PopupMenu> FoodBrowser::userSelected(int index) {
   selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
   if (!sorted_ || selected_ < 0) return std::nullopt;
   const FoodId id = *selectedFood();
-  const ExactAmount value = foodAmounts(id, 100)[sortNutrient_];
+  const ExactAmount value = foodAmounts(foods_, id, 100)[sortNutrient_];
   PopupMenu menu;
   menu.push_back({std::string(nutrientLongName(sortNutrient_)) + ":", 0});
   menu.push_back({nutrientAmountText(sortNutrient_, value) + " " + std::string(nutrientShortUnit(sortNutrient_)), 0});
@@ -116,7 +116,7 @@ void FoodBrowser::fillFromGroup() {
   std::vector<std::string> items;
   items.reserve(static_cast<std::size_t>(range.count));
   for (int id = range.first; id < range.first + range.count; ++id) {
-    items.push_back(foodNameText(static_cast<FoodId>(id)));
+    items.push_back(foodNameText(foods_, static_cast<FoodId>(id)));
   }
   replaceItems(std::move(items));
   selected_ = items_.empty() ? -1 : 0;
@@ -203,7 +203,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
   int count = 0;
   bool refused = false;
   for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
-    std::string name = foodNameText(static_cast<FoodId>(id));
+    std::string name = foodNameText(foods_, static_cast<FoodId>(id));
     if (!search.passes(globalSearchKey(name))) continue;
     ++count;
     refused = !addItem(std::move(name));
@@ -284,7 +284,7 @@ void FoodBrowser::sortBy(int nutrient) {
   for (const std::string& item : items_) {
     const FoodId id = foodIdOfItem(item);
     const PersonalFood* food = personalFood(id);
-    pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(id, 100))[nutrient]});
+    pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(foods_, id, 100))[nutrient]});
   }
   if (direction_ == SortDirection::kAscending) {
     std::stable_sort(pairs.begin(), pairs.end(),
@@ -297,7 +297,7 @@ void FoodBrowser::sortBy(int nutrient) {
   items.reserve(n);
   for (const Pair& p : pairs) {
     const PersonalFood* food = personalFood(p.id);
-    items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(p.id));
+    items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(foods_, p.id));
   }
   replaceItems(std::move(items));
   selected_ = -1;
@@ -309,11 +309,13 @@ void FoodBrowser::sortBy(int nutrient) {
 
 // ---- Suggestions --------------------------------------------------------
 
+void FoodBrowser::listSuggestions(const SuggestionDay& day) { listSuggestions(day, TableAndPersonalFoods(foods_)); }
+
 void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods) {
   const SuggestionList list = rankFoodSuggestions(day, foods, kSuggestionListSize);
   std::vector<std::string> items;
   items.reserve(list.suggestions.size());
-  for (const FoodSuggestion& s : list.suggestions) items.push_back(foodNameText(s.id));
+  for (const FoodSuggestion& s : list.suggestions) items.push_back(foodNameText(foods_, s.id));
   replaceItems(std::move(items));
   suggestions_ = list.suggestions;
   emptySuggestions_ = emptySuggestionsText(list);
@@ -380,7 +382,7 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
     const CMeal& meal = day.meal(m);
     for (int j = 0; j < meal.count(); ++j) {
       const CFood& entry = meal.entry(j);
-      const ExactAmount v = foodAmounts(entry.food(), entry.amount())[nutrient];
+      const ExactAmount v = foodAmounts(foods_, entry.food(), entry.amount())[nutrient];
       if (!best || (lowest ? v < *best : v > *best)) {
         best = v;
         found = FoundEntry{m, j};

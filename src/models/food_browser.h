@@ -144,7 +144,8 @@ class FoodBrowser : private PersonalFoodObserver {
   // Fills the list with the kSuggestionListSize foods that best fill the day's
   // gaps, best first, and selects the first. An empty list shows why through the
   // messenger. The list stays as it is until the command is given again.
-  void listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods = TableAndPersonalFoods());
+  void listSuggestions(const SuggestionDay& day);
+  void listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods);
   // Whether the list holds suggestions (also after sorting or a local search).
   bool showsSuggestions() const { return showsSuggestions_; }
   // What the status bar shows for the list of suggestions: "Score 200.0: Vit C

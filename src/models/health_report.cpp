@@ -119,12 +119,12 @@ std::string reportPersonRefusal(const std::string& folder, const std::string& pe
   return f(kUnknownPerson, {printableText(person), names});
 }
 
-HealthReport readHealthReport(const std::string& folder, DiaryRange period, const std::string& person,
-                              const SettingsStore& settings) {
+HealthReport readHealthReport(const FoodSource& foods, const std::string& folder, DiaryRange period,
+                              const std::string& person, const SettingsStore& settings) {
   HealthReport r;
   r.period = period;
   r.profile = profileLines(settings);
-  r.days = readDiaryFiles(folder, period);
+  r.days = readDiaryFiles(foods, folder, period);
   r.targets = diaryTargetsFrom(settings);
 
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};

@@ -53,8 +53,8 @@ inline constexpr int kReportLastEntries = 10;
 // Reads the report of `period` for `person` (empty: the first person of the
 // weight tracker, else of the blood pressure tracker) from the dated days of
 // `folder`, the tracker files there and `settings`.
-HealthReport readHealthReport(const std::string& folder, DiaryRange period, const std::string& person,
-                              const SettingsStore& settings);
+HealthReport readHealthReport(const FoodSource& foods, const std::string& folder, DiaryRange period,
+                              const std::string& person, const SettingsStore& settings);
 
 // The names of the people of the weight and blood pressure trackers of `folder`,
 // in file order, each once.

@@ -58,11 +58,6 @@ std::string unitCellText(double portions) {
 
 std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
 
-MouseOptions& mouseOptions() {
-  static MouseOptions options;
-  return options;
-}
-
 MouseOptions readMouseOptions(const SettingsStore& settings) {
   return {validOption(settings.readInt(kMouseSection, kLeftKey, kMouseServing)),
           validOption(settings.readInt(kMouseSection, kRightKey, kMouseOunce))};
@@ -140,19 +135,18 @@ std::string historyItemText(std::optional<DayStepKind> kind, int plain, int name
 std::string undoItemText(std::optional<DayStepKind> kind) { return historyItemText(kind, kUndoPlainItem, kUndoItem); }
 std::string redoItemText(std::optional<DayStepKind> kind) { return historyItemText(kind, kRedoPlainItem, kRedoItem); }
 
-CMeal& mealClipboard() {
-  static CMeal clipboard;
-  return clipboard;
-}
-
 // ---- The meal editor ----------------------------------------------------------
 
-MealEditor::MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* messenger,
-                       MealEditorObserver* observer)
+MealEditor::MealEditor(CZanDoc& document, const FoodSource& foods, AnalysisState& analysis, CMeal& clipboard,
+                       Messenger* messenger, MealEditorObserver* observer)
     : document_(document),
+      foods_(foods),
+      menuFoods_(foods),
       analysis_(analysis),
+      clipboard_(clipboard),
       messenger_(messenger),
-      observer_(observer) {}
+      observer_(observer),
+      totals_(foods) {}
 
 void MealEditor::start() {
   totals_.rebuild(document_);
@@ -161,7 +155,7 @@ void MealEditor::start() {
 
 const CDay& MealEditor::day() const { return document_; }
 
-NutrientVector MealEditor::dayTotals() const { return menuDayTotals(document_); }
+NutrientVector MealEditor::dayTotals() const { return menuDayTotals(document_, menuFoods_); }
 
 std::vector<std::string> MealEditor::itemAmounts() const {
   const CMeal& m = document_.meal(totals_.currentMeal());
@@ -169,13 +163,13 @@ std::vector<std::string> MealEditor::itemAmounts() const {
   amounts.reserve(items_.size());
   for (std::size_t k = 0; k < items_.size(); ++k) {
     const int j = static_cast<int>(k);
-    amounts.push_back(j < m.count() ? entryAmountText(m.entry(j).food(), m.entry(j).amount()) : std::string());
+    amounts.push_back(j < m.count() ? entryAmountText(foods_, m.entry(j).food(), m.entry(j).amount()) : std::string());
   }
   return amounts;
 }
 
 NutrientVector MealEditor::currentMealTotals() const {
-  return menuMealTotals(document_.meal(totals_.currentMeal()));
+  return menuMealTotals(document_.meal(totals_.currentMeal()), menuFoods_);
 }
 
 CMeal& MealEditor::meal() { return document_.meal(totals_.currentMeal()); }
@@ -200,7 +194,7 @@ void MealEditor::setFatIndicator(const ExactNutrients& food) {
 void MealEditor::listMeal() {
   items_.clear();
   const CMeal& m = meal();
-  for (int k = 0; k < m.count(); ++k) items_.push_back(foodNameText(m.entry(k).food()));
+  for (int k = 0; k < m.count(); ++k) items_.push_back(foodNameText(foods_, m.entry(k).food()));
   selected_ = -1;
 }
 
@@ -229,7 +223,7 @@ void MealEditor::showEntry(int j) {
   amountText_ = amountFieldText(entry.amount());
   showsFood_ = true;
   justAdded_ = false;
-  unitText_ = unitCellText(foodPortions(entry.food(), entry.amount()));
+  unitText_ = unitCellText(foodPortions(foods_, entry.food(), entry.amount()));
   setFatIndicator(totals_.food());
   notifyList();
   notifyEntry();
@@ -241,7 +235,7 @@ void MealEditor::addFood(std::string_view itemText) {
   const DayViewState before = viewState();
   items_.emplace_back(itemText);
   selected_ = static_cast<int>(items_.size()) - 1;
-  const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(f, 0)[0]);
+  const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(foods_, f, 0)[0]);
   auto command = addEntryCommand(totals_.currentMeal(), CFood(f, a));
   command->redo(document_);
   totals_.addEntry(totals_.currentMeal(), f, a);
@@ -261,7 +255,7 @@ void MealEditor::addFood(std::string_view itemText) {
 
 void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   const DayViewState before = viewState();
-  items_.push_back(foodNameText(food));
+  items_.push_back(foodNameText(foods_, food));
   selected_ = static_cast<int>(items_.size()) - 1;
   auto command = addEntryCommand(totals_.currentMeal(), CFood(food, grams));
   command->redo(document_);
@@ -299,7 +293,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   const int j = selected_;
   if (j < 0 || j >= meal().count()) return;
   CFood& entry = meal().entry(j);
-  const AmountReading reading = readTypedAmount(fieldText, entry.food());
+  const AmountReading reading = readTypedAmount(foods_, fieldText, entry.food());
   if (!reading.grams) {
     // Nothing changes; the text stays in the field to be mended.
     amountText_ = std::string(fieldText);
@@ -315,7 +309,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   totals_.changeAmount(totals_.currentMeal(), entry.food(), a);
   showsFood_ = true;
   justAdded_ = false;
-  unitText_ = unitCellText(foodPortions(entry.food(), a));
+  unitText_ = unitCellText(foodPortions(foods_, entry.food(), a));
   notifyEntry();
   drawMealAndDay();
   notifyCalories();
@@ -326,7 +320,7 @@ void MealEditor::applyAmount(std::string_view fieldText) {
 void MealEditor::quickAmount(int command) {
   if (selected_ < 0 || selected_ >= meal().count()) return;
   const FoodId food = meal().entry(selected_).food();
-  const auto grams = quickAmountGrams(command, static_cast<std::uint16_t>(foodNutrients(food, 0)[0]));
+  const auto grams = quickAmountGrams(command, static_cast<std::uint16_t>(foodNutrients(foods_, food, 0)[0]));
   if (!grams) return;
   amountText_ = std::to_string(*grams);
   notifyEntry();
@@ -338,7 +332,7 @@ void MealEditor::copyMeal() {
     if (messenger_) messenger_->show(str(vsid::kMealIsEmpty));
     return;
   }
-  CMeal& clipboard = mealClipboard();
+  CMeal& clipboard = clipboard_;
   clipboard.removeAll();
   const CMeal& m = meal();
   for (int k = 0; k < m.count(); ++k) clipboard.add(m.entry(k).food(), m.entry(k).amount());
@@ -381,7 +375,7 @@ void MealEditor::emptyMeal(DayStepKind kind) {
 }
 
 void MealEditor::pasteMeal() {
-  const CMeal& clipboard = mealClipboard();
+  const CMeal& clipboard = clipboard_;
   if (clipboard.count() == 0) {
     if (messenger_) messenger_->show(str(vsid::kClipboardIsEmpty));
     notifyFocus(EditorFocus::kEatButton);
@@ -477,7 +471,7 @@ void MealEditor::restoreView(const DayViewState& state) {
       showsFood_ = true;
       justAdded_ = state.place.shown == EntryShown::kJustAdded;
       amountText_ = amountFieldText(entry.amount());
-      unitText_ = justAdded_ ? addedUnitCellText() : unitCellText(foodPortions(entry.food(), entry.amount()));
+      unitText_ = justAdded_ ? addedUnitCellText() : unitCellText(foodPortions(foods_, entry.food(), entry.amount()));
       setFatIndicator(totals_.food());
     }
   }
@@ -515,8 +509,8 @@ void MealEditor::notifyCommands() {
 
 // ---- The mouse button option dialog --------------------------------------------
 
-MouseOptionModel::MouseOptionModel(SettingsStore& settings)
-    : settings_(settings), options_(readMouseOptions(settings)) {}
+MouseOptionModel::MouseOptionModel(SettingsStore& settings, MouseOptions& inUse)
+    : settings_(settings), inUse_(inUse), options_(readMouseOptions(settings)) {}
 
 std::vector<std::string> MouseOptionModel::choices() {
   std::vector<std::string> out;
@@ -528,7 +522,7 @@ void MouseOptionModel::chooseLeft(int option) { options_.left = validOption(opti
 void MouseOptionModel::chooseRight(int option) { options_.right = validOption(option); }
 
 FileStatus MouseOptionModel::confirm() {
-  mouseOptions() = options_;
+  inUse_ = options_;
   return storeMouseOptions(settings_, options_);
 }
 

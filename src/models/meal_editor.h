@@ -9,8 +9,9 @@
 // indicator. After each step it tells its observer what to redraw.
 //
 // Also here: the amount rules (the amount field's text, the quick-amount tables
-// and their grams), the program-wide meal clipboard and mouse-button options,
-// and the model of the mouse button option dialog (145).
+// and their grams), the mouse-button options and the model of the mouse button
+// option dialog (145). The meal clipboard and the options the windows share are
+// the program's (its Workbench), handed to each editor and dialog.
 
 #include <array>
 #include <cstdint>
@@ -49,8 +50,6 @@ struct MouseOptions {
   int left = kMouseServing;
   int right = kMouseOunce;
 };
-// The program-wide options.
-MouseOptions& mouseOptions();
 // Settings "Left" (default 1) and "Right" (default 2) of section "Mouse Option";
 // a stored value outside 0..3 reads as off.
 MouseOptions readMouseOptions(const SettingsStore& settings);
@@ -72,11 +71,6 @@ std::optional<std::uint16_t> quickAmountGrams(int command, std::uint16_t serving
 // when there is none; the same for redo.
 std::string undoItemText(std::optional<DayStepKind> kind);
 std::string redoItemText(std::optional<DayStepKind> kind);
-
-// ---- The meal clipboard -------------------------------------------------------
-// One ordered list of entries for the whole program run, shared by all windows;
-// it holds copies, never the entries of a meal.
-CMeal& mealClipboard();
 
 // ---- The meal editor ----------------------------------------------------------
 enum class FatIndicator { kHidden, kNoWarning, kWarning };
@@ -102,8 +96,11 @@ class MealEditorObserver {
 
 class MealEditor : public MenuDayEditor {
  public:
-  MealEditor(CZanDoc& document, AnalysisState& analysis, Messenger* messenger,
-             MealEditorObserver* observer = nullptr);
+  // An editor of `document` over the foods of `foods`, with the analysis and the
+  // meal clipboard (one ordered list of copied entries, never the entries of a
+  // meal) that every window of the run shares.
+  MealEditor(CZanDoc& document, const FoodSource& foods, AnalysisState& analysis, CMeal& clipboard,
+             Messenger* messenger, MealEditorObserver* observer = nullptr);
 
   void setObserver(MealEditorObserver* observer) { observer_ = observer; }
 
@@ -114,6 +111,9 @@ class MealEditor : public MenuDayEditor {
   // ---- What the window shows
   CZanDoc& document() const { return document_; }
   const RunningTotals& totals() const { return totals_; }
+  // The foods of the day, and those the menu generator picks from.
+  const FoodSource& foods() const { return foods_; }
+  const MenuFoods& menuFoods() const { return menuFoods_; }
   int currentMeal() const { return totals_.currentMeal(); }
   const std::vector<std::string>& items() const { return items_; }
   // Beside each item, the entry's amount: grams, and portions where the food has
@@ -130,7 +130,7 @@ class MealEditor : public MenuDayEditor {
   // ---- Command states
   bool mealHasEntries() const;
   bool dayHasEntries() const { return totals_.day()[0] != ExactAmount(); }
-  static bool clipboardHasEntries() { return mealClipboard().count() > 0; }
+  bool clipboardHasEntries() const { return clipboard_.count() > 0; }
 
   // ---- Editing
   // Meal selector changed (also the menu generator and find lowest/highest).
@@ -194,7 +194,10 @@ class MealEditor : public MenuDayEditor {
   void notifyCommands();
 
   CZanDoc& document_;
+  const FoodSource& foods_;
+  TableMenuFoods menuFoods_;
   AnalysisState& analysis_;
+  CMeal& clipboard_;
   Messenger* messenger_;
   MealEditorObserver* observer_;
   RunningTotals totals_;
@@ -223,8 +226,8 @@ class MouseOptionModel {
   static constexpr int kRightList = 1013;
   static constexpr int kOkButton = 1;
 
-  // Reads both options from the settings.
-  explicit MouseOptionModel(SettingsStore& settings);
+  // Reads both options from the settings; `inUse` are the options the windows use.
+  MouseOptionModel(SettingsStore& settings, MouseOptions& inUse);
 
   // "Off", "Serving portion", "Ounce", "Gram".
   static std::vector<std::string> choices();
@@ -237,6 +240,7 @@ class MouseOptionModel {
 
  private:
   SettingsStore& settings_;
+  MouseOptions& inUse_;
   MouseOptions options_;
 };
 

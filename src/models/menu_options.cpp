@@ -21,18 +21,14 @@ constexpr int kDefaultCalories = 0;
 constexpr int kNotAnInteger = 95015;  // "Please enter an integer."
 constexpr int kOutOfRange = 95016;    // "Please enter an integer between %1 and %2."
 
-std::int16_t gRequested = 0;
-
 }  // namespace
 
-std::int16_t requestedMenuCalories() { return gRequested; }
-void setRequestedMenuCalories(std::int16_t calories) { gRequested = calories; }
-
-void loadRequestedMenuCalories(const SettingsStore& settings) {
-  gRequested = static_cast<std::int16_t>(settings.readInt(kSection, kKey, kDefaultCalories));
+std::int16_t storedRequestedMenuCalories(const SettingsStore& settings) {
+  return static_cast<std::int16_t>(settings.readInt(kSection, kKey, kDefaultCalories));
 }
 
-MenuOptionsModel::MenuOptionsModel(SettingsStore& settings) : settings_(settings) {
+MenuOptionsModel::MenuOptionsModel(SettingsStore& settings, std::int16_t& requested)
+    : settings_(settings), requested_(requested) {
   field_ = wholeNumberText(std::clamp(openingCalories(settings_), kMinCalories, kMaxCalories));
 }
 
@@ -60,7 +56,7 @@ MenuOptionsModel::Outcome MenuOptionsModel::confirm(Messenger& messenger) {
   Outcome outcome;
   outcome.accepted = true;
   outcome.saved = settings_.writeInt(kSection, kKey, calories);
-  setRequestedMenuCalories(static_cast<std::int16_t>(calories));
+  requested_ = static_cast<std::int16_t>(calories);
   return outcome;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The requested calorie level of generated menus (one value for the whole
-// program, setting "Zorbel calories" of section "Options"; 0 or less means a random
-// level) and the model of its options dialog 148 ("SET PALATIX OPTIONS").
+// program, held by its Workbench, from setting "Zorbel calories" of section
+// "Options"; 0 or less means a random level) and the model of its options dialog
+// 148 ("SET PALATIX OPTIONS").
 //
 // MenuOptionsModel reads the setting when it is made and writes it only from a
 // successful confirm(); dropping it without that is closing the dialog, which
@@ -17,13 +18,10 @@ namespace px {
 class Messenger;
 class SettingsStore;
 
-// The program-wide requested level.
-std::int16_t requestedMenuCalories();
-void setRequestedMenuCalories(std::int16_t calories);
-// Reads "Zorbel calories" (default 0) into the requested level, without a range
-// check: a stored value from 32768 on reads negative, that is, as a random level.
-// Called each time a main view is created.
-void loadRequestedMenuCalories(const SettingsStore& settings);
+// "Zorbel calories" (default 0) as the requested level, without a range check: a
+// stored value from 32768 on reads negative, that is, as a random level. Read each
+// time a main view is created.
+std::int16_t storedRequestedMenuCalories(const SettingsStore& settings);
 
 class MenuOptionsModel {
  public:
@@ -41,7 +39,8 @@ class MenuOptionsModel {
   // Opening: the field shows the stored level brought into 800..3000; while none is
   // stored, the caloric need of the user's profile (of the profile dialog's opening
   // values while no profile is stored either), brought into the same range.
-  explicit MenuOptionsModel(SettingsStore& settings);
+  // `requested` is the level the menus are generated at, changed by confirm().
+  MenuOptionsModel(SettingsStore& settings, std::int16_t& requested);
   // The level the field opens with, before it is brought into range.
   static int openingCalories(const SettingsStore& settings);
 
@@ -59,6 +58,7 @@ class MenuOptionsModel {
 
  private:
   SettingsStore& settings_;
+  std::int16_t& requested_;
   std::string field_;
 };
 

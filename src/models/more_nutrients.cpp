@@ -34,13 +34,14 @@ std::vector<MoreNutrientsRow> moreNutrientsRows(const MoreNutrientsInputs& in) {
   return rows;
 }
 
-std::vector<SourceLine> topSourceLines(const std::vector<const CDay*>& days, int nutrient, std::size_t top) {
-  NutrientSourceTally tally(nutrient);
+std::vector<SourceLine> topSourceLines(const FoodSource& foods, const std::vector<const CDay*>& days, int nutrient,
+                                       std::size_t top) {
+  NutrientSourceTally tally(foods, nutrient);
   for (const CDay* day : days) tally.addDay(*day);
   std::vector<SourceLine> lines;
   const std::string unit(nutrientUnit(nutrient));
   for (const NutrientSource& s : tally.ranked(top))
-    lines.push_back({foodNameOnly(s.food), nutrientAmountText(nutrient, s.amount) + " " + unit,
+    lines.push_back({foodNameOnly(foods, s.food), nutrientAmountText(nutrient, s.amount) + " " + unit,
                      sourceShareText(s.amount, tally.total())});
   return lines;
 }

@@ -52,7 +52,8 @@ struct SourceLine {
 };
 // The foods of `days` that gave the most of `nutrient`, most first; at most `top`
 // (0: all).
-std::vector<SourceLine> topSourceLines(const std::vector<const CDay*>& days, int nutrient, std::size_t top = 0);
+std::vector<SourceLine> topSourceLines(const FoodSource& foods, const std::vector<const CDay*>& days, int nutrient,
+                                       std::size_t top = 0);
 
 // The window's caption and the sources window's: "More Nutrients", "Top Sources of
 // Vit D".

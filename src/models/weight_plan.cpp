@@ -49,8 +49,9 @@ std::int16_t MaintenanceCalories(std::uint16_t weight, std::uint16_t activity) {
   return static_cast<std::int16_t>(static_cast<std::int32_t>(calories));
 }
 
-WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger)
-    : settings_(settings), folder_(std::move(folder)), messenger_(messenger) {
+WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger,
+                                 const FoodSource& foods)
+    : settings_(settings), folder_(std::move(folder)), messenger_(messenger), foods_(foods) {
   // Weight and activity not stored here yet: the profile's.
   const ProfileFacts profile = storedProfileFacts(settings);
   weight_ = static_cast<std::uint16_t>(
@@ -116,7 +117,7 @@ RefreshedControls WeightPlanModel::addToPlan() {
   const std::string& name = files_[static_cast<std::size_t>(selectedFile_)];
   const std::string path = (std::filesystem::path(folder_) / name).string();
   FileStatus status;
-  ExactNutrients totals = savedDayTotals(path, &status);
+  ExactNutrients totals = savedDayTotals(foods_, path, &status);
   if (!status.ok()) {
     messenger_.show(documentOpenErrorText(status.error, path), MessageIcon::kWarning);
     return {};

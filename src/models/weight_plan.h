@@ -19,6 +19,7 @@
 
 #include "models/dialog_model.h"
 #include "domain/files/file_status.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_vector.h"
 
@@ -74,7 +75,8 @@ class WeightPlanModel {
   // Opening: reads "Current Weight", "Activity Level" and "Days" (defaults 180, 5
   // and 60, clamped to 100..400, 1..10 and 7..365), lists the documents of
   // `folder` and shows an empty plan. Messages go to `messenger`.
-  WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger);
+  // The saved days of `folder` are read over the foods of `foods` (held, not owned).
+  WeightPlanModel(SettingsStore& settings, std::string folder, Messenger& messenger, const FoodSource& foods);
 
   // List 129 and the plan of list 142.
   const std::vector<std::string>& files() const { return files_; }
@@ -86,6 +88,7 @@ class WeightPlanModel {
   std::string entryPath(int k) const;
   // The folder whose documents list 129 shows.
   const std::string& folder() const { return folder_; }
+  const FoodSource& foods() const { return foods_; }
   // The user chose another folder: list 129 shows its documents, none selected.
   // The plan keeps its days.
   RefreshedControls chooseFolder(std::string folder);
@@ -162,6 +165,7 @@ class WeightPlanModel {
   SettingsStore& settings_;
   std::string folder_;
   Messenger& messenger_;
+  const FoodSource& foods_;
 
   std::vector<std::string> files_;
   std::vector<Entry> plan_;

@@ -1,13 +1,23 @@
 #pragma once
 // Workbench: what the program holds while it runs, made once at start-up and handed
-// down to the frame, the views and the dialogs: the settings and the personal food
-// database. Nothing below the shell keeps program state of its own; it reaches
-// these through the Workbench (or the part of it) it was given.
+// down to the frame, the views and the dialogs: the settings, the personal food
+// database, the analysis every window shares, the meal clipboard, the mouse-button
+// options, the requested menu calories, the random generator, the printer font of
+// the run and the numbering of new documents. Nothing below the shell keeps
+// program state of its own; it reaches these through the Workbench (or the part of
+// it) it was given.
 
+#include <cstdint>
 #include <string>
 
-#include "domain/foods/personal_food_store.h"
+#include "domain/analysis/analysis_state.h"
+#include "domain/base/random.h"
+#include "domain/day/day.h"
+#include "domain/day/zan_doc.h"
 #include "domain/files/settings_store.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/printing/printer_font.h"
+#include "models/meal_editor.h"
 
 namespace px {
 
@@ -26,10 +36,28 @@ class Workbench {
   const SettingsStore& settings() const { return settings_; }
   PersonalFoodStore& personalFoods() { return personalFoods_; }
   const PersonalFoodStore& personalFoods() const { return personalFoods_; }
+  // Requirements, preferred ranges and fat warning level: one for every window.
+  AnalysisState& analysis() { return analysis_; }
+  // The copied or cut entries, shared by all windows of the run.
+  CMeal& mealClipboard() { return mealClipboard_; }
+  MouseOptions& mouseOptions() { return mouseOptions_; }
+  // The level generated menus aim at; 0 or less: a random level.
+  std::int16_t& requestedMenuCalories() { return requestedMenuCalories_; }
+  RandomGenerator& random() { return random_; }
+  PrinterFontOfRun& printerFont() { return printerFont_; }
+  // "PX1", "PX2", ... for the new documents of the run.
+  UntitledNumbers& untitledNumbers() { return untitledNumbers_; }
 
  private:
   SettingsStore settings_;
   PersonalFoodStore personalFoods_;
+  AnalysisState analysis_;
+  CMeal mealClipboard_;
+  MouseOptions mouseOptions_;
+  std::int16_t requestedMenuCalories_ = 0;
+  RandomGenerator random_;
+  PrinterFontOfRun printerFont_;
+  UntitledNumbers untitledNumbers_;
 };
 
 }  // namespace px

@@ -27,7 +27,7 @@ class ChartLabelsTest : public QObject {
   void caloricSplitSlicesCarryTheirNames() {
     ChartControl chart;
     chart.resize(320, 280);
-    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(builtInFoodsOnly(), 0, 244), "food item").rightChart(), chart);
     QApplication::processEvents();
     QChart* shown = chart.shownChart();
     QVERIFY(shown);
@@ -58,7 +58,7 @@ class ChartLabelsTest : public QObject {
   void barsCarryValuesAndLabelsFit() {
     ChartControl chart;
     chart.resize(320, 280);
-    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").leftChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(builtInFoodsOnly(), 0, 244), "food item").leftChart(), chart);
     QChart* shown = chart.shownChart();
     QVERIFY(shown);
     auto* bars = qobject_cast<QBarSeries*>(shown->series().value(0));

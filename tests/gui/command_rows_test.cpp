@@ -153,7 +153,7 @@ class CommandRowsTest : public QObject {
     for (const CommandRow& row : commandRows()) {
       running = row.dialog;
       if (row.make) (void)dialogs.runDialog(row.dialog);
-      if (row.overDay) dialogs.runDayDialog(row.dialog, nullptr, day, dayTotals(day));
+      if (row.overDay) dialogs.runDayDialog(row.dialog, nullptr, day, dayTotals(builtInFoodsOnly(), day));
       if (row.overMeal) dialogs.runMealDialog(row.dialog, nullptr, day, 0);
     }
     inspect.stop();

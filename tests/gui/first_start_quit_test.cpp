@@ -59,7 +59,7 @@ class FirstStartQuitTest : public QObject {
     QVERIFY(settings.bytes().isEmpty());
     // Until the program has ended, the day is measured against the profile dialog's
     // defaults.
-    QVERIFY(analysisState().requirements()[kEnergy] > 0);
+    QVERIFY(settings.bench.analysis().requirements()[kEnergy] > 0);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "domain/files/settings_store.h"
 #include "domain/trackers/tracker_history.h"
 #include "widgets/view/health_report_dialog.h"
+#include "models/workbench.h"
 
 using namespace px;
 
@@ -23,8 +24,8 @@ class HealthReportDialogTest : public QObject {
     weights.addUser("Ann");
     weights.addUser(longName);
     QVERIFY(weights.save(dir.filePath(QStringLiteral("wt.dat")).toStdString()).ok());
-    const SettingsStore settings = SettingsStore::inMemory();
-    HealthReportDialog dlg(dir.path().toStdString(), *CalendarDate::parse("2026-03-01"), settings);
+    Workbench workbench(SettingsStore::inMemory(), "");
+    HealthReportDialog dlg(dir.path().toStdString(), *CalendarDate::parse("2026-03-01"), workbench);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QVERIFY2(dlg.width() < 800, qPrintable(QString::number(dlg.width())));

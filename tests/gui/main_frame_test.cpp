@@ -81,7 +81,6 @@ void MainFrameTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QDir::setCurrent(dir_->path());
-  CZanDoc::resetTitleCounterForTesting();
   workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
   settings_ = &workbench_->settings();
   messenger_ = RecordingMessenger();

@@ -45,13 +45,13 @@ class MissingOutputLibraryTest : public QObject {
   void chartsStayEmptyAndPrintingOffersThePdf() {
     ChartControl chart;
     chart.resize(320, 280);
-    playChartScript(CaloricAnalysisModel(foodAmounts(0, 244), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(builtInFoodsOnly(), 0, 244), "food item").rightChart(), chart);
     QApplication::processEvents();
     QVERIFY(!chart.shownChart());
     QCOMPARE(told_.size(), 1);
     QVERIFY2(told_[0].contains(QStringLiteral("palatix-output.so")), qPrintable(told_[0]));
     // Drawing again tells nothing more.
-    playChartScript(CaloricAnalysisModel(foodAmounts(0, 100), "food item").rightChart(), chart);
+    playChartScript(CaloricAnalysisModel(foodAmounts(builtInFoodsOnly(), 0, 100), "food item").rightChart(), chart);
     QApplication::processEvents();
     QCOMPARE(told_.size(), 1);
 

@@ -51,11 +51,11 @@ class MoreNutrientsTest : public QObject {
     const CDay day = mixedDay();
     MoreNutrientsInputs in;
     in.foodShown = true;
-    in.food = foodAmounts(210, 205);
-    in.meal = mealTotals(day.meal(2));
-    in.day = dayTotals(day);
+    in.food = foodAmounts(builtInFoodsOnly(), 210, 205);
+    in.meal = mealTotals(builtInFoodsOnly(), day.meal(2));
+    in.day = dayTotals(builtInFoodsOnly(), day);
     in.profile = PersonProfile{40, 160, 5, kConditionMale};
-    MoreNutrientsDialog dialog(in, day);
+    MoreNutrientsDialog dialog(in, day, builtInFoodsOnly());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("More Nutrients"));
     QCOMPARE(int(dialog.rows().size()), kFurtherNutrientCount);
     const MoreNutrientsRow* d = rowOf(dialog, kVitaminD);
@@ -99,7 +99,7 @@ class MoreNutrientsTest : public QObject {
         modal->grab().save(qEnvironmentVariable("PALATIX_PICTURES") + "/top_sources.png");
       static_cast<QDialog*>(modal)->reject();
     });
-    showTopSources(nullptr, day, kVitaminK);
+    showTopSources(nullptr, builtInFoodsOnly(), day, kVitaminK);
     // Carrot 13.2 mcg per 100 g (8.05), milk 0.3 (0.73), tuna salad no data.
     QCOMPARE(shown, QStringLiteral("Top Sources of Vit K|Carrot, raw [1 medium]|8.1 mcg|92 %|2"));
   }

@@ -24,7 +24,7 @@ class MouseOptionDialogTest : public QObject {
   void opensWithTheStoredChoices() {
     TempSettings s;
     RecordingMessenger m;
-    MouseOptionDialog defaults(s.store, m);
+    MouseOptionDialog defaults(s.store, s.bench.mouseOptions(), m);
     QCOMPARE(defaults.objectName(), QStringLiteral("145"));
     QCOMPARE(defaults.windowTitle(), QStringLiteral("Set Mouse Button Option"));
     auto* left = control<QComboBox>(defaults, 1012);
@@ -39,7 +39,7 @@ class MouseOptionDialogTest : public QObject {
 
     QVERIFY(s.store.writeInt(kSection, "Left", 3).ok());
     QVERIFY(s.store.writeInt(kSection, "Right", 0).ok());
-    MouseOptionDialog stored(s.store, m);
+    MouseOptionDialog stored(s.store, s.bench.mouseOptions(), m);
     QCOMPARE(control<QComboBox>(stored, 1012)->currentIndex(), 3);
     QCOMPARE(control<QComboBox>(stored, 1013)->currentIndex(), 0);
   }
@@ -47,7 +47,7 @@ class MouseOptionDialogTest : public QObject {
   void mnemonicsLeadToTheLists() {
     TempSettings s;
     RecordingMessenger m;
-    MouseOptionDialog dlg(s.store, m);
+    MouseOptionDialog dlg(s.store, s.bench.mouseOptions(), m);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QTest::keyClick(&dlg, Qt::Key_R, Qt::AltModifier);
@@ -59,8 +59,8 @@ class MouseOptionDialogTest : public QObject {
   void okStoresBothAndPutsThemInForce() {
     TempSettings s;
     RecordingMessenger m;
-    mouseOptions() = MouseOptions{};
-    MouseOptionDialog dlg(s.store, m);
+    MouseOptions inUse;
+    MouseOptionDialog dlg(s.store, inUse, m);
     dlg.show();
     control<QComboBox>(dlg, 1012)->setCurrentIndex(0);
     control<QComboBox>(dlg, 1013)->setCurrentIndex(3);
@@ -68,8 +68,8 @@ class MouseOptionDialogTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(s.store.readInt(kSection, "Left", -1), 0);
     QCOMPARE(s.store.readInt(kSection, "Right", -1), 3);
-    QCOMPARE(mouseOptions().left, 0);
-    QCOMPARE(mouseOptions().right, 3);
+    QCOMPARE(inUse.left, 0);
+    QCOMPARE(inUse.right, 3);
     QVERIFY(m.shown.empty());
   }
 
@@ -78,7 +78,8 @@ class MouseOptionDialogTest : public QObject {
   void okTellsWhenTheSettingsCannotBeWritten() {
     UnwritableSettings s;
     RecordingMessenger m;
-    MouseOptionDialog dlg(s.store, m);
+    MouseOptions inUse;
+    MouseOptionDialog dlg(s.store, inUse, m);
     dlg.show();
     control<QComboBox>(dlg, 1012)->setCurrentIndex(3);
     QTest::keyClick(&dlg, Qt::Key_Return);
@@ -91,14 +92,14 @@ class MouseOptionDialogTest : public QObject {
   void closingOtherwiseChangesNothing() {
     TempSettings s;
     RecordingMessenger m;
-    mouseOptions() = MouseOptions{};
-    MouseOptionDialog dlg(s.store, m);
+    MouseOptions inUse;
+    MouseOptionDialog dlg(s.store, inUse, m);
     dlg.show();
     control<QComboBox>(dlg, 1012)->setCurrentIndex(2);
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(s.bytes().isEmpty());
-    QCOMPARE(mouseOptions().left, MouseOptions{}.left);
+    QCOMPARE(inUse.left, MouseOptions{}.left);
   }
 };
 

@@ -74,7 +74,7 @@ class OptionDialogsTest : public QObject {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 5000).ok());
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     QCOMPARE(dlg.objectName(), QStringLiteral("148"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("SET PALATIX OPTIONS"));
     QCOMPARE(control<QLineEdit>(dlg, 1000)->text(), QStringLiteral("3000"));
@@ -84,9 +84,9 @@ class OptionDialogsTest : public QObject {
   void menuOptionsRefusesALevelOutOfRange() {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Zorbel calories", 1200).ok());
-    setRequestedMenuCalories(1200);
+    s.bench.requestedMenuCalories() = 1200;
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QLineEdit* field = control<QLineEdit>(dlg, 1000);
@@ -99,26 +99,26 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText(), QStringLiteral("500"));
     QCOMPARE(s.store.readInt(kOptions, "Zorbel calories", -1), 1200);
-    QCOMPARE(requestedMenuCalories(), 1200);
+    QCOMPARE(s.bench.requestedMenuCalories(), 1200);
 
     QTest::keyClicks(field, QStringLiteral("1800"));  // replaces the selected text
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(s.store.readInt(kOptions, "Zorbel calories", -1), 1800);
-    QCOMPARE(requestedMenuCalories(), 1800);
+    QCOMPARE(s.bench.requestedMenuCalories(), 1800);
   }
 
   void menuOptionsClosedOtherwiseStoresNothing() {
     TempSettings s;
-    setRequestedMenuCalories(0);
+    s.bench.requestedMenuCalories() = 0;
     RecordingMessenger m;
-    MenuOptionsDialog dlg(s.store, m);
+    MenuOptionsDialog dlg(s.store, s.bench.requestedMenuCalories(), m);
     dlg.show();
     QTest::keyClicks(control<QLineEdit>(dlg, 1000), QStringLiteral("2000"));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(s.bytes().isEmpty());
-    QCOMPARE(requestedMenuCalories(), 0);
+    QCOMPARE(s.bench.requestedMenuCalories(), 0);
   }
 };
 

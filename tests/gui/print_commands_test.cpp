@@ -27,7 +27,6 @@ class PrintCommandsTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dir_->path());
-    printerFontOfRun().reset();
     workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
     settings_ = &workbench_->settings();
     storeReturningUser(*settings_);

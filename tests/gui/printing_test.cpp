@@ -73,7 +73,7 @@ QStringList expectedReadingOrder(const CZanDoc& doc) {
     if (m.count() == 0) continue;
     order << QString::fromUtf8(mealName(meal).data(), static_cast<qsizetype>(mealName(meal).size()));
     for (int k = 0; k < m.count(); ++k)
-      order << QString::fromStdString(printedEntryText(m.entry(k))).section(QLatin1Char(' '), 0, 0);
+      order << QString::fromStdString(printedEntryText(builtInFoodsOnly(), m.entry(k))).section(QLatin1Char(' '), 0, 0);
     order << QStringLiteral("Total") << QStringLiteral("Fat calories: ");
   }
   order << QStringLiteral("TOTAL FOR DAY") << QStringLiteral("Percentage of calories from fat:")
@@ -87,8 +87,6 @@ class PrintingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { printerFontOfRun().reset(); }
-
   void selectNutrientsDialogReadsAndWritesTheSelection_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
@@ -138,7 +136,7 @@ class PrintingTest : public QObject {
     TempSettings s;
     RecordingMessenger m;
     // This machine has no printer at all.
-    choosePrinterFont(nullptr, s.store, m, systemPrinterFontServices());
+    choosePrinterFont(nullptr, s.bench, m, systemPrinterFontServices());
     QCOMPARE(m.texts(), std::vector<std::string>{"Cannot get printer device defaults."});
 
     PrinterFontServices services = systemPrinterFontServices();
@@ -150,11 +148,11 @@ class PrintingTest : public QObject {
       return std::optional<QFont>();
     };
     m.shown.clear();
-    choosePrinterFont(nullptr, s.store, m, services);
+    choosePrinterFont(nullptr, s.bench, m, services);
     QCOMPARE(m.texts(), std::vector<std::string>{"Cannot get printer device context."});
     QVERIFY(!asked);
     QVERIFY(s.bytes().isEmpty());
-    QVERIFY(!printerFontOfRun().isSet());
+    QVERIFY(!s.bench.printerFont().isSet());
   }
 
   void chosenPrinterFontIsConvertedAndStored() {
@@ -170,14 +168,14 @@ class PrintingTest : public QObject {
       f.setWeight(QFont::Bold);
       return std::optional<QFont>(f);
     };
-    choosePrinterFont(nullptr, s.store, m, services);
+    choosePrinterFont(nullptr, s.bench, m, services);
     QVERIFY(m.shown.empty());
     // 16 screen pixels at 96 per inch are 100 printer pixels at 600.
     QCOMPARE(s.store.readInt("Printer Font", "Height", 0), 100);
     QCOMPARE(s.store.readInt("Printer Font", "Weight", 0), 700);
     QCOMPARE(s.store.readText("Printer Font", "FaceName"), std::string("DejaVu Serif"));
-    QVERIFY(printerFontOfRun().isSet());
-    QCOMPARE(printerFontOfRun().forJob(s.store, 10, 600).height, 100);
+    QVERIFY(s.bench.printerFont().isSet());
+    QCOMPARE(s.bench.printerFont().forJob(s.store, 10, 600).height, 100);
   }
 
   void exportedPdfShowsTheDayInReadingOrder() {
@@ -190,7 +188,7 @@ class PrintingTest : public QObject {
     FakePrintPrompts prompts;
     prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
     prompts.pdfTo = dir.filePath(QStringLiteral("out.pdf"));
-    printAnalysis(nullptr, *doc, s.store, PrintRoute::kPrinter);  // no printer: the PDF offered
+    printAnalysis(nullptr, *doc, s.bench, PrintRoute::kPrinter);  // no printer: the PDF offered
     QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path day7.pdf"}));
 
     const QString text = pdfText(prompts.pdfTo);
@@ -202,7 +200,7 @@ class PrintingTest : public QObject {
             text.contains(QStringLiteral("Palatix NUTRITIONAL ANALYSIS")));
     QVERIFY(text.contains(QStringLiteral("File name: ") + path));
     // The day's Calories, as the day total gives them.
-    QVERIFY(text.contains(QString::fromStdString(nutrientAmountText(1, dayTotals(*doc)[1]))));
+    QVERIFY(text.contains(QString::fromStdString(nutrientAmountText(1, dayTotals(builtInFoodsOnly(), *doc)[1]))));
   }
 
   void printPlanGoesToTheDefaultPrinterOrOffersThePdf() {
@@ -211,7 +209,7 @@ class PrintingTest : public QObject {
     RecordingMessenger m;
     sampleDay(dir, 11);
     sampleDay(dir, 12);
-    WeightPlanModel plan(s.store, dir.path().toStdString(), m);
+    WeightPlanModel plan(s.store, dir.path().toStdString(), m, s.bench.personalFoods());
     QCOMPARE(plan.files().size(), std::size_t{2});
     for (int i = 0; i < 2; ++i) plan.doubleClickFile(i);
     QCOMPARE(plan.planCount(), 2);
@@ -219,7 +217,7 @@ class PrintingTest : public QObject {
     FakePrintPrompts prompts;
     prompts.choice = PrintPrompts::NoPrinterChoice::kPdf;
     prompts.pdfTo = dir.filePath(QStringLiteral("plan.pdf"));
-    printPlan(nullptr, plan, s.store);
+    printPlan(nullptr, plan, s.bench);
     QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path plan.pdf"}));
     const QString text = pdfText(prompts.pdfTo);
     const QStringList order = {"Palatix - Weight Control Planner", "File name", "day11.vx4", "day12.vx4",
@@ -234,7 +232,7 @@ class PrintingTest : public QObject {
     // A default printer that cannot be used is reported.
     prompts.printerThere = true;
     prompts.calls.clear();
-    printPlan(nullptr, plan, s.store);
+    printPlan(nullptr, plan, s.bench);
     QVERIFY(prompts.calls.isEmpty());  // no print dialog
     QCOMPARE(prompts.errors, QStringList{"Could not start print job."});
   }
@@ -248,9 +246,9 @@ class PrintingTest : public QObject {
     ProgramParts parts{s.bench, m, registry};
     registerDialogsOf(parts, {cmd::kNutrientsForPrinting});
     QVERIFY(registry.has(149));
-    const PlanPrinter printer = programPlanPrinter(s.store);  // what the shell hands the planner
+    const PlanPrinter printer = programPlanPrinter(s.bench);  // what the shell hands the planner
     QVERIFY(static_cast<bool>(printer));
-    CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), printer);
+    CWeightPlanDlg dlg(s.store, m, dir.path().toStdString(), s.bench.personalFoods(), printer);
     auto* files = control<QListWidget>(dlg, 129);
     QVERIFY(files && files->count() == 1);
     files->setCurrentRow(0);

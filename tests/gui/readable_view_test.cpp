@@ -34,7 +34,6 @@ class ReadableViewTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dir_->path());
-    CZanDoc::resetTitleCounterForTesting();
     workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
     settings_ = &workbench_->settings();
     if (QByteArray(QTest::currentTestFunction()) == "firstStartExplainsItsSteps") {

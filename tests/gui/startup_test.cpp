@@ -108,7 +108,6 @@ void StartupTest::init() {
   startFolder_ = root_->filePath("start");
   QVERIFY(QDir().mkpath(startFolder_));
   QDir::setCurrent(startFolder_);
-  CZanDoc::resetTitleCounterForTesting();
   messenger_ = RecordingMessenger();
 }
 

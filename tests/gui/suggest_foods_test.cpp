@@ -105,13 +105,13 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QVERIFY(button->isEnabled());
 
   button->trigger();
-  const AnalysisState& analysis = analysisState();
+  const AnalysisState& analysis = workbench_->analysis();
   const SuggestionList expected = rankFoodSuggestions(
-      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(),
+      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(builtInFoodsOnly()),
       kSuggestionListSize);
   QCOMPARE(list->count(), 50);
   for (int k = 0; k < list->count(); ++k)
-    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(expected.suggestions[static_cast<std::size_t>(k)].id));
+    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(builtInFoodsOnly(), expected.suggestions[static_cast<std::size_t>(k)].id));
   QCOMPARE(list->currentRow(), 0);
   const FoodSuggestion& first = expected.suggestions[0];
   // Right after the command the status bar says which limits kept foods out (the
@@ -140,16 +140,16 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QCOMPARE(view->document().meal(0).entry(1).food(), fifth.id);
   QCOMPARE(view->editor().totals().day()[kWeight], ExactAmount::fromWhole(244 + fifth.grams));
   QCOMPARE(list->count(), 50);
-  QCOMPARE(list->item(4)->text().toStdString(), foodNameText(fifth.id));
+  QCOMPARE(list->item(4)->text().toStdString(), foodNameText(builtInFoodsOnly(), fifth.id));
   frame_->runCommand(cmd::kSuggestFoods);
   const SuggestionList after = rankFoodSuggestions(
-      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(),
+      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(builtInFoodsOnly()),
       kSuggestionListSize);
   bool changed = false;
   QCOMPARE(list->count(), static_cast<int>(after.suggestions.size()));
   for (int k = 0; k < list->count(); ++k) {
     const FoodId id = after.suggestions[static_cast<std::size_t>(k)].id;
-    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(id));
+    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(builtInFoodsOnly(), id));
     changed = changed || id != expected.suggestions[static_cast<std::size_t>(k)].id;
   }
   QVERIFY(changed);

@@ -159,7 +159,7 @@ class TrackerDialogsTest : public QObject {
     RecordingMessenger m;
     std::vector<std::unique_ptr<TrackerDialog>> dialogs;
     dialogs.push_back(SingleValueTrackerDialog::weight(m));
-    dialogs.push_back(std::make_unique<DietTrackerDialog>(m));
+    dialogs.push_back(std::make_unique<DietTrackerDialog>(m, builtInFoodsOnly()));
     dialogs.push_back(std::make_unique<BloodPressureTrackerDialog>(m));
     dialogs.push_back(SingleValueTrackerDialog::bloodSugar(m));
     for (auto& dlg : dialogs) {
@@ -274,7 +274,7 @@ class TrackerDialogsTest : public QObject {
     day.meal(0).add(FoodId{0}, 300);
     QVERIFY(saveDayFile("monday.vx4", day).ok());
     RecordingMessenger m;
-    DietTrackerDialog dlg(m);
+    DietTrackerDialog dlg(m, builtInFoodsOnly());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Diet Tracker"));
     auto* files = control<QComboBox>(dlg, 1013);
     QCOMPARE(files->count(), 1);
@@ -304,7 +304,7 @@ class TrackerDialogsTest : public QObject {
     day.meal(0).add(FoodId{0}, 300);
     QVERIFY(saveDayFile("days/tuesday.vx4", day).ok());
     RecordingMessenger m;
-    DietTrackerDialog dlg(m);
+    DietTrackerDialog dlg(m, builtInFoodsOnly());
     type(dlg, 1010, QStringLiteral("Ann"));
     press(dlg, 1008);
     QCOMPARE(control<QComboBox>(dlg, 1013)->count(), 0);  // nothing listed here

@@ -97,8 +97,6 @@ void ViewTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QDir::setCurrent(dir_->path());
-  CZanDoc::resetTitleCounterForTesting();
-  mealClipboard().removeAll();
   workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
   settings_ = &workbench_->settings();
   messenger_ = RecordingMessenger();
@@ -115,7 +113,6 @@ void ViewTest::cleanup() {
   settings_ = nullptr;
   workbench_.reset();
   dir_.reset();
-  mealClipboard().removeAll();
 }
 
 void ViewTest::storeProfile() { storeReturningUser(*settings_); }
@@ -175,7 +172,7 @@ void ViewTest::addingMilkShowsItsEnergyInFoodMealAndDay() {
   QCOMPARE(fat->property("warning").toBool(), true);
   QVERIFY(control<QToolButton>(view, "113")->isVisible());
   // The requirement bar of Energy: the day's 149.816 Calories against the requirement.
-  const std::int32_t need = analysisState().requirements()[kEnergy];
+  const std::int32_t need = workbench_->analysis().requirements()[kEnergy];
   QVERIFY(need > 0);
   QCOMPARE(c.percent[kEnergy], std::int64_t{14981600} * 100 / (std::int64_t{need} * 100000));
   QVERIFY(frame_->isCommandEnabled(cmd::kFindHighest));
@@ -212,21 +209,21 @@ void ViewTest::everyWindowFollowsAProfileChange() {
   frame_->runCommand(cmd::kWindowTile);
   QCOMPARE(frame_->activeView(), second);
   QCOMPARE(frame_->dayCalories(), 0);
-  const std::int32_t before = analysisState().requirements()[kEnergy];
+  const std::int32_t before = workbench_->analysis().requirements()[kEnergy];
   QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / before);
 
   dialogs_->add(103, [this](QWidget*) {
     verifyStored(settings_->writeInt("Caloric Need", "Weight", 120));
     verifyStored(settings_->writeInt("Caloric Need", "Ideal Weight", 120));
     verifyStored(settings_->writeInt("Caloric Need", "Activity", 2));
-    analysisState().raiseRequirementsChanged();
+    workbench_->analysis().raiseRequirementsChanged();
     return true;
   });
   PaintCounter paints;
   QTest::qWait(50);
   first->installEventFilter(&paints);
   frame_->runCommand(cmd::kCaloricNeed);
-  const std::int32_t need = analysisState().requirements()[kEnergy];
+  const std::int32_t need = workbench_->analysis().requirements()[kEnergy];
   QVERIFY(need < before);
   QTRY_VERIFY(paints.count > 0);
   QCOMPARE(first->analysisContent().percent[kEnergy], 149 * 100 / need);
@@ -451,7 +448,7 @@ void ViewTest::firstWindowForcesTheProfileDialogs() {
   CZanView* view = newView();
   QVERIFY(view);
   QCOMPARE(opened, (std::vector<int>{103, 137, 260, 260}));
-  QVERIFY(analysisState().requirements()[kEnergy] > 0);
+  QVERIFY(workbench_->analysis().requirements()[kEnergy] > 0);
   // The cancel asked whether to quit; the answer was no, so the step came again.
   const std::vector<std::string> texts = messenger_.texts();
   QCOMPARE(std::count(texts.begin(), texts.end(), std::string(str(readable_sid::kQuitSetUp))), 1);
@@ -493,8 +490,8 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), true);
   QCOMPARE(control<QToolButton>(view, "114")->property("active").toBool(), false);
   for (int i = 1; i < foods->count(); ++i) {
-    QVERIFY(foodNutrients(foodIdOfItem(foods->item(i - 1)->text().toStdString()), 100)[kCalcium] >=
-            foodNutrients(foodIdOfItem(foods->item(i)->text().toStdString()), 100)[kCalcium]);
+    QVERIFY(foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i - 1)->text().toStdString()), 100)[kCalcium] >=
+            foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i)->text().toStdString()), 100)[kCalcium]);
   }
   // Selecting a food of the sorted list looks its value up.
   choose = 0;
@@ -753,7 +750,7 @@ void ViewTest::generatedMenuFillsTheDay() {
   const std::int64_t energy = std::stoll(view->analysisContent().values[2][kEnergy]);
   QCOMPARE(control<QComboBox>(view, "2")->currentIndex(), 0);
   QCOMPARE(control<QListWidget>(view, "4")->count(), view->document().meal(0).count());
-  QCOMPARE(dayTotals(view->document())[kEnergy].roundedWhole(), energy);
+  QCOMPARE(dayTotals(builtInFoodsOnly(), view->document())[kEnergy].roundedWhole(), energy);
   QVERIFY(view->document().isModified());
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
@@ -763,7 +760,6 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
   registerDialogsOf(parts, {cmd::kMouseButtonInput});
   frame_->updateCommandStates();
   QVERIFY(frame_->isCommandEnabled(cmd::kMouseButtonInput));
-  const MouseOptions before = mouseOptions();
   QString caption;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<MouseOptionDialog*>(QApplication::activeModalWidget());
@@ -780,7 +776,7 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
   QCOMPARE(caption, QStringLiteral("Set Mouse Button Option"));
   QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
   QCOMPARE(settings_->readInt("Mouse Option", "Right", -1), int(kMouseOff));
-  QCOMPARE(mouseOptions().left, int(kMouseGram));
+  QCOMPARE(workbench_->mouseOptions().left, int(kMouseGram));
   // Closed another way: nothing changes.
   QTimer::singleShot(0, [&] {
     if (auto* dialog = qobject_cast<MouseOptionDialog*>(QApplication::activeModalWidget())) {
@@ -790,8 +786,7 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
   });
   frame_->runCommand(cmd::kMouseButtonInput);
   QCOMPARE(settings_->readInt("Mouse Option", "Left", -1), int(kMouseGram));
-  QCOMPARE(mouseOptions().left, int(kMouseGram));
-  mouseOptions() = before;
+  QCOMPARE(workbench_->mouseOptions().left, int(kMouseGram));
 }
 
 void ViewTest::undoAndRedoFromTheMenuAndTheKeys() {
@@ -863,7 +858,7 @@ void ViewTest::dayIsExportedAsCsv() {
   QCOMPARE(suggestions, std::vector<std::string>{"PX1.csv"});
   QFile written(file("monday.csv"));
   QVERIFY(written.open(QIODevice::ReadOnly));
-  QCOMPARE(written.readAll().toStdString(), dayEntriesCsv(view->document()));
+  QCOMPARE(written.readAll().toStdString(), dayEntriesCsv(builtInFoodsOnly(), view->document()));
   QVERIFY(view->document().isModified());  // an export is no save
 
   // A folder in the way: the save error, nothing replaced.

@@ -57,7 +57,7 @@ class WeightPlanDialogTest : public QObject {
     TempSettings s;
     RecordingMessenger m;
     std::vector<std::size_t> printed;  // plan lengths handed to the printer
-    CWeightPlanDlg dlg(s.store, m, folder.path(),
+    CWeightPlanDlg dlg(s.store, m, folder.path(), s.bench.personalFoods(),
                        [&](QWidget*, const WeightPlanModel& plan) { printed.push_back(plan.plan().size()); });
     dlg.show();
     QCOMPARE(dlg.objectName(), QStringLiteral("111"));
@@ -132,7 +132,7 @@ class WeightPlanDialogTest : public QObject {
     saveMilkDay(elsewhere, "z.vx4", 2);
     TempSettings s;
     RecordingMessenger m;
-    CWeightPlanDlg dlg(s.store, m, folder.path(), {});
+    CWeightPlanDlg dlg(s.store, m, folder.path(), s.bench.personalFoods(), {});
     std::string started;
     dlg.setFolderAsker([&](QWidget*, const std::string&, const std::string& start) -> std::optional<std::string> {
       started = start;
@@ -158,7 +158,7 @@ class WeightPlanDialogTest : public QObject {
     PlanFolder folder;
     TempSettings s;
     RecordingMessenger m;
-    CWeightPlanDlg dlg(s.store, m, folder.path(), {});
+    CWeightPlanDlg dlg(s.store, m, folder.path(), s.bench.personalFoods(), {});
     dlg.show();
     auto* graphs = control<Button3D>(dlg, 218);
     QVERIFY(graphs);
@@ -182,7 +182,7 @@ class WeightPlanDialogTest : public QObject {
     });
     QTest::mouseClick(graphs, Qt::LeftButton);
     QCOMPARE(opened, QStringLiteral("120"));
-    const ExactNutrients day = savedDayTotals(folder.path() + "/b.vx4");
+    const ExactNutrients day = savedDayTotals(builtInFoodsOnly(), folder.path() + "/b.vx4");
     std::vector<float> shown;
     for (int n : {2, 3, 4}) shown.push_back(float(shownAmount(n, day[n])));
     QCOMPARE(grams, shown);
@@ -200,7 +200,7 @@ class WeightPlanDialogTest : public QObject {
     PlanFolder folder;
     TempSettings s;
     RecordingMessenger m;
-    CWeightPlanDlg dlg(s.store, m, folder.path(), {});
+    CWeightPlanDlg dlg(s.store, m, folder.path(), s.bench.personalFoods(), {});
     dlg.show();
     select(control<QListWidget>(dlg, 129), 0);
     QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);

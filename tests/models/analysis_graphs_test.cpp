@@ -20,7 +20,7 @@ std::vector<std::string> propertiesOf(const ChartScript& script) {
 class NutrientGraphTest : public ::testing::Test {
  protected:
   NutrientGraphTest() : settings_(folder_.file("palatix.ini")) {
-    meals_[0] = foodAmounts(0, 244);  // only a breakfast
+    meals_[0] = foodAmounts(builtInFoodsOnly(), 0, 244);  // only a breakfast
   }
   testing::ScratchFolder folder_;
   SettingsStore settings_;
@@ -86,7 +86,7 @@ TEST_F(NutrientGraphTest, SelectionRefillsAndOnlyOkStoresIt) {
 }
 
 TEST(CaloricAnalysis, OneCupOfMilk) {
-  const CaloricAnalysisModel model(foodAmounts(0, 244), "food item");
+  const CaloricAnalysisModel model(foodAmounts(builtInFoodsOnly(), 0, 244), "food item");
   ChartState right, left;
   const ChartScript r = model.rightChart();
   EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData",

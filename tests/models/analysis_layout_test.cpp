@@ -132,8 +132,8 @@ TEST(AnalysisContent, ColumnsShowExactTotalsAndPercentagesNeverWrap) {
   CDay day;
   for (int k = 0; k < 5; ++k) day.meal(0).add(498, 28);
   AnalysisInputs in;
-  in.day = dayTotals(day);
-  in.meal = mealTotals(day.meal(0));
+  in.day = dayTotals(builtInFoodsOnly(), day);
+  in.meal = mealTotals(builtInFoodsOnly(), day.meal(0));
   in.requirements[kZinc] = 15;
   in.requirements[kEnergy] = 2000;
   AnalysisContent c = analysisContent(in);
@@ -163,19 +163,19 @@ TEST(AnalysisContent, AValueWithoutDataReadsNoDataAndItsBarIsMarkedPartial) {
   // Food 6 has no measured vitamin E; milk (0) has.
   AnalysisInputs in;
   in.foodShown = true;
-  in.food = foodAmounts(6, 0);
+  in.food = foodAmounts(builtInFoodsOnly(), 6, 0);
   CDay day;
   day.meal(0).add(6, 0);
   day.meal(0).add(0, 244);
-  in.meal = in.day = dayTotals(day);
+  in.meal = in.day = dayTotals(builtInFoodsOnly(), day);
   in.requirements[kVitaminE] = 10;
   const AnalysisContent c = analysisContent(in);
   EXPECT_EQ(c.values[0][kVitaminE], "no data");
-  EXPECT_EQ(c.values[2][kVitaminE], nutrientAmountText(kVitaminE, foodAmounts(0, 244)[kVitaminE]));
+  EXPECT_EQ(c.values[2][kVitaminE], nutrientAmountText(kVitaminE, foodAmounts(builtInFoodsOnly(), 0, 244)[kVitaminE]));
   EXPECT_TRUE(c.partial[kVitaminE]);
   EXPECT_FALSE(c.partial[kProtein]);
   // A day of that food alone: no data there too, never 0.
-  in.meal = in.day = foodAmounts(6, 0);
+  in.meal = in.day = foodAmounts(builtInFoodsOnly(), 6, 0);
   EXPECT_EQ(analysisContent(in).values[2][kVitaminE], "no data");
 }
 

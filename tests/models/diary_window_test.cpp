@@ -38,11 +38,11 @@ class DiaryWindowTest : public ::testing::Test {
 };
 
 TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
-  DiaryWindowModel model(dir.path(), date("2026-03-08"), targets);
+  DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
   EXPECT_EQ(model.range(), (DiaryRange{date("2026-03-02"), date("2026-03-08")}));
   EXPECT_EQ(model.summary(), "7 days, 3 recorded, 3 missing (2026-03-04, 2026-03-07, 2026-03-08), "
                              "1 damaged (2026-03-05), not counted");
-  const std::string energy = nutrientAmountText(kEnergy, dayTotals(days[0])[kEnergy]);
+  const std::string energy = nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), days[0])[kEnergy]);
   EXPECT_EQ(model.dayLine(model.days()[0]), "2026-03-02  Monday  " + energy + " Calories");
   EXPECT_EQ(model.dayLine(model.days()[2]), "2026-03-04  Wednesday  no day recorded");
   EXPECT_EQ(model.dayLine(model.days()[3]), "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
@@ -81,34 +81,34 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
 }
 
 TEST_F(DiaryWindowTest, TrendLeavesGapsWhereNoDayIsRecorded) {
-  DiaryWindowModel model(dir.path(), date("2026-03-08"), targets);
+  DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
   const DiaryTrend t = model.trend(kEnergy);
   EXPECT_EQ(t.dayCount, 7);
   // Runs: Monday and Tuesday; then Friday alone (Wednesday missing, Thursday damaged).
   ASSERT_EQ(t.runs.size(), 2u);
   ASSERT_EQ(t.runs[0].size(), 2u);
   EXPECT_EQ(t.runs[0][0].first, 0);
-  EXPECT_EQ(t.runs[0][0].second, dayTotals(days[0])[kEnergy].toDouble());
+  EXPECT_EQ(t.runs[0][0].second, dayTotals(builtInFoodsOnly(), days[0])[kEnergy].toDouble());
   EXPECT_EQ(t.runs[0][1].first, 1);
   ASSERT_EQ(t.runs[1].size(), 1u);
   EXPECT_EQ(t.runs[1][0].first, 4);
   EXPECT_EQ(t.requirement, 2000);
   EXPECT_EQ(t.preferredTo, 2200);
-  EXPECT_GE(t.top, std::max<double>(2200, dayTotals(days[1])[kEnergy].toDouble()));
+  EXPECT_GE(t.top, std::max<double>(2200, dayTotals(builtInFoodsOnly(), days[1])[kEnergy].toDouble()));
   // An open upper end (9999) does not flatten the days to the bottom of the chart.
   DiaryTargets open = targets;
   open.preferredTo[kEnergy] = 9999;
-  const DiaryTrend wide = DiaryWindowModel(dir.path(), date("2026-03-08"), open).trend(kEnergy);
+  const DiaryTrend wide = DiaryWindowModel(builtInFoodsOnly(), dir.path(), date("2026-03-08"), open).trend(kEnergy);
   EXPECT_LT(wide.top, 9999);
-  EXPECT_GE(wide.top, std::max<double>(2000, dayTotals(days[1])[kEnergy].toDouble()));
+  EXPECT_GE(wide.top, std::max<double>(2000, dayTotals(builtInFoodsOnly(), days[1])[kEnergy].toDouble()));
 }
 
 TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
-  DiaryWindowModel model(dir.path(), date("2026-03-08"), targets);
+  DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
   const std::vector<DiaryCompareRow> rows =
       model.compare({date("2026-03-02"), date("2026-03-02")}, {date("2026-03-03"), date("2026-03-04")});
   ASSERT_EQ(rows.size(), std::size_t{kAllNutrientCount});
-  const std::int64_t a = dayTotals(days[0])[kEnergy].roundedTo(2), b = dayTotals(days[1])[kEnergy].roundedTo(2);
+  const std::int64_t a = dayTotals(builtInFoodsOnly(), days[0])[kEnergy].roundedTo(2), b = dayTotals(builtInFoodsOnly(), days[1])[kEnergy].roundedTo(2);
   EXPECT_EQ(rows[kEnergy].first, hundredthsText(a));
   EXPECT_EQ(rows[kEnergy].second, hundredthsText(b));
   EXPECT_EQ(rows[kEnergy].difference, "+" + hundredthsText(b - a));

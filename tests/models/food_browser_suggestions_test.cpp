@@ -30,10 +30,10 @@ TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheList
   const SuggestionDay day = shortOfVitaminC();
   browser.listSuggestions(day);
 
-  const SuggestionList ranked = rankFoodSuggestions(day, TableAndPersonalFoods(), kSuggestionListSize);
+  const SuggestionList ranked = rankFoodSuggestions(day, TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   ASSERT_EQ(browser.items().size(), kSuggestionListSize);
   for (std::size_t k = 0; k < ranked.suggestions.size(); ++k)
-    EXPECT_EQ(browser.items()[k], foodNameText(ranked.suggestions[k].id));
+    EXPECT_EQ(browser.items()[k], foodNameText(builtInFoodsOnly(), ranked.suggestions[k].id));
   EXPECT_EQ(browser.selected(), 0);
   EXPECT_TRUE(browser.showsSuggestions());
   EXPECT_FALSE(browser.sorted());
@@ -48,7 +48,7 @@ TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheList
   browser.sortBy(kVitaminC);
   browser.userSelected(0);
   const FoodId richest = *browser.selectedFood();
-  const ExactNutrients serving = foodAmounts(richest, 0);
+  const ExactNutrients serving = foodAmounts(builtInFoodsOnly(), richest, 0);
   const ExactAmount filled = std::min(serving[kVitaminC], ExactAmount::fromWhole(60));
   EXPECT_NE(browser.suggestionStatusText().find("Vit C +" + nutrientAmountText(kVitaminC, filled) + " mg"),
             std::string::npos);
@@ -68,7 +68,7 @@ TEST(FoodBrowserSuggestions, StatusTextNamesTheThreeLargestGapsAndCountsTheRest)
   const IntakeRanges r = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   browser.listSuggestions({ExactNutrients(), r.from, r.to});  // an empty day: many gaps each
   const SuggestionList ranked =
-      rankFoodSuggestions({ExactNutrients(), r.from, r.to}, TableAndPersonalFoods(), kSuggestionListSize);
+      rankFoodSuggestions({ExactNutrients(), r.from, r.to}, TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   const FoodSuggestion& first = ranked.suggestions[0];
   ASSERT_GT(first.gaps.size(), 3u);
   std::string named;

@@ -43,7 +43,7 @@ std::string lower(std::string s) {
 
 // The name of a built-in food without its portion, in lower case.
 std::string bareName(FoodId id) {
-  const std::string text = foodNameText(id);
+  const std::string text = foodNameText(builtInFoodsOnly(), id);
   const std::size_t semicolon = text.find(';');
   return lower(text.substr(semicolon + 1, text.find('[') - semicolon - 1));
 }
@@ -264,8 +264,8 @@ TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
   EXPECT_EQ(b.sortNutrient(), kEnergy);
   EXPECT_EQ(b.sortDirection(), SortDirection::kAscending);
   for (std::size_t i = 1; i < n; ++i) {
-    EXPECT_LE(foodNutrients(foodIdOfItem(b.items()[i - 1]), 100)[kEnergy],
-              foodNutrients(foodIdOfItem(b.items()[i]), 100)[kEnergy]);
+    EXPECT_LE(foodNutrients(personal.store(), foodIdOfItem(b.items()[i - 1]), 100)[kEnergy],
+              foodNutrients(personal.store(), foodIdOfItem(b.items()[i]), 100)[kEnergy]);
   }
   // The personal food (44 Calories per 100 g) is sorted with the others, by its own text.
   EXPECT_NE(std::find(b.items().begin(), b.items().end(), "643;Oat milk"), b.items().end());
@@ -280,9 +280,9 @@ TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
   b.sortBy(kIron);
   int zeros = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto v = foodNutrients(foodIdOfItem(b.items()[i]), 100)[kIron];
+    const auto v = foodNutrients(personal.store(), foodIdOfItem(b.items()[i]), 100)[kIron];
     if (i > 0) {
-      EXPECT_GE(foodNutrients(foodIdOfItem(b.items()[i - 1]), 100)[kIron], v);
+      EXPECT_GE(foodNutrients(personal.store(), foodIdOfItem(b.items()[i - 1]), 100)[kIron], v);
     }
     zeros += v == 0;
   }

@@ -29,24 +29,23 @@ class Recorder : public MealEditorObserver {
 
 class MealEditorTest : public ::testing::Test {
  protected:
-  MealEditorTest() : editor_(doc_, analysis_, &messages_, &recorder_) {
-    mealClipboard().removeAll();
+  MealEditorTest() : editor_(doc_, builtInFoodsOnly(), analysis_, clipboard_, &messages_, &recorder_) {
     editor_.start();
   }
-  ~MealEditorTest() override { mealClipboard().removeAll(); }
 
   // The invariant every edit keeps: the running totals are those of the day.
   void expectTotalsMatchTheDay() {
-    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(doc_.meal(m))) << m;
-    EXPECT_EQ(editor_.totals().day(), dayTotals(doc_));
+    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(builtInFoodsOnly(), doc_.meal(m))) << m;
+    EXPECT_EQ(editor_.totals().day(), dayTotals(builtInFoodsOnly(), doc_));
   }
   // Fills meal m with the given foods, one serving each.
   void fill(int m, std::initializer_list<FoodId> foods) {
     editor_.showMeal(m);
-    for (FoodId f : foods) editor_.addFood(foodNameText(f));
+    for (FoodId f : foods) editor_.addFood(foodNameText(builtInFoodsOnly(), f));
   }
 
   AnalysisState analysis_;
+  CMeal clipboard_;
   CZanDoc doc_;
   MessageRecorder messages_;
   Recorder recorder_;
@@ -137,7 +136,7 @@ TEST_F(MealEditorTest, CaloricEquivalenceTellsTheDay) {
   editor_.showMeal(0);
   editor_.showEntry(0);
   editor_.deleteEntry();
-  EXPECT_EQ(recorder_.calories.back(), dayTotals(doc_)[kEnergy].roundedWhole());
+  EXPECT_EQ(recorder_.calories.back(), dayTotals(builtInFoodsOnly(), doc_)[kEnergy].roundedWhole());
   for (std::int32_t c : recorder_.calories) EXPECT_NE(c, -1);
 }
 
@@ -184,7 +183,7 @@ TEST_F(MealEditorTest, DeleteTakesTheEntryOutOfTheTotals) {
 TEST_F(MealEditorTest, PasteGoesAfterTheSelectedEntryOrFirst) {
   fill(0, {46, 335});
   editor_.copyMeal();
-  ASSERT_EQ(mealClipboard().count(), 2);
+  ASSERT_EQ(clipboard_.count(), 2);
   fill(2, {0, 1, 2, 3, 4});
   editor_.showEntry(1);  // entry 2 of 5
   editor_.pasteMeal();
@@ -199,7 +198,7 @@ TEST_F(MealEditorTest, PasteGoesAfterTheSelectedEntryOrFirst) {
   EXPECT_EQ(doc_.meal(2).entry(0).food(), 46);
   EXPECT_EQ(doc_.meal(2).entry(1).food(), 335);
   EXPECT_EQ(doc_.meal(2).count(), 9);
-  EXPECT_EQ(mealClipboard().count(), 2);
+  EXPECT_EQ(clipboard_.count(), 2);
   expectTotalsMatchTheDay();
 }
 
@@ -215,13 +214,13 @@ TEST_F(MealEditorTest, CutThenPasteMovesTheMealAndKeepsTheClipboard) {
   EXPECT_EQ(doc_.meal(5).count(), 2);
   EXPECT_EQ(editor_.totals().meal(5), dinner);
   EXPECT_EQ(editor_.totals().day(), dinner);
-  EXPECT_EQ(mealClipboard().count(), 2);
+  EXPECT_EQ(clipboard_.count(), 2);
   EXPECT_TRUE(messages_.texts.empty());
   expectTotalsMatchTheDay();
 
   // Pasting into another document copies the entries there.
   CZanDoc other;
-  MealEditor second(other, analysis_, &messages_);
+  MealEditor second(other, builtInFoodsOnly(), analysis_, clipboard_, &messages_);
   second.start();
   second.pasteMeal();
   EXPECT_EQ(other.meal(0).count(), 2);
@@ -259,9 +258,9 @@ TEST_F(MealEditorTest, StartRebuildsTheTotalsOfAnOpenedDay) {
   CZanDoc opened;
   opened.meal(0).add(0, 244);
   opened.meal(3).add(46, 0);  // amount 0: one serving
-  MealEditor editor(opened, analysis_, nullptr);
+  MealEditor editor(opened, builtInFoodsOnly(), analysis_, clipboard_, nullptr);
   editor.start();
-  EXPECT_EQ(editor.totals().day(), dayTotals(opened));
+  EXPECT_EQ(editor.totals().day(), dayTotals(builtInFoodsOnly(), opened));
   EXPECT_EQ(editor.items(), std::vector<std::string>{"0;Milk [1 cup]"});
   EXPECT_FALSE(opened.isModified());
   editor.showMeal(3);
@@ -278,7 +277,7 @@ TEST_F(MealEditorTest, GeneratedMenuGoesThroughTheEditor) {
   EXPECT_LE(result.energy, 1800 + 19);
   // The generator's own whole-number sums; the window shows the exact ones.
   EXPECT_EQ(editor_.dayTotals()[kEnergy], result.energy);
-  EXPECT_EQ(editor_.totals().day(), dayTotals(doc_));
+  EXPECT_EQ(editor_.totals().day(), dayTotals(builtInFoodsOnly(), doc_));
   EXPECT_GE(editor_.totals().day()[kEnergy], ExactAmount::fromWhole(result.energy));
   EXPECT_EQ(editor_.currentMeal(), 0);
   EXPECT_EQ(static_cast<int>(editor_.items().size()), doc_.meal(0).count());
@@ -295,26 +294,26 @@ TEST(MouseOptions, ReadStoreAndTheDialogModel) {
   ASSERT_TRUE(settings.writeInt("Mouse Option", "Left", 9).ok());
   EXPECT_EQ(readMouseOptions(settings).left, kMouseOff);
 
-  const MouseOptions before = mouseOptions();
+  const MouseOptions before;
+  MouseOptions inUse;
   {
-    MouseOptionModel model(settings);
+    MouseOptionModel model(settings, inUse);
     EXPECT_EQ(MouseOptionModel::choices(),
               (std::vector<std::string>{"Off", "Serving portion", "Ounce", "Gram"}));
     model.chooseLeft(kMouseGram);
     // Dropped without OK: nothing stored, nothing in force.
   }
   EXPECT_EQ(settings.readInt("Mouse Option", "Left", -1), 9);
-  EXPECT_EQ(mouseOptions().left, before.left);
+  EXPECT_EQ(inUse.left, before.left);
 
-  MouseOptionModel model(settings);
+  MouseOptionModel model(settings, inUse);
   model.chooseLeft(kMouseGram);
   model.chooseRight(kMouseOff);
   ASSERT_TRUE(model.confirm().ok());
   EXPECT_EQ(settings.readInt("Mouse Option", "Left", -1), kMouseGram);
   EXPECT_EQ(settings.readInt("Mouse Option", "Right", -1), kMouseOff);
-  EXPECT_EQ(mouseOptions().left, kMouseGram);
-  EXPECT_EQ(mouseOptions().right, kMouseOff);
-  mouseOptions() = before;
+  EXPECT_EQ(inUse.left, kMouseGram);
+  EXPECT_EQ(inUse.right, kMouseOff);
 }
 
 }  // namespace
@@ -334,14 +333,15 @@ TEST(MealEditorMenus, AWindowGeneratesTheMenuAPlainDayGets) {
       const MenuRunResult expected = GenerateMenu(plainEditor, level, a);
 
       AnalysisState analysis;
+      CMeal clipboard;
       CZanDoc doc;
-      MealEditor editor(doc, analysis, nullptr);
+      MealEditor editor(doc, builtInFoodsOnly(), analysis, clipboard, nullptr);
       editor.start();
       RandomGenerator b(seed);
       const MenuRunResult got = GenerateMenu(editor, level, b);
       EXPECT_EQ(static_cast<const CDay&>(doc), plain) << "seed " << seed << " level " << level;
       EXPECT_EQ(got.energy, expected.energy);
-      EXPECT_EQ(editor.totals().day(), dayTotals(plain));
+      EXPECT_EQ(editor.totals().day(), dayTotals(builtInFoodsOnly(), plain));
     }
   }
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "domain/analysis/analysis_state.h"
 #include "domain/base/random.h"
 #include "domain/day/zan_doc.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "models/meal_editor.h"
 #include "view_fixtures.h"
 
@@ -29,24 +31,22 @@ struct Shown {
 
 class MealEditorUndoTest : public ::testing::Test {
  protected:
-  MealEditorUndoTest() : editor_(doc_, analysis_, &messages_) {
-    mealClipboard().removeAll();
+  MealEditorUndoTest() : editor_(doc_, personal_.store(), analysis_, clipboard_, &messages_) {
     editor_.start();
     // Breakfast milk, bread and a personal food; lunch one entry; the clipboard
     // holds two entries; then the day counts as saved. Items are added as the
     // food list holds them: each food's name text.
-    editor_.addFood(foodNameText(0));
-    editor_.addFood(foodNameText(335));
-    editor_.addFood(foodNameText(643));
+    editor_.addFood(foodNameText(personal_.store(), 0));
+    editor_.addFood(foodNameText(personal_.store(), 335));
+    editor_.addFood(foodNameText(personal_.store(), 643));
     editor_.showMeal(2);
-    editor_.addFood(foodNameText(46));
-    mealClipboard().add(12, 30);
-    mealClipboard().add(644, 0);
+    editor_.addFood(foodNameText(personal_.store(), 46));
+    clipboard_.add(12, 30);
+    clipboard_.add(644, 0);
     editor_.showMeal(0);
     editor_.showEntry(1);
     doc_.setModified(false);
   }
-  ~MealEditorUndoTest() override { mealClipboard().removeAll(); }
 
   Shown shown() const {
     return {doc_,
@@ -59,6 +59,7 @@ class MealEditorUndoTest : public ::testing::Test {
 
   PersonalFoods personal_{"\"Soup, home-made\",250,120,5,10\n\"Pie\",80,300,4,30,15\n"};
   AnalysisState analysis_;
+  CMeal clipboard_;
   CZanDoc doc_;
   MessageRecorder messages_;
   MealEditor editor_;
@@ -71,8 +72,8 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
     int meal, entry;
     std::function<void(MealEditor&)> edit;
   } cases[] = {
-      {"add a food", 0, 1, [](MealEditor& e) { e.addFood(foodNameText(644)); }},
-      {"add to an empty meal", 4, -1, [](MealEditor& e) { e.addFood(foodNameText(12)); }},
+      {"add a food", 0, 1, [](MealEditor& e) { e.addFood(foodNameText(e.foods(), 644)); }},
+      {"add to an empty meal", 4, -1, [](MealEditor& e) { e.addFood(foodNameText(e.foods(), 12)); }},
       {"delete an entry", 0, 1, [](MealEditor& e) { e.deleteEntry(); }},
       {"type an amount", 0, 2, [](MealEditor& e) { e.applyAmount("75g"); }},
       {"quick amount", 2, 0, [](MealEditor& e) { e.quickAmount(32817); }},  // 3 oz.
@@ -99,7 +100,7 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
 
     editor_.undo();
     EXPECT_EQ(shown(), before);
-    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(doc_.meal(m)));
+    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(personal_.store(), doc_.meal(m)));
     EXPECT_FALSE(doc_.isModified());  // back at the saved state
     editor_.redo();
     EXPECT_EQ(shown(), after);
@@ -129,14 +130,16 @@ TEST_F(MealEditorUndoTest, UndoKeepsTheFiguresOfTheTimeWhenThePersonalFileChange
   const Shown before = shown();
   editor_.applyAmount("500");
   // The file is edited: the soup has twice the Calories now.
-  const PersonalFoods changed("\"Soup, home-made\",250,240,5,10\n\"Pie\",80,300,4,30,15\n");
+  std::ofstream(personal_.path(), std::ios::binary | std::ios::trunc)
+      << "\"Soup, home-made\",250,240,5,10\n\"Pie\",80,300,4,30,15\n";
+  ASSERT_EQ(foodNutrients(personal_.store(), 643, 250)[kEnergy], 240);
   editor_.undo();
   EXPECT_EQ(shown().state.totals, before.state.totals);
 }
 
 TEST_F(MealEditorUndoTest, NothingToUndoChangesNothing) {
   CZanDoc fresh;
-  MealEditor editor(fresh, analysis_, nullptr);
+  MealEditor editor(fresh, personal_.store(), analysis_, clipboard_, nullptr);
   editor.start();
   EXPECT_FALSE(editor.canUndo());
   EXPECT_FALSE(editor.canRedo());

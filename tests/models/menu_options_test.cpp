@@ -50,7 +50,8 @@ TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
         Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
     seed(c.file);
     SettingsStore settings(path());
-    EXPECT_EQ(MenuOptionsModel(settings).fieldText(), c.field) << c.file;
+    std::int16_t requested = 0;
+    EXPECT_EQ(MenuOptionsModel(settings, requested).fieldText(), c.field) << c.file;
   }
 }
 
@@ -74,15 +75,15 @@ TEST_F(MenuOptionsTest, OkRefusesAnythingButAWholeNumberFrom800To3000) {
   };
   for (const Case& c : cases) {
     seed(stored);
-    setRequestedMenuCalories(1800);
+    std::int16_t requested = 1800;
     SettingsStore settings(path());
-    MenuOptionsModel model(settings);
+    MenuOptionsModel model(settings, requested);
     model.setFieldText(c.field);
     messenger.shown.clear();
     EXPECT_FALSE(model.confirm(messenger).accepted) << c.field;
     EXPECT_EQ(messenger.shown, std::vector<std::string>{c.message}) << c.field;
     EXPECT_EQ(fileText(), stored) << "nothing is stored for " << c.field;
-    EXPECT_EQ(requestedMenuCalories(), 1800);
+    EXPECT_EQ(requested, 1800);
   }
 }
 
@@ -90,16 +91,16 @@ TEST_F(MenuOptionsTest, OkStoresTheLevelAndMakesItTheRequestedOne) {
   for (auto [field, value] :
        {std::pair<const char*, int>{"800", 800}, {"3000", 3000}, {" 2000 ", 2000}, {"+1500", 1500}}) {
     seed("[Options]\nFat Warning Percent=30\n");
-    setRequestedMenuCalories(0);
+    std::int16_t requested = 0;
     SettingsStore settings(path());
-    MenuOptionsModel model(settings);
+    MenuOptionsModel model(settings, requested);
     model.setFieldText(field);
     messenger.shown.clear();
     const auto outcome = model.confirm(messenger);
     EXPECT_TRUE(outcome.accepted);
     EXPECT_TRUE(outcome.saved.ok());
     EXPECT_TRUE(messenger.shown.empty());
-    EXPECT_EQ(requestedMenuCalories(), value);
+    EXPECT_EQ(requested, value);
     EXPECT_EQ(fileText(),
               "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
   }
@@ -114,9 +115,7 @@ TEST_F(MenuOptionsTest, RequestedLevelIsReadWithoutRangeCheck) {
                  Case{"[Options]\nZorbel calories=5000\n", 5000},
                  Case{"[Options]\nZorbel calories=40000\n", -25536}}) {
     seed(c.file);
-    setRequestedMenuCalories(1234);
-    loadRequestedMenuCalories(SettingsStore(path()));
-    EXPECT_EQ(requestedMenuCalories(), c.requested) << c.file;
+    EXPECT_EQ(storedRequestedMenuCalories(SettingsStore(path())), c.requested) << c.file;
   }
 }
 

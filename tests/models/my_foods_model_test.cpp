@@ -169,8 +169,8 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
     return zeros;
   }();
   EXPECT_EQ(readText(path), first + pearLine + "\r\n" + third + "\r\n" + soupLine);
-  EXPECT_EQ(foodNutrients(644, 85)[kEnergy], 48);
-  EXPECT_EQ(foodNameText(645), "645;" + std::string(220, 'a'));
+  EXPECT_EQ(foodNutrients(store, 644, 85)[kEnergy], 48);
+  EXPECT_EQ(foodNameText(store, 645), "645;" + std::string(220, 'a'));
 }
 
 TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
@@ -213,7 +213,7 @@ TEST(MyFoodsModel, AFoodAddedElsewhereWhileEditingKeepsTheTypedChanges) {
   const std::string text = readText(path);
   EXPECT_EQ(text.rfind("\"Apple\",150,80\n\"Pear\",170,97,", 0), 0u) << text;
   EXPECT_TRUE(text.ends_with(",0\n\"Carrot\",128,52\n")) << text;
-  EXPECT_EQ(foodNameText(645), "645;Carrot");
+  EXPECT_EQ(foodNameText(store, 645), "645;Carrot");
 }
 
 }  // namespace

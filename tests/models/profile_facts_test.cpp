@@ -52,7 +52,7 @@ TEST_F(ProfileFactsTest, ToolsOpenWithTheProfile) {
   const CholesterolProfileModel lipids(settings);
   EXPECT_EQ(lipids.ageGroup(), 3);  // 50 - 59
   EXPECT_EQ(lipids.sex(), kLipidFemale);
-  const WeightPlanModel plan(settings, folder_.path(), messages_);
+  const WeightPlanModel plan(settings, folder_.path(), messages_, builtInFoodsOnly());
   EXPECT_EQ(plan.weight(), 150);
   EXPECT_EQ(plan.activity(), 7);
   EXPECT_EQ(CaloricExpenditureModel(settings).weight(), 150);
@@ -72,7 +72,7 @@ TEST_F(ProfileFactsTest, ToolsOwnStoredKeysWin) {
   const CholesterolProfileModel lipids(settings);
   EXPECT_EQ(lipids.ageGroup(), 0);
   EXPECT_EQ(lipids.sex(), kLipidMale);
-  const WeightPlanModel plan(settings, folder_.path(), messages_);
+  const WeightPlanModel plan(settings, folder_.path(), messages_, builtInFoodsOnly());
   EXPECT_EQ(plan.weight(), 190);
   EXPECT_EQ(plan.activity(), 2);
   EXPECT_EQ(CaloricExpenditureModel(settings).weight(), 210);

@@ -26,16 +26,14 @@ class MessageRecorder : public Messenger {
   std::vector<std::string> texts;
 };
 
-// Writes `content` as the personal food file, with a store over it; the previous
-// database is put back afterwards.
+// Writes `content` as the personal food file, with a store over it.
 class PersonalFoods {
  public:
-  explicit PersonalFoods(std::string_view content) : previous_(personalFoodDatabase()) {
+  explicit PersonalFoods(std::string_view content) {
     path_ = folder_.file("userfood.txt");
     std::ofstream(path_, std::ios::binary) << content;
     store_ = std::make_unique<PersonalFoodStore>(path_);
   }
-  ~PersonalFoods() { setPersonalFoodDatabase(previous_); }
   PersonalFoods(const PersonalFoods&) = delete;
   PersonalFoods& operator=(const PersonalFoods&) = delete;
 
@@ -46,20 +44,15 @@ class PersonalFoods {
   ScratchFolder folder_;
   std::string path_;
   std::unique_ptr<PersonalFoodStore> store_;
-  const PersonalFoodDatabase* previous_;
 };
 
-// No personal food file for the length of a test.
+// No personal food file: a store without one.
 class NoPersonalFoods {
  public:
-  NoPersonalFoods() : previous_(personalFoodDatabase()) { setPersonalFoodDatabase(nullptr); }
-  ~NoPersonalFoods() { setPersonalFoodDatabase(previous_); }
-
   PersonalFoodStore& store() { return store_; }
 
  private:
   PersonalFoodStore store_{""};
-  const PersonalFoodDatabase* previous_;
 };
 
 }  // namespace px::testing

@@ -62,7 +62,7 @@ std::string dayFileBytes(const std::vector<Entry>& entries) {
 
 ExactNutrients totalsOf(const std::vector<Entry>& entries) {
   ExactNutrients sum;
-  for (auto [food, grams] : entries) sum.add(foodAmounts(food, grams));
+  for (auto [food, grams] : entries) sum.add(foodAmounts(builtInFoodsOnly(), food, grams));
   return sum;
 }
 
@@ -71,7 +71,7 @@ ExactNutrients totalsOf(const std::vector<Entry>& entries) {
 std::vector<Entry> milkFor(int calories) {
   for (FoodId food = 0; food < kBuiltInFoodCount; ++food) {
     for (std::uint16_t grams = 1; grams < 1000; ++grams) {
-      if (foodAmounts(food, grams)[kEnergy] == ExactAmount::fromWhole(100))
+      if (foodAmounts(builtInFoodsOnly(), food, grams)[kEnergy] == ExactAmount::fromWhole(100))
         return std::vector<Entry>(calories / 100, Entry{food, grams});
     }
   }
@@ -159,7 +159,7 @@ TEST_F(WeightPlanTest, ListsTheFolderDocumentsSorted) {
   writeDay("notes.txt", {});
   fs::create_directory(dir_ / "folder.vx4");
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   EXPECT_EQ(model.files(), (std::vector<std::string>{"Monday.VX4", "tuesday.vx4"}));
   EXPECT_TRUE(matchingFiles((dir_ / "missing").string(), "*.vx4").empty());
 }
@@ -177,7 +177,7 @@ TEST_F(WeightPlanTest, OpeningTakesDefaultsAndClampsStoredValues) {
   for (const auto& c : cases) {
     std::ofstream(settingsPath_, std::ios::binary) << c.ini;
     SettingsStore settings(settingsPath_);
-    Model model(settings, dir_.string(), messenger_);
+    Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
     EXPECT_EQ(model.weight(), c.weight) << c.ini;
     EXPECT_EQ(model.activity(), c.activity) << c.ini;
     EXPECT_EQ(model.days(), c.days) << c.ini;
@@ -196,7 +196,7 @@ TEST_F(WeightPlanTest, TwoDaysOf1500And2500CaloriesAtMaintenance2520) {
   writeDay("light.vx4", light);
   writeDay("heavy.vx4", heavy);
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);  // 180 lb, level 5: 2520 Calories
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());  // 180 lb, level 5: 2520 Calories
   ASSERT_EQ(model.controlText(Model::kMaintenanceText), "2520");
 
   const RefreshedControls first = add(model, "light.vx4");
@@ -227,7 +227,7 @@ TEST_F(WeightPlanTest, TheSameDayTwiceCountsTwice) {
   writeDay("light.vx4", milkFor(1500));
   writeDay("heavy.vx4", milkFor(2400));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   add(model, "light.vx4");
   add(model, "heavy.vx4");
   add(model, "heavy.vx4");
@@ -240,7 +240,7 @@ TEST_F(WeightPlanTest, EatingAboveMaintenanceGains) {
   writeDay("feast.vx4", milkFor(2500));
   std::ofstream(settingsPath_) << "[Weight Control Plan]\nCurrent Weight=100\nActivity Level=1\n";
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);  // 1080 Calories a day
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());  // 1080 Calories a day
   add(model, "feast.vx4");
   EXPECT_EQ(model.difference(), -1420);
   EXPECT_TRUE(model.gaining());
@@ -254,7 +254,7 @@ TEST_F(WeightPlanTest, EatingAboveMaintenanceGains) {
 TEST_F(WeightPlanTest, RemovingTheLastEntryClearsTheProjection) {
   writeDay("light.vx4", milkFor(1500));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   EXPECT_TRUE(model.removeFromPlan().empty());  // nothing selected
   EXPECT_TRUE(model.addToPlan().empty());       // nothing selected
   add(model, "light.vx4");
@@ -273,7 +273,7 @@ TEST_F(WeightPlanTest, RemovingTakesOffWhatTheDayAddedEvenIfItsFileChanged) {
   writeDay("a.vx4", milkFor(1500));
   writeDay("b.vx4", milkFor(2000));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   add(model, "a.vx4");
   add(model, "b.vx4");
   writeDay("a.vx4", milkFor(3000));
@@ -290,7 +290,7 @@ TEST_F(WeightPlanTest, AMissingDayCountsAsNothingEatenAndADamagedOneIsRefused) {
   // A first entry that refers to a class never described.
   writeFile("damaged.vx4", std::string("\x01\x00\x01\x80\x00\x00\xF4\x00", 8) + std::string(10, '\0'));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   fs::remove(dir_ / "gone.vx4");
   add(model, "gone.vx4");
   EXPECT_EQ(model.planCount(), 1);
@@ -309,7 +309,7 @@ TEST_F(WeightPlanTest, TheExampleDayFileOfThirtyNineBytes) {
                        "\x02\x00\x01\x80\x4F\x01\x34\x00\x01\x80\x2E\x00\x32\x00" "\x00\x00\x00\x00\x00\x00";
   writeFile("example.vx4", std::string(bytes, 39));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   model.doubleClickFile(0);
   EXPECT_EQ(model.planSum(), totalsOf({{0, 244}, {335, 52}, {46, 50}}));
   EXPECT_EQ(model.controlText(Model::kPlanLengthText), "1");
@@ -319,7 +319,7 @@ TEST_F(WeightPlanTest, SpinsStepWithinTheirBounds) {
   writeDay("light.vx4", milkFor(1500));
   std::ofstream(settingsPath_) << "[Weight Control Plan]\nCurrent Weight=399\nActivity Level=9\nDays=8\n";
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
 
   // Days with an empty plan: only the days text.
   EXPECT_EQ(model.daysDown(), RefreshedControls{Model::kDaysText});
@@ -360,7 +360,7 @@ TEST_F(WeightPlanTest, SpinsStepWithinTheirBounds) {
 
 TEST_F(WeightPlanTest, SpinSetUp) {
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   const auto spins = model.spinSetups();
   ASSERT_EQ(spins.size(), 3u);
   const std::pair<int, int> delays[] = {
@@ -377,7 +377,7 @@ TEST_F(WeightPlanTest, SpinSetUp) {
 TEST_F(WeightPlanTest, GraphButtonNeedsASelectedEntry) {
   writeDay("light.vx4", milkFor(1500));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   add(model, "light.vx4");
   EXPECT_EQ(model.graphDayPath(), std::nullopt);
   EXPECT_EQ(messenger_.texts, std::vector<std::string>{"Please select an item in your plan first."});
@@ -389,7 +389,7 @@ TEST_F(WeightPlanTest, GraphButtonNeedsASelectedEntry) {
 TEST_F(WeightPlanTest, DoneWritesTheThreeValues) {
   writeDay("light.vx4", milkFor(1500));
   SettingsStore settings(settingsPath_);
-  Model model(settings, dir_.string(), messenger_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
   add(model, "light.vx4");
   model.weightUp();
   model.activityDown();
@@ -405,7 +405,7 @@ TEST_F(WeightPlanTest, ClosingWithoutDoneWritesNothing) {
   writeDay("light.vx4", milkFor(1500));
   {
     SettingsStore settings(settingsPath_);
-    Model model(settings, dir_.string(), messenger_);
+    Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
     add(model, "light.vx4");
     model.weightDown();
     model.activityUp();

@@ -6,17 +6,6 @@
 
 namespace px {
 
-namespace {
-
-AnalysisState& programState() {
-  static AnalysisState state;
-  return state;
-}
-
-AnalysisState* current = nullptr;
-
-}  // namespace
-
 void AnalysisState::setPreferredRanges(const NutrientVector& from, const NutrientVector& to) {
   preferredFrom_ = from;
   preferredTo_ = to;
@@ -46,11 +35,5 @@ FileStatus AnalysisState::setFatWarningLevel(std::uint16_t level, SettingsStore&
   fatWarningLevel_ = level;
   return settings.writeInt(kOptionsSection, kFatWarningKey, level);
 }
-
-AnalysisState& analysisState() { return current ? *current : programState(); }
-
-ScopedAnalysisState::ScopedAnalysisState() : previous_(current) { current = &state_; }
-
-ScopedAnalysisState::~ScopedAnalysisState() { current = previous_; }
 
 }  // namespace px

@@ -3,9 +3,8 @@
 // vector, the preferred intake ranges PreferredFrom and PreferredTo, the flag
 // RequirementsChanged and the fat warning level.
 //
-// The program has one instance, analysisState(); every window, dialog model and
-// command reads and changes that one, so all windows see the same values. A test
-// puts its own instance in place for a scope with ScopedAnalysisState, or hands its
+// The program holds one instance (in its Workbench) and hands it to every window,
+// dialog model and command, so all windows see the same values; a test hands its
 // own instance to the functions and models that take one.
 
 #include <cstdint>
@@ -67,24 +66,6 @@ class AnalysisState {
   NutrientVector preferredTo_;
   bool requirementsChanged_ = false;
   std::uint16_t fatWarningLevel_ = kDefaultFatWarningLevel;
-};
-
-// The program's instance, or the instance of the innermost ScopedAnalysisState.
-AnalysisState& analysisState();
-
-// While it lives, analysisState() is a fresh instance of its own (for tests).
-class ScopedAnalysisState {
- public:
-  ScopedAnalysisState();
-  ~ScopedAnalysisState();
-  ScopedAnalysisState(const ScopedAnalysisState&) = delete;
-  ScopedAnalysisState& operator=(const ScopedAnalysisState&) = delete;
-
-  AnalysisState& state() { return state_; }
-
- private:
-  AnalysisState state_;
-  AnalysisState* previous_;
 };
 
 }  // namespace px

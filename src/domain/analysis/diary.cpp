@@ -36,12 +36,13 @@ DiaryRange diaryRangeFor(DiaryRangeKind kind, CalendarDate today) {
   return {today, today};
 }
 
-std::vector<DiaryDay> readDiary(const std::string& folder, DiaryRange range) {
-  return readDiary(folder, datedDaysIn(folder), range);
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, DiaryRange range) {
+  return readDiary(foods, folder, datedDaysIn(folder), range);
 }
 
-std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
-  const std::vector<DiaryDay> files = readDiaryFiles(folder, dated, range);
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, const std::vector<DatedDay>& dated,
+                                DiaryRange range) {
+  const std::vector<DiaryDay> files = readDiaryFiles(foods, folder, dated, range);
   std::vector<DiaryDay> days;
   days.reserve(static_cast<std::size_t>(daysInRange(range.from, range.to)));
   auto file = files.begin();
@@ -59,11 +60,12 @@ std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<Dat
   return days;
 }
 
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range) {
-  return readDiaryFiles(folder, datedDaysIn(folder), range);
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder, DiaryRange range) {
+  return readDiaryFiles(foods, folder, datedDaysIn(folder), range);
 }
 
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range) {
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder,
+                                     const std::vector<DatedDay>& dated, DiaryRange range) {
   std::vector<DiaryDay> days;
   auto next = std::lower_bound(dated.begin(), dated.end(), range.from,
                                [](const DatedDay& d, CalendarDate x) { return d.date < x; });
@@ -75,7 +77,7 @@ std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vecto
     const FileStatus status = loadDayFile(joinPath(folder, next->name), content);
     if (status.ok()) {
       day.state = DiaryDayState::kRecorded;
-      day.totals = dayTotals(content);
+      day.totals = dayTotals(foods, content);
     } else {
       day.state = DiaryDayState::kDamaged;
       day.error = status.error;

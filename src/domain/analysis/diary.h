@@ -19,6 +19,7 @@
 #include "domain/base/calendar_date.h"
 #include "domain/analysis/day_analysis.h"
 #include "domain/files/file_status.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/nutrients/nutrient_vector.h"
@@ -47,15 +48,17 @@ enum class DiaryRangeKind { kThisWeek, kLast7, kLast30, kLast90 };
 DiaryRange diaryRangeFor(DiaryRangeKind kind, CalendarDate today);
 
 // Every date from range.from to range.to, in order, with its day in `folder`.
-std::vector<DiaryDay> readDiary(const std::string& folder, DiaryRange range);
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, DiaryRange range);
 // The same from a listing already made (datedDaysIn(folder)).
-std::vector<DiaryDay> readDiary(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range);
+std::vector<DiaryDay> readDiary(const FoodSource& foods, const std::string& folder, const std::vector<DatedDay>& dated,
+                                DiaryRange range);
 
 // The dates of the range that have a day file in `folder`, recorded or damaged, in
 // order; the others are missing (missingRuns). Time and memory follow the files,
 // not the length of the range, so any range of dates can be asked for.
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, DiaryRange range);
-std::vector<DiaryDay> readDiaryFiles(const std::string& folder, const std::vector<DatedDay>& dated, DiaryRange range);
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder, DiaryRange range);
+std::vector<DiaryDay> readDiaryFiles(const FoodSource& foods, const std::string& folder,
+                                     const std::vector<DatedDay>& dated, DiaryRange range);
 
 // Consecutive dates, both ends counted.
 struct DateRun {

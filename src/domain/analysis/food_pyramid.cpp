@@ -26,9 +26,9 @@ void addServings(PyramidServings& target, const PyramidServings& source) {
   }
 }
 
-PyramidServings DayServings(const CDay& day, ExactAmount dayTotalFat) {
+PyramidServings DayServings(const FoodSource& foods, const CDay& day, ExactAmount dayTotalFat) {
   PyramidServings s{};
-  for (int m = 0; m < kMealCount; ++m) addServings(s, mealPyramidServings(day.meal(m)));
+  for (int m = 0; m < kMealCount; ++m) addServings(s, mealPyramidServings(foods, day.meal(m)));
   s[0] = static_cast<float>(s[0] + dayTotalFat.toDouble() * kFatServingsPerGram);
   return s;
 }

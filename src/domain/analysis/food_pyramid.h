@@ -27,7 +27,7 @@ inline constexpr double kFatServingsPerGram = 0.025;
 
 // The servings of a day: the servings of the six meals added up, then one fats
 // serving per 40 g of `dayTotalFat` (element 4 of the day's exact totals).
-PyramidServings DayServings(const CDay& day, ExactAmount dayTotalFat);
+PyramidServings DayServings(const FoodSource& foods, const CDay& day, ExactAmount dayTotalFat);
 
 // The six groups: names are strings 900 + g, suggestion texts 906 + g.
 struct PyramidGroup {

@@ -143,9 +143,9 @@ bool isLimitNutrient(int nutrient) {
 
 void TableAndPersonalFoods::forEach(const Visitor& visit) const {
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
-    visit(static_cast<FoodId>(id), foodAmounts(static_cast<FoodId>(id), 0));
+    visit(static_cast<FoodId>(id), foodAmounts(foods_, static_cast<FoodId>(id), 0));
   }
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods_.personalFoods();
   if (!db) return;
   // One pass over the file as it reads now; food k of the list is 643 + k.
   const std::shared_ptr<const PersonalFoodList> all = db->allFoods();

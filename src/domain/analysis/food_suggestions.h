@@ -48,11 +48,15 @@ class SuggestionFoods {
   virtual void forEach(const Visitor& visit) const = 0;
 };
 
-// The built-in table, then the personal food database in use (if any), each food
-// at its serving portion.
+// The built-in table, then the personal foods of `foods` (if any), each food at
+// its serving portion.
 class TableAndPersonalFoods : public SuggestionFoods {
  public:
+  explicit TableAndPersonalFoods(const FoodSource& foods) : foods_(foods) {}
   void forEach(const Visitor& visit) const override;
+
+ private:
+  const FoodSource& foods_;
 };
 
 // What a ranking measures against.

@@ -17,7 +17,7 @@ void NutrientSourceTally::addDay(const CDay& day) {
 }
 
 void NutrientSourceTally::addEntry(FoodId food, std::uint16_t grams) {
-  const ExactAmount amount = foodAmounts(food, grams)[nutrient_];
+  const ExactAmount amount = foodAmounts(*foods_, food, grams)[nutrient_];
   if (amount <= ExactAmount()) return;
   total_ += amount;
   auto it = std::find_if(sources_.begin(), sources_.end(), [food](const NutrientSource& s) { return s.food == food; });

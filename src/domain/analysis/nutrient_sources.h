@@ -22,7 +22,8 @@ struct NutrientSource {
 
 class NutrientSourceTally {
  public:
-  explicit NutrientSourceTally(int nutrient) : nutrient_(nutrient) {}
+  // The foods' amounts are read through `foods` (held, not owned).
+  NutrientSourceTally(const FoodSource& foods, int nutrient) : foods_(&foods), nutrient_(nutrient) {}
 
   int nutrient() const { return nutrient_; }
   // Counts every entry of the day.
@@ -36,6 +37,7 @@ class NutrientSourceTally {
   std::vector<NutrientSource> ranked(std::size_t top = 0) const;
 
  private:
+  const FoodSource* foods_;
   int nutrient_;
   std::vector<NutrientSource> sources_;  // by first appearance
   ExactAmount total_;

@@ -4,13 +4,6 @@
 
 namespace px {
 
-RandomGenerator& programRandom() {
-  static RandomGenerator generator;
-  return generator;
-}
-
-void seedProgramRandom(std::uint32_t seed) { programRandom().seed(seed); }
-
 std::uint32_t startupRandomSeed() {
   using namespace std::chrono;
   // steady_clock counts from system start on Linux (CLOCK_MONOTONIC).

@@ -1,9 +1,9 @@
 #pragma once
-// The program's random numbers: one linear congruential generator for the whole
-// program (state = state × 214013 + 2531011 modulo 2^32; a result is bits 16..30
-// of the new state, 0..32767). The start-up seeds it once; the menu generator is
-// the only part that draws from it. A RandomGenerator of its own gives a test or a
-// tool the same sequence without touching the program-wide one.
+// The program's random numbers: a linear congruential generator (state = state ×
+// 214013 + 2531011 modulo 2^32; a result is bits 16..30 of the new state,
+// 0..32767). The program holds one (in its Workbench), seeded once at start-up;
+// the menu generator is the only part that draws from it, from the generator it is
+// given. A RandomGenerator of its own gives a test or a tool the same sequence.
 
 #include <cstdint>
 
@@ -24,10 +24,6 @@ class RandomGenerator {
  private:
   std::uint32_t state_;
 };
-
-// The program-wide generator.
-RandomGenerator& programRandom();
-void seedProgramRandom(std::uint32_t seed);
 
 // The start-up seed: milliseconds since the system started plus the calendar time
 // in seconds, modulo 2^32.

@@ -46,22 +46,22 @@ std::string_view mealName(int meal) {
   return str(kMealNameBase + meal);
 }
 
-ExactNutrients mealTotals(const CMeal& meal) {
+ExactNutrients mealTotals(const FoodSource& foods, const CMeal& meal) {
   ExactNutrients total;
   for (int k = 0; k < meal.count(); ++k) {
     const CFood& f = meal.entry(k);
-    total.add(foodAmounts(f.food(), f.amount()));
+    total.add(foodAmounts(foods, f.food(), f.amount()));
   }
   return total;
 }
 
-PyramidServings mealPyramidServings(const CMeal& meal) {
+PyramidServings mealPyramidServings(const FoodSource& foods, const CMeal& meal) {
   PyramidServings total{};
   for (int k = 0; k < meal.count(); ++k) {
     const CFood& f = meal.entry(k);
     // An amount of 0 stands for one serving, here as in the nutrient totals.
-    const std::uint16_t grams = f.amount() != 0 ? f.amount() : servingWeight(f.food());
-    const PyramidServings s = foodPyramidServings(f.food(), grams);
+    const std::uint16_t grams = f.amount() != 0 ? f.amount() : servingWeight(foods, f.food());
+    const PyramidServings s = foodPyramidServings(foods, f.food(), grams);
     for (std::size_t g = 0; g < total.size(); ++g) {
       if (s[g] > 0.0f) total[g] += s[g];
     }
@@ -81,9 +81,9 @@ void CDay::clear() {
   for (CMeal& m : meals_) m.removeAll();
 }
 
-ExactNutrients dayTotals(const CDay& day) {
+ExactNutrients dayTotals(const FoodSource& foods, const CDay& day) {
   ExactNutrients total;
-  for (int i = 0; i < kMealCount; ++i) total.add(mealTotals(day.meal(i)));
+  for (int i = 0; i < kMealCount; ++i) total.add(mealTotals(foods, day.meal(i)));
   return total;
 }
 

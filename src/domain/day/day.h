@@ -66,9 +66,9 @@ class CMeal {
 std::string_view mealName(int meal);
 
 // Exact sum of the entries' nutrients.
-ExactNutrients mealTotals(const CMeal& meal);
+ExactNutrients mealTotals(const FoodSource& foods, const CMeal& meal);
 // Pyramid servings of every entry, added group by group (negatives count as 0).
-PyramidServings mealPyramidServings(const CMeal& meal);
+PyramidServings mealPyramidServings(const FoodSource& foods, const CMeal& meal);
 // Appends to `target` a new entry with the same food and amount for each entry of `source`.
 void appendCopies(const CMeal& source, std::vector<std::unique_ptr<CFood>>& target);
 
@@ -91,11 +91,11 @@ class CDay {
 };
 
 // Exact sum of the six meals' totals.
-ExactNutrients dayTotals(const CDay& day);
+ExactNutrients dayTotals(const FoodSource& foods, const CDay& day);
 
 // Totals of the day saved at `path`, without a window. A file that cannot be
 // opened counts as an empty day (all zeros, status ok); a file whose content is
 // not a day gives all zeros and the reading error in `status`.
-ExactNutrients savedDayTotals(const std::string& path, FileStatus* status = nullptr);
+ExactNutrients savedDayTotals(const FoodSource& foods, const std::string& path, FileStatus* status = nullptr);
 
 }  // namespace px

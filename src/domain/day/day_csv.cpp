@@ -25,12 +25,12 @@ std::vector<std::string> header() {
   return fields;
 }
 
-std::vector<std::string> entryRecord(int meal, const CFood& entry) {
+std::vector<std::string> entryRecord(const FoodSource& foods, int meal, const CFood& entry) {
   const FoodId id = entry.food();
-  const std::uint16_t grams = entry.amount() != 0 ? entry.amount() : servingWeight(id);
-  const ExactNutrients v = foodAmounts(id, entry.amount());
-  std::vector<std::string> fields = {std::string(mealName(meal)), std::to_string(id), foodNameOnly(id),
-                                     std::to_string(grams), twoDecimals(foodPortions(id, grams))};
+  const std::uint16_t grams = entry.amount() != 0 ? entry.amount() : servingWeight(foods, id);
+  const ExactNutrients v = foodAmounts(foods, id, entry.amount());
+  std::vector<std::string> fields = {std::string(mealName(meal)), std::to_string(id), foodNameOnly(foods, id),
+                                     std::to_string(grams), twoDecimals(foodPortions(foods, id, grams))};
   // Grams are whole; every nutrient amount with two decimals.
   fields.push_back(std::to_string(v[0].roundedWhole()));
   for (int i = 1; i < kNutrientCount; ++i) fields.push_back(csvAmountText(v[i]));
@@ -39,11 +39,11 @@ std::vector<std::string> entryRecord(int meal, const CFood& entry) {
 
 }  // namespace
 
-std::string dayEntriesCsv(const CDay& day) {
+std::string dayEntriesCsv(const FoodSource& foods, const CDay& day) {
   std::string out = csvRecord(header());
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.meal(m);
-    for (int k = 0; k < meal.count(); ++k) out += csvRecord(entryRecord(m, meal.entry(k)));
+    for (int k = 0; k < meal.count(); ++k) out += csvRecord(entryRecord(foods, m, meal.entry(k)));
   }
   return out;
 }

@@ -14,7 +14,7 @@
 
 namespace px {
 
-std::string dayEntriesCsv(const CDay& day);
+std::string dayEntriesCsv(const FoodSource& foods, const CDay& day);
 
 // The file name offered for a day's export: the document's path with ".csv" for
 // its ".vx4" (or added), or the title with ".csv" for a document never saved.

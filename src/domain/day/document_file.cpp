@@ -82,7 +82,7 @@ FileStatus saveDayFile(const std::string& path, const CDay& day) {
   return writeFileAtomically(path, bytes);
 }
 
-ExactNutrients savedDayTotals(const std::string& path, FileStatus* status) {
+ExactNutrients savedDayTotals(const FoodSource& foods, const std::string& path, FileStatus* status) {
   if (status) *status = FileStatus::success();
   CDay day;
   Bytes bytes;
@@ -92,7 +92,7 @@ ExactNutrients savedDayTotals(const std::string& path, FileStatus* status) {
     if (status) *status = st;
     return ExactNutrients{};
   }
-  return dayTotals(day);
+  return dayTotals(foods, day);
 }
 
 std::string documentSaveErrorText(FileError error, const std::string& path) {

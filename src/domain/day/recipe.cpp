@@ -21,7 +21,7 @@ struct MealSums {
   int foods = 0;
 };
 
-MealSums mealSums(const CMeal& meal) { return {mealTotals(meal), meal.count()}; }
+MealSums mealSums(const FoodSource& foods, const CMeal& meal) { return {mealTotals(foods, meal), meal.count()}; }
 
 // An exact amount divided by `by`, rounded half up to a whole number once.
 std::int64_t perServing(ExactAmount amount, std::int64_t by) {
@@ -32,15 +32,15 @@ std::int64_t perServing(ExactAmount amount, std::int64_t by) {
 
 }  // namespace
 
-std::array<std::int64_t, 28> mealTotalsPerServing(const CMeal& meal, int servings) {
-  const MealSums s = mealSums(meal);
+std::array<std::int64_t, 28> mealTotalsPerServing(const FoodSource& foods, const CMeal& meal, int servings) {
+  const MealSums s = mealSums(foods, meal);
   std::array<std::int64_t, 28> out{};
   out[kWeight] = s.totals[kWeight].roundedWhole();
   for (int i = 1; i < kNutrientCount; ++i) out[static_cast<std::size_t>(i)] = perServing(s.totals[i], servings);
   return out;
 }
 
-RecipeResult recipeFood(const CMeal& meal, const RecipeRequest& request) {
+RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const RecipeRequest& request) {
   RecipeResult r;
   if (request.name.empty()) {
     r.error = str(library_sid::kNameEmpty);
@@ -54,7 +54,7 @@ RecipeResult recipeFood(const CMeal& meal, const RecipeRequest& request) {
     r.error = str(library_sid::kCookedGramsOutOfRange);
     return r;
   }
-  const MealSums s = mealSums(meal);
+  const MealSums s = mealSums(foods, meal);
   if (s.foods == 0) {
     r.error = str(library_sid::kEmptyMeal);
     return r;

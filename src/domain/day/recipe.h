@@ -42,11 +42,11 @@ struct RecipeResult {
 
 // The exact totals of a meal divided by `servings`, each rounded half up: element
 // 0 the meal's grams, 1..27 in the catalogue's long units (Calories, g, mg, mcg).
-std::array<std::int64_t, 28> mealTotalsPerServing(const CMeal& meal, int servings);
+std::array<std::int64_t, 28> mealTotalsPerServing(const FoodSource& foods, const CMeal& meal, int servings);
 
 // The personal food of a meal. Refuses an empty meal, servings or a cooked weight
 // not allowed (above), a serving under half a gram or over 32,767 g, a value
 // per serving over 32,767, and a name the line format cannot hold.
-RecipeResult recipeFood(const CMeal& meal, const RecipeRequest& request);
+RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const RecipeRequest& request);
 
 }  // namespace px

@@ -28,18 +28,18 @@ void RunningTotals::rebuild(const CDay& day) {
     const CMeal& meal = day.meal(m);
     for (int k = 0; k < meal.count(); ++k) {
       const CFood& entry = meal.entry(k);
-      food_ = foodAmounts(entry.food(), entry.amount());
+      food_ = foodAmounts(*foods_, entry.food(), entry.amount());
       mealAt(m).add(food_);
       day_.add(food_);
     }
   }
 }
 
-void RunningTotals::selectEntry(FoodId food, std::uint16_t grams) { food_ = foodAmounts(food, grams); }
+void RunningTotals::selectEntry(FoodId food, std::uint16_t grams) { food_ = foodAmounts(*foods_, food, grams); }
 
 void RunningTotals::addEntry(int m, FoodId food, std::uint16_t grams) {
   ExactNutrients& meal = mealAt(m);
-  food_ = foodAmounts(food, grams);
+  food_ = foodAmounts(*foods_, food, grams);
   meal.add(food_);
   day_.add(food_);
   markModified();
@@ -47,7 +47,7 @@ void RunningTotals::addEntry(int m, FoodId food, std::uint16_t grams) {
 
 void RunningTotals::removeEntry(int m, FoodId food, std::uint16_t grams) {
   ExactNutrients& meal = mealAt(m);
-  food_ = foodAmounts(food, grams);
+  food_ = foodAmounts(*foods_, food, grams);
   meal.subtract(food_);
   day_.subtract(food_);
   markModified();
@@ -57,7 +57,7 @@ void RunningTotals::changeAmount(int m, FoodId food, std::uint16_t newGrams) {
   ExactNutrients& meal = mealAt(m);
   meal.subtract(food_);
   day_.subtract(food_);
-  food_ = foodAmounts(food, newGrams);
+  food_ = foodAmounts(*foods_, food, newGrams);
   meal.add(food_);
   day_.add(food_);
   markModified();
@@ -65,7 +65,7 @@ void RunningTotals::changeAmount(int m, FoodId food, std::uint16_t newGrams) {
 
 void RunningTotals::addList(int m, const CMeal& list) {
   ExactNutrients& meal = mealAt(m);
-  const ExactNutrients added = mealTotals(list);
+  const ExactNutrients added = mealTotals(*foods_, list);
   day_.add(added);
   meal.add(added);
   markModified();

@@ -20,8 +20,10 @@ class CZanDoc;
 
 class RunningTotals {
  public:
-  // Totals of an empty day. `document`, when given, is marked modified by every edit.
-  explicit RunningTotals(CZanDoc* document = nullptr) : document_(document) {}
+  // Totals of an empty day, over the foods of `foods`. `document`, when given, is
+  // marked modified by every edit.
+  explicit RunningTotals(const FoodSource& foods, CZanDoc* document = nullptr)
+      : foods_(&foods), document_(document) {}
 
   const ExactNutrients& food() const { return food_; }
   const ExactNutrients& meal(int m) const { return meals_.at(static_cast<std::size_t>(m)); }
@@ -69,6 +71,7 @@ class RunningTotals {
   ExactNutrients& mealAt(int m) { return meals_.at(static_cast<std::size_t>(m)); }
   void markModified();
 
+  const FoodSource* foods_;
   CZanDoc* document_ = nullptr;
   ExactNutrients food_;
   std::array<ExactNutrients, kMealCount> meals_{};

@@ -7,8 +7,6 @@ namespace px {
 
 namespace {
 
-int gLastUntitledNumber = 0;
-
 std::string fileNameOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -23,17 +21,18 @@ std::string_view documentName() {
   return fields.substr(0, fields.find('\n'));
 }
 
-// "PX1", "PX2", ... in turn; "Untitled" if the document type had no name.
-std::string nextUntitledTitle() {
+// "PX1", "PX2", ... for `number`; "Untitled" if the document type had no name.
+std::string untitledTitle(int number) {
   const std::string_view name = documentName();
-  ++gLastUntitledNumber;
   if (name.empty()) return std::string(str(sid::kUntitled));
-  return std::string(name) + std::to_string(gLastUntitledNumber);
+  return std::string(name) + std::to_string(number);
 }
 
 }  // namespace
 
-CZanDoc::CZanDoc() : title_(nextUntitledTitle()) {}
+CZanDoc::CZanDoc(UntitledNumbers& numbers) : title_(untitledTitle(numbers.next())) {}
+
+CZanDoc::CZanDoc() : title_(untitledTitle(1)) {}
 
 CZanDoc::CZanDoc(FromFileTag) {}
 
@@ -47,8 +46,6 @@ std::unique_ptr<CZanDoc> CZanDoc::newDayFor(const std::string& path) {
 std::optional<CalendarDate> CZanDoc::date() const {
   return dateOfDayPath(path_.empty() ? intendedPath_ : path_);
 }
-
-void CZanDoc::resetTitleCounterForTesting() { gLastUntitledNumber = 0; }
 
 std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStatus* status) {
   std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));

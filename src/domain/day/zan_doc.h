@@ -19,9 +19,21 @@
 
 namespace px {
 
+// The numbers of a run's new documents: 1, 2, ... in turn.
+class UntitledNumbers {
+ public:
+  int next() { return ++last_; }
+
+ private:
+  int last_ = 0;
+};
+
 class CZanDoc : public CDay {
  public:
-  // A new document: six empty meals, not modified, titled "PX1", "PX2", ... in turn.
+  // A new document: six empty meals, not modified, titled "PX1", "PX2", ... in the
+  // turn of `numbers`.
+  explicit CZanDoc(UntitledNumbers& numbers);
+  // A new document titled as the first of a run ("PX1").
   CZanDoc();
   // A document read from the file at `path`, titled after the file; it takes no
   // "PX<n>" number. Null on failure, with the cause in `status`.
@@ -30,8 +42,6 @@ class CZanDoc : public CDay {
   // after that file, without a path until it is first saved; it takes no "PX<n>"
   // number.
   static std::unique_ptr<CZanDoc> newDayFor(const std::string& path);
-  // Resets the "PX<n>" numbering (tests).
-  static void resetTitleCounterForTesting();
 
   const std::string& path() const { return path_; }
   // The file name of the path, or "PX<n>" for a document never saved.

@@ -20,16 +20,17 @@ constexpr FoodGroupRange kGroups[kFoodGroupCount] = {
     {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
     {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10}};
 
-const PersonalFoodDatabase* gPersonal = nullptr;
-
 constexpr int kNameMissing = 20045;
 constexpr int kFoodDeleted = 20046;
 constexpr int kGroupNameBase = 706;
 
-std::optional<PersonalFood> personalRecord(FoodId id) {
-  if (!gPersonal || id < kBuiltInFoodCount) return std::nullopt;
-  return gPersonal->record(id);
+std::optional<PersonalFood> personalRecord(const FoodSource& foods, FoodId id) {
+  const PersonalFoodDatabase* db = foods.personalFoods();
+  if (!db || id < kBuiltInFoodCount) return std::nullopt;
+  return db->record(id);
 }
+
+constexpr BuiltInFoodsOnly kBuiltInFoodsOnly;
 
 }  // namespace
 
@@ -45,17 +46,20 @@ std::string_view foodGroupName(int group) { return str(kGroupNameBase + group); 
 
 bool isBuiltInFood(FoodId id) { return id < kBuiltInFoodCount; }
 
-bool isPersonalFood(FoodId id) {
-  return gPersonal && id >= kBuiltInFoodCount && id - kBuiltInFoodCount < gPersonal->count();
+const FoodSource& builtInFoodsOnly() { return kBuiltInFoodsOnly; }
+
+bool isPersonalFood(const FoodSource& foods, FoodId id) {
+  const PersonalFoodDatabase* db = foods.personalFoods();
+  return db && id >= kBuiltInFoodCount && id - kBuiltInFoodCount < db->count();
 }
 
-std::uint16_t servingWeight(FoodId id) {
+std::uint16_t servingWeight(const FoodSource& foods, FoodId id) {
   if (isBuiltInFood(id)) return kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(id)) return personalServingWeight(*food);
+  if (auto food = personalRecord(foods, id)) return personalServingWeight(*food);
   return 1;
 }
 
-NutrientVector foodNutrients(FoodId id, std::uint16_t grams) {
+NutrientVector foodNutrients(const FoodSource& foods, FoodId id, std::uint16_t grams) {
   NutrientVector v;
   if (isBuiltInFood(id)) {
     // Stored value and amount are both 16-bit unsigned, so their product always
@@ -69,12 +73,12 @@ NutrientVector foodNutrients(FoodId id, std::uint16_t grams) {
     }
     return v;
   }
-  if (auto food = personalRecord(id)) return personalFoodNutrients(*food, grams);
+  if (auto food = personalRecord(foods, id)) return personalFoodNutrients(*food, grams);
   v[0] = 1;
   return v;
 }
 
-ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
+ExactNutrients foodAmounts(const FoodSource& foods, FoodId id, std::uint16_t grams) {
   ExactNutrients v;
   if (isBuiltInFood(id)) {
     // v × W / (100 × divisor) units are v × W × (kScale / (100 × divisor)) steps,
@@ -95,7 +99,7 @@ ExactNutrients foodAmounts(FoodId id, std::uint16_t grams) {
     v.setMeasured(marks, weight);
     return v;
   }
-  if (auto food = personalRecord(id)) return personalFoodAmounts(*food, grams);
+  if (auto food = personalRecord(foods, id)) return personalFoodAmounts(*food, grams);
   v[0] = ExactAmount::fromWhole(1);
   v.setMeasured(MeasuredNutrients::fromBits(1), 1);  // a deleted food: its gram, no data
   return v;
@@ -105,9 +109,9 @@ std::uint16_t personalServingWeight(const PersonalFood& food) {
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(food.numbers[0].roundedWhole(), 1, 65535));
 }
 
-MeasuredNutrients foodMeasured(FoodId id) {
+MeasuredNutrients foodMeasured(const FoodSource& foods, FoodId id) {
   if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
-  if (isPersonalFood(id)) return MeasuredNutrients::catalogue();
+  if (isPersonalFood(foods, id)) return MeasuredNutrients::catalogue();
   return MeasuredNutrients::fromBits(1);
 }
 
@@ -138,20 +142,20 @@ NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t gra
   return v;
 }
 
-double foodPortions(FoodId id, std::uint16_t grams) {
+double foodPortions(const FoodSource& foods, FoodId id, std::uint16_t grams) {
   if (isBuiltInFood(id)) return static_cast<double>(grams) / kBuiltInFoods[id].nutrients[0];
-  if (auto food = personalRecord(id)) return static_cast<double>(grams) / food->numbers[0].toDouble();
+  if (auto food = personalRecord(foods, id)) return static_cast<double>(grams) / food->numbers[0].toDouble();
   return 1.0;
 }
 
-PyramidServings foodPyramidServings(FoodId id, std::uint16_t grams) {
+PyramidServings foodPyramidServings(const FoodSource& foods, FoodId id, std::uint16_t grams) {
   PyramidServings s{};
   if (isBuiltInFood(id)) {
     const BuiltInFood& f = kBuiltInFoods[id];
     for (int g = 0; g < kPyramidGroupCount; ++g) {
       if (f.pyramid[g] != 0) s[static_cast<std::size_t>(g)] = static_cast<float>(grams) / f.pyramid[g];
     }
-  } else if (auto food = personalRecord(id)) {
+  } else if (auto food = personalRecord(foods, id)) {
     if (food->pyramidGroup >= 1 && food->pyramidGroup <= kPyramidGroupCount)
       s[static_cast<std::size_t>(food->pyramidGroup - 1)] =
           static_cast<float>(static_cast<double>(grams) / food->numbers[0].toDouble());
@@ -165,20 +169,20 @@ std::uint16_t menuPortion(FoodId id, int band) {
   return kBuiltInFoods[id].pyramid[6 + (band < 2 ? band : 2)];
 }
 
-std::string foodNameText(FoodId id) {
+std::string foodNameText(const FoodSource& foods, FoodId id) {
   if (isBuiltInFood(id)) {
     const char* name = kBuiltInFoods[id].name;
     if (!name) return std::string(str(kNameMissing));
     return std::to_string(id) + ";" + name;
   }
-  if (gPersonal) {
-    if (auto name = gPersonal->findName(id)) return std::to_string(id) + ";" + *name;
+  if (const PersonalFoodDatabase* db = foods.personalFoods()) {
+    if (auto name = db->findName(id)) return std::to_string(id) + ";" + *name;
   }
   return std::string(str(kFoodDeleted));
 }
 
-std::string foodNameOnly(FoodId id) {
-  const std::string text = foodNameText(id);
+std::string foodNameOnly(const FoodSource& foods, FoodId id) {
+  const std::string text = foodNameText(foods, id);
   const std::size_t semicolon = text.find(';');
   return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
 }
@@ -191,8 +195,5 @@ std::string quantityText(double x) {
   const int tenths = static_cast<int>(std::floor(x * 10.0 + 0.5));
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
-
-void setPersonalFoodDatabase(const PersonalFoodDatabase* db) { gPersonal = db; }
-const PersonalFoodDatabase* personalFoodDatabase() { return gPersonal; }
 
 }  // namespace px

@@ -62,15 +62,10 @@ std::string personalFoodLineFaultText(const PersonalFood& food) {
 }
 
 PersonalFoodStore::PersonalFoodStore(std::string path) : path_(std::move(path)) {
-  if (hasFile()) {
-    db_ = PersonalFoodDatabase::open(path_);
-    setPersonalFoodDatabase(db_.get());
-  }
+  if (hasFile()) db_ = PersonalFoodDatabase::open(path_);
 }
 
-PersonalFoodStore::~PersonalFoodStore() {
-  if (db_ && personalFoodDatabase() == db_.get()) setPersonalFoodDatabase(nullptr);
-}
+PersonalFoodStore::~PersonalFoodStore() = default;
 
 void PersonalFoodStore::addObserver(PersonalFoodObserver& observer) { observers_.push_back(&observer); }
 
@@ -92,7 +87,6 @@ void PersonalFoodStore::reload() {
     db_->recount();
   } else {
     db_ = PersonalFoodDatabase::open(path_);
-    setPersonalFoodDatabase(db_.get());
   }
   tellObservers();
 }
@@ -208,7 +202,6 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
     db_->recount();
   } else {
     db_ = PersonalFoodDatabase::open(path_);
-    setPersonalFoodDatabase(db_.get());
   }
   w.ok = true;
   w.id = id;

@@ -53,10 +53,10 @@ class PersonalFoodObserver {
   ~PersonalFoodObserver() = default;
 };
 
-class PersonalFoodStore {
+class PersonalFoodStore final : public FoodSource {
  public:
-  // Opens the database of the file at `path` when there is one and makes it the
-  // database in use, cleared on destruction. An empty path: no personal food file.
+  // Opens the database of the file at `path` when there is one. An empty path: no
+  // personal food file.
   explicit PersonalFoodStore(std::string path);
   ~PersonalFoodStore();
   PersonalFoodStore(const PersonalFoodStore&) = delete;
@@ -65,6 +65,7 @@ class PersonalFoodStore {
   const std::string& path() const { return path_; }
   bool hasFile() const { return !path_.empty(); }
   const PersonalFoodDatabase* database() const { return db_.get(); }
+  const PersonalFoodDatabase* personalFoods() const override { return db_.get(); }
 
   // Observers are told of every change until they are removed; not owned.
   void addObserver(PersonalFoodObserver& observer);

@@ -237,8 +237,9 @@ struct QuantityReading {
   bool volumeWithoutMeasure = false;  // a volume, and the food has no measure by volume
 };
 
-QuantityReading quantityOf(std::string_view typed, FoodId food, const std::vector<TypedPortion>& portions) {
-  const double serving = servingWeight(food);
+QuantityReading quantityOf(const FoodSource& foods, std::string_view typed, FoodId food,
+                           const std::vector<TypedPortion>& portions) {
+  const double serving = servingWeight(foods, food);
   // "x1.5", "×1 1/2", "*2": servings, the number after the sign read as any other.
   static const std::string kTimes = "\xC3\x97";
   std::string_view t = trimmed(typed);
@@ -377,13 +378,13 @@ std::optional<std::string_view> bracketOf(std::string_view name) {
 
 }  // namespace
 
-std::optional<PortionWord> portionWord(FoodId food) {
+std::optional<PortionWord> portionWord(const FoodSource& foods, FoodId food) {
   if (isBuiltInFood(food)) {
     if (!kBuiltInFoods[food].name) return std::nullopt;
     const auto bracket = bracketOf(kBuiltInFoods[food].name);
     return bracket ? portionOfText(*bracket, false) : std::nullopt;
   }
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods.personalFoods();
   const std::optional<std::string> name = db ? db->findName(food) : std::nullopt;
   const auto bracket = name ? bracketOf(*name) : std::nullopt;
   std::optional<PortionWord> p = bracket ? portionOfText(*bracket, true) : std::nullopt;
@@ -397,16 +398,16 @@ std::optional<double> millilitresPer(std::string_view unit) {
   return volumeOfForm(form);
 }
 
-std::vector<TypedPortion> typedPortions(FoodId food) {
+std::vector<TypedPortion> typedPortions(const FoodSource& foods, FoodId food) {
   std::vector<TypedPortion> portions;
   if (isBuiltInFood(food)) {
-    if (auto p = portionWord(food)) {
+    if (auto p = portionWord(foods, food)) {
       const auto bracket = bracketOf(kBuiltInFoods[food].name);
-      portions.push_back({*p, static_cast<double>(servingWeight(food)), std::string(trimmed(*bracket))});
+      portions.push_back({*p, static_cast<double>(servingWeight(foods, food)), std::string(trimmed(*bracket))});
     }
     return portions;
   }
-  const PersonalFoodDatabase* db = personalFoodDatabase();
+  const PersonalFoodDatabase* db = foods.personalFoods();
   if (!db) return portions;
   const std::optional<PersonalFood> record = db->record(food);
   if (!record) return portions;
@@ -414,7 +415,7 @@ std::vector<TypedPortion> typedPortions(FoodId food) {
   // The name's own portion first: with exactly the grams of the measure it names,
   // when it names one, otherwise the stated weight.
   std::size_t own = measures.size();
-  if (const auto p = portionWord(food)) {
+  if (const auto p = portionWord(foods, food)) {
     const std::string label(trimmed(*bracketOf(record->name)));
     double grams = record->numbers[0].toDouble();
     for (std::size_t k = 0; k < measures.size(); ++k) {
@@ -435,11 +436,11 @@ std::vector<TypedPortion> typedPortions(FoodId food) {
   return portions;
 }
 
-AmountReading readTypedAmount(std::string_view text, FoodId food) {
+AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food) {
   const std::string shown = printableText(trimmed(text));
-  const std::vector<TypedPortion> portions = typedPortions(food);
+  const std::vector<TypedPortion> portions = typedPortions(foods, food);
   if (trimmed(text).empty()) return refused(std::string(str(kEmptyAmount)), food, portions);
-  const QuantityReading reading = quantityOf(text, food, portions);
+  const QuantityReading reading = quantityOf(foods, text, food, portions);
   const std::optional<Quantity>& q = reading.quantity;
   if (reading.volumeWithoutMeasure) return refused(formatText(str(kVolumeWithoutMeasure), {shown}), food, portions);
   if (!q) {
@@ -461,11 +462,11 @@ AmountReading readTypedAmount(std::string_view text, FoodId food) {
   return {static_cast<std::uint16_t>(rounded), {}};
 }
 
-std::string entryAmountText(FoodId food, std::uint16_t grams) {
-  const std::uint16_t g = grams != 0 ? grams : servingWeight(food);
+std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams) {
+  const std::uint16_t g = grams != 0 ? grams : servingWeight(foods, food);
   std::string text = std::to_string(g) + " g";
-  if (const auto p = portionWord(food)) {
-    const double count = foodPortions(food, g) * p->count;
+  if (const auto p = portionWord(foods, food)) {
+    const double count = foodPortions(foods, food, g) * p->count;
     const std::string q = quantityText(count);
     text += " \xC2\xB7 " + q + " " + (q == "1.0" ? p->singular : p->plural);
   }

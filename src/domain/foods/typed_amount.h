@@ -40,7 +40,7 @@ struct PortionWord {
 };
 // The portion a food's name states in its brackets; none for a deleted or unnamed
 // food, or brackets that state grams or another weight ("[250 g]").
-std::optional<PortionWord> portionWord(FoodId food);
+std::optional<PortionWord> portionWord(const FoodSource& foods, FoodId food);
 
 // A measure an amount of a food can be typed in: its words, and the grams of
 // `word.count` of them.
@@ -50,7 +50,7 @@ struct TypedPortion {
   std::string label;  // as the food states it: "1 cup chopped", "1/2 cup"
 };
 // Every measure of the food, the one its name states first.
-std::vector<TypedPortion> typedPortions(FoodId food);
+std::vector<TypedPortion> typedPortions(const FoodSource& foods, FoodId food);
 // Millilitres in one of `unit` ("cup", "fl oz", "tbsp", "ml"), for a volume unit.
 std::optional<double> millilitresPer(std::string_view unit);
 
@@ -58,11 +58,11 @@ struct AmountReading {
   std::optional<std::uint16_t> grams;  // the amount, when the text is one
   std::string refusal;                 // why it is not, naming the accepted forms
 };
-AmountReading readTypedAmount(std::string_view text, FoodId food);
+AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food);
 
 // What the meal list shows beside an entry: its grams, and its portions in the
 // food's own words where it has them ("122 g · 0.5 cup", "56 g · 2.0 slices",
 // "125 g").
-std::string entryAmountText(FoodId food, std::uint16_t grams);
+std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams);
 
 }  // namespace px

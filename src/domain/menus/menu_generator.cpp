@@ -49,24 +49,23 @@ constexpr TopUpCycle kTopUpCycles[5] = {
     {{kEveningSnack, kAfternoonSnack, kMorningSnack}, 47, 47},                   // bread
 };
 
-class BuiltInMenuFoods final : public MenuFoods {
- public:
-  std::uint16_t menuPortion(FoodId food, int band) const override { return px::menuPortion(food, band); }
-  NutrientVector nutrients(FoodId food, std::uint16_t grams) const override {
-    return foodNutrients(food, grams);
-  }
-  PyramidServings servings(FoodId food, std::uint16_t grams) const override {
-    // An amount of 0 stands for one serving, here as in the nutrient totals.
-    return foodPyramidServings(food, grams != 0 ? grams : servingWeight(food));
-  }
-};
+constexpr BuiltInFoodsOnly kNoPersonalFoods;
+constexpr TableMenuFoods kBuiltInMenuFoods(kNoPersonalFoods);
 
 }  // namespace
 
-const MenuFoods& builtInMenuFoods() {
-  static const BuiltInMenuFoods foods;
-  return foods;
+std::uint16_t TableMenuFoods::menuPortion(FoodId food, int band) const { return px::menuPortion(food, band); }
+
+NutrientVector TableMenuFoods::nutrients(FoodId food, std::uint16_t grams) const {
+  return foodNutrients(foods_, food, grams);
 }
+
+PyramidServings TableMenuFoods::servings(FoodId food, std::uint16_t grams) const {
+  // An amount of 0 stands for one serving, here as in the nutrient totals.
+  return foodPyramidServings(foods_, food, grams != 0 ? grams : servingWeight(foods_, food));
+}
+
+const MenuFoods& builtInMenuFoods() { return kBuiltInMenuFoods; }
 
 NutrientVector menuMealTotals(const CMeal& meal, const MenuFoods& foods) {
   NutrientVector total;

@@ -33,17 +33,31 @@ namespace px {
 // The food facts a run works from: menu portions, nutrients and pyramid servings.
 class MenuFoods {
  public:
-  virtual ~MenuFoods() = default;
   // Grams of the food in a generated menu for calorie band 0..3.
   virtual std::uint16_t menuPortion(FoodId food, int band) const = 0;
   // Nutrients of `grams` of the food (0 grams: one serving).
   virtual NutrientVector nutrients(FoodId food, std::uint16_t grams) const = 0;
   // Pyramid servings of `grams` of the food (0 grams: one serving).
   virtual PyramidServings servings(FoodId food, std::uint16_t grams) const = 0;
+
+ protected:
+  ~MenuFoods() = default;
 };
 
-// The built-in table (and the personal food database in use).
+// The built-in table alone.
 const MenuFoods& builtInMenuFoods();
+
+// The built-in table and the personal foods of `foods` (held, not owned).
+class TableMenuFoods final : public MenuFoods {
+ public:
+  explicit constexpr TableMenuFoods(const FoodSource& foods) : foods_(foods) {}
+  std::uint16_t menuPortion(FoodId food, int band) const override;
+  NutrientVector nutrients(FoodId food, std::uint16_t grams) const override;
+  PyramidServings servings(FoodId food, std::uint16_t grams) const override;
+
+ private:
+  const FoodSource& foods_;
+};
 
 // The day-editing operations a run drives. A window implements them with its own
 // meal selector, meal list and running totals.
@@ -133,7 +147,7 @@ struct MenuRunResult {
 // steps are public so each can be driven on its own.
 class MenuRun {
  public:
-  MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random = programRandom(),
+  MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random,
           const MenuFoods& foods = builtInMenuFoods());
 
   MenuRunResult run();
@@ -183,8 +197,7 @@ class MenuRun {
 };
 
 // A whole run on `editor`'s day.
-MenuRunResult GenerateMenu(MenuDayEditor& editor, std::int16_t requested,
-                           RandomGenerator& random = programRandom(),
+MenuRunResult GenerateMenu(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random,
                            const MenuFoods& foods = builtInMenuFoods());
 
 }  // namespace px

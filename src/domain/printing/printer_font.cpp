@@ -46,11 +46,6 @@ const PrinterFontSpec& PrinterFontOfRun::forJob(const SettingsStore& settings, i
   return *font_;
 }
 
-PrinterFontOfRun& printerFontOfRun() {
-  static PrinterFontOfRun font;
-  return font;
-}
-
 int printerFontHeightAt(const PrinterFontSpec& font, int dpiY) {
   if (font.dpiY <= 0 || font.dpiY == dpiY) return font.height;
   return static_cast<int>(static_cast<std::int64_t>(font.height) * dpiY / font.dpiY);

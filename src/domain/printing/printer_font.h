@@ -38,7 +38,8 @@ int screenToPrinter(int value, int printerDpi, int screenDpi);
 // "Printer Font"; the first failed write, if any.
 FileStatus storePrinterFont(SettingsStore& settings, const PrinterFontSpec& font);
 
-// The printer font of this run: unset until the first print or Choose Printer Font.
+// The printer font of this run (the program holds one): unset until the first
+// print or Choose Printer Font.
 class PrinterFontOfRun {
  public:
   // The font set in this run, or the one a job starts from (see above), which
@@ -52,9 +53,6 @@ class PrinterFontOfRun {
  private:
   std::optional<PrinterFontSpec> font_;
 };
-
-// The program's one printer font.
-PrinterFontOfRun& printerFontOfRun();
 
 // The font's height on a device of `dpiY` pixels per inch.
 int printerFontHeightAt(const PrinterFontSpec& font, int dpiY);

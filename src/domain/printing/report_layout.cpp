@@ -41,7 +41,7 @@ struct PageCursor {
 class AnalysisLayout {
  public:
   AnalysisLayout(const AnalysisPrintout& p, const PageMetrics& m, PrintMeasure& measure)
-      : p_(p), measure_(measure) {
+      : p_(p), foods_(p.foods ? *p.foods : builtInFoodsOnly()), measure_(measure) {
     h_ = std::max(1, m.standardHeight);
     w_ = m.standardCharWidth;
     g_ = h_ / 6;
@@ -106,10 +106,10 @@ class AnalysisLayout {
     for (int meal = 0; meal < kMealCount; ++meal) {
       const CMeal& m = p_.day->meal(meal);
       if (m.count() == 0) continue;
-      for (int k = 0; k < m.count(); ++k) need(normal_, foodAmounts(m.entry(k).food(), m.entry(k).amount()));
-      need(bold_, mealTotals(m));
+      for (int k = 0; k < m.count(); ++k) need(normal_, foodAmounts(foods_, m.entry(k).food(), m.entry(k).amount()));
+      need(bold_, mealTotals(foods_, m));
     }
-    need(black_, dayTotals(*p_.day));
+    need(black_, dayTotals(foods_, *p_.day));
     numberScale_ = scale;
     numberStretch_ = stretch;
   }
@@ -179,7 +179,7 @@ class AnalysisLayout {
 
   // The entry's text as printed: broken into the lines of the name column.
   std::string entryText(const CFood& e) {
-    return wrappedEntryText(measure_, normal_, printedEntryParts(e), cols_.nameRight - x0_);
+    return wrappedEntryText(measure_, normal_, printedEntryParts(foods_, e), cols_.nameRight - x0_);
   }
 
   int entryHeight(const std::string& s) {
@@ -244,7 +244,7 @@ class AnalysisLayout {
       const bool fits = c.y + height < bottom_;
       if (!fits && !forceFirst && !c.bodyEmpty) return;
       forceFirst = false;
-      const ExactNutrients v = foodAmounts(e.food(), e.amount());
+      const ExactNutrients v = foodAmounts(foods_, e.food(), e.amount());
       pg.wrapped(normal_, x0_, cols_.nameRight, c.y, s);
       numbers(pg, normal_, c.y + height - measure_.lineHeight(normal_), v);
       const bool fatty = fatPercent(v) > p_.fatWarningLevel;
@@ -257,7 +257,7 @@ class AnalysisLayout {
 
   void mealTotal(PageCursor& c, const CMeal& m) {
     PrintedPage& pg = c.page;
-    const ExactNutrients total = mealTotals(m);
+    const ExactNutrients total = mealTotals(foods_, m);
     c.y += h_ / 2;
     if (count() > 0) {
       pg.text(bold_, cols_.left, c.y, text(kTotal));
@@ -272,7 +272,7 @@ class AnalysisLayout {
 
   void dayTotal(PageCursor& c) {
     PrintedPage& pg = c.page;
-    const ExactNutrients total = dayTotals(*p_.day);
+    const ExactNutrients total = dayTotals(foods_, *p_.day);
     const int L = cols_.left;
     c.y += h_;
     if (count() > 0) {
@@ -293,6 +293,7 @@ class AnalysisLayout {
   }
 
   const AnalysisPrintout& p_;
+  const FoodSource& foods_;
   PrintMeasure& measure_;
   std::vector<int> selected_;
   AnalysisColumns cols_;
@@ -322,12 +323,12 @@ AnalysisColumns analysisColumns(int pageWidth, int dpiX, int selected) {
   return c;
 }
 
-PrintedEntryParts printedEntryParts(const CFood& entry) {
-  const std::string text = foodNameText(entry.food());
+PrintedEntryParts printedEntryParts(const FoodSource& foods, const CFood& entry) {
+  const std::string text = foodNameText(foods, entry.food());
   const std::size_t semicolon = text.find(';');
   PrintedEntryParts parts;
   parts.name = semicolon == std::string::npos ? text : text.substr(semicolon + 1);
-  const std::string servings = quantityText(foodPortions(entry.food(), entry.amount()));
+  const std::string servings = quantityText(foodPortions(foods, entry.food(), entry.amount()));
   if (isBuiltInFood(entry.food())) {
     // A built-in name ends in its portion in brackets, which goes with the servings.
     const std::size_t bracket = parts.name.rfind(" [");
@@ -342,8 +343,8 @@ PrintedEntryParts printedEntryParts(const CFood& entry) {
   return parts;
 }
 
-std::string printedEntryText(const CFood& entry) {
-  const PrintedEntryParts parts = printedEntryParts(entry);
+std::string printedEntryText(const FoodSource& foods, const CFood& entry) {
+  const PrintedEntryParts parts = printedEntryParts(foods, entry);
   return parts.name + parts.portion;
 }
 

@@ -19,6 +19,7 @@
 
 #include "domain/printing/print_page.h"
 #include "domain/files/settings_store.h"
+#include "domain/foods/food.h"
 
 namespace px {
 
@@ -39,7 +40,7 @@ AnalysisColumns analysisColumns(int pageWidth, int dpiX, int selected);
 // The text an entry prints in the name column: the food name text after its
 // first ";", then " x " and the servings for a built-in food, or " [ x " ...
 // "]" for any other.
-std::string printedEntryText(const CFood& entry);
+std::string printedEntryText(const FoodSource& foods, const CFood& entry);
 
 // printedEntryText in its two parts: the name, and what follows it (the portion
 // in brackets with its multiplier, " [portion] x 1.6", or " [ x 1.0]").
@@ -47,7 +48,7 @@ struct PrintedEntryParts {
   std::string name;
   std::string portion;
 };
-PrintedEntryParts printedEntryParts(const CFood& entry);
+PrintedEntryParts printedEntryParts(const FoodSource& foods, const CFood& entry);
 
 // The lines `parts` takes in `width` pixels of `font`, joined by line breaks: the
 // name breaks between its words, and the portion goes whole on the name's last
@@ -58,6 +59,7 @@ std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const
 
 struct AnalysisPrintout {
   const CDay* day = nullptr;
+  const FoodSource* foods = nullptr;  // the day's foods; null: the built-in foods alone
   std::string path;               // the document's full path, empty when it has none
   PrintFlags flags{};             // the nutrients printed
   std::uint16_t fatWarningLevel = 30;

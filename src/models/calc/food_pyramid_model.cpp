@@ -54,8 +54,8 @@ const PanelState kNoPanel{};
 
 }  // namespace
 
-PyramidDialogModel::PyramidDialogModel(const CDay& day, const ExactNutrients& dayTotals)
-    : PyramidDialogModel(DayServings(day, dayTotals[kTotalFat])) {}
+PyramidDialogModel::PyramidDialogModel(const FoodSource& foods, const CDay& day, const ExactNutrients& dayTotals)
+    : PyramidDialogModel(DayServings(foods, day, dayTotals[kTotalFat])) {}
 
 PyramidDialogModel::PyramidDialogModel(const PyramidServings& servings) : servings_(servings) {
   setPanels();

@@ -35,7 +35,7 @@ class PyramidDialogModel {
   // Opening: S = DayServings of the day (with the day's total fat taken from
   // `dayTotals`), the panels set from S, and the first group out of its range
   // selected (group 0 when every group is within range).
-  PyramidDialogModel(const CDay& day, const ExactNutrients& dayTotals);
+  PyramidDialogModel(const FoodSource& foods, const CDay& day, const ExactNutrients& dayTotals);
   // The same from servings already added up (fat included).
   explicit PyramidDialogModel(const PyramidServings& servings);
 

@@ -75,8 +75,8 @@ DietShares AverageDietShares(const std::vector<DietDay>& days) {
   return s;
 }
 
-DietTrackerModel::DietTrackerModel(Messenger& messenger, const std::string& folder)
-    : TrackerModel(TrackerKind::kDiet, messenger), folder_(folder) {
+DietTrackerModel::DietTrackerModel(Messenger& messenger, const FoodSource& foods, const std::string& folder)
+    : TrackerModel(TrackerKind::kDiet, messenger), foods_(foods), folder_(folder) {
   ChartState& c = chartState();
   const int colors[3] = {2, 0, 12};
   for (int i = 1; i <= 3; ++i) {
@@ -206,7 +206,7 @@ void DietTrackerModel::recordDay() {
     const std::string& name = files_[static_cast<std::size_t>(fileChoice_)];
     const std::string path = folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
     FileStatus status;
-    const ExactNutrients totals = savedDayTotals(path, &status);
+    const ExactNutrients totals = savedDayTotals(foods_, path, &status);
     if (!status.ok()) {
       std::error_code ec;
       const auto shown = std::filesystem::absolute(path, ec);

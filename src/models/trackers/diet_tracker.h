@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
 #include "models/trackers/tracker_model.h"
 
@@ -56,7 +57,8 @@ class DietTrackerModel : public TrackerModel {
 
   // Opening: lists the "*.vx4" files of `folder` (the current folder when empty)
   // and reads "dt.dat" from the current folder.
-  explicit DietTrackerModel(Messenger& messenger, const std::string& folder = std::string());
+  // Recorded days are read over the foods of `foods` (held, not owned).
+  DietTrackerModel(Messenger& messenger, const FoodSource& foods, const std::string& folder = std::string());
 
   int dialogId() const override { return kDialog; }
 
@@ -108,6 +110,7 @@ class DietTrackerModel : public TrackerModel {
   void refreshGraph();
   void refreshPanels();
 
+  const FoodSource& foods_;
   std::string folder_;
   std::vector<std::string> files_;
   int fileChoice_ = -1;

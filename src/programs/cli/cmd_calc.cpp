@@ -276,11 +276,11 @@ Calculator cholesterol() {
   return c;
 }
 
-Calculator pyramid(const CDay& day) {
+Calculator pyramid(const CDay& day, const FoodSource& foods) {
   using M = PyramidDialogModel;
   Calculator c;
   auto m = holder<M>();
-  c.open = [m, day](SettingsStore&) { *m = std::make_unique<M>(day, dayTotals(day)); };
+  c.open = [m, day, &foods](SettingsStore&) { *m = std::make_unique<M>(foods, day, dayTotals(foods, day)); };
   c.choices[M::kGroupCombo] = {kPyramidGroupCount, [m](int k) { (*m)->selectGroup(k); }};
   c.presses[1] = [] { return FileStatus::success(); };
   c.show = [m](Lines& out) {
@@ -342,12 +342,12 @@ Calculator expenditure() {
 const char* const kNames[] = {"desirable-weight", "bmi", "heart-rate", "cholesterol",
                               "pyramid", "caloric-need", "expenditure"};
 
-std::optional<Calculator> calculatorNamed(const std::string& name, const CDay& day) {
+std::optional<Calculator> calculatorNamed(const std::string& name, const CDay& day, const FoodSource& foods) {
   if (name == "desirable-weight") return desirableWeight();
   if (name == "bmi") return bodyMassIndex();
   if (name == "heart-rate") return heartRate();
   if (name == "cholesterol") return cholesterol();
-  if (name == "pyramid") return pyramid(day);
+  if (name == "pyramid") return pyramid(day, foods);
   if (name == "caloric-need") return caloricNeed();
   if (name == "expenditure") return expenditure();
   return std::nullopt;
@@ -452,7 +452,7 @@ int runCalc(Context& context, const Args& args) {
     const FileStatus status = loadDayFile(*dayPath, day);
     if (!status.ok()) return reportFileProblem(*dayPath, readProblem(*dayPath, status.error, FileKind::kSavedDay));
   }
-  std::optional<Calculator> calculator = calculatorNamed(name, day);
+  std::optional<Calculator> calculator = calculatorNamed(name, day, context.personalFoods);
   Calculator& c = *calculator;
 
   SettingsStore store = SettingsStore::inMemory();

@@ -29,7 +29,6 @@
 #include "domain/day/day_csv.h"
 #include "domain/day/document_file.h"
 #include "domain/nutrients/nutrient_catalog.h"
-#include "domain/foods/personal_food_db.h"
 #include "domain/files/settings_store.h"
 #include "domain/foods/food.h"
 #include "resources/string_table.h"
@@ -38,7 +37,6 @@ namespace px::cli {
 
 namespace {
 
-constexpr const char* kPersonalFoodFile = "userfood.txt";
 
 void dayUsage(std::ostream& out) {
   out << "usage: palatix-cli day FILE.vx4 [--all] [--csv | --entries]\n"
@@ -79,13 +77,13 @@ void printCsvRow(std::ostream& out, std::string_view label, const ExactNutrients
   out << '\n';
 }
 
-void printCsv(std::ostream& out, const CDay& day, bool all) {
+void printCsv(std::ostream& out, const FoodSource& foods, const CDay& day, bool all) {
   const int count = all ? kAllNutrientCount : kNutrientCount;
   out << "row";
   for (int i = 0; i < count; ++i) out << ',' << csvField(nutrientLongName(i));
   out << '\n';
-  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(day.meal(m)), count);
-  const ExactNutrients total = dayTotals(day);
+  for (int m = 0; m < kMealCount; ++m) printCsvRow(out, mealName(m), mealTotals(foods, day.meal(m)), count);
+  const ExactNutrients total = dayTotals(foods, day);
   printCsvRow(out, dayTotalLabel(), total, count);
   if (!all) return;
   // The share of the day's grams whose food has a measured value, in whole percent.
@@ -129,11 +127,12 @@ std::string intakeClassName(IntakeClass c) {
   return std::string(str(analysis_sid::kIntakeClassFirst + static_cast<int>(c)));
 }
 
-void printTable(std::ostream& out, const std::string& path, const CDay& day, const PersonProfile& profile,
+void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
+                const PersonProfile& profile,
                 bool profileStored, const IntakeRanges& preferred, bool preferenceStored, bool all) {
   ExactNutrients meals[kMealCount];
-  for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(day.meal(m));
-  const ExactNutrients total = dayTotals(day);
+  for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
+  const ExactNutrients total = dayTotals(foods, day);
   const NutrientVector requirements = ComputeRequirements(profile);
 
   out << "Day: " << path << "\n";
@@ -208,8 +207,8 @@ void printTable(std::ostream& out, const std::string& path, const CDay& day, con
 }
 
 // The day's top sources of one nutrient: food, amount with its unit, share.
-void printSources(std::ostream& out, const CDay& day, int nutrient, std::size_t top) {
-  for (const SourceLine& s : topSourceLines({&day}, nutrient, top))
+void printSources(std::ostream& out, const FoodSource& foods, const CDay& day, int nutrient, std::size_t top) {
+  for (const SourceLine& s : topSourceLines(foods, {&day}, nutrient, top))
     out << s.food << '\t' << s.amount << '\t' << s.share << '\n';
 }
 
@@ -285,27 +284,25 @@ int runDay(Context& context, const Args& args) {
     return 2;
   }
 
-  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open(kPersonalFoodFile);
-  setPersonalFoodDatabase(personal.get());
+  const FoodSource& foods = context.personalFoods;
   CDay day;
   const FileStatus status = loadDayFile(path, day);
   int exitStatus = 0;
   if (!status.ok()) {
     exitStatus = reportFileProblem(path, readProblem(path, status.error, FileKind::kSavedDay));
   } else if (sources >= 0) {
-    printSources(std::cout, day, sources, top);
+    printSources(std::cout, foods, day, sources, top);
   } else if (csv) {
-    printCsv(std::cout, day, all);
+    printCsv(std::cout, foods, day, all);
   } else if (entries) {
-    std::cout << dayEntriesCsv(day);
+    std::cout << dayEntriesCsv(foods, day);
   } else {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);
     const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-    printTable(std::cout, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
+    printTable(std::cout, foods, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
                IntakePreferenceStored(settings), all);
   }
-  setPersonalFoodDatabase(nullptr);
   return exitStatus;
 }
 

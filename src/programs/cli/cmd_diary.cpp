@@ -104,7 +104,8 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
 }
 
 // The foods of the recorded days of `days` that gave the most of one nutrient.
-void printSources(std::ostream& out, const std::vector<DiaryDay>& days, int nutrient, std::size_t top) {
+void printSources(std::ostream& out, const FoodSource& foods, const std::vector<DiaryDay>& days, int nutrient,
+                  std::size_t top) {
   std::vector<CDay> read;
   read.reserve(days.size());
   for (const DiaryDay& d : days) {
@@ -114,7 +115,7 @@ void printSources(std::ostream& out, const std::vector<DiaryDay>& days, int nutr
   }
   std::vector<const CDay*> all;
   for (const CDay& d : read) all.push_back(&d);
-  for (const SourceLine& s : topSourceLines(all, nutrient, top))
+  for (const SourceLine& s : topSourceLines(foods, all, nutrient, top))
     out << s.food << '\t' << s.amount << '\t' << s.share << '\n';
 }
 
@@ -176,9 +177,9 @@ int runDiary(Context& context, const Args& args) {
               << range.from.isoText() << ")\n";
     return 2;
   }
-  const std::vector<DiaryDay> days = readDiaryFiles(".", range);
+  const std::vector<DiaryDay> days = readDiaryFiles(context.personalFoods, ".", range);
   if (sources >= 0) {
-    printSources(std::cout, days, sources, top);
+    printSources(std::cout, context.personalFoods, days, sources, top);
   } else if (csv) {
     std::cout << diaryCsv(days);
   } else {

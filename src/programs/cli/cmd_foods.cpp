@@ -55,7 +55,7 @@ int runFoods(Context& context, const Args& args) {
   out += ",ndb\n";
   for (int id = 0; id < kBuiltInFoodCount; ++id) {
     const BuiltInFood& f = kBuiltInFoods[id];
-    out += std::to_string(id) + ',' + quoted(foodNameText(static_cast<FoodId>(id))) + ',' +
+    out += std::to_string(id) + ',' + quoted(foodNameText(builtInFoodsOnly(), static_cast<FoodId>(id))) + ',' +
            std::to_string(foodGroupOf(id));
     for (std::uint16_t v : f.nutrients) out += ',' + std::to_string(v);
     for (std::uint16_t v : f.pyramid) out += ',' + std::to_string(v);

@@ -82,7 +82,7 @@ int runRecipe(Context& context, const Args& args) {
   CDay day;
   const FileStatus st = loadDayFile(path, day);
   if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
-  const RecipeResult made = recipeFood(day.meal(*meal), request);
+  const RecipeResult made = recipeFood(context.personalFoods, day.meal(*meal), request);
   if (!made.food) return bad(made.error);
   const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
   // A file that cannot be read or written is told as every command tells it.

@@ -58,8 +58,8 @@ std::string field(std::string text) {
 }
 
 // The food's name text without the identifier and its semicolon.
-std::string nameOf(FoodId id) {
-  const std::string text = foodNameText(id);
+std::string nameOf(const FoodSource& foods, FoodId id) {
+  const std::string text = foodNameText(foods, id);
   const std::size_t semicolon = text.find(';');
   return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
 }
@@ -113,11 +113,11 @@ int runSuggest(Context& context, const Args& args) {
     std::cerr << "palatix-cli suggest: no intake preference stored; using the ranges derived from the "
                  "requirements\n";
 
-  const SuggestionDay measured{dayTotals(day), ranges.from, ranges.to};
-  const SuggestionList list = rankFoodSuggestions(measured, TableAndPersonalFoods(), top);
+  const SuggestionDay measured{dayTotals(context.personalFoods, day), ranges.from, ranges.to};
+  const SuggestionList list = rankFoodSuggestions(measured, TableAndPersonalFoods(context.personalFoods), top);
   int rank = 0;
   for (const FoodSuggestion& s : list.suggestions) {
-    std::cout << ++rank << '\t' << s.id << '\t' << field(nameOf(s.id)) << '\t' << s.grams << '\t'
+    std::cout << ++rank << '\t' << s.id << '\t' << field(nameOf(context.personalFoods, s.id)) << '\t' << s.grams << '\t'
               << suggestionScoreText(s.score) << '\t' << field(suggestionExplanation(s)) << '\n';
   }
   if (list.suggestions.empty()) std::cerr << "palatix-cli suggest: " << emptySuggestionsText(list) << "\n";

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace px {
-class PersonalFoodStore;
-}
+#include "domain/foods/personal_food_store.h"
 
 namespace px::cli {
 

@@ -21,9 +21,9 @@ namespace {
 using Model = DietTrackerModel;
 }  // namespace
 
-DietTrackerDialog::DietTrackerDialog(Messenger& messenger, QWidget* parent)
+DietTrackerDialog::DietTrackerDialog(Messenger& messenger, const FoodSource& foods, QWidget* parent)
     : TrackerDialog(model_, Model::kDialog, tracker_sid::kDietCaption, tracker_sid::kSaveAndExit, messenger, parent),
-      model_(messenger) {
+      model_(messenger, foods) {
   Model& m = model_;
   QWidget* userGroup = userBox(tracker_sid::kUserGroup);
 

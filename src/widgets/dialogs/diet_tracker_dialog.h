@@ -16,7 +16,8 @@ class DietTrackerDialog : public TrackerDialog {
   Q_OBJECT
 
  public:
-  explicit DietTrackerDialog(Messenger& messenger, QWidget* parent = nullptr);
+  // Recorded days are read over the foods of `foods`.
+  DietTrackerDialog(Messenger& messenger, const FoodSource& foods, QWidget* parent = nullptr);
 
   const DietTrackerModel& model() const { return model_; }
   void setFolderAsker(FolderAsker asker) { askFolder_ = std::move(asker); }

@@ -53,7 +53,7 @@ RecipeDialog::RecipeDialog(const CMeal& meal, int mealIndex, PersonalFoodStore& 
     : QDialog(parent), meal_(meal), foods_(foods), messenger_(messenger) {
   setObjectName(QString::number(kDialog));
   setWindowTitle(qstr(library_sid::kRecipeCaption));
-  const std::array<std::int64_t, 28> totals = mealTotalsPerServing(meal_, 1);
+  const std::array<std::int64_t, 28> totals = mealTotalsPerServing(foods_, meal_, 1);
   summary_ = new QLabel(toQString(formatText(str(library_sid::kRecipeSummary),
                                              {std::string(mealName(mealIndex)), std::to_string(meal_.count()),
                                               std::to_string(totals[kWeight])})),
@@ -103,7 +103,7 @@ void RecipeDialog::showServing() {
   }
   RecipeRequest shown = *request;
   shown.name = "x";  // the serving does not depend on the name
-  const RecipeResult r = recipeFood(meal_, shown);
+  const RecipeResult r = recipeFood(foods_, meal_, shown);
   serving_->setText(r.food ? toQString(formatText(str(library_sid::kRecipeServing),
                                                   {nutrientAmountText(kWeight, r.food->numbers[kWeight]),
                                                    nutrientAmountText(kEnergy, r.food->numbers[kEnergy])}))
@@ -114,7 +114,7 @@ void RecipeDialog::accept() {
   std::string error;
   const auto request = requestOf(*name_, *portion_, *servings_, *cooked_, pyramid_->currentIndex(), error);
   RecipeResult made;
-  if (request) made = recipeFood(meal_, *request);
+  if (request) made = recipeFood(foods_, meal_, *request);
   if (!request || !made.food) {
     messenger_.show(request ? made.error : error, MessageIcon::kWarning);
     return;

@@ -42,9 +42,9 @@ QPushButton* commandButton(QWidget* parent, int control, int textId) {
 }  // namespace
 
 CWeightPlanDlg::CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, std::string folder,
-                               PlanPrinter printer, QWidget* parent)
+                               const FoodSource& foods, PlanPrinter printer, QWidget* parent)
     : ModelDialog(Model::kDialog, psid::kPlannerTitle, settings, messenger, parent),
-      model_(settings, std::move(folder), messenger),
+      model_(settings, std::move(folder), messenger, foods),
       printer_(std::move(printer)) {
   setTextSource([this](int control) { return model_.controlText(control); });
 
@@ -238,7 +238,7 @@ void CWeightPlanDlg::showGraphs() {
   const std::optional<std::string> path = model_.graphDayPath();
   if (!path) return;
   FileStatus status;
-  const ExactNutrients totals = savedDayTotals(*path, &status);
+  const ExactNutrients totals = savedDayTotals(model_.foods(), *path, &status);
   if (!status.ok()) {
     messenger().show(documentOpenErrorText(status.error, *path), MessageIcon::kWarning);
     return;

@@ -32,8 +32,9 @@ class CWeightPlanDlg : public ModelDialog {
 
  public:
   // `folder` is the working folder whose "*.vx4" documents are listed.
-  CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, std::string folder, PlanPrinter printer,
-                 QWidget* parent = nullptr);
+  // The saved days of `folder` are read over the foods of `foods`.
+  CWeightPlanDlg(SettingsStore& settings, Messenger& messenger, std::string folder, const FoodSource& foods,
+                 PlanPrinter printer, QWidget* parent = nullptr);
 
   const WeightPlanModel& model() const { return model_; }
   void setFolderAsker(FolderAsker asker) { askFolder_ = std::move(asker); }

@@ -66,36 +66,58 @@ std::unique_ptr<QDialog> withFoods(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<Dialog>(parts.workbench.personalFoods(), parts.messenger, parent);
 }
 
+// The diet tracker reads the recorded days over the personal foods.
+std::unique_ptr<QDialog> dietTracker(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<DietTrackerDialog>(parts.messenger, parts.workbench.personalFoods(), parent);
+}
+
+// The menu options set the level the workbench's menus are generated at.
+std::unique_ptr<QDialog> menuOptions(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<MenuOptionsDialog>(parts.workbench.settings(), parts.workbench.requestedMenuCalories(),
+                                             parts.messenger, parent);
+}
+
+// The mouse button options the windows use.
+std::unique_ptr<QDialog> mouseOption(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<MouseOptionDialog>(parts.workbench.settings(), parts.workbench.mouseOptions(),
+                                             parts.messenger, parent);
+}
+
 std::unique_ptr<QDialog> aboutBox(const ProgramParts&, QWidget* parent) { return std::make_unique<AboutDialog>(parent); }
 
 // The diary and the health report read the dated days of the working folder.
 std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
-  DiaryWindowModel model(QDir::currentPath().toStdString(), CalendarDate::today(), diaryTargetsFrom(parts.workbench.settings()));
+  DiaryWindowModel model(parts.workbench.personalFoods(), QDir::currentPath().toStdString(), CalendarDate::today(),
+                         diaryTargetsFrom(parts.workbench.settings()));
   auto dialog = std::make_unique<DiaryDialog>(std::move(model), parts.messenger, parent);
   if (parts.openDatedDay) dialog->setDayOpener(parts.openDatedDay);
   return dialog;
 }
 
 std::unique_ptr<QDialog> healthReport(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(),
-                                              parts.workbench.settings(), parent);
+  return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), parts.workbench,
+                                              parent);
 }
 
 std::unique_ptr<QDialog> caloricNeed(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<CCaloricNeedDlg>(parts.workbench.settings(), parts.messenger, analysisState(), parent);
+  return std::make_unique<CCaloricNeedDlg>(parts.workbench.settings(), parts.messenger, parts.workbench.analysis(),
+                                           parent);
 }
 
 std::unique_ptr<QDialog> intakePreference(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<CIntakePrefDlg>(parts.workbench.settings(), parts.messenger, parts.dialogs, analysisState(), parent);
+  return std::make_unique<CIntakePrefDlg>(parts.workbench.settings(), parts.messenger, parts.dialogs,
+                                          parts.workbench.analysis(), parent);
 }
 
 std::unique_ptr<QDialog> fatWarningLevel(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<FatWarningDialog>(parts.workbench.settings(), parts.messenger, analysisState(), parent);
+  return std::make_unique<FatWarningDialog>(parts.workbench.settings(), parts.messenger, parts.workbench.analysis(),
+                                            parent);
 }
 
 std::unique_ptr<QDialog> caloricExpenditure(const ProgramParts& parts, QWidget* parent) {
+  AnalysisState& analysis = parts.workbench.analysis();
   return std::make_unique<CCaloricExpDlg>(
-      parts.workbench.settings(), parts.messenger, [] { analysisState().raiseRequirementsChanged(); }, parent);
+      parts.workbench.settings(), parts.messenger, [&analysis] { analysis.raiseRequirementsChanged(); }, parent);
 }
 
 std::unique_ptr<QDialog> weightTracker(const ProgramParts& parts, QWidget* parent) {
@@ -112,11 +134,12 @@ std::unique_ptr<QDialog> weightPlanner(const ProgramParts& parts, QWidget* paren
   std::error_code ec;
   const std::string folder = std::filesystem::current_path(ec).string();
   return std::make_unique<CWeightPlanDlg>(parts.workbench.settings(), parts.messenger, folder,
-                                          programPlanPrinter(parts.workbench.settings()), parent);
+                                          parts.workbench.personalFoods(), programPlanPrinter(parts.workbench), parent);
 }
 
 void pyramidAnalysis(const ProgramParts& parts, QWidget* parent, const CDay& day, const ExactNutrients& totals) {
-  CPyramidDlg dialog(PyramidDialogModel(day, totals), parts.workbench.settings(), parts.messenger, parent);
+  CPyramidDlg dialog(PyramidDialogModel(parts.workbench.personalFoods(), day, totals), parts.workbench.settings(),
+                     parts.messenger, parent);
   dialog.exec();
 }
 
@@ -200,7 +223,7 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kWeightTracker, .dialog = WeightTrackerModel::kDialog, .menu = kTools, .group = 1,
      .text = 96137, .withoutDocument = true, .icon = "weight_tracker", .toolbar = {5, 0}, .make = weightTracker},
     {.command = cmd::kDietTracker, .dialog = DietTrackerModel::kDialog, .menu = kTools, .group = 1, .text = 96138,
-     .withoutDocument = true, .icon = "diet_tracker", .toolbar = {5, 1}, .make = withMessenger<DietTrackerDialog>},
+     .withoutDocument = true, .icon = "diet_tracker", .toolbar = {5, 1}, .make = dietTracker},
     {.command = cmd::kCaloricNeed, .dialog = CaloricNeedModel::kDialog, .menu = kTools, .group = 2, .text = 96139,
      .withoutDocument = true, .icon = "caloric_need", .toolbar = {4, 0}, .make = caloricNeed},
     {.command = cmd::kCaloricExpenditure, .dialog = CaloricExpenditureModel::kDialog, .menu = kTools, .group = 2,
@@ -214,7 +237,7 @@ constexpr CommandRow kRows[] = {
     // Options. The view carries out the options of its day itself once it claims
     // them (and redraws its analysis afterwards); until then the frame opens them.
     {.command = cmd::kPalatixOptions, .dialog = MenuOptionsModel::kDialog, .menu = kOptions, .text = 96150,
-     .make = withSettings<MenuOptionsDialog>},
+     .make = menuOptions},
     {.command = cmd::kNutrientsForPrinting, .dialog = PrintNutrientsModel::kDialog, .menu = kOptions,
      .text = 96151, .make = withSettings<PrintNutrientsDialog>},
     {.command = cmd::kSearchFoodByName, .menu = kOptions, .group = 1, .text = 96152, .icon = "search_food",
@@ -234,7 +257,7 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kIntakePreference, .dialog = IntakePreferenceModel::kDialog, .menu = kOptions, .group = 3,
      .text = 96159, .icon = "intake_preference", .toolbar = {4, 1}, .make = intakePreference},
     {.command = cmd::kMouseButtonInput, .dialog = MouseOptionModel::kDialog, .menu = kOptions, .group = 3,
-     .text = 96160, .icon = "mouse_input", .toolbar = {6, 2}, .make = withSettings<MouseOptionDialog>},
+     .text = 96160, .icon = "mouse_input", .toolbar = {6, 2}, .make = mouseOption},
 
     // Window
     {.command = cmd::kWindowCascade, .menu = kWindow, .text = 96170},

@@ -112,8 +112,7 @@ struct AnalysisSnapshot {
   NutrientVector requirements, preferredFrom, preferredTo;
   std::uint16_t fatWarningLevel = 0;
   bool operator==(const AnalysisSnapshot&) const = default;
-  static AnalysisSnapshot now() {
-    const AnalysisState& a = analysisState();
+  static AnalysisSnapshot of(const AnalysisState& a) {
     return {a.requirements(), a.preferredFrom(), a.preferredTo(), a.fatWarningLevel()};
   }
 };
@@ -404,11 +403,12 @@ void CMainFrame::runCommand(int id) {
     showHelp(helpAnchorFor(id));
     return;
   }
-  const AnalysisSnapshot before = AnalysisSnapshot::now();
+  AnalysisState& analysis = services_.workbench->analysis();
+  const AnalysisSnapshot before = AnalysisSnapshot::of(analysis);
   runGuarded(id);
   // A profile, preference or weight confirmed in the command's dialog: every window
   // shows it at once, not only the active one.
-  if (analysisState().requirementsChanged() || !(AnalysisSnapshot::now() == before)) followAnalysisChange();
+  if (analysis.requirementsChanged() || !(AnalysisSnapshot::of(analysis) == before)) followAnalysisChange();
   updateCommandStates();
 }
 
@@ -539,7 +539,7 @@ CZanDoc* CMainFrame::addWindow(std::unique_ptr<CZanDoc> document) {
 CZanDoc* CMainFrame::newDocument() {
   std::unique_ptr<CZanDoc> doc;
   try {
-    doc = std::make_unique<CZanDoc>();
+    doc = std::make_unique<CZanDoc>(services_.workbench->untitledNumbers());
   } catch (const std::bad_alloc&) {
     services_.messenger->show(str(sid::kFailedToCreateDocument), MessageIcon::kWarning);
     return nullptr;

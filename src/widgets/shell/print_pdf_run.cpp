@@ -10,11 +10,10 @@
 #include "domain/base/calendar_date.h"
 #include "domain/base/printable_text.h"
 #include "domain/analysis/diary.h"
-#include "domain/foods/food.h"
-#include "domain/foods/personal_food_db.h"
 #include "domain/files/pdf_target.h"
 #include "domain/files/settings_store.h"
 #include "models/health_report.h"
+#include "models/workbench.h"
 #include "resources/string_table.h"
 #include "widgets/shell/working_folder.h"
 #include "widgets/view/analysis_printing.h"
@@ -36,12 +35,8 @@ int runPrintPdf(const StartupOptions& options) {
   // The working folder holds the personal food file the day's entries may name;
   // when it cannot be entered the run goes on without it.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
-  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
-  setPersonalFoodDatabase(personal.get());
-  const SettingsStore settings(defaultSettingsPath());
-  const int result = printAnalysisPdf(out, document, settings);
-  setPersonalFoodDatabase(nullptr);
-  return result;
+  Workbench workbench(defaultSettingsPath(), "userfood.txt");
+  return printAnalysisPdf(out, document, workbench);
 }
 
 int runHealthReportPdf(const StartupOptions& options) {
@@ -72,14 +67,10 @@ int runHealthReportPdf(const StartupOptions& options) {
   const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.
   enterWorkingFolder(options.workdir.isEmpty() ? defaultWorkingFolder() : options.workdir);
-  std::unique_ptr<PersonalFoodDatabase> personal = PersonalFoodDatabase::open("userfood.txt");
-  setPersonalFoodDatabase(personal.get());
   const std::string person = options.reportPerson.toStdString();
   if (const std::string refusal = reportPersonRefusal(".", person); !refusal.empty()) return fail(refusal);
-  const SettingsStore settings(defaultSettingsPath());
-  const int result = writeHealthReportPdf(out, ".", period, person, settings);
-  setPersonalFoodDatabase(nullptr);
-  return result;
+  Workbench workbench(defaultSettingsPath(), "userfood.txt");
+  return writeHealthReportPdf(out, ".", period, person, workbench);
 }
 
 }  // namespace px

@@ -88,7 +88,7 @@ void Program::enterWorkingFolder() {
                    MessageIcon::kWarning);
 }
 
-void Program::seedRandomGenerator() { seedProgramRandom(startupRandomSeed()); }
+void Program::seedRandomGenerator() { workbench_->random().seed(startupRandomSeed()); }
 
 bool Program::start() {
   // The picture mode runs unattended: its messages go to standard error.
@@ -137,8 +137,6 @@ bool Program::start() {
   }
   enterWorkingFolder();
 
-  seedRandomGenerator();
-
   DialogColors::install();
   FocusMarkStyle::install();
   const std::string settingsPath = defaultSettingsPath();
@@ -151,6 +149,7 @@ bool Program::start() {
     // tour changes (the recent files) stays in memory.
     workbench_ = std::make_unique<Workbench>(SettingsStore::inMemoryCopyOf(settingsPath), kPersonalFoodFile);
   }
+  seedRandomGenerator();
   dialogs_ = std::make_unique<DialogRegistry>();
   dialogs_->setUnattended(!options_.screenshotDir.isEmpty());
   ProgramParts parts{*workbench_, *messenger_, *dialogs_};

@@ -4,9 +4,9 @@
 // dialogs, the main frame).
 //
 // start() runs the start-up steps in order: enter the working folder, hand a
-// named document to an already running program (and end), seed the random
-// generator, open the personal food database, colour the dialogs and read the
-// settings, refuse screens under 600 pixels high, show the main window
+// named document to an already running program (and end), colour the dialogs,
+// make the Workbench (the settings and the personal food database) and seed its
+// random generator, refuse screens under 600 pixels high, show the main window
 // maximized, show the splash unless a document was named, accept documents from
 // later starts, and finally act on the command line (a new document, nothing, or
 // the named document).

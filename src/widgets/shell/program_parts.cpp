@@ -13,9 +13,9 @@
 
 namespace px {
 
-PlanPrinter programPlanPrinter(const SettingsStore& settings) {
-  const SettingsStore* store = &settings;
-  return [store](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *store); };
+PlanPrinter programPlanPrinter(Workbench& workbench) {
+  Workbench* bench = &workbench;
+  return [bench](QWidget* parent, const WeightPlanModel& plan) { printPlan(parent, plan, *bench); };
 }
 
 namespace {

@@ -30,8 +30,8 @@ struct ProgramParts {
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid
-// out with the settings in `settings`.
-PlanPrinter programPlanPrinter(const SettingsStore& settings);
+// out with the settings and the printer font of `workbench`.
+PlanPrinter programPlanPrinter(Workbench& workbench);
 // Registers the program's dialogs, those of every command row (before the main
 // frame exists). A dialog number taken twice ends the start (DialogRegistry).
 void registerProgramDialogs(ProgramParts& parts);

@@ -24,6 +24,7 @@
 #include "widgets/controls/model_dialog.h"
 #include "widgets/view/printout_painter.h"
 #include "widgets/controls/qt_strings.h"
+#include "models/workbench.h"
 
 namespace px {
 
@@ -54,9 +55,9 @@ QFont currentPrinterFont(const SettingsStore& settings) {
 
 }  // namespace
 
-void printAnalysis(QWidget* parent, const CZanDoc& document, const SettingsStore& settings, PrintRoute route) {
+void printAnalysis(QWidget* parent, const CZanDoc& document, Workbench& workbench, PrintRoute route) {
   const PagePainter pages =
-      analysisPrintout(document, document.path(), settings, analysisState().fatWarningLevel());
+      analysisPrintout(document, document.path(), workbench, workbench.analysis().fatWarningLevel());
   switch (route) {
     case PrintRoute::kPrinter: printWithDialog(parent, pages, pdfNameFor(document)); break;
     case PrintRoute::kPreview: previewPages(parent, pages); break;
@@ -89,8 +90,9 @@ PrinterFontServices systemPrinterFontServices() {
   return s;
 }
 
-void choosePrinterFont(QWidget* parent, SettingsStore& settings, Messenger& messenger,
+void choosePrinterFont(QWidget* parent, Workbench& workbench, Messenger& messenger,
                        const PrinterFontServices& services) {
+  SettingsStore& settings = workbench.settings();
   if (!services.printerDefaults()) {
     messenger.show(str(kNoPrinterDefaults), MessageIcon::kStop);
     return;
@@ -117,12 +119,12 @@ void choosePrinterFont(QWidget* parent, SettingsStore& settings, Messenger& mess
   if (chosen->styleHint() == QFont::Serif) font.pitchAndFamily = 0x12;
   font.faceName = chosen->family().toStdString();
   font.dpiY = printer->first;
-  printerFontOfRun().choose(font);
+  workbench.printerFont().choose(font);
   if (FileStatus s = storePrinterFont(settings, font); !s.ok())
     messenger.show(formatText(str(dialog_sid::kSettingsNotSaved), {settings.path()}), MessageIcon::kStop);
 }
 
-int printAnalysisPdf(const QString& out, const QString& document, const SettingsStore& settings) {
+int printAnalysisPdf(const QString& out, const QString& document, Workbench& workbench) {
   auto fail = [](const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return 2;
@@ -145,9 +147,9 @@ int printAnalysisPdf(const QString& out, const QString& document, const Settings
   FileStatus status;
   std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(document.toStdString(), &status);
   if (!doc) return fail(documentOpenErrorText(status.error, document.toStdString()));
-  analysisState().loadFatWarningLevel(settings);
+  workbench.analysis().loadFatWarningLevel(workbench.settings());
   const PagePainter pages =
-      analysisPrintout(*doc, doc->path(), settings, analysisState().fatWarningLevel());
+      analysisPrintout(*doc, doc->path(), workbench, workbench.analysis().fatWarningLevel());
   if (!writePdf(out, pages, pdfLayout()))
     return fail(formatText(str(kPdfNotWritten), {out.toStdString()}));
   return 0;

@@ -17,12 +17,13 @@ namespace px {
 class CZanDoc;
 class Messenger;
 class SettingsStore;
+class Workbench;
 
 enum class PrintRoute { kPrinter, kPreview, kPdf };
 
 // The printed analysis of `document` by `route`: the print dialog and the job, the
 // preview, or a PDF file chosen in a file dialog (named after the document).
-void printAnalysis(QWidget* parent, const CZanDoc& document, const SettingsStore& settings, PrintRoute route);
+void printAnalysis(QWidget* parent, const CZanDoc& document, Workbench& workbench, PrintRoute route);
 
 // What Choose Printer Font asks of the system; tests give their own.
 struct PrinterFontServices {
@@ -42,14 +43,14 @@ PrinterFontServices systemPrinterFontServices();
 // Choose Printer Font: "Cannot get printer device defaults." without a printer,
 // "Cannot get printer device context." when it cannot be used; else the font
 // dialog, and on OK the chosen font at the printer's resolution becomes the
-// printer font of the run and is stored in section "Printer Font".
-void choosePrinterFont(QWidget* parent, SettingsStore& settings, Messenger& messenger,
+// printer font of the run (the workbench's) and is stored in section "Printer Font".
+void choosePrinterFont(QWidget* parent, Workbench& workbench, Messenger& messenger,
                        const PrinterFontServices& services);
 
 // palatix --print-pdf OUT FILE: the printed analysis of the day saved in
 // `document` written to `out`, with the stored print selection, printer font and
 // fat warning level. 0 when written; else the error text goes to standard error
 // and the result is 2.
-int printAnalysisPdf(const QString& out, const QString& document, const SettingsStore& settings);
+int printAnalysisPdf(const QString& out, const QString& document, Workbench& workbench);
 
 }  // namespace px

@@ -31,11 +31,12 @@ std::optional<std::string> chooseCsvPath(QWidget* parent, const std::string& sug
   return dialog.selectedFiles().first().toStdString();
 }
 
-bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, Messenger* messenger, const CsvPathChooser& chooser) {
+bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, const FoodSource& foods, Messenger* messenger,
+                    const CsvPathChooser& chooser) {
   const std::string suggested = dayCsvFileName(document.path(), document.title());
   const std::optional<std::string> path = chooser ? chooser(parent, suggested) : chooseCsvPath(parent, suggested);
   if (!path || path->empty()) return false;
-  const FileStatus status = writeFileAtomically(*path, dayEntriesCsv(document));
+  const FileStatus status = writeFileAtomically(*path, dayEntriesCsv(foods, document));
   if (!status.ok()) {
     if (messenger) messenger->show(documentSaveErrorText(status.error, *path), MessageIcon::kWarning);
     return false;

@@ -12,6 +12,7 @@ class QWidget;
 namespace px {
 
 class CZanDoc;
+class FoodSource;
 class Messenger;
 
 // Where to write, starting from `suggested`; nothing when the user cancelled.
@@ -22,6 +23,7 @@ using CsvPathChooser = std::function<std::optional<std::string>(QWidget* parent,
 std::optional<std::string> chooseCsvPath(QWidget* parent, const std::string& suggested);
 
 // True when the file was written; false when cancelled or failed (the message shown).
-[[nodiscard]] bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, Messenger* messenger, const CsvPathChooser& chooser);
+[[nodiscard]] bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, const FoodSource& foods, Messenger* messenger,
+                                  const CsvPathChooser& chooser);
 
 }  // namespace px

@@ -1,5 +1,7 @@
 #include "widgets/view/health_report_dialog.h"
 
+#include "models/workbench.h"
+
 #include <cstdio>
 
 #include <QComboBox>
@@ -39,9 +41,9 @@ CalendarDate calendarDate(const QDate& d) {
 
 }  // namespace
 
-HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, const SettingsStore& settings,
+HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, Workbench& workbench,
                                        QWidget* parent)
-    : QDialog(parent), folder_(std::move(folder)), settings_(settings) {
+    : QDialog(parent), folder_(std::move(folder)), workbench_(workbench) {
   setWindowTitle(qstr(kCaption));
   setObjectName(QString::number(kDialog));
   auto makeDate = [this](CalendarDate d, const char* name) {
@@ -101,7 +103,8 @@ std::string HealthReportDialog::person() const { return person_->currentData().t
 
 void HealthReportDialog::run(Route route) {
   const DiaryRange r = period();
-  const PagePainter pages = healthReportPrintout(readHealthReport(folder_, r, person(), settings_), settings_);
+  const PagePainter pages = healthReportPrintout(
+      readHealthReport(workbench_.personalFoods(), folder_, r, person(), workbench_.settings()), workbench_);
   const QString pdfName = toQString(formatText(str(kPdfName), {r.from.isoText(), r.to.isoText()}));
   switch (route) {
     case Route::kPrint: printWithDialog(this, pages, pdfName); break;
@@ -111,8 +114,9 @@ void HealthReportDialog::run(Route route) {
 }
 
 int writeHealthReportPdf(const std::string& out, const std::string& folder, DiaryRange period,
-                         const std::string& person, const SettingsStore& settings) {
-  const PagePainter pages = healthReportPrintout(readHealthReport(folder, period, person, settings), settings);
+                         const std::string& person, Workbench& workbench) {
+  const PagePainter pages = healthReportPrintout(
+      readHealthReport(workbench.personalFoods(), folder, period, person, workbench.settings()), workbench);
   if (!writePdf(toQString(out), pages, pdfLayout())) {
     std::fprintf(stderr, "%s\n", formatText(str(kPdfNotWritten), {out}).c_str());
     return 2;

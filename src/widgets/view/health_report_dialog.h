@@ -17,6 +17,7 @@ class QDateEdit;
 namespace px {
 
 class SettingsStore;
+class Workbench;
 
 class HealthReportDialog : public QDialog {
   Q_OBJECT
@@ -25,8 +26,7 @@ class HealthReportDialog : public QDialog {
   static constexpr int kDialog = 171;
 
   // The period starts as the last 30 days up to `today`.
-  HealthReportDialog(std::string folder, CalendarDate today, const SettingsStore& settings,
-                     QWidget* parent = nullptr);
+  HealthReportDialog(std::string folder, CalendarDate today, Workbench& workbench, QWidget* parent = nullptr);
 
   DiaryRange period() const;
   // The person chosen, by the whole name (the list may show it cut).
@@ -37,7 +37,7 @@ class HealthReportDialog : public QDialog {
   void run(Route route);
 
   std::string folder_;
-  const SettingsStore& settings_;
+  Workbench& workbench_;
   QDateEdit* from_ = nullptr;
   QDateEdit* to_ = nullptr;
   QComboBox* person_ = nullptr;
@@ -48,6 +48,6 @@ class HealthReportDialog : public QDialog {
 // `out`. 0 when written; else the error text goes to standard error and the
 // result is 2.
 int writeHealthReportPdf(const std::string& out, const std::string& folder, DiaryRange period,
-                         const std::string& person, const SettingsStore& settings);
+                         const std::string& person, Workbench& workbench);
 
 }  // namespace px

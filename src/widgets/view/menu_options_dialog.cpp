@@ -13,8 +13,9 @@ namespace px {
 
 using Model = MenuOptionsModel;
 
-MenuOptionsDialog::MenuOptionsDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent)
-    : ModelDialog(Model::kDialog, Model::kCaptionString, settings, messenger, parent), model_(settings) {
+MenuOptionsDialog::MenuOptionsDialog(SettingsStore& settings, std::int16_t& requested, Messenger& messenger,
+                                     QWidget* parent)
+    : ModelDialog(Model::kDialog, Model::kCaptionString, settings, messenger, parent), model_(settings, requested) {
   field_ = new QLineEdit(toQString(model_.fieldText()), this);
   field_->setObjectName(QString::number(Model::kCaloriesField));
   field_->setAlignment(Qt::AlignRight);

@@ -16,7 +16,9 @@ class MenuOptionsDialog : public ModelDialog {
   Q_OBJECT
 
  public:
-  MenuOptionsDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent = nullptr);
+  // OK makes the level `requested`, the one menus are generated at.
+  MenuOptionsDialog(SettingsStore& settings, std::int16_t& requested, Messenger& messenger,
+                    QWidget* parent = nullptr);
 
   QLineEdit* field() const { return field_; }
 

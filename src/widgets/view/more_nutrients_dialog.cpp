@@ -185,8 +185,9 @@ class MoreNutrientsTable : public QWidget {
   int chosen_ = 0;
 };
 
-MoreNutrientsDialog::MoreNutrientsDialog(const MoreNutrientsInputs& inputs, const CDay& day, QWidget* parent)
-    : QDialog(parent), rows_(moreNutrientsRows(inputs)), day_(day) {
+MoreNutrientsDialog::MoreNutrientsDialog(const MoreNutrientsInputs& inputs, const CDay& day, const FoodSource& foods,
+                                         QWidget* parent)
+    : QDialog(parent), rows_(moreNutrientsRows(inputs)), day_(day), foods_(foods) {
   setWindowTitle(toQString(moreNutrientsTitle()));
   auto* layout = new QVBoxLayout(this);
   table_ = new MoreNutrientsTable(*this, rows_);
@@ -203,14 +204,14 @@ MoreNutrientsDialog::MoreNutrientsDialog(const MoreNutrientsInputs& inputs, cons
 }
 
 void MoreNutrientsDialog::showSourcesOfChosen() {
-  showTopSources(this, day_, rows_[static_cast<std::size_t>(table_->chosen())].nutrient);
+  showTopSources(this, foods_, day_, rows_[static_cast<std::size_t>(table_->chosen())].nutrient);
 }
 
-void showTopSources(QWidget* parent, const CDay& day, int nutrient) {
+void showTopSources(QWidget* parent, const FoodSource& foods, const CDay& day, int nutrient) {
   QDialog dialog(parent);
   dialog.setWindowTitle(toQString(topSourcesTitle(nutrient)));
   auto* layout = new QVBoxLayout(&dialog);
-  const std::vector<SourceLine> lines = topSourceLines({&day}, nutrient);
+  const std::vector<SourceLine> lines = topSourceLines(foods, {&day}, nutrient);
   if (lines.empty()) {
     layout->addWidget(new QLabel(toQString(str(89015)), &dialog));
   } else {

@@ -19,7 +19,9 @@ class MoreNutrientsTable;
 
 class MoreNutrientsDialog : public QDialog {
  public:
-  MoreNutrientsDialog(const MoreNutrientsInputs& inputs, const CDay& day, QWidget* parent = nullptr);
+  // The day's foods are read through `foods`.
+  MoreNutrientsDialog(const MoreNutrientsInputs& inputs, const CDay& day, const FoodSource& foods,
+                      QWidget* parent = nullptr);
 
   // The table's rows, as drawn.
   const std::vector<MoreNutrientsRow>& rows() const { return rows_; }
@@ -29,11 +31,12 @@ class MoreNutrientsDialog : public QDialog {
  private:
   std::vector<MoreNutrientsRow> rows_;
   const CDay& day_;
+  const FoodSource& foods_;
   MoreNutrientsTable* table_ = nullptr;
 };
 
 // The foods of the day that gave the most of `nutrient` (1..45), modal over
 // `parent`.
-void showTopSources(QWidget* parent, const CDay& day, int nutrient);
+void showTopSources(QWidget* parent, const FoodSource& foods, const CDay& day, int nutrient);
 
 }  // namespace px

@@ -12,8 +12,9 @@
 
 namespace px {
 
-MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent)
-    : QDialog(parent), settings_(settings), messenger_(messenger), model_(settings) {
+MouseOptionDialog::MouseOptionDialog(SettingsStore& settings, MouseOptions& inUse, Messenger& messenger,
+                                     QWidget* parent)
+    : QDialog(parent), settings_(settings), messenger_(messenger), model_(settings, inUse) {
   setObjectName(QStringLiteral("145"));
   setWindowTitle(qstr(vsid::kMouseOptionCaption));
   auto* layout = new QVBoxLayout(this);

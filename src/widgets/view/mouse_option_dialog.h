@@ -19,7 +19,8 @@ class MouseOptionDialog : public QDialog {
 
  public:
   // A failed write on OK is told through `messenger`.
-  MouseOptionDialog(SettingsStore& settings, Messenger& messenger, QWidget* parent = nullptr);
+  // OK makes the chosen options `inUse` (the windows') and stores them.
+  MouseOptionDialog(SettingsStore& settings, MouseOptions& inUse, Messenger& messenger, QWidget* parent = nullptr);
   const MouseOptionModel& model() const { return model_; }
 
   void accept() override;

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace px {
 
-class SettingsStore;
 class WeightPlanModel;
+class Workbench;
 
-void printPlan(QWidget* parent, const WeightPlanModel& model, const SettingsStore& settings);
+void printPlan(QWidget* parent, const WeightPlanModel& model, Workbench& workbench);
 
 }  // namespace px

@@ -1,5 +1,7 @@
 #include "widgets/view/printout_painter.h"
 
+#include "models/workbench.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -32,8 +34,8 @@ QFont::StyleHint styleHintFor(int pitchAndFamily) {
 int wrapFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap; }
 
 // The job's printer font: the run's, or set up from the settings on this device.
-PrinterFontSpec jobFont(const SettingsStore& settings, const PageMetrics& page) {
-  return printerFontOfRun().forJob(settings, page.standardHeight, page.dpiY);
+PrinterFontSpec jobFont(Workbench& workbench, const PageMetrics& page) {
+  return workbench.printerFont().forJob(workbench.settings(), page.standardHeight, page.dpiY);
 }
 
 }  // namespace
@@ -137,15 +139,15 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
   }
 }
 
-PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsStore& settings,
-                             std::uint16_t fatWarningLevel) {
-  return [&day, path = std::move(path), &settings, fatWarningLevel](QPainter& painter, QPagedPaintDevice& device) {
+PagePainter analysisPrintout(const CDay& day, std::string path, Workbench& workbench, std::uint16_t fatWarningLevel) {
+  return [&day, path = std::move(path), &workbench, fatWarningLevel](QPainter& painter, QPagedPaintDevice& device) {
     const PageMetrics page = pageMetricsOf(device);
-    const PrinterFontSpec face = jobFont(settings, page);
+    const PrinterFontSpec face = jobFont(workbench, page);
     AnalysisPrintout p;
     p.day = &day;
+    p.foods = &workbench.personalFoods();
     p.path = path;
-    p.flags = printFlagsFromSettings(settings);
+    p.flags = printFlagsFromSettings(workbench.settings());
     p.fatWarningLevel = fatWarningLevel;
     p.fontHeight = printerFontHeightAt(face, page.dpiY);
     QtPrintMeasure measure(face, &device);
@@ -153,20 +155,20 @@ PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsSt
   };
 }
 
-PagePainter healthReportPrintout(HealthReport report, const SettingsStore& settings) {
-  return [report = std::move(report), &settings](QPainter& painter, QPagedPaintDevice& device) {
+PagePainter healthReportPrintout(HealthReport report, Workbench& workbench) {
+  return [report = std::move(report), &workbench](QPainter& painter, QPagedPaintDevice& device) {
     const PageMetrics page = pageMetricsOf(device);
-    QtPrintMeasure measure(jobFont(settings, page), &device);
+    QtPrintMeasure measure(jobFont(workbench, page), &device);
     replayPages(layoutHealthReport(report, page, measure), painter, device, measure);
   };
 }
 
-PagePainter planPrintout(const PlanPrintout& plan, const SettingsStore& settings) {
-  return [plan, &settings](QPainter& painter, QPagedPaintDevice& device) {
+PagePainter planPrintout(const PlanPrintout& plan, Workbench& workbench) {
+  return [plan, &workbench](QPainter& painter, QPagedPaintDevice& device) {
     const PageMetrics page = pageMetricsOf(device);
-    const PrinterFontSpec face = jobFont(settings, page);
+    const PrinterFontSpec face = jobFont(workbench, page);
     PlanPrintout p = plan;
-    p.flags = printFlagsFromSettings(settings);
+    p.flags = printFlagsFromSettings(workbench.settings());
     p.fontHeight = printerFontHeightAt(face, page.dpiY);
     QtPrintMeasure measure(face, &device);
     replayPages(layoutPlan(p, page, measure), painter, device, measure);

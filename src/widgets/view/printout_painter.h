@@ -26,6 +26,8 @@ class QPainter;
 
 namespace px {
 
+class Workbench;
+
 class CDay;
 class SettingsStore;
 struct PlanPrintout;
@@ -63,13 +65,13 @@ PageMetrics pageMetricsOf(QPaintDevice& device);
 void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPagedPaintDevice& device,
                  QtPrintMeasure& measure);
 
-// The printed analysis of `day` (saved at `path`, empty for none) with the stored
-// print selection and the printer font of the run; `day` must outlive the printout.
-PagePainter analysisPrintout(const CDay& day, std::string path, const SettingsStore& settings,
-                             std::uint16_t fatWarningLevel);
+// The printed analysis of `day` (saved at `path`, empty for none) over the foods of
+// the workbench, with its stored print selection and the printer font of the run;
+// `day` and `workbench` must outlive the printout.
+PagePainter analysisPrintout(const CDay& day, std::string path, Workbench& workbench, std::uint16_t fatWarningLevel);
 // The health report (its text in the printer font of the run).
-PagePainter healthReportPrintout(HealthReport report, const SettingsStore& settings);
+PagePainter healthReportPrintout(HealthReport report, Workbench& workbench);
 // The printed plan of `plan` (its selection and font are filled in when it runs).
-PagePainter planPrintout(const PlanPrintout& plan, const SettingsStore& settings);
+PagePainter planPrintout(const PlanPrintout& plan, Workbench& workbench);
 
 }  // namespace px

@@ -162,12 +162,14 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
   setAttribute(Qt::WA_OpaquePaintEvent);
   browser_ = std::make_unique<FoodBrowser>(context_.workbench->personalFoods(), context_.messenger,
                                            static_cast<FoodBrowserObserver*>(this));
-  editor_ = std::make_unique<MealEditor>(document_, analysisState(), context_.messenger,
+  editor_ = std::make_unique<MealEditor>(document_, context_.workbench->personalFoods(),
+                                         context_.workbench->analysis(), context_.workbench->mealClipboard(),
+                                         context_.messenger,
                                          static_cast<MealEditorObserver*>(this));
   // Read each time a main view is created.
   if (context_.settings) {
-    analysisState().loadFatWarningLevel(*context_.settings);
-    loadRequestedMenuCalories(*context_.settings);
+    context_.workbench->analysis().loadFatWarningLevel(*context_.settings);
+    context_.workbench->requestedMenuCalories() = storedRequestedMenuCalories(*context_.settings);
   }
   createControls();
   setMinimumSize(320, 240);
@@ -372,7 +374,7 @@ void CZanView::startUp() {
     mealSelector_->setCurrentIndex(0);
   }
   browser_->fillFromGroup();
-  if (context_.settings) mouseOptions() = readMouseOptions(*context_.settings);
+  if (context_.settings) context_.workbench->mouseOptions() = readMouseOptions(*context_.settings);
   editor_->start();
   eatButton_->setFocus();
   // The dialogs the first window forces come once the window is up.
@@ -403,7 +405,7 @@ void CZanView::finishStartUp() {
     if (context_.dialogs->programEnding()) steps.clear();
     if (!steps.empty() && context_.messenger) context_.messenger->show(firstStartMessage(steps));
     ForcingLauncher launcher(*context_.dialogs, context_.messenger, steps);
-    AnalysisState& analysis = analysisState();
+    AnalysisState& analysis = context_.workbench->analysis();
     analysis.loadPreferredRanges(*context_.settings, launcher);
     analysis.computeRequirements(*context_.settings, launcher);
     if (canForce(kCaloricExpenditureDialogId)) forceCaloricExpenditure(*context_.settings, launcher);
@@ -427,7 +429,7 @@ void CZanView::followAnalysisChange() {
 void CZanView::refreshRequirements() {
   if (!started_ || !context_.settings || !context_.dialogs) return;
   ForcingLauncher launcher(*context_.dialogs, context_.messenger);
-  analysisState().refreshRequirements(*context_.settings, launcher);
+  context_.workbench->analysis().refreshRequirements(*context_.settings, launcher);
 }
 
 // ---- Painting -------------------------------------------------------------------
@@ -435,7 +437,7 @@ void CZanView::refreshRequirements() {
 AnalysisContent CZanView::analysisContent() const { return px::analysisContent(analysisInputs()); }
 
 AnalysisInputs CZanView::analysisInputs() const {
-  const AnalysisState& analysis = analysisState();
+  const AnalysisState& analysis = context_.workbench->analysis();
   const RunningTotals& totals = editor_->totals();
   AnalysisInputs in;
   in.foodShown = editor_->showsFood();
@@ -701,7 +703,7 @@ int CZanView::popup(const PopupMenu& menu, const QPoint& anchor, MenuSide side) 
 
 void CZanView::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
-  const MouseOptions options = mouseOptions();
+  const MouseOptions options = context_.workbench->mouseOptions();
   int option = kMouseOff;
   if (event->button() == Qt::LeftButton)
     option = options.left;
@@ -791,14 +793,14 @@ void CZanView::chooseScreenColor() {
 void CZanView::generateMenu() {
   // The notice in the status bar, the wait cursor for the whole run and the
   // focus on the meal selector, then the run, each meal drawn as it fills.
-  const std::int16_t requested = requestedMenuCalories();
+  const std::int16_t requested = context_.workbench->requestedMenuCalories();
   if (context_.frame)
     context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
   try {
-    GenerateMenu(*editor_, requested);
+    GenerateMenu(*editor_, requested, context_.workbench->random(), editor_->menuFoods());
   } catch (...) {
     // What a failed run changed is still one step, which undo takes back.
     editor_->runFinished();
@@ -817,7 +819,7 @@ void CZanView::generateMenu() {
 
 void CZanView::suggestFoods() {
   // Ranked once, on request, against the day as it stands and the preferred ranges.
-  const AnalysisState& analysis = analysisState();
+  const AnalysisState& analysis = context_.workbench->analysis();
   const SuggestionDay day{editor_->totals().day(), analysis.preferredFrom(), analysis.preferredTo()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   browser_->listSuggestions(day);
@@ -844,7 +846,7 @@ void CZanView::openMoreNutrients() {
   in.meal = totals.meal(totals.currentMeal());
   in.day = totals.day();
   in.profile = requirementProfile();
-  MoreNutrientsDialog dialog(in, document_, this);
+  MoreNutrientsDialog dialog(in, document_, editor_->foods(), this);
   dialog.exec();
 }
 
@@ -862,7 +864,7 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
   QAction* chosen = menu.exec(event->globalPos());
   menuRunning_ = false;
   if (chosen == sources)
-    showTopSources(this, document_, hit.nutrient);
+    showTopSources(this, editor_->foods(), document_, hit.nutrient);
   else if (chosen == more)
     openMoreNutrients();
 }
@@ -870,7 +872,7 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
 void CZanView::runRequirementDialog(int dialog) {
   if (!context_.dialogs) return;
   context_.dialogs->runDialog(dialog);
-  if (analysisState().requirementsChanged()) {
+  if (context_.workbench->analysis().requirementsChanged()) {
     requirementBarsChanged();
     flush();
   }
@@ -896,7 +898,7 @@ bool CZanView::isEnabled(int id) const {
     case cmd::kEditCut:
       return editor_->mealHasEntries();
     case cmd::kEditPaste:
-      return MealEditor::clipboardHasEntries();
+      return editor_->clipboardHasEntries();
     case cmd::kSaveMealAsFood:
       return editor_->mealHasEntries() && mealDialogRegistered();
     case cmd::kEditUndo:
@@ -960,7 +962,7 @@ void CZanView::run(int id) {
       break;
     case cmd::kExportDayCsv:
       // A failed export has been told; the day stays as it is either way.
-      (void)exportDayAsCsv(this, document_, context_.messenger, csvPathChooser_);
+      (void)exportDayAsCsv(this, document_, context_.workbench->personalFoods(), context_.messenger, csvPathChooser_);
       break;
     case cmd::kEditRedo:
       editor_->redo();
@@ -993,14 +995,14 @@ void CZanView::run(int id) {
     case cmd::kFilePrintPreview:
     case cmd::kFileExportPdf:
       if (context_.settings)
-        printAnalysis(this, document_, *context_.settings,
+        printAnalysis(this, document_, *context_.workbench,
                       id == cmd::kFilePrint          ? PrintRoute::kPrinter
                       : id == cmd::kFilePrintPreview ? PrintRoute::kPreview
                                                      : PrintRoute::kPdf);
       break;
     case cmd::kPrinterFont:
       if (context_.settings && context_.messenger)
-        choosePrinterFont(this, *context_.settings, *context_.messenger, systemPrinterFontServices());
+        choosePrinterFont(this, *context_.workbench, *context_.messenger, systemPrinterFontServices());
       break;
     default:
       break;

@@ -26,15 +26,15 @@ TEST(FoodPyramid, DayServingsAddMealsAndOneFatsServingPer40Grams) {
   day.meal(0).add(kMilk, 244);
   day.meal(4).add(kBread, 56);
   day.meal(5).add(kBread, 0);  // one serving: the 26 g slice
-  const PyramidServings s = DayServings(day, dayTotals(day)[kTotalFat]);
+  const PyramidServings s = DayServings(builtInFoodsOnly(), day, dayTotals(builtInFoodsOnly(), day)[kTotalFat]);
   EXPECT_FLOAT_EQ(s[1], 1.0f);
   EXPECT_FLOAT_EQ(s[5], 2.0f + 26.0f / 28.0f);
-  EXPECT_FLOAT_EQ(s[0], static_cast<float>(dayTotals(day)[kTotalFat].toDouble() * 0.025));
+  EXPECT_FLOAT_EQ(s[0], static_cast<float>(dayTotals(builtInFoodsOnly(), day)[kTotalFat].toDouble() * 0.025));
   EXPECT_EQ(s[2] + s[3] + s[4], 0.0f);
 
   // 100 g of fat is 2.5 servings, the top of the range; 101 g is out of it.
-  EXPECT_FALSE(OutOfRange(DayServings(CDay{}, ExactAmount::fromWhole(100)), 0));
-  EXPECT_TRUE(OutOfRange(DayServings(CDay{}, ExactAmount::fromWhole(101)), 0));
+  EXPECT_FALSE(OutOfRange(DayServings(builtInFoodsOnly(), CDay{}, ExactAmount::fromWhole(100)), 0));
+  EXPECT_TRUE(OutOfRange(DayServings(builtInFoodsOnly(), CDay{}, ExactAmount::fromWhole(101)), 0));
 }
 
 TEST(FoodPyramid, OutOfRangeIncludesBothEnds) {
@@ -67,7 +67,7 @@ TEST(FoodPyramid, ShortServingsText) {
 }
 
 TEST(FoodPyramid, EmptyDaySelectsMilk) {
-  const Model m(CDay{}, ExactNutrients{});
+  const Model m(builtInFoodsOnly(), CDay{}, ExactNutrients{});
   for (int control : Model::kPanels) EXPECT_EQ(m.panel(control).floodPercent, 0) << control;
   EXPECT_EQ(m.selectedGroup(), 1);
   EXPECT_EQ(m.panel(Model::kSwatch).floodColor, RgbColor(255, 255, 255));
@@ -78,7 +78,7 @@ TEST(FoodPyramid, EmptyDaySelectsMilk) {
 TEST(FoodPyramid, MilkDayFloodsTheMilkPanelAndRowOne) {
   CDay day;
   day.meal(0).add(kMilk, 244);
-  const Model m(day, dayTotals(day));
+  const Model m(builtInFoodsOnly(), day, dayTotals(builtInFoodsOnly(), day));
   EXPECT_FLOAT_EQ(m.servings()[0], 0.20374f);  // 8.1496 g of fat / 40 g
   EXPECT_FLOAT_EQ(m.servings()[1], 1.0f);
   EXPECT_EQ(m.panel(Model::kMilkPanel).floodPercent, 10);

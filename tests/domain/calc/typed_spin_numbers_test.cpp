@@ -101,7 +101,7 @@ TEST(TypedSpinNumbers, EachCalculatorTakesTypedNumbersAsItsArrowsWould) {
   expectTypingMatchesStepping<Dw>(dw, Dw::kHeightSpin, 57, &Dw::heightUp, &Dw::heightDown);
 
   using Plan = WeightPlanModel;
-  auto plan = [&] { return Plan(settings, folder, messenger); };
+  auto plan = [&] { return Plan(settings, folder, messenger, builtInFoodsOnly()); };
   expectTypingMatchesStepping<Plan>(plan, Plan::kWeightSpin, 400, &Plan::weightUp, &Plan::weightDown);
   expectTypingMatchesStepping<Plan>(plan, Plan::kActivitySpin, 1, &Plan::activityUp, &Plan::activityDown);
   expectTypingMatchesStepping<Plan>(plan, Plan::kDaysSpin, 365, &Plan::daysUp, &Plan::daysDown);

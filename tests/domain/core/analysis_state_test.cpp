@@ -69,23 +69,6 @@ TEST_F(AnalysisStateTest, FatWarningLevelIsReadAsItStandsAndStoredWhenSet) {
   EXPECT_EQ(settings.readInt("Options", "Fat Warning Percent", 0), 12);
 }
 
-TEST(AnalysisStateInstance, ScopedStateStandsInForTheProgramsInstance) {
-  AnalysisState* program = &analysisState();
-  {
-    ScopedAnalysisState scoped;
-    EXPECT_EQ(&analysisState(), &scoped.state());
-    analysisState().raiseRequirementsChanged();
-    {
-      ScopedAnalysisState inner;
-      EXPECT_EQ(&analysisState(), &inner.state());
-      EXPECT_FALSE(analysisState().requirementsChanged());
-    }
-    EXPECT_EQ(&analysisState(), &scoped.state());
-  }
-  EXPECT_EQ(&analysisState(), program);
-  EXPECT_FALSE(program->requirementsChanged());
-}
-
 // ---- dialog 116 ---------------------------------------------------------------------
 
 class FatWarningLevelTest : public AnalysisStateTest {};

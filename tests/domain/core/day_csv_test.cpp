@@ -79,15 +79,14 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   std::ofstream(path, std::ios::binary) << "\"Stew, beef, \xE9t\xE9\",400,520,30,40\n";
   const auto db = PersonalFoodDatabase::open(path);
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
+  const DatabaseFoodSource source(db.get());
 
   CDay day;
   day.meal(0).add(1, 122);  // "Milk, reduced fat, 2% [1 cup]", half a cup
   day.meal(0).add(643, 0);  // the personal stew, one serving
   day.meal(4).add(700, 50);  // a personal food no longer in the file
-  const std::string csv = dayEntriesCsv(day);
+  const std::string csv = dayEntriesCsv(source, day);
   const auto records = parseCsv(csv);
-  setPersonalFoodDatabase(nullptr);
 
   ASSERT_EQ(records.size(), 4u);
   for (const auto& r : records) ASSERT_EQ(r.size(), 5u + kNutrientCount);
@@ -113,7 +112,7 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   EXPECT_EQ(records[3][6], "0.00");
 
   EXPECT_NE(csv.find("\"Milk, reduced fat, 2% [1 cup]\""), std::string::npos);
-  EXPECT_EQ(dayEntriesCsv(CDay()), csvRecord(records[0]));  // an empty day: the header alone
+  EXPECT_EQ(dayEntriesCsv(builtInFoodsOnly(), CDay()), csvRecord(records[0]));  // an empty day: the header alone
 }
 
 }  // namespace

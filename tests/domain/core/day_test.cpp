@@ -24,17 +24,17 @@ TEST(Day, MealNamesInMealOrder) {
 
 TEST(Day, EmptyDayHasZeroTotals) {
   CDay day;
-  EXPECT_EQ(dayTotals(day), ExactNutrients{});
-  EXPECT_EQ(mealTotals(day.meal(5)), ExactNutrients{});
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), ExactNutrients{});
+  EXPECT_EQ(mealTotals(builtInFoodsOnly(), day.meal(5)), ExactNutrients{});
 }
 
 TEST(Day, AmountZeroCountsAsOneServing) {
   CMeal meal;
   meal.add(kMilk, 0);
-  const ExactNutrients t = mealTotals(meal);
+  const ExactNutrients t = mealTotals(builtInFoodsOnly(), meal);
   EXPECT_EQ(t[kWeight], ExactAmount::fromWhole(244));
   EXPECT_EQ(t[kEnergy], ExactAmount::fromSteps(14981600));  // 61.4 × 2.44 = 149.816
-  EXPECT_EQ(t, foodAmounts(kMilk, 244));
+  EXPECT_EQ(t, foodAmounts(builtInFoodsOnly(), kMilk, 244));
 }
 
 TEST(Day, TotalsAreExactSumsOfTheEntries) {
@@ -42,15 +42,15 @@ TEST(Day, TotalsAreExactSumsOfTheEntries) {
   CDay day;
   day.meal(0).add(kMilk, 50);
   day.meal(4).add(kMilk, 50);
-  EXPECT_EQ(dayTotals(day), foodAmounts(kMilk, 100));
-  EXPECT_EQ(dayTotals(day)[kEnergy], ExactAmount::fromSteps(6140000));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), foodAmounts(builtInFoodsOnly(), kMilk, 100));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day)[kEnergy], ExactAmount::fromSteps(6140000));
 
   // Every meal counts, each entry once.
   day.meal(2).add(kEgg, 0);
-  ExactNutrients expected = foodAmounts(kMilk, 100);
-  expected.add(foodAmounts(kEgg, 50));
-  EXPECT_EQ(dayTotals(day), expected);
-  EXPECT_EQ(dayTotals(day)[kWeight], ExactAmount::fromWhole(150));
+  ExactNutrients expected = foodAmounts(builtInFoodsOnly(), kMilk, 100);
+  expected.add(foodAmounts(builtInFoodsOnly(), kEgg, 50));
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day), expected);
+  EXPECT_EQ(dayTotals(builtInFoodsOnly(), day)[kWeight], ExactAmount::fromWhole(150));
 }
 
 TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
@@ -73,7 +73,7 @@ TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
       grams += c.parts[k];
     }
     whole.meal(0).add(c.food, static_cast<std::uint16_t>(grams));
-    const ExactNutrients a = dayTotals(split), b = dayTotals(whole);
+    const ExactNutrients a = dayTotals(builtInFoodsOnly(), split), b = dayTotals(builtInFoodsOnly(), whole);
     for (int i = 0; i < kNutrientCount; ++i) {
       EXPECT_EQ(a[i], b[i]) << c.food << " nutrient " << i;
       EXPECT_EQ(nutrientAmountText(i, a[i]), nutrientAmountText(i, b[i])) << c.food << " nutrient " << i;
@@ -81,17 +81,17 @@ TEST(Day, SplitEntriesShowWhatOneEntryOfTheirSumShows) {
   }
   CDay almonds;
   for (int k = 0; k < 5; ++k) almonds.meal(0).add(kAlmonds, 28);
-  EXPECT_EQ(nutrientAmountText(kZinc, dayTotals(almonds)[kZinc]), "4.4");
-  EXPECT_EQ(nutrientAmountText(kCopper, dayTotals(almonds)[kCopper]), "1.4");
-  EXPECT_EQ(nutrientAmountText(kIron, dayTotals(almonds)[kIron]), "5.2");  // 3.710 × 1.4 = 5.194
+  EXPECT_EQ(nutrientAmountText(kZinc, dayTotals(builtInFoodsOnly(), almonds)[kZinc]), "4.4");
+  EXPECT_EQ(nutrientAmountText(kCopper, dayTotals(builtInFoodsOnly(), almonds)[kCopper]), "1.4");
+  EXPECT_EQ(nutrientAmountText(kIron, dayTotals(builtInFoodsOnly(), almonds)[kIron]), "5.2");  // 3.710 × 1.4 = 5.194
 }
 
 TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
   CMeal meal;
   meal.add(kGoneFood, 250);
   meal.add(kMilk, 244);
-  const ExactNutrients t = mealTotals(meal);
-  ExactNutrients expected = foodAmounts(kMilk, 244);
+  const ExactNutrients t = mealTotals(builtInFoodsOnly(), meal);
+  ExactNutrients expected = foodAmounts(builtInFoodsOnly(), kMilk, 244);
   expected[kWeight] += ExactAmount::fromWhole(1);
   // Its gram is food without data for any nutrient.
   expected.setMeasuredGrams(kWeight, expected.measuredGrams(kWeight) + 1);
@@ -102,13 +102,13 @@ TEST(Day, EntryOfDeletedFoodWeighsOneGramAndStays) {
 
 TEST(Day, MealPyramidServingsAddUpByGroup) {
   CMeal meal;
-  EXPECT_EQ(mealPyramidServings(meal), PyramidServings{});
+  EXPECT_EQ(mealPyramidServings(builtInFoodsOnly(), meal), PyramidServings{});
   meal.add(kMilk, 244);  // 1 milk serving
   meal.add(kSugar, 26);  // 0.5 fats and sweets
   meal.add(kEgg, 60);    // 0.5 meat
   meal.add(kMilk, 0);    // one serving: 1 more milk
   meal.add(kGoneFood, 10);
-  PyramidServings s = mealPyramidServings(meal);
+  PyramidServings s = mealPyramidServings(builtInFoodsOnly(), meal);
   EXPECT_FLOAT_EQ(s[0], 0.5f);
   EXPECT_FLOAT_EQ(s[1], 2.0f);
   EXPECT_FLOAT_EQ(s[2], 0.5f);
@@ -171,7 +171,7 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   day.meal(0).add(kWholeMilk, 244);
   day.meal(2).add(kTunaSalad, 205);
   day.meal(2).add(kRawCarrot, 61);
-  const ExactNutrients t = dayTotals(day);
+  const ExactNutrients t = dayTotals(builtInFoodsOnly(), day);
   // 1.3 x 2.44 = 3.172 mcg; 305 of the 510 g have a measured vitamin D.
   EXPECT_EQ(t[kVitaminD], ExactAmount::fromSteps(317200));
   const NutrientCoverage d = coverageOf(t, kVitaminD);
@@ -184,32 +184,32 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   EXPECT_EQ(coverageOf(t, kSelenium).percent(), 100);
   EXPECT_EQ(amountWithCoverageText(kSelenium, t, "day's"), nutrientAmountText(kSelenium, t[kSelenium]) + " mcg");
   // The lunch alone: the tuna salad's sugars are no data, the carrot's count.
-  const ExactNutrients lunch = mealTotals(day.meal(2));
+  const ExactNutrients lunch = mealTotals(builtInFoodsOnly(), day.meal(2));
   EXPECT_EQ(coverageOf(lunch, kSugars).percent(), 22);  // 61 of 266 g
   EXPECT_EQ(measuredAmountText(kVitaminD, lunch), "0");  // a measured nothing
 
   CDay tunaOnly;
   tunaOnly.meal(0).add(kTunaSalad, 205);
-  const ExactNutrients tuna = dayTotals(tunaOnly);
+  const ExactNutrients tuna = dayTotals(builtInFoodsOnly(), tunaOnly);
   EXPECT_TRUE(coverageOf(tuna, kVitaminD).noData());
   EXPECT_EQ(measuredAmountText(kVitaminD, tuna), "no data");
   EXPECT_EQ(amountWithCoverageText(kVitaminD, tuna, "day's"), "no data");
   EXPECT_EQ(measuredAmountText(kSelenium, tuna), nutrientAmountText(kSelenium, tuna[kSelenium]));
 
   // Nothing eaten: nothing is missing.
-  EXPECT_TRUE(coverageOf(dayTotals(CDay()), kVitaminD).complete());
-  EXPECT_FALSE(coverageOf(dayTotals(CDay()), kVitaminD).noData());
+  EXPECT_TRUE(coverageOf(dayTotals(builtInFoodsOnly(), CDay()), kVitaminD).complete());
+  EXPECT_FALSE(coverageOf(dayTotals(builtInFoodsOnly(), CDay()), kVitaminD).noData());
 }
 
 TEST(DayCoverage, RemovingAnEntryGivesBackTheCoverageOfTheRest) {
-  ExactNutrients t = foodAmounts(kWholeMilk, 244);
-  const ExactNutrients tuna = foodAmounts(kTunaSalad, 205);
+  ExactNutrients t = foodAmounts(builtInFoodsOnly(), kWholeMilk, 244);
+  const ExactNutrients tuna = foodAmounts(builtInFoodsOnly(), kTunaSalad, 205);
   t.add(tuna);
   EXPECT_EQ(coverageOf(t, kVitaminD).percent(), 54);  // 244 of 449 g
   t.subtract(tuna);
-  EXPECT_EQ(t, foodAmounts(kWholeMilk, 244));
+  EXPECT_EQ(t, foodAmounts(builtInFoodsOnly(), kWholeMilk, 244));
   // An average over days keeps the share.
-  EXPECT_EQ(coverageOf(dayTotals(CDay()).add(t).add(tuna).dividedBy(3), kVitaminD).percent(), 54);
+  EXPECT_EQ(coverageOf(dayTotals(builtInFoodsOnly(), CDay()).add(t).add(tuna).dividedBy(3), kVitaminD).percent(), 54);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   ASSERT_TRUE(saveDayFile(dir.file("2026-03-09.vx4"), second).ok());  // outside the range
   testing::putFile(dir.file("2026-03-05.vx4"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'd', 'a', 'y'});
 
-  const std::vector<DiaryDay> days = readDiary(dir.path(), {date("2026-03-01"), date("2026-03-06")});
+  const std::vector<DiaryDay> days = readDiary(builtInFoodsOnly(), dir.path(), {date("2026-03-01"), date("2026-03-06")});
   ASSERT_EQ(days.size(), 6u);
   const DiaryDayState expected[] = {DiaryDayState::kMissing,  DiaryDayState::kRecorded, DiaryDayState::kMissing,
                                     DiaryDayState::kRecorded, DiaryDayState::kDamaged,  DiaryDayState::kMissing};
@@ -50,8 +50,8 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
     EXPECT_EQ(days[k].date, date("2026-03-01").plusDays(static_cast<int>(k)));
     EXPECT_EQ(days[k].state, expected[k]) << k;
   }
-  EXPECT_EQ(days[1].totals, dayTotals(first));
-  EXPECT_EQ(days[3].totals, dayTotals(second));
+  EXPECT_EQ(days[1].totals, dayTotals(builtInFoodsOnly(), first));
+  EXPECT_EQ(days[3].totals, dayTotals(builtInFoodsOnly(), second));
   EXPECT_EQ(days[4].name, "2026-03-05.vx4");
   EXPECT_EQ(days[4].error, FileError::kBadFormat);
   EXPECT_EQ(days[4].totals, ExactNutrients{});
@@ -62,7 +62,7 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   EXPECT_EQ(average.dayCount(), 2);
   for (int i = 0; i < kNutrientCount; ++i) {
     // The exact sum of the two days in steps of 1/100000, halved and rounded once.
-    const std::int64_t sum = (dayTotals(first)[i] + dayTotals(second)[i]).steps();
+    const std::int64_t sum = (dayTotals(builtInFoodsOnly(), first)[i] + dayTotals(builtInFoodsOnly(), second)[i]).steps();
     EXPECT_EQ(average.hundredths(i), (sum + 1000) / 2000) << i;
   }
 }
@@ -77,7 +77,7 @@ TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
 
   // The widest range of dates holds three days, not millions.
   const DiaryRange all{date("0001-01-01"), date("9999-12-31")};
-  const std::vector<DiaryDay> files = readDiaryFiles(dir.path(), all);
+  const std::vector<DiaryDay> files = readDiaryFiles(builtInFoodsOnly(), dir.path(), all);
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].state, DiaryDayState::kRecorded);
   EXPECT_EQ(files[2].state, DiaryDayState::kDamaged);
@@ -93,9 +93,9 @@ TEST(Diary, AnyRangeReadsOnlyItsFilesAndNamesMissingRunsShortly) {
   // Within a short range: the same days as readDiary's, and the runs of its missing dates.
   const DiaryRange week{date("2026-03-01"), date("2026-03-07")};
   std::vector<DiaryDay> present;
-  for (const DiaryDay& d : readDiary(dir.path(), week))
+  for (const DiaryDay& d : readDiary(builtInFoodsOnly(), dir.path(), week))
     if (d.state != DiaryDayState::kMissing) present.push_back(d);
-  ASSERT_EQ(readDiaryFiles(dir.path(), week).size(), present.size());
+  ASSERT_EQ(readDiaryFiles(builtInFoodsOnly(), dir.path(), week).size(), present.size());
   EXPECT_EQ(runsText(missingRuns(week, present)), "2026-03-01, 2026-03-03, 2026-03-06, 2026-03-07");
   EXPECT_EQ(runsText(missingRuns({date("2026-03-02"), date("2026-03-02")}, present)), "");
   EXPECT_EQ(runsText(missingRuns({date("2026-03-06"), date("2026-03-06")}, present)), "2026-03-06");
@@ -208,7 +208,7 @@ TEST(Diary, AveragesCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
     DiaryDay d;
     d.date = date(when);
     d.state = DiaryDayState::kRecorded;
-    d.totals = dayTotals(content);
+    d.totals = dayTotals(builtInFoodsOnly(), content);
     return d;
   };
   const std::vector<DiaryDay> days = {dayOf("2026-03-01", 0, 244), dayOf("2026-03-02", 210, 205),

@@ -250,18 +250,18 @@ TEST(DocumentFile, SpecialTargetsForOpenAndSave) {
 TEST(DocumentFile, SavedDayTotals) {
   ScratchFolder dir;
   FileStatus st = FileStatus::failure(FileError::kOther);
-  EXPECT_EQ(savedDayTotals(dir.file("missing.vx4"), &st), ExactNutrients{});
+  EXPECT_EQ(savedDayTotals(builtInFoodsOnly(), dir.file("missing.vx4"), &st), ExactNutrients{});
   EXPECT_TRUE(st.ok());
 
   const std::string good = dir.file("good.vx4");
   putFile(good, kExample);
-  EXPECT_EQ(savedDayTotals(good, &st), dayTotals(exampleDay()));
+  EXPECT_EQ(savedDayTotals(builtInFoodsOnly(), good, &st), dayTotals(builtInFoodsOnly(), exampleDay()));
   EXPECT_TRUE(st.ok());
-  EXPECT_EQ(savedDayTotals(good)[kWeight], ExactAmount::fromWhole(244 + 52 + 50));
+  EXPECT_EQ(savedDayTotals(builtInFoodsOnly(), good)[kWeight], ExactAmount::fromWhole(244 + 52 + 50));
 
   const std::string damaged = dir.file("damaged.vx4");
   putFile(damaged, Bytes(kExample.begin(), kExample.begin() + 30));
-  EXPECT_EQ(savedDayTotals(damaged, &st), ExactNutrients{});
+  EXPECT_EQ(savedDayTotals(builtInFoodsOnly(), damaged, &st), ExactNutrients{});
   EXPECT_EQ(st.error, FileError::kBadFormat);
 }
 

@@ -78,16 +78,16 @@ TEST(ExactNutrients, RatiosRoundToTheStepAndAveragesStayExact) {
 TEST(ExactNutrients, EntriesKeepTheTablesPrecision) {
   // Iron 50 per 100 g with divisor 1000 (0.05 mg / 100 g): 244 g hold 0.122 mg,
   // where the whole-number vector has 0.
-  const ExactNutrients milk = foodAmounts(0, 244);
+  const ExactNutrients milk = foodAmounts(builtInFoodsOnly(), 0, 244);
   EXPECT_EQ(milk[kIron], milli(122));
-  EXPECT_EQ(foodNutrients(0, 244)[kIron], 0);
+  EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 0, 244)[kIron], 0);
   EXPECT_EQ(milk[kEnergy], milli(149816));
-  EXPECT_EQ(foodNutrients(0, 244)[kEnergy], 149);
+  EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 0, 244)[kEnergy], 149);
   // The whole-number vector is the exact one truncated, entry by entry.
   for (FoodId id : {FoodId{0}, FoodId{46}, FoodId{335}, FoodId{498}, FoodId{642}}) {
     for (std::uint16_t grams : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{28}, std::uint16_t{65535}}) {
-      const ExactNutrients e = foodAmounts(id, grams);
-      const NutrientVector w = foodNutrients(id, grams);
+      const ExactNutrients e = foodAmounts(builtInFoodsOnly(), id, grams);
+      const NutrientVector w = foodNutrients(builtInFoodsOnly(), id, grams);
       for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(e[i].truncatedWhole(), w[i]) << id << " " << grams << " " << i;
     }
   }
@@ -95,7 +95,7 @@ TEST(ExactNutrients, EntriesKeepTheTablesPrecision) {
   ExactNutrients gone;
   gone[kWeight] = ExactAmount::fromWhole(1);
   gone.setMeasuredGrams(kWeight, 1);
-  EXPECT_EQ(foodAmounts(9000, 250), gone);
+  EXPECT_EQ(foodAmounts(builtInFoodsOnly(), 9000, 250), gone);
 }
 
 TEST(ExactNutrients, PersonalFoodsScaleTheirStatedWeight) {

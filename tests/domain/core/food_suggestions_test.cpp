@@ -29,11 +29,12 @@ SuggestionDay dayWith(const NutrientVector& totals, const IntakeRanges& ranges =
 
 ExactAmount whole(std::int64_t n) { return ExactAmount::fromWhole(n); }
 
-SuggestionList rankTable(const SuggestionDay& day, std::size_t top = kSuggestionListSize) {
-  return rankFoodSuggestions(day, TableAndPersonalFoods(), top);
+SuggestionList rankTable(const SuggestionDay& day, std::size_t top = kSuggestionListSize,
+                         const FoodSource& foods = builtInFoodsOnly()) {
+  return rankFoodSuggestions(day, TableAndPersonalFoods(foods), top);
 }
 
-ExactNutrients serving(FoodId id) { return foodAmounts(id, 0); }
+ExactNutrients serving(FoodId id) { return foodAmounts(builtInFoodsOnly(), id, 0); }
 
 // Foods made up for a test, offered in the order given.
 class ListedFoods : public SuggestionFoods {
@@ -83,7 +84,7 @@ TEST(FoodSuggestions, DayShortOnlyOfVitaminCGetsVitaminCRichFoodsFirst) {
   ASSERT_EQ(list.suggestions.size(), kSuggestionListSize);
   for (std::size_t k = 0; k < list.suggestions.size(); ++k) {
     const FoodSuggestion& s = list.suggestions[k];
-    SCOPED_TRACE(foodNameText(s.id));
+    SCOPED_TRACE(foodNameText(builtInFoodsOnly(), s.id));
     ASSERT_EQ(s.gaps.size(), 1u);
     EXPECT_EQ(s.gaps[0].nutrient, kVitaminC);
     EXPECT_EQ(s.gaps[0].amount, std::min(serving(s.id)[kVitaminC], whole(60)));
@@ -110,7 +111,7 @@ TEST(FoodSuggestions, DayNearItsEnergyBoundGetsNothingThatCrossesIt) {
   EXPECT_EQ(list.caloriesLeft, 80);
   ASSERT_FALSE(list.suggestions.empty());
   for (const FoodSuggestion& s : list.suggestions) {
-    EXPECT_LT(serving(s.id)[kEnergy], whole(80)) << foodNameText(s.id);
+    EXPECT_LT(serving(s.id)[kEnergy], whole(80)) << foodNameText(builtInFoodsOnly(), s.id);
     EXPECT_EQ(s.calories, serving(s.id)[kEnergy].roundedWhole());
   }
   // Without the eaten Calories the same gaps bring larger foods in.
@@ -133,7 +134,7 @@ TEST(FoodSuggestions, DayFarAboveInSodiumNeverGetsASaltySuggestion) {
   totals[kSodium] = 5000;
   const SuggestionList far = rankTable(dayWith(totals, ranges));
   ASSERT_GE(far.suggestions.size(), 10u);
-  for (const FoodSuggestion& s : far.suggestions) EXPECT_EQ(serving(s.id)[kSodium], whole(0)) << foodNameText(s.id);
+  for (const FoodSuggestion& s : far.suggestions) EXPECT_EQ(serving(s.id)[kSodium], whole(0)) << foodNameText(builtInFoodsOnly(), s.id);
 }
 
 TEST(FoodSuggestions, EmptyDayFavoursNutrientDenseFoods) {
@@ -141,12 +142,12 @@ TEST(FoodSuggestions, EmptyDayFavoursNutrientDenseFoods) {
   ASSERT_EQ(list.suggestions.size(), kSuggestionListSize);
   for (std::size_t k = 0; k < 10; ++k) {
     const FoodSuggestion& s = list.suggestions[k];
-    EXPECT_GE(s.gaps.size(), 8u) << foodNameText(s.id);
+    EXPECT_GE(s.gaps.size(), 8u) << foodNameText(builtInFoodsOnly(), s.id);
   }
   // Nothing from "Sugars, Sweets" (593..612) or "Beverages, alcoholic" (633..642).
   for (const FoodSuggestion& s : list.suggestions) {
-    EXPECT_FALSE(s.id >= 593 && s.id <= 612) << foodNameText(s.id);
-    EXPECT_FALSE(s.id >= 633 && s.id <= 642) << foodNameText(s.id);
+    EXPECT_FALSE(s.id >= 593 && s.id <= 612) << foodNameText(builtInFoodsOnly(), s.id);
+    EXPECT_FALSE(s.id >= 633 && s.id <= 642) << foodNameText(builtInFoodsOnly(), s.id);
   }
 }
 
@@ -157,7 +158,7 @@ TEST(FoodSuggestions, SameRankingOnEveryRunWhateverOrderTheFoodsComeIn) {
   const SuggestionDay day = dayWith(totals, ranges);
   const SuggestionList first = rankTable(day);
   const SuggestionList again = rankTable(day);
-  const SuggestionList reversed = rankFoodSuggestions(day, ReversedFoods(TableAndPersonalFoods()), kSuggestionListSize);
+  const SuggestionList reversed = rankFoodSuggestions(day, ReversedFoods(TableAndPersonalFoods(builtInFoodsOnly())), kSuggestionListSize);
   EXPECT_EQ(idsOf(first), idsOf(again));
   EXPECT_EQ(idsOf(first), idsOf(reversed));
   for (std::size_t k = 1; k < first.suggestions.size(); ++k) {
@@ -189,7 +190,7 @@ TEST(FoodSuggestions, GeneratedDayShortOfFiberB6AndPotassiumGetsFoodsRichInThem)
   int richInTheShortOnes = 0;
   for (std::size_t k = 0; k < list.suggestions.size(); ++k) {
     const FoodSuggestion& s = list.suggestions[k];
-    SCOPED_TRACE(foodNameText(s.id));
+    SCOPED_TRACE(foodNameText(builtInFoodsOnly(), s.id));
     bool tenth = false, shortOnes = false;
     for (const FilledGap& g : s.gaps) {
       EXPECT_FALSE(isLimitNutrient(g.nutrient)) << nutrientLongName(g.nutrient);
@@ -324,12 +325,11 @@ TEST(FoodSuggestions, PersonalFoodsAreRankedWithTheTable) {
                                           << "\"Vitamin C powder\",5,0,0,0,0,0,0,0,0,0,0,0,2000\n";
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
+  const DatabaseFoodSource source(db.get());
   const IntakeRanges ranges = defaultRanges();
   NutrientVector totals = ranges.from;
   totals[kVitaminC] = 0;
-  const SuggestionList list = rankTable(dayWith(totals, ranges));
-  setPersonalFoodDatabase(nullptr);
+  const SuggestionList list = rankTable(dayWith(totals, ranges), kSuggestionListSize, source);
 
   const auto ids = idsOf(list);
   const auto drops = std::find(ids.begin(), ids.end(), 644);

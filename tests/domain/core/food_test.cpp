@@ -9,7 +9,7 @@ namespace px {
 namespace {
 
 TEST(Food, OneCupOfMilk) {
-  const NutrientVector milk = foodNutrients(0, 244);
+  const NutrientVector milk = foodNutrients(builtInFoodsOnly(), 0, 244);
   const struct {
     Nutrient nutrient;
     std::int32_t amount;
@@ -19,27 +19,27 @@ TEST(Food, OneCupOfMilk) {
       {kCalcium, 291},  {kIron, 0},         {kSodium, 119},   {kPotassium, 370},
   };
   for (const auto& e : expected) EXPECT_EQ(milk[e.nutrient], e.amount) << nutrientLongName(e.nutrient);
-  EXPECT_EQ(foodNutrients(0, 0), milk);
-  EXPECT_EQ(servingWeight(0), 244);
+  EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 0, 0), milk);
+  EXPECT_EQ(servingWeight(builtInFoodsOnly(), 0), 244);
 }
 
 TEST(Food, NutrientsTruncatePerNutrientAndNeverOverflow) {
   // Energy 2535 per 100 g of bread: 2535 * 26 / 1000 = 65.91 -> 65.
-  EXPECT_EQ(foodNutrients(335, 0)[kEnergy], 65);
+  EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 335, 0)[kEnergy], 65);
   // The largest amount: 9950 * 65535 / 10000 = 65207.3 -> 65207 g carbohydrate.
-  const NutrientVector sugar = foodNutrients(593, 65535);
+  const NutrientVector sugar = foodNutrients(builtInFoodsOnly(), 593, 65535);
   EXPECT_EQ(sugar[kWeight], 65535);
   EXPECT_EQ(sugar[kCarbohydrate], 65207);
   EXPECT_EQ(sugar[kEnergy], 3850 * 65535 / 1000);
   // 0 g means one serving, never zero amounts.
-  EXPECT_EQ(foodNutrients(642, 0)[kAlcohol], 9);
+  EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 642, 0)[kAlcohol], 9);
 }
 
 TEST(Food, PortionsAndQuantityTexts) {
-  EXPECT_DOUBLE_EQ(foodPortions(46, 25), 0.5);
-  EXPECT_EQ(quantityText(foodPortions(46, 25)), "0.5");
-  EXPECT_DOUBLE_EQ(foodPortions(0, 732), 3.0);
-  EXPECT_EQ(quantityText(foodPortions(0, 732)), "3.0");
+  EXPECT_DOUBLE_EQ(foodPortions(builtInFoodsOnly(), 46, 25), 0.5);
+  EXPECT_EQ(quantityText(foodPortions(builtInFoodsOnly(), 46, 25)), "0.5");
+  EXPECT_DOUBLE_EQ(foodPortions(builtInFoodsOnly(), 0, 732), 3.0);
+  EXPECT_EQ(quantityText(foodPortions(builtInFoodsOnly(), 0, 732)), "3.0");
 
   const struct {
     double portions;
@@ -53,9 +53,9 @@ TEST(Food, PortionsAndQuantityTexts) {
 }
 
 TEST(Food, PyramidServings) {
-  EXPECT_EQ(foodPyramidServings(0, 244), (PyramidServings{0, 1.0f, 0, 0, 0, 0}));
-  EXPECT_EQ(foodPyramidServings(593, 26), (PyramidServings{0.5f, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(foodPyramidServings(335, 56), (PyramidServings{0, 0, 0, 0, 0, 2.0f}));
+  EXPECT_EQ(foodPyramidServings(builtInFoodsOnly(), 0, 244), (PyramidServings{0, 1.0f, 0, 0, 0, 0}));
+  EXPECT_EQ(foodPyramidServings(builtInFoodsOnly(), 593, 26), (PyramidServings{0.5f, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(foodPyramidServings(builtInFoodsOnly(), 335, 56), (PyramidServings{0, 0, 0, 0, 0, 2.0f}));
 }
 
 TEST(Food, MenuPortionsByBand) {
@@ -71,22 +71,22 @@ TEST(Food, MenuPortionsByBand) {
 }
 
 TEST(Food, NameTexts) {
-  EXPECT_EQ(foodNameText(0), "0;Milk [1 cup]");
-  EXPECT_EQ(foodNameText(46), "46;Egg, whole, ckd [1 large]");
-  EXPECT_EQ(foodNameText(642), "642;Wine, table, dry [1 wine glass]");
+  EXPECT_EQ(foodNameText(builtInFoodsOnly(), 0), "0;Milk [1 cup]");
+  EXPECT_EQ(foodNameText(builtInFoodsOnly(), 46), "46;Egg, whole, ckd [1 large]");
+  EXPECT_EQ(foodNameText(builtInFoodsOnly(), 642), "642;Wine, table, dry [1 wine glass]");
 }
 
 TEST(Food, DeletedFoodWithoutPersonalDatabase) {
-  ASSERT_EQ(personalFoodDatabase(), nullptr);
+  ASSERT_EQ(builtInFoodsOnly().personalFoods(), nullptr);
   for (FoodId id : {FoodId{643}, FoodId{700}, FoodId{65535}}) {
-    EXPECT_EQ(foodNameText(id), "9999;Food has been deleted from personal database!") << id;
-    EXPECT_FALSE(isPersonalFood(id));
-    EXPECT_EQ(servingWeight(id), 1);
+    EXPECT_EQ(foodNameText(builtInFoodsOnly(), id), "9999;Food has been deleted from personal database!") << id;
+    EXPECT_FALSE(isPersonalFood(builtInFoodsOnly(), id));
+    EXPECT_EQ(servingWeight(builtInFoodsOnly(), id), 1);
     NutrientVector expected;
     expected[kWeight] = 1;
-    EXPECT_EQ(foodNutrients(id, 250), expected);
-    EXPECT_DOUBLE_EQ(foodPortions(id, 250), 1.0);
-    EXPECT_EQ(foodPyramidServings(id, 250), PyramidServings{});
+    EXPECT_EQ(foodNutrients(builtInFoodsOnly(), id, 250), expected);
+    EXPECT_DOUBLE_EQ(foodPortions(builtInFoodsOnly(), id, 250), 1.0);
+    EXPECT_EQ(foodPyramidServings(builtInFoodsOnly(), id, 250), PyramidServings{});
   }
 }
 

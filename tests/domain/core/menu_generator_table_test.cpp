@@ -33,7 +33,7 @@ TEST(MenuGeneratorOnFoodTable, EveryTopUpFoodHasCalories) {
   for (int list : {124, 67, 35, 116, 44, 47}) {
     for (FoodId f : menuListFoods(list)) {
       for (int band = 0; band < kMenuBandCount; ++band) {
-        if (foodNutrients(f, menuPortion(f, band))[kEnergy] <= 0) {
+        if (foodNutrients(builtInFoodsOnly(), f, menuPortion(f, band))[kEnergy] <= 0) {
           without += " " + std::to_string(f) + "/" + std::to_string(band);
         }
       }

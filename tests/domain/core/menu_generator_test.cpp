@@ -78,12 +78,13 @@ TEST(MenuRandom, LinearCongruentialSequence) {
   r.seed(1);
   EXPECT_EQ(r.next(), 41);
 
-  // Results stay within 0..32767 whatever the seed, and the program-wide one
+  // Results stay within 0..32767 whatever the seed, and a generator seeded later
   // follows the same sequence.
-  seedProgramRandom(0xFFFFFFFFu);
+  RandomGenerator reseeded;
+  reseeded.seed(0xFFFFFFFFu);
   RandomGenerator same(0xFFFFFFFFu);
   for (int i = 0; i < 1000; ++i) {
-    const int v = programRandom().next();
+    const int v = reseeded.next();
     ASSERT_EQ(v, same.next());
     ASSERT_GE(v, 0);
     ASSERT_LE(v, 32767);

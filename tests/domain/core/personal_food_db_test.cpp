@@ -158,7 +158,6 @@ class PersonalFoodFile : public ::testing::Test {
     path_ = (dir_ / "userfood.txt").string();
   }
   void TearDown() override {
-    setPersonalFoodDatabase(nullptr);
     fs::remove_all(dir_);
   }
 
@@ -249,14 +248,14 @@ TEST_F(PersonalFoodFile, CarriageReturnBelongsToTheLineBreakOnly) {
 TEST_F(PersonalFoodFile, ThreeLinesGiveThreeIdentifiers) {
   auto db = open("\"One\",100\n\"Two\",100\n\"Three\",100\n");
   ASSERT_NE(db, nullptr);
-  setPersonalFoodDatabase(db.get());
-  EXPECT_EQ(foodNameText(643), "643;One");
-  EXPECT_EQ(foodNameText(644), "644;Two");
-  EXPECT_EQ(foodNameText(645), "645;Three");
-  EXPECT_TRUE(isPersonalFood(645));
-  EXPECT_FALSE(isPersonalFood(646));
-  EXPECT_EQ(foodNameText(646), "9999;Food has been deleted from personal database!");
-  EXPECT_FALSE(isPersonalFood(642));
+  const DatabaseFoodSource source(db.get());
+  EXPECT_EQ(foodNameText(source, 643), "643;One");
+  EXPECT_EQ(foodNameText(source, 644), "644;Two");
+  EXPECT_EQ(foodNameText(source, 645), "645;Three");
+  EXPECT_TRUE(isPersonalFood(source, 645));
+  EXPECT_FALSE(isPersonalFood(source, 646));
+  EXPECT_EQ(foodNameText(source, 646), "9999;Food has been deleted from personal database!");
+  EXPECT_FALSE(isPersonalFood(source, 642));
 }
 
 TEST_F(PersonalFoodFile, PerFoodComputations) {
@@ -266,56 +265,56 @@ TEST_F(PersonalFoodFile, PerFoodComputations) {
   soup += ",33,4\n";
   auto db = open(soup + "\"Plain\",0,200\n");
   ASSERT_NE(db, nullptr);
-  setPersonalFoodDatabase(db.get());
+  const DatabaseFoodSource source(db.get());
 
-  const NutrientVector soup75 = foodNutrients(643, 75);
+  const NutrientVector soup75 = foodNutrients(source, 643, 75);
   EXPECT_EQ(soup75[kWeight], 75);
   EXPECT_EQ(soup75[kEnergy], 300);
   EXPECT_EQ(soup75[kProtein], 10);  // 7 * 75 / 50 = 10.5, truncated
   EXPECT_EQ(soup75[kAlcohol], 49);  // 33 * 75 / 50 = 49.5, truncated
-  const NutrientVector soup0 = foodNutrients(643, 0);
+  const NutrientVector soup0 = foodNutrients(source, 643, 0);
   EXPECT_EQ(soup0[kWeight], 50);
   EXPECT_EQ(soup0[kEnergy], 200);
-  EXPECT_EQ(foodNutrients(643, 65535)[kEnergy], 200 * 65535 / 50);
-  EXPECT_EQ(servingWeight(643), 50);
-  EXPECT_DOUBLE_EQ(foodPortions(643, 75), 1.5);
-  EXPECT_EQ(foodPyramidServings(643, 75), (PyramidServings{0, 0, 0, 1.5f, 0, 0}));
+  EXPECT_EQ(foodNutrients(source, 643, 65535)[kEnergy], 200 * 65535 / 50);
+  EXPECT_EQ(servingWeight(source, 643), 50);
+  EXPECT_DOUBLE_EQ(foodPortions(source, 643, 75), 1.5);
+  EXPECT_EQ(foodPyramidServings(source, 643, 75), (PyramidServings{0, 0, 0, 1.5f, 0, 0}));
   EXPECT_EQ(menuPortion(643, 0), 0);
 
   // Weight field 0 behaves as 100; no pyramid group means no servings.
-  EXPECT_EQ(servingWeight(644), 100);
-  EXPECT_EQ(foodNutrients(644, 50)[kEnergy], 100);
-  EXPECT_EQ(foodPyramidServings(644, 50), PyramidServings{});
+  EXPECT_EQ(servingWeight(source, 644), 100);
+  EXPECT_EQ(foodNutrients(source, 644, 50)[kEnergy], 100);
+  EXPECT_EQ(foodPyramidServings(source, 644, 50), PyramidServings{});
 }
 
 TEST_F(PersonalFoodFile, SeesTheFileAsItIsNow) {
   auto db = open("\"Apple\",100,52\n\"Bread\",100,265\n\"Cheese\",100,400\n");
   ASSERT_NE(db, nullptr);
-  setPersonalFoodDatabase(db.get());
-  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 265);
+  const DatabaseFoodSource source(db.get());
+  EXPECT_EQ(foodNutrients(source, 644, 100)[kEnergy], 265);
 
   // Edited in place, same size: the new values are read.
   write("\"Apple\",100,52\n\"Bread\",100,999\n\"Cheese\",100,400\n");
-  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 999);
+  EXPECT_EQ(foodNutrients(source, 644, 100)[kEnergy], 999);
 
   // A line inserted at the top: identifiers now point at the line in that place;
   // the line pushed beyond the count is no food.
   write("\"Egg\",50,75\n\"Apple\",100,52\n\"Bread\",100,999\n\"Cheese\",100,400\n");
   EXPECT_EQ(db->count(), 3);
-  EXPECT_EQ(foodNameText(643), "643;Egg");
-  EXPECT_EQ(foodNameText(645), "645;Bread");
-  EXPECT_EQ(foodNameText(646), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(foodNameText(source, 643), "643;Egg");
+  EXPECT_EQ(foodNameText(source, 645), "645;Bread");
+  EXPECT_EQ(foodNameText(source, 646), "9999;Food has been deleted from personal database!");
 
   // Shortened: the lines that are gone are deleted foods.
   write("\"Only\",100,10");
-  EXPECT_EQ(foodNameText(643), "643;Only");
-  EXPECT_EQ(foodNameText(644), "9999;Food has been deleted from personal database!");
-  EXPECT_EQ(foodNutrients(644, 100)[kWeight], 1);
-  EXPECT_EQ(servingWeight(645), 1);
+  EXPECT_EQ(foodNameText(source, 643), "643;Only");
+  EXPECT_EQ(foodNameText(source, 644), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(foodNutrients(source, 644, 100)[kWeight], 1);
+  EXPECT_EQ(servingWeight(source, 645), 1);
 
   // Grown again.
   write("\"A\"\n\"B\"\n\"C\",20,5\n");
-  EXPECT_EQ(foodNutrients(645, 0)[kEnergy], 5);
+  EXPECT_EQ(foodNutrients(source, 645, 0)[kEnergy], 5);
 }
 
 TEST_F(PersonalFoodFile, SeesAFileSavedByRenaming) {

@@ -63,10 +63,10 @@ TEST(PersonalFoodStore, AppendKeepsEveryEarlierByteAndGivesTheNextId) {
     ASSERT_TRUE(w.ok) << w.error;
     EXPECT_EQ(w.id, c.id);
     EXPECT_EQ(readText(path), c.before + c.after);
-    // Usable at once: the database in use counts it and reads it.
-    ASSERT_NE(personalFoodDatabase(), nullptr);
-    EXPECT_EQ(foodNameText(w.id), std::to_string(w.id) + ";Soup");
-    EXPECT_EQ(foodNutrients(w.id, 200)[kEnergy], 100);
+    // Usable at once: the store's database counts it and reads it.
+    ASSERT_NE(store.personalFoods(), nullptr);
+    EXPECT_EQ(foodNameText(store, w.id), std::to_string(w.id) + ";Soup");
+    EXPECT_EQ(foodNutrients(store, w.id, 200)[kEnergy], 100);
   }
 }
 
@@ -80,10 +80,10 @@ TEST(PersonalFoodStore, AppendReadsTheFileAsItIsNowAndIdsStayPut) {
   writeText(path, readText(path) + "\"C\",3\n\"D\",4\n");
   const auto w = store.append(foodNamed("E"));
   EXPECT_EQ(w.id, 647);
-  EXPECT_EQ(foodNameText(643), "643;A");
-  EXPECT_EQ(foodNameText(644), "644;B");
-  EXPECT_EQ(foodNameText(646), "646;D");
-  EXPECT_EQ(foodNameText(647), "647;E");
+  EXPECT_EQ(foodNameText(store, 643), "643;A");
+  EXPECT_EQ(foodNameText(store, 644), "644;B");
+  EXPECT_EQ(foodNameText(store, 646), "646;D");
+  EXPECT_EQ(foodNameText(store, 647), "647;E");
 }
 
 TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
@@ -96,8 +96,8 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   const auto w = store.replace(644, foodNamed("New name", 50, 25), seen);
   ASSERT_TRUE(w.ok) << w.error;
   EXPECT_EQ(readText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
-  EXPECT_EQ(foodNameText(644), "644;New name");
-  EXPECT_EQ(foodNutrients(644, 100)[kEnergy], 50);
+  EXPECT_EQ(foodNameText(store, 644), "644;New name");
+  EXPECT_EQ(foodNutrients(store, 644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
 
   // Another program added a food since the file was read: the edit is written
@@ -106,7 +106,7 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   const auto beside = store.replace(643, foodNamed("Edited"), seen);
   ASSERT_TRUE(beside.ok) << beside.error;
   EXPECT_EQ(readText(path), beside.line + "\r\n" + w.line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
-  EXPECT_EQ(foodNameText(646), "646;Added elsewhere");
+  EXPECT_EQ(foodNameText(store, 646), "646;Added elsewhere");
 
   // The food's own line changed since it was read: nothing written, said so.
   const std::string changed = readText(path);
@@ -188,7 +188,7 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   EXPECT_FALSE(w.error.empty());
   EXPECT_NE(w.fileError, FileError::kNone);
   EXPECT_EQ(readText(path), "\"A\",1\n");
-  EXPECT_EQ(personalFoodDatabase()->count(), 1);
+  EXPECT_EQ(store.personalFoods()->count(), 1);
 }
 
 // --- Recipes ---------------------------------------------------------------------------
@@ -203,14 +203,14 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDivided) {
   meal.add(643, 100);  // the stock: 45 Calories per 300 g
   meal.add(0, 3);      // a splash of milk: 1.842 Calories, truncated to 1 in the day's totals
   // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
-  const auto whole = recipeFood(meal, {"Soup", "1 serving", 1, std::nullopt, 0});
+  const auto whole = recipeFood(store, meal, {"Soup", "1 serving", 1, std::nullopt, 0});
   ASSERT_TRUE(whole.food) << whole.error;
   EXPECT_EQ(exactAmountText(whole.food->numbers[kWeight]), "373");
   EXPECT_EQ(exactAmountText(whole.food->numbers[kEnergy]), "232.568");
   EXPECT_EQ(exactAmountText(whole.food->numbers[kProtein]), "11.3363");
   EXPECT_EQ(whole.food->name, "Soup [1 serving]");
 
-  const auto four = recipeFood(meal, {"Soup", "1 serving", 4, std::nullopt, 3});
+  const auto four = recipeFood(store, meal, {"Soup", "1 serving", 4, std::nullopt, 3});
   ASSERT_TRUE(four.food);
   EXPECT_EQ(exactAmountText(four.food->numbers[kWeight]), "93.25");  // 373 / 4
   EXPECT_EQ(exactAmountText(four.food->numbers[kEnergy]), "58.142");
@@ -218,7 +218,7 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDivided) {
   EXPECT_EQ(four.food->pyramidGroup, 3);
 
   // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
-  const auto cooked = recipeFood(meal, {"Soup", "1 bowl", 2, 300, 0});
+  const auto cooked = recipeFood(store, meal, {"Soup", "1 bowl", 2, 300, 0});
   ASSERT_TRUE(cooked.food);
   EXPECT_EQ(exactAmountText(cooked.food->numbers[kWeight]), "150");
   EXPECT_EQ(exactAmountText(cooked.food->numbers[kEnergy]), "116.284");
@@ -231,12 +231,12 @@ TEST(Recipe, SmallAmountsAreKeptWhole) {
   CMeal meal;
   meal.add(642, 100);  // wine: 70.0 Calories per 100 g
   meal.add(642, 5);    // 3.5 Calories
-  const auto r = recipeFood(meal, {"Wine", "1 glass", 1, std::nullopt, 0});
+  const auto r = recipeFood(store, meal, {"Wine", "1 glass", 1, std::nullopt, 0});
   ASSERT_TRUE(r.food);
   EXPECT_EQ(exactAmountText(r.food->numbers[kEnergy]), "73.5");  // not 73 (the day sums 70 + 3)
   EXPECT_EQ(exactAmountText(r.food->numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
   // Three servings: each value a third, to 1/100000.
-  const auto thirds = recipeFood(meal, {"Wine", "1 glass", 3, std::nullopt, 0});
+  const auto thirds = recipeFood(store, meal, {"Wine", "1 glass", 3, std::nullopt, 0});
   ASSERT_TRUE(thirds.food);
   EXPECT_EQ(exactAmountText(thirds.food->numbers[kWeight]), "35");
   EXPECT_EQ(exactAmountText(thirds.food->numbers[kEnergy]), "24.5");
@@ -263,7 +263,7 @@ TEST(Recipe, RefusalsNameTheField) {
       {&meal, {"Soup", "1 serving", 1000, std::nullopt, 0}, "One serving would weigh 0.244 g"},
   };
   for (const auto& c : cases) {
-    const auto r = recipeFood(*c.meal, c.request);
+    const auto r = recipeFood(store, *c.meal, c.request);
     EXPECT_FALSE(r.food) << c.starts;
     EXPECT_EQ(r.error.rfind(c.starts, 0), 0u) << r.error;
   }

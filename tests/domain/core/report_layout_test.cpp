@@ -70,7 +70,7 @@ bool hasTextStarting(const std::vector<PrintedPage>& pages, const std::string& s
 // A food whose share of calories from fat is above (or at most) `level`.
 FoodId foodWithFat(bool above, std::uint16_t level) {
   for (FoodId id = 0; id < 643; ++id) {
-    const std::uint16_t pct = fatPercent(foodAmounts(id, 0));
+    const std::uint16_t pct = fatPercent(foodAmounts(builtInFoodsOnly(), id, 0));
     if (above ? pct > level + 20 : pct < level / 2) return id;
   }
   return 0;
@@ -123,7 +123,7 @@ TEST(AnalysisLayout, ColumnsFollowTheNumberOfNutrients) {
 FoodId longestNamedFood() {
   FoodId best = 0;
   for (FoodId id = 0; id < 643; ++id)
-    if (printedEntryText(CFood(id, 0)).size() > printedEntryText(CFood(best, 0)).size()) best = id;
+    if (printedEntryText(builtInFoodsOnly(), CFood(id, 0)).size() > printedEntryText(builtInFoodsOnly(), CFood(best, 0)).size()) best = id;
   return best;
 }
 
@@ -131,10 +131,10 @@ TEST(AnalysisLayout, LongNameWrapsAndItsNumbersSitOnTheLastLine) {
   FixedMeasure measure;
   CDay day;
   const FoodId food = longestNamedFood();
-  const std::uint16_t grams = static_cast<std::uint16_t>(2 * servingWeight(food));
+  const std::uint16_t grams = static_cast<std::uint16_t>(2 * servingWeight(builtInFoodsOnly(), food));
   day.meal(2).add(food, grams);
   const auto pages = layoutAnalysis(printoutOf(day, 28), letterPage(), measure);
-  const DrawOp* entry = findText(pages[0], printedEntryText(day.meal(2).entry(0)));
+  const DrawOp* entry = findText(pages[0], printedEntryText(builtInFoodsOnly(), day.meal(2).entry(0)));
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->kind, DrawOp::Kind::kWrappedText);
   // The name column: from L + 3w × 0.6 = 390 to N = 960, 57 characters of 10.
@@ -142,7 +142,7 @@ TEST(AnalysisLayout, LongNameWrapsAndItsNumbersSitOnTheLastLine) {
   EXPECT_EQ(entry->x2, 960);
   const int lines = measure.lines(entry->font, entry->text, entry->x2 - entry->x);
   ASSERT_GT(lines, 1);
-  const ExactNutrients v = foodAmounts(food, grams);
+  const ExactNutrients v = foodAmounts(builtInFoodsOnly(), food, grams);
   // The entry's 28 numbers follow its name, each on the name's last line.
   const auto texts = textsOf(pages[0]);
   const auto at = std::find(texts.begin(), texts.end(), entry) - texts.begin();
@@ -183,8 +183,8 @@ TEST(AnalysisLayout, NameBreaksBetweenItsWordsAndKeepsItsPortionWhole) {
     EXPECT_EQ(wrappedEntryText(measure, font, c.parts, c.chars * 10), c.lines);
   }
   // A built-in food's portion in brackets goes with its servings.
-  const PrintedEntryParts milk = printedEntryParts(CFood(kMilk, 488));
-  EXPECT_EQ(milk.name + milk.portion, printedEntryText(CFood(kMilk, 488)));
+  const PrintedEntryParts milk = printedEntryParts(builtInFoodsOnly(), CFood(kMilk, 488));
+  EXPECT_EQ(milk.name + milk.portion, printedEntryText(builtInFoodsOnly(), CFood(kMilk, 488)));
   EXPECT_EQ(milk.portion, " [1 cup] x 2.0");
 }
 
@@ -225,7 +225,7 @@ TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
   FixedMeasure measure;
   CDay day;
   day.meal(0).add(kGoneFood, 100);
-  EXPECT_EQ(printedEntryText(day.meal(0).entry(0)), "Food has been deleted from personal database! [ x 1.0]");
+  EXPECT_EQ(printedEntryText(builtInFoodsOnly(), day.meal(0).entry(0)), "Food has been deleted from personal database! [ x 1.0]");
   const auto pages = layoutAnalysis(printoutOf(day, 9), letterPage(), measure);
   EXPECT_NE(findText(pages[0], "Food has been deleted from personal database! [ x 1.0]"), nullptr);
 }
@@ -233,7 +233,7 @@ TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
 TEST(AnalysisLayout, FootnoteOnlyWhenAnEntryIsMarked) {
   FixedMeasure measure;
   const FoodId fatty = foodWithFat(true, 30), lean = foodWithFat(false, 30);
-  ASSERT_GT(fatPercent(foodAmounts(fatty, 0)), 30);
+  ASSERT_GT(fatPercent(foodAmounts(builtInFoodsOnly(), fatty, 0)), 30);
   struct Case {
     FoodId food;
     bool marked;
@@ -250,7 +250,7 @@ TEST(AnalysisLayout, FootnoteOnlyWhenAnEntryIsMarked) {
     for (const auto& op : pages[0].ops)
       if (op.text.rfind("Fat calories: ", 0) == 0) fat = &op;
     ASSERT_NE(fat, nullptr);
-    EXPECT_EQ(fat->text, "Fat calories: " + std::to_string(fatPercent(mealTotals(day.meal(4)))) + "%");
+    EXPECT_EQ(fat->text, "Fat calories: " + std::to_string(fatPercent(mealTotals(builtInFoodsOnly(), day.meal(4)))) + "%");
     EXPECT_EQ(fat->align, DrawOp::Align::kCenter);
   }
 }
@@ -288,7 +288,7 @@ void checkPaging(const CDay& day, const PageMetrics& page, int fontHeight, Fixed
   // Every entry once, in day order; the day total block together on the last page.
   std::vector<std::string> expected;
   for (int meal = 0; meal < kMealCount; ++meal)
-    for (int k = 0; k < day.meal(meal).count(); ++k) expected.push_back(printedEntryText(day.meal(meal).entry(k)));
+    for (int k = 0; k < day.meal(meal).count(); ++k) expected.push_back(printedEntryText(builtInFoodsOnly(), day.meal(meal).entry(k)));
   EXPECT_EQ(printed, expected);
   EXPECT_EQ(dayTotalPage, static_cast<int>(pages.size()) - 1);
   EXPECT_EQ(noticePage, dayTotalPage);

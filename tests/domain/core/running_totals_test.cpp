@@ -23,11 +23,11 @@ constexpr FoodId kWine = 642;
 void expectInvariant(const RunningTotals& totals, const CDay& day) {
   ExactNutrients sum;
   for (int m = 0; m < kMealCount; ++m) {
-    EXPECT_EQ(totals.meal(m), mealTotals(day.meal(m))) << "meal " << m;
+    EXPECT_EQ(totals.meal(m), mealTotals(builtInFoodsOnly(), day.meal(m))) << "meal " << m;
     sum.add(totals.meal(m));
   }
   EXPECT_EQ(totals.day(), sum);
-  EXPECT_EQ(totals.day(), dayTotals(day));
+  EXPECT_EQ(totals.day(), dayTotals(builtInFoodsOnly(), day));
 }
 
 CDay sampleDay() {
@@ -43,10 +43,10 @@ CDay sampleDay() {
 TEST(RunningTotals, RebuildSumsEveryEntryAndKeepsTheLastInTheFoodTotals) {
   const CDay day = sampleDay();
   CZanDoc doc;
-  RunningTotals totals(&doc);
+  RunningTotals totals(builtInFoodsOnly(), &doc);
   totals.rebuild(day);
   expectInvariant(totals, day);
-  EXPECT_EQ(totals.food(), foodAmounts(kSugar, 13));
+  EXPECT_EQ(totals.food(), foodAmounts(builtInFoodsOnly(), kSugar, 13));
   EXPECT_FALSE(doc.isModified());  // rebuilding is no edit
 
   // A second rebuild starts from zero.
@@ -69,26 +69,26 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
          d.meal(1).add(kBread, 26);
          t.addEntry(1, kBread, 26);
        },
-       foodAmounts(kBread, 26)},
+       foodAmounts(builtInFoodsOnly(), kBread, 26)},
       {"add one serving",
        [](CDay& d, RunningTotals& t) {
          d.meal(0).add(kMilk, 0);
          t.addEntry(0, kMilk, 0);
        },
-       foodAmounts(kMilk, 244)},
+       foodAmounts(builtInFoodsOnly(), kMilk, 244)},
       {"remove an entry",
        [](CDay& d, RunningTotals& t) {
          d.meal(0).remove(1);
          t.removeEntry(0, kEgg, 100);
        },
-       foodAmounts(kEgg, 100)},
+       foodAmounts(builtInFoodsOnly(), kEgg, 100)},
       {"change the amount of the selected entry",
        [](CDay& d, RunningTotals& t) {
          t.selectEntry(kBread, 56);
          d.meal(2).entry(0).setAmount(500);
          t.changeAmount(2, kBread, 500);
        },
-       foodAmounts(kBread, 500)},
+       foodAmounts(builtInFoodsOnly(), kBread, 500)},
       {"paste a list",
        [](CDay& d, RunningTotals& t) {
          CMeal list;
@@ -98,25 +98,25 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
          for (int k = 0; k < list.count(); ++k) d.meal(3).add(list.entry(k).food(), list.entry(k).amount());
          t.addList(3, list);
        },
-       foodAmounts(kSugar, 13)},
+       foodAmounts(builtInFoodsOnly(), kSugar, 13)},
       {"clear a meal",
        [](CDay& d, RunningTotals& t) {
          d.meal(4).removeAll();
          t.clearMeal(4);
        },
-       foodAmounts(kSugar, 13)},
+       foodAmounts(builtInFoodsOnly(), kSugar, 13)},
       {"clear the day",
        [](CDay& d, RunningTotals& t) {
          d.clear();
          t.clearDay();
        },
-       foodAmounts(kSugar, 13)},
+       foodAmounts(builtInFoodsOnly(), kSugar, 13)},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     CDay day = sampleDay();
     CZanDoc doc;
-    RunningTotals totals(&doc);
+    RunningTotals totals(builtInFoodsOnly(), &doc);
     totals.rebuild(day);
     edit.apply(day, totals);
     expectInvariant(totals, day);
@@ -127,11 +127,11 @@ TEST(RunningTotals, EveryEditKeepsTheTotalsOfTheDay) {
 
 TEST(RunningTotals, ClearingAMealLeavesTheOtherFiveInTheDay) {
   const CDay day = sampleDay();
-  RunningTotals totals;
+  RunningTotals totals(builtInFoodsOnly());
   totals.rebuild(day);
   totals.clearMeal(0);
   ExactNutrients others;
-  for (int m = 1; m < kMealCount; ++m) others.add(mealTotals(day.meal(m)));
+  for (int m = 1; m < kMealCount; ++m) others.add(mealTotals(builtInFoodsOnly(), day.meal(m)));
   EXPECT_EQ(totals.day(), others);
   EXPECT_EQ(totals.meal(0), ExactNutrients{});
 }
@@ -142,19 +142,19 @@ TEST(RunningTotals, ChangingTheAmountRemovesWhatTheFoodTotalsHold) {
   CDay day;
   day.meal(5).add(kMilk, 50);
   day.meal(5).add(kMilk, 50);
-  RunningTotals totals;
+  RunningTotals totals(builtInFoodsOnly());
   totals.rebuild(day);
   const ExactNutrients before = totals.day();
   totals.selectEntry(kMilk, 50);
   totals.changeAmount(5, kMilk, 100);
-  EXPECT_EQ(totals.day(), foodAmounts(kMilk, 150));
+  EXPECT_EQ(totals.day(), foodAmounts(builtInFoodsOnly(), kMilk, 150));
   totals.changeAmount(5, kMilk, 50);
   EXPECT_EQ(totals.day(), before);
   EXPECT_EQ(totals.meal(5), before);
 }
 
 TEST(RunningTotals, CurrentMealStaysWithinTheSixMeals) {
-  RunningTotals totals;
+  RunningTotals totals(builtInFoodsOnly());
   EXPECT_EQ(totals.currentMeal(), 0);
   totals.setCurrentMeal(5);
   EXPECT_EQ(totals.currentMeal(), 5);

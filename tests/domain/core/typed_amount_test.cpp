@@ -50,7 +50,7 @@ TEST(TypedAmount, AcceptedFormsGiveWholeGrams) {
       {kBeer, "2 cans", 712}, {kClubSoda, "6 fl oz", 178},
   };
   for (const Case& c : cases) {
-    const AmountReading r = readTypedAmount(c.text, c.food);
+    const AmountReading r = readTypedAmount(builtInFoodsOnly(), c.text, c.food);
     ASSERT_TRUE(r.grams.has_value()) << c.text << ": " << r.refusal;
     EXPECT_EQ(*r.grams, c.grams) << c.text << " of food " << c.food;
     EXPECT_EQ(r.refusal, "");
@@ -80,7 +80,7 @@ TEST(TypedAmount, AnythingElseIsRefusedWithTheAcceptedForms) {
       {kMilk, "\x1b[2J", "\"\\x1b[2J\" is not an amount."},  // shown escaped
   };
   for (const Case& c : cases) {
-    const AmountReading r = readTypedAmount(c.text, c.food);
+    const AmountReading r = readTypedAmount(builtInFoodsOnly(), c.text, c.food);
     EXPECT_FALSE(r.grams.has_value()) << c.text;
     EXPECT_EQ(r.refusal.rfind(c.reason, 0), 0u) << c.text << ": " << r.refusal;
     // Every refusal names what would have been read, with the food's own portion.
@@ -94,16 +94,15 @@ TEST(TypedAmount, PersonalFoodsReadGramsAndServingsOnly) {
   std::ofstream(dir.file("userfood.txt")) << "\"Porridge\",250,180,6,30,3\n";
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
-  EXPECT_EQ(readTypedAmount("x2", 643).grams, std::uint16_t{500});
-  EXPECT_EQ(readTypedAmount("0.5 servings", 643).grams, std::uint16_t{125});
-  EXPECT_EQ(readTypedAmount("100", 643).grams, std::uint16_t{100});
-  const AmountReading r = readTypedAmount("2 slices", 643);
+  const DatabaseFoodSource source(db.get());
+  EXPECT_EQ(readTypedAmount(source, "x2", 643).grams, std::uint16_t{500});
+  EXPECT_EQ(readTypedAmount(source, "0.5 servings", 643).grams, std::uint16_t{125});
+  EXPECT_EQ(readTypedAmount(source, "100", 643).grams, std::uint16_t{100});
+  const AmountReading r = readTypedAmount(source, "2 slices", 643);
   EXPECT_FALSE(r.grams.has_value());
   EXPECT_EQ(r.refusal.rfind("\"2 slices\" names a portion this food does not have", 0), 0u) << r.refusal;
   EXPECT_EQ(r.refusal.find("own portions"), std::string::npos);
-  EXPECT_EQ(entryAmountText(643, 125), "125 g");
-  setPersonalFoodDatabase(nullptr);
+  EXPECT_EQ(entryAmountText(source, 643, 125), "125 g");
 }
 
 // Personal foods: their own brackets, every measure a library food came with,
@@ -166,34 +165,34 @@ TEST_F(PersonalPortions, EveryMeasureAndVolumeReads) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " of food " + std::to_string(c.food));
-    const AmountReading r = readTypedAmount(c.text, c.food);
+    const AmountReading r = readTypedAmount(*store_, c.text, c.food);
     ASSERT_TRUE(r.grams.has_value()) << r.refusal;
     EXPECT_EQ(*r.grams, c.grams);
-    EXPECT_EQ(entryAmountText(c.food, *r.grams), c.shown);
+    EXPECT_EQ(entryAmountText(*store_, c.food, *r.grams), c.shown);
   }
 }
 
 TEST_F(PersonalPortions, AVolumeWithoutAMeasureByVolumeIsRefusedNamingTheMeasures) {
-  const AmountReading yogurt = readTypedAmount("100 ml", kGreekYogurt);
+  const AmountReading yogurt = readTypedAmount(*store_, "100 ml", kGreekYogurt);
   EXPECT_FALSE(yogurt.grams);
   EXPECT_EQ(yogurt.refusal.rfind("\"100 ml\" is a volume, and this food has no measure by volume to weigh it by.", 0),
             0u)
       << yogurt.refusal;
   EXPECT_NE(yogurt.refusal.find("This food's measures: 1 container (170 g)."), std::string::npos) << yogurt.refusal;
   // A portion it does not have names all its measures too.
-  const AmountReading carrots = readTypedAmount("2 bowls", kCarrots);
+  const AmountReading carrots = readTypedAmount(*store_, "2 bowls", kCarrots);
   EXPECT_FALSE(carrots.grams);
   EXPECT_NE(carrots.refusal.find("This food's measures: 1 cup grated (110 g), 1 cup chopped (128 g), "),
             std::string::npos)
       << carrots.refusal;
   EXPECT_NE(carrots.refusal.find("1 strip medium (4 g)."), std::string::npos) << carrots.refusal;
   // A built-in food without a volume: bread by the slice.
-  const AmountReading bread = readTypedAmount("100 ml", 335);
+  const AmountReading bread = readTypedAmount(*store_, "100 ml", 335);
   EXPECT_EQ(bread.refusal.rfind("\"100 ml\" is a volume", 0), 0u) << bread.refusal;
   // A food measured by grams only refuses a volume as well.
   std::ofstream(dir_.file("userfood.txt"), std::ios::app) << "\"Porridge\",250,180\n";
   store_->reload();
-  const AmountReading porridge = readTypedAmount("100 ml", 648);
+  const AmountReading porridge = readTypedAmount(*store_, "100 ml", 648);
   EXPECT_EQ(porridge.refusal.rfind("\"100 ml\" is a volume", 0), 0u) << porridge.refusal;
 }
 
@@ -205,17 +204,17 @@ TEST_F(PersonalPortions, AHandEditedLineKeepsOnlyItsOwnBrackets) {
   ASSERT_NE(at, std::string::npos);
   text.insert(text.find("\",", at) + 2, "1");  // 110 g becomes 1110 g
   std::ofstream(dir_.file("userfood.txt"), std::ios::binary) << text;
-  EXPECT_EQ(readTypedAmount("1 cup", kCarrots).grams, std::uint16_t{1110});
-  EXPECT_FALSE(readTypedAmount("1 large", kCarrots).grams);
+  EXPECT_EQ(readTypedAmount(*store_, "1 cup", kCarrots).grams, std::uint16_t{1110});
+  EXPECT_FALSE(readTypedAmount(*store_, "1 large", kCarrots).grams);
 }
 
 TEST(TypedAmount, BuiltInFoodsReadVolumesThroughTheirPortion) {
-  EXPECT_EQ(readTypedAmount("250 ml", kMilk).grams, std::uint16_t{258});   // 244 g in 236.59 ml
-  EXPECT_EQ(readTypedAmount("0.25 l", kMilk).grams, std::uint16_t{258});
-  EXPECT_EQ(readTypedAmount("8 fl oz", kMilk).grams, std::uint16_t{244});
-  EXPECT_EQ(readTypedAmount("2 tbsp", kMilk).grams, std::uint16_t{31});
-  EXPECT_EQ(readTypedAmount("1 tsp", kMilk).grams, std::uint16_t{5});
-  EXPECT_EQ(readTypedAmount("100 ml", kClubSoda).grams, std::uint16_t{100});  // 355 g in 12 fl oz
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "250 ml", kMilk).grams, std::uint16_t{258});   // 244 g in 236.59 ml
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "0.25 l", kMilk).grams, std::uint16_t{258});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "8 fl oz", kMilk).grams, std::uint16_t{244});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "2 tbsp", kMilk).grams, std::uint16_t{31});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "1 tsp", kMilk).grams, std::uint16_t{5});
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "100 ml", kClubSoda).grams, std::uint16_t{100});  // 355 g in 12 fl oz
 }
 
 TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
@@ -231,18 +230,18 @@ TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
       {kClubSoda, 12, "fl oz", "fl oz"},   {kAnchovies, 5, "anchovy", "anchovies"},
   };
   for (const Case& c : cases) {
-    const auto p = portionWord(c.food);
+    const auto p = portionWord(builtInFoodsOnly(), c.food);
     ASSERT_TRUE(p.has_value()) << c.food;
     EXPECT_DOUBLE_EQ(p->count, c.count) << c.food;
     EXPECT_EQ(p->singular, c.singular);
     EXPECT_EQ(p->plural, c.plural);
   }
-  EXPECT_EQ(entryAmountText(kMilk, 244), "244 g \xC2\xB7 1.0 cup");
-  EXPECT_EQ(entryAmountText(kMilk, 0), "244 g \xC2\xB7 1.0 cup");  // a stored 0 is one serving
-  EXPECT_EQ(entryAmountText(kMilk, 122), "122 g \xC2\xB7 0.5 cups");
-  EXPECT_EQ(entryAmountText(kFrenchToast, 135), "135 g \xC2\xB7 2.0 slices");
-  EXPECT_EQ(entryAmountText(9000, 50), "50 g");
-  EXPECT_FALSE(portionWord(9000).has_value());
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 244), "244 g \xC2\xB7 1.0 cup");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 0), "244 g \xC2\xB7 1.0 cup");  // a stored 0 is one serving
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kMilk, 122), "122 g \xC2\xB7 0.5 cups");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), kFrenchToast, 135), "135 g \xC2\xB7 2.0 slices");
+  EXPECT_EQ(entryAmountText(builtInFoodsOnly(), 9000, 50), "50 g");
+  EXPECT_FALSE(portionWord(builtInFoodsOnly(), 9000).has_value());
 }
 
 }  // namespace

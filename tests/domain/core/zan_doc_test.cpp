@@ -18,9 +18,9 @@ using testing::putFile;
 using testing::ScratchFolder;
 
 TEST(ZanDoc, NewDocumentsAreNumberedAndOpenedOnesAreNot) {
-  CZanDoc::resetTitleCounterForTesting();
-  CZanDoc first;
-  CZanDoc second;
+  UntitledNumbers numbers;
+  CZanDoc first(numbers);
+  CZanDoc second(numbers);
   EXPECT_EQ(first.title(), "PX1");
   EXPECT_EQ(second.title(), "PX2");
   EXPECT_TRUE(first.path().empty());
@@ -35,7 +35,7 @@ TEST(ZanDoc, NewDocumentsAreNumberedAndOpenedOnesAreNot) {
   ASSERT_TRUE(opened) << static_cast<int>(st.error);
   EXPECT_EQ(opened->title(), "monday.vx4");
   EXPECT_EQ(opened->path(), path);
-  EXPECT_EQ(CZanDoc().title(), "PX3");
+  EXPECT_EQ(CZanDoc(numbers).title(), "PX3");
 
   EXPECT_FALSE(CZanDoc::openDocument(dir.file("missing.vx4"), &st));
   EXPECT_EQ(st.error, FileError::kNotFound);

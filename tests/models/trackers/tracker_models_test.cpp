@@ -582,7 +582,7 @@ TEST(DietRecording, CaloriesFromEachSource) {
       {grams(10, 50, 10, 200), {41, 66, 93, 200}},  // carbohydrate takes what is left
       // One cup of milk, from its exact amounts: 149.816 Calories record as 150;
       // 32.9 + 46.6 + 75.8 is more than that, so carbohydrate takes what is left.
-      {foodAmounts(0, 244), {33, 41, 76, 150}},
+      {foodAmounts(builtInFoodsOnly(), 0, 244), {33, 41, 76, 150}},
       {grams(0, 0, 0, 0), {0, 0, 0, 0}},
       {grams(0, 20000, 0, 90000), {0, 65535, 0, 65535}},  // beyond the file's range: kept at the top
   };
@@ -621,7 +621,7 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   putFile("notes.txt", {0x41});
   std::filesystem::create_directory("folder.vx4");
 
-  Diet m(messages);
+  Diet m(messages, builtInFoodsOnly());
   EXPECT_EQ(m.files(), (std::vector<std::string>{"a-broken.vx4", "b-day.vx4"}));
   EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
   EXPECT_EQ(m.text(Diet::kCaloriesText), "0 kcal/day");
@@ -638,7 +638,7 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   m.chooseFile(1);
   m.recordDay();
   m.recordDay();  // the same file again is another day
-  const DietDay expected = RecordedDietDay(savedDayTotals("b-day.vx4"));
+  const DietDay expected = RecordedDietDay(savedDayTotals(builtInFoodsOnly(), "b-day.vx4"));
   ASSERT_EQ(m.days().size(), 2u);
   EXPECT_EQ(m.days()[1], expected);
   EXPECT_GT(expected.energy, 0);
@@ -671,7 +671,7 @@ TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice)
   day.meal(0).add(FoodId{0}, 200);
   ASSERT_TRUE(saveDayFile("2026-12-30.vx4", day).ok());
   ASSERT_TRUE(saveDayFile("2027-01-02.vx4", day).ok());
-  Diet m(messages);
+  Diet m(messages, builtInFoodsOnly());
   addUser(m, "Ann");
   m.chooseFile(1);
   m.recordDay();
@@ -695,7 +695,7 @@ TEST_F(TrackerModels, DietEntersADatedDayUnderItsDateAndAsksBeforeTakingItTwice)
 }
 
 TEST_F(TrackerModels, DietWithoutDocumentsCannotRecord) {
-  Diet m(messages);
+  Diet m(messages, builtInFoodsOnly());
   EXPECT_TRUE(m.files().empty());
   EXPECT_FALSE(m.enabled(Diet::kAddFileButton));
 }
@@ -898,7 +898,7 @@ TEST_F(TrackerModels, GraphAxesSayWhatThePointsAreAndTheirUnit) {
   addUser(p, "Ann");
   EXPECT_EQ(p.chart().axes().valueUnit, "mmHg");
   // The diet graph's unit follows what it shows: shares, or Calories.
-  Diet d(messages);
+  Diet d(messages, builtInFoodsOnly());
   addUser(d, "Ann");
   EXPECT_EQ(d.chart().axes().valueUnit, "%");
   d.chooseGraph(1);

@@ -97,14 +97,13 @@ TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
 
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
+  const DatabaseFoodSource source(db.get());
   std::string expected = "row";
   for (int i = 0; i < kNutrientCount; ++i) expected += "," + std::string(nutrientLongName(i));
   expected += "\n";
-  for (int m = 0; m < kMealCount; ++m) expected += csvLine(std::string(mealName(m)), mealTotals(day.meal(m))) + "\n";
-  expected += csvLine("TOTAL FOR DAY", dayTotals(day)) + "\n";
-  const ExactNutrients porridge = foodAmounts(643, 125);
-  setPersonalFoodDatabase(nullptr);
+  for (int m = 0; m < kMealCount; ++m) expected += csvLine(std::string(mealName(m)), mealTotals(source, day.meal(m))) + "\n";
+  expected += csvLine("TOTAL FOR DAY", dayTotals(source, day)) + "\n";
+  const ExactNutrients porridge = foodAmounts(source, 643, 125);
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(porridge[kEnergy], ExactAmount::fromWhole(90));  // the personal food counted: 180 Cal per 250 g
   EXPECT_NE(run.out.find("SNACK - Morning,125,90.00,"), std::string::npos);
@@ -125,9 +124,8 @@ TEST_F(CliTest, EntriesWriteTheDayAsTheExportDoes) {
 
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
-  const std::string expected = dayEntriesCsv(day);
-  setPersonalFoodDatabase(nullptr);
+  const DatabaseFoodSource source(db.get());
+  const std::string expected = dayEntriesCsv(source, day);
   EXPECT_EQ(run.out, expected);
   EXPECT_NE(run.out.find("SNACK - Morning,643,\"Porridge, oat\",125,0.50,125,90.00,"), std::string::npos);
 
@@ -140,7 +138,7 @@ TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   saveDay(day);
   const CliRun run = cli("day day.vx4");
   ASSERT_EQ(run.status, 0) << run.err;
-  const ExactNutrients total = dayTotals(day);
+  const ExactNutrients total = dayTotals(builtInFoodsOnly(), day);
   const NutrientVector req = ComputeRequirements(30, 150, 3, kConditionMale);
   ASSERT_EQ(req[kEnergy], 2016);
 

@@ -36,7 +36,7 @@ TEST_F(CliDiaryTest, CsvOfARangeIsWhatTheDiaryExports) {
   const testing::ProgramRun run = cli("diary --from 2026-03-01 --to 2026-03-04 --csv");
   ASSERT_EQ(run.status, 0) << run.err;
   const CalendarDate from = *CalendarDate::parse("2026-03-01");
-  EXPECT_EQ(run.out, diaryCsv(readDiary(dir.path(), {from, from.plusDays(3)})));
+  EXPECT_EQ(run.out, diaryCsv(readDiary(builtInFoodsOnly(), dir.path(), {from, from.plusDays(3)})));
   EXPECT_NE(run.out.find("\r\n2026-03-03,"), std::string::npos);
   EXPECT_EQ(run.out.find("2026-03-02,"), std::string::npos);
 }

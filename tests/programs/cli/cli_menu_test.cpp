@@ -75,11 +75,11 @@ TEST_F(CliMenuTest, SavesTheGeneratedDayAndPrintsIt) {
   // The print-out: the seed and target, the day's Energy, then one line per entry.
   std::ostringstream text;
   text << "seed 5, target 1800 Calories\n";
-  text << "Energy " << nutrientAmountText(kEnergy, dayTotals(saved)[kEnergy]) << " Calories\n";
+  text << "Energy " << nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), saved)[kEnergy]) << " Calories\n";
   for (int m = 0; m < kMealCount; ++m) {
     for (int k = 0; k < saved.meal(m).count(); ++k) {
       const CFood& f = saved.meal(m).entry(k);
-      text << mealName(m) << "\t" << foodNameText(f.food()) << "\t" << f.amount() << "\n";
+      text << mealName(m) << "\t" << foodNameText(builtInFoodsOnly(), f.food()) << "\t" << f.amount() << "\n";
     }
   }
   EXPECT_EQ(r.out, text.str());

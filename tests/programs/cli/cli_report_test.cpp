@@ -90,7 +90,7 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
                              "118/78 (Optimal), 142/92 (Stage 1 hypertension)"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
   // The average of the two days, exact to two decimals.
-  const DiaryAverage average = DiaryAverage::of(readDiary(dir.file("work"), {*CalendarDate::parse("2026-03-01"),
+  const DiaryAverage average = DiaryAverage::of(readDiary(builtInFoodsOnly(), dir.file("work"), {*CalendarDate::parse("2026-03-01"),
                                                                              *CalendarDate::parse("2026-03-05")}));
   EXPECT_NE(text.find(average.text(kEnergy)), std::string::npos) << average.text(kEnergy);
 

@@ -83,11 +83,10 @@ TEST_F(CliSuggestTest, ListsTheRankingOfTheStoredProfileAndRangesAsTabSeparatedL
   // The same ranking in this process, from the same file and settings.
   const auto db = PersonalFoodDatabase::open(dir.file("userfood.txt"));
   ASSERT_TRUE(db);
-  setPersonalFoodDatabase(db.get());
+  const DatabaseFoodSource source(db.get());
   const IntakeRanges ranges = StoredIntakePreferences(SettingsStore(settingsPath()));
   const SuggestionList expected =
-      rankFoodSuggestions({dayTotals(day), ranges.from, ranges.to}, TableAndPersonalFoods(), 5);
-  setPersonalFoodDatabase(nullptr);
+      rankFoodSuggestions({dayTotals(source, day), ranges.from, ranges.to}, TableAndPersonalFoods(source), 5);
   ASSERT_EQ(expected.suggestions.size(), 5u);
 
   const auto lines = split(run.out, '\n');
@@ -98,7 +97,7 @@ TEST_F(CliSuggestTest, ListsTheRankingOfTheStoredProfileAndRangesAsTabSeparatedL
     ASSERT_EQ(fields.size(), 6u) << lines[k];
     EXPECT_EQ(fields[0], std::to_string(k + 1));
     EXPECT_EQ(fields[1], std::to_string(s.id));
-    const std::string nameText = foodNameText(s.id);
+    const std::string nameText = foodNameText(builtInFoodsOnly(), s.id);
     if (s.id != 643) {
       EXPECT_EQ(fields[2], nameText.substr(nameText.find(';') + 1));
     }
@@ -121,7 +120,7 @@ TEST_F(CliSuggestTest, WithoutAStoredPreferenceTheProposedRangesAreUsedAndNothin
   ASSERT_EQ(run.status, 0) << run.err;
   const IntakeRanges ranges = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   const SuggestionList expected =
-      rankFoodSuggestions({dayTotals(breakfastDay()), ranges.from, ranges.to}, TableAndPersonalFoods(), 3);
+      rankFoodSuggestions({dayTotals(builtInFoodsOnly(), breakfastDay()), ranges.from, ranges.to}, TableAndPersonalFoods(builtInFoodsOnly()), 3);
   // The eggs' cholesterol sits just below far above its range: foods that add to it
   // are left out, and standard error says so.
   ASSERT_GT(expected.leftOutBy[kCholesterol], 0);
