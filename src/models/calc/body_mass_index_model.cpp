@@ -160,10 +160,10 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
 
 FileStatus BodyMassIndexModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kWeightSetting, weight_);
-  write(batch, kHeightSetting, height_);
-  write(batch, kMortalitySetting, cause_);
-  write(batch, kSexSetting, sex_);
+  batch.write(kWeightSetting, weight_);
+  batch.write(kHeightSetting, height_);
+  batch.write(kMortalitySetting, cause_);
+  batch.write(kSexSetting, sex_);
   return batch.commit();
 }
 

@@ -99,9 +99,9 @@ RefreshedControls DesirableWeightModel::recompute(RefreshedControls refreshed) {
 
 FileStatus DesirableWeightModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kHeightSetting, height_);
-  write(batch, kAgeSetting, young_ ? 1 : 0);
-  write(batch, kSexSetting, sex_);
+  batch.write(kHeightSetting, height_);
+  batch.write(kAgeSetting, young_ ? 1 : 0);
+  batch.write(kSexSetting, sex_);
   return batch.commit();
 }
 
