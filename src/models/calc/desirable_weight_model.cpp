@@ -8,6 +8,8 @@
 #include "domain/base/truncated_product.h"
 #include "domain/base/weight_units.h"
 #include "domain/files/settings_store.h"
+#include "models/calc/body_mass_index_model.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -18,7 +20,11 @@ namespace {
 }  // namespace
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
-  height_ = static_cast<std::uint16_t>(readClamped(settings_, kHeightSetting));
+  // A height not stored here yet: the one typed in the body mass index.
+  height_ = static_cast<std::uint16_t>(
+      readClamped(settings_, kHeightSetting,
+                  std::clamp<int>(storedProfileFacts(settings_).height.value_or(kHeightSetting.fallback),
+                                  kDesirableHeightMin, kDesirableHeightMax)));
   young_ = readWhole(settings_, kAgeSetting) != 0;
   sex_ = static_cast<std::uint16_t>(readWhole(settings_, caloric_need::kSex, kConditionMale));
   recompute({});
@@ -100,7 +106,8 @@ FileStatus DesirableWeightModel::confirm() {
 }
 
 std::vector<SettingKey> DesirableWeightModel::keysRead() {
-  return {kHeightSetting, kAgeSetting, caloric_need::kSex};
+  // The body mass index's height, which opens it while its own is not stored.
+  return {kHeightSetting, kAgeSetting, caloric_need::kSex, BodyMassIndexModel::kHeightSetting};
 }
 
 }  // namespace px
