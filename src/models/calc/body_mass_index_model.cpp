@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "domain/analysis/requirements.h"
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
 #include "domain/base/truncated_product.h"
@@ -37,6 +38,17 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   // A stored cause beyond the six has no meaning; it reads as the default.
   cause_ = readWhole(settings_, kMortalitySetting);
   if (cause_ > kMortalitySetting.high) cause_ = kMortalitySetting.fallback;
+  // The forms typed count only while they still give the numbers stored.
+  const auto typedAs = [this](const TextSetting& key, Unit unit, Quantity q, int value) -> std::optional<Measure> {
+    const std::optional<Measure> m = parseMeasureText(readText(settings_, key));
+    if (m && wholeIn(*m, unit, q) == value) return m;
+    return std::nullopt;
+  };
+  typedWeight_ = typedAs(kWeightAsTyped, Unit::kPound, Quantity::kBodyWeight, weight_);
+  typedHeight_ = typedAs(kHeightAsTyped, Unit::kInch, Quantity::kHeight, height_);
+  // A weight taken from the profile comes with the form it was typed in there.
+  if (!isStored(settings_, kWeightSetting))
+    typedWeight_ = typedAs(caloric_need::kWeightAsTyped, Unit::kPound, Quantity::kBodyWeight, weight_);
 
   chart_.set(ChartProperty::kNumPoints, 3);
   labelChart();
@@ -53,9 +65,14 @@ void BodyMassIndexModel::labelChart() {
 std::string BodyMassIndexModel::controlText(int control) const {
   switch (control) {
     case kWeightText: return std::to_string(weight_);
-    case kKilogramText: return std::to_string(static_cast<int>(KgFromLb(weight_)));
+    case kKilogramText:
+      // Typed in kilograms or centimetres, they show as typed.
+      if (typedWeight_ && typedWeight_->unit == Unit::kKilogram) return decimalText(typedWeight_->amount);
+      return std::to_string(static_cast<int>(KgFromLb(weight_)));
     case kHeightText: return FeetInchesText(height_);
     case kCentimetreText:
+      if (typedHeight_ && typedHeight_->unit == Unit::kCentimetre)
+        return formatText(str(calc_sid::kCentimetrePattern), {decimalText(typedHeight_->amount)});
       return formatText(str(calc_sid::kCentimetrePattern),
                         {std::to_string(TruncatedProduct(100.0, MetresFromInches(height_)))});
     case kIndexText: return BmiText(index_);
@@ -84,11 +101,13 @@ std::vector<SpinSetup> BodyMassIndexModel::spinSetups() const {
 }
 
 RefreshedControls BodyMassIndexModel::weightUp() {
+  typedWeight_.reset();
   weight_ = weight_ < kWeightMax ? static_cast<std::uint16_t>(weight_ + kWeightStep) : kWeightMax;
   return compute({kWeightText, kKilogramText});
 }
 
 RefreshedControls BodyMassIndexModel::weightDown() {
+  typedWeight_.reset();
   weight_ = weight_ > kWeightMin ? static_cast<std::uint16_t>(weight_ - kWeightStep) : kWeightMin;
   return compute({kWeightText, kKilogramText});
 }
@@ -96,6 +115,7 @@ RefreshedControls BodyMassIndexModel::weightDown() {
 RefreshedControls BodyMassIndexModel::stepHeight(int delta) {
   const int next = height_ + delta;
   if (next < kHeightMin || next > kHeightMax) return {};
+  typedHeight_.reset();
   height_ = static_cast<std::uint16_t>(next);
   return compute({kHeightText, kCentimetreText});
 }
@@ -110,10 +130,25 @@ std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
 
 RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {
   if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
+    typedWeight_.reset();
     weight_ = static_cast<std::uint16_t>(value);
     return compute({kWeightText, kKilogramText});
   }
   if (spin == kHeightSpin) return stepHeight(value - height_);
+  return {};
+}
+
+RefreshedControls BodyMassIndexModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
+    weight_ = static_cast<std::uint16_t>(value);
+    typedWeight_ = typed;
+    return compute({kWeightText, kKilogramText});
+  }
+  if (spin == kHeightSpin && value >= kHeightMin && value <= kHeightMax) {
+    height_ = static_cast<std::uint16_t>(value);
+    typedHeight_ = typed;
+    return compute({kHeightText, kCentimetreText});
+  }
   return {};
 }
 
@@ -161,6 +196,10 @@ FileStatus BodyMassIndexModel::confirm() {
   write(batch, kHeightSetting, height_);
   write(batch, kMortalitySetting, cause_);
   write(batch, kSexSetting, sex_);
+  if (typedWeight_ || isStored(settings_, kWeightAsTyped))
+    write(batch, kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
+  if (typedHeight_ || isStored(settings_, kHeightAsTyped))
+    write(batch, kHeightAsTyped, typedHeight_ ? measureText(*typedHeight_) : std::string());
   return batch.commit();
 }
 
