@@ -11,6 +11,7 @@
 #include "domain/base/weight_units.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "domain/files/settings_store.h"
+#include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 
@@ -39,16 +40,11 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   cause_ = readWhole(settings_, kMortalitySetting);
   if (cause_ > kMortalitySetting.high) cause_ = kMortalitySetting.fallback;
   // The forms typed count only while they still give the numbers stored.
-  const auto typedAs = [this](const TextSetting& key, Unit unit, Quantity q, int value) -> std::optional<Measure> {
-    const std::optional<Measure> m = parseMeasureText(readText(settings_, key));
-    if (m && wholeIn(*m, unit, q) == value) return m;
-    return std::nullopt;
-  };
-  typedWeight_ = typedAs(kWeightAsTyped, Unit::kPound, Quantity::kBodyWeight, weight_);
-  typedHeight_ = typedAs(kHeightAsTyped, Unit::kInch, Quantity::kHeight, height_);
+  typedWeight_ = storedTypedMeasure(settings_, kWeightAsTyped, Quantity::kBodyWeight, weight_);
+  typedHeight_ = storedTypedMeasure(settings_, kHeightAsTyped, Quantity::kHeight, height_);
   // A weight taken from the profile comes with the form it was typed in there.
   if (!isStored(settings_, kWeightSetting))
-    typedWeight_ = typedAs(caloric_need::kWeightAsTyped, Unit::kPound, Quantity::kBodyWeight, weight_);
+    typedWeight_ = storedTypedMeasure(settings_, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, weight_);
 
   chart_.set(ChartProperty::kNumPoints, 3);
   labelChart();
@@ -67,8 +63,7 @@ std::string BodyMassIndexModel::controlText(int control) const {
     case kWeightText: return std::to_string(weight_);
     case kKilogramText:
       // Typed in kilograms or centimetres, they show as typed.
-      if (typedWeight_ && typedWeight_->unit == Unit::kKilogram) return decimalText(typedWeight_->amount);
-      return std::to_string(static_cast<int>(KgFromLb(weight_)));
+      return kilogramsText(weight_, typedWeight_);
     case kHeightText: return FeetInchesText(height_);
     case kCentimetreText:
       if (typedHeight_ && typedHeight_->unit == Unit::kCentimetre)
@@ -196,10 +191,8 @@ FileStatus BodyMassIndexModel::confirm() {
   write(batch, kHeightSetting, height_);
   write(batch, kMortalitySetting, cause_);
   write(batch, kSexSetting, sex_);
-  if (typedWeight_ || isStored(settings_, kWeightAsTyped))
-    write(batch, kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
-  if (typedHeight_ || isStored(settings_, kHeightAsTyped))
-    write(batch, kHeightAsTyped, typedHeight_ ? measureText(*typedHeight_) : std::string());
+  writeTypedMeasure(batch, settings_, kWeightAsTyped, typedWeight_);
+  writeTypedMeasure(batch, settings_, kHeightAsTyped, typedHeight_);
   return batch.commit();
 }
 
