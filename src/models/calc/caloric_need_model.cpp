@@ -145,15 +145,15 @@ RefreshedControls CaloricNeedModel::selectCondition(int index) {
 
 FileStatus CaloricNeedModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, caloric_need::kAge, profile_.age);
-  write(batch, caloric_need::kWeight, profile_.idealWeight);
-  write(batch, caloric_need::kIdealWeight, profile_.idealWeight);
-  write(batch, caloric_need::kActivity, profile_.activity);
-  write(batch, caloric_need::kSex, profile_.condition);
+  batch.write(caloric_need::kAge, profile_.age);
+  batch.write(caloric_need::kWeight, profile_.idealWeight);
+  batch.write(caloric_need::kIdealWeight, profile_.idealWeight);
+  batch.write(caloric_need::kActivity, profile_.activity);
+  batch.write(caloric_need::kSex, profile_.condition);
   writeTypedMeasure(batch, settings_, caloric_need::kWeightAsTyped, typedWeight_);
   // The first profile tells the units the user works in.
   if (!storedUnitSystem(settings_))
-    write(batch, kUnitsSetting,
+    batch.write(kUnitsSetting,
           unitSystemText(typedWeight_ && typedWeight_->unit == Unit::kKilogram ? UnitSystem::kMetric : UnitSystem::kUs));
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
@@ -161,7 +161,8 @@ FileStatus CaloricNeedModel::confirm() {
 }
 
 std::vector<SettingKey> CaloricNeedModel::keysRead() {
-  return {caloric_need::kAge, caloric_need::kWeight, caloric_need::kActivity, caloric_need::kSex};
+  return {caloric_need::kAge,      caloric_need::kWeight,        caloric_need::kWeightAsTyped,
+          caloric_need::kActivity, caloric_need::kSex,           kUnitsSetting};
 }
 
 }  // namespace px

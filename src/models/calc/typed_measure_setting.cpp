@@ -13,7 +13,7 @@ std::optional<Measure> storedTypedMeasure(const SettingsStore& settings, const T
 
 void writeTypedMeasure(SettingsStore::Batch& batch, const SettingsStore& settings, const TextSetting& key,
                        const std::optional<Measure>& typed) {
-  if (typed || isStored(settings, key)) write(batch, key, typed ? measureText(*typed) : std::string());
+  if (typed || isStored(settings, key)) batch.write(key, typed ? measureText(*typed) : std::string());
 }
 
 std::string kilogramsText(std::uint16_t pounds, const std::optional<Measure>& typed) {

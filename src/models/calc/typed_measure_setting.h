@@ -10,6 +10,7 @@
 
 #include "domain/base/measure_units.h"
 #include "domain/files/setting.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 
