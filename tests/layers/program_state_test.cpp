@@ -83,4 +83,37 @@ TEST(ProgramState, NoLayerBelowTheShellHoldsMutableState) {
   EXPECT_TRUE(faults.empty()) << "program state defined below the shell:\n" << faults;
 }
 
+// The strong (not inline, not template) symbols `path` defines, by their mangled
+// names; `nm` reads a static library or a shared one alike.
+std::set<std::string> strongDefinitions(const std::string& path, bool dynamic) {
+  std::set<std::string> names;
+  const std::string command = std::string("nm --defined-only ") + (dynamic ? "-D " : "") + "'" + path + "' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  if (!pipe) return names;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) {
+    std::string text = buffer.data();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const std::size_t type = text.find(' ');
+    if (type == std::string::npos || type + 3 > text.size()) continue;
+    const char kind = text[type + 1];
+    if (kind == 'T' || kind == 'D' || kind == 'B' || kind == 'R') names.insert(text.substr(type + 3));
+  }
+  return names;
+}
+
+#ifdef PALATIX_OUTPUT_PLUGIN
+// The charts and printing library takes the chart state from the program that
+// loads it: it defines nothing the program's layers define.
+TEST(ProgramState, TheOutputLibraryHoldsNoSecondCopyOfALayer) {
+  const std::set<std::string> plugin = strongDefinitions(PALATIX_OUTPUT_PLUGIN, true);
+  ASSERT_FALSE(plugin.empty()) << "nm read no symbols of " << PALATIX_OUTPUT_PLUGIN;
+  std::string copies;
+  for (const char* library : {PALATIX_RESOURCES_LIB, PALATIX_DOMAIN_LIB, PALATIX_MODELS_LIB})
+    for (const std::string& name : strongDefinitions(library, false))
+      if (plugin.count(name)) copies += std::string(library) + ": " + name + "\n";
+  EXPECT_TRUE(copies.empty()) << "defined again in the output library:\n" << copies;
+}
+#endif
+
 }  // namespace
