@@ -109,7 +109,7 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
     r.message = made.error;
     return r;
   }
-  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures);
+  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
   r.ok = w.ok;
   r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
   if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;

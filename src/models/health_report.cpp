@@ -14,7 +14,7 @@
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
 #include "models/calc/body_mass_index_model.h"
-#include "models/trackers/blood_pressure_tracker.h"
+#include "domain/trackers/pressure_class.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -85,7 +85,11 @@ ReportSeries seriesOf(std::string title, std::vector<std::string> valueNames, co
     ReportSeries::Entry entry;
     entry.when = e.added ? isoDate(*e.added) : std::string();
     entry.values.assign(e.values.begin(), e.values.begin() + static_cast<long>(per));
-    if (per == 2) entry.note = pressureClassText(PressureClass(e.values[0], e.values[1]));
+    if (per == 2) {
+      entry.note = pressureClassText(PressureClass(e.values[0], e.values[1]));
+      if (std::string doctor = pressureDoctorText(e.values[0], e.values[1]); !doctor.empty())
+        series.warnings.push_back(entry.when.empty() ? doctor : entry.when + ": " + doctor);
+    }
     series.entries.push_back(std::move(entry));
   }
   return series;
@@ -217,12 +221,13 @@ class ReportWriter {
   }
   // A paragraph broken into lines here, so that a long one goes on over the next
   // pages, each line above the footer.
-  void wrapped(const std::string& text) {
+  void wrapped(const std::string& text, const PrintFont* font = nullptr) {
+    const PrintFont& used = font ? *font : normal_;
     std::vector<std::string> lines;
-    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    appendWrappedLines(measure_, used, text, right_ - left_, lines);
     for (std::string& line : lines) {
       need(line_);
-      page().text(normal_, left_, y_, std::move(line));
+      page().text(used, left_, y_, std::move(line));
       y_ += line_;
     }
     y_ += line_ / 4;
@@ -319,6 +324,7 @@ class ReportWriter {
       wrapped(s(anyDated ? kLatestLead : kUndatedLead));
     }
     wrapped(entryList(series));
+    for (const std::string& warning : series.warnings) wrapped(warning, &bold_);
     graph(series);
   }
 

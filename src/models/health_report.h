@@ -33,6 +33,9 @@ struct ReportSeries {
     std::string note;                    // the blood pressure class
   };
   std::vector<Entry> entries;            // oldest first
+  // The lines under the entries that a reading calls for a doctor's attention
+  // (blood pressure from "Stage 3 hypertension" up), each with its date.
+  std::vector<std::string> warnings;
   bool dated = false;                    // the entries are those dated within the period
   bool recorded = false;                 // the file holds a record for the person at all
   bool personal = true;                  // kept by person (weight, blood pressure)

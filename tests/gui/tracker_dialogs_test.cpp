@@ -502,7 +502,8 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic,date,typed\r\nBob,1,120,80,,\r\nBob,2,130,85,,\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date,typed,class\r\nBob,1,120,80,,,Normal\r\n"
+                        "Bob,2,130,85,,,High normal\r\n"));
     QVERIFY(m.shown.empty());
   }
 };

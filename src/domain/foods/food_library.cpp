@@ -226,6 +226,12 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);
   result.measures = libraryFoodMeasures(food);
+  result.nutrients.measured = libraryMeasured(food);
+  for (int k = 0; k < kFurtherNutrientCount; ++k) {
+    const std::int64_t v = food.further[k], d = nutrientDivisor(kNutrientCount + k);
+    result.nutrients.further[static_cast<std::size_t>(k)] =
+        ExactAmount::fromSteps(v * weight * (ExactAmount::kScale / (100 * d)));
+  }
   return result;
 }
 

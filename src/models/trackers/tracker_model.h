@@ -139,11 +139,15 @@ class TrackerModel {
   struct EntryRow {
     std::string taken;
     std::string reading;
+    std::string note;  // what the tracker says of the reading (a pressure's class); may be empty
   };
   std::vector<EntryRow> entryRows() const;
   // The captions of the list's two columns.
   static std::string takenCaption();
   static std::string readingCaption();
+  // The caption of a third column for the entries' notes; empty where the tracker
+  // has none.
+  virtual std::string noteCaption() const { return {}; }
   // The reading of entry `entry` (0-based) of the selected user as shown.
   std::string readingText(int entry) const;
   // Grows whenever the entries listed may have changed.
@@ -252,6 +256,8 @@ class TrackerModel {
   // Reads the boxes as an entry; none (after telling the user why) when they do
   // not hold one. The trackers whose entries are typed override it.
   virtual std::optional<Entry> readEntryBoxes() { return std::nullopt; }
+  // The note of entry `entry` (0-based) of the selected user in the list.
+  virtual std::string entryNote(int entry) const { return {}; }
   // Shows entry `entry` of the selected user in the boxes.
   virtual void showEntryInBoxes(int entry) {}
   // After entries were added, changed or removed: the buttons and the graph.

@@ -59,7 +59,7 @@ class ReportTest : public ::testing::Test {
     ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
     CTracker pressures;
     pressures.addUser("Ann");
-    for (int v : {118, 78, 142, 92}) pressures.record(0).append(static_cast<std::uint16_t>(v));
+    for (int v : {118, 78, 142, 92, 185, 96}) pressures.record(0).append(static_cast<std::uint16_t>(v));
     ASSERT_TRUE(pressures.save(dir.file("work/bpt.dat")).ok());
   }
   testing::ScratchFolder dir;
@@ -87,7 +87,8 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
                              "Height: 5'6\"", "Body mass index:", "2 of 5 days recorded.",
                              "Missing, not counted: 2026-03-02, 2026-03-05", "Damaged, not counted: 2026-03-04",
                              "No dated entries in this period. The last entries, undated:", "172, 171, 170",
-                             "118/78 (Optimal), 142/92 (Stage 1 hypertension)"})
+                             "118/78 (Optimal), 142/92 (Stage 1 hypertension), 185/96 (Stage 3 hypertension)",
+                             "A reading of 185/96 mmHg (Stage 3 hypertension) calls for a doctor's attention."})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
   // The average of the two days, exact to two decimals.
   const DiaryAverage average = DiaryAverage::of(readDiary(builtInFoodsOnly(), dir.file("work"), {*CalendarDate::parse("2026-03-01"),
