@@ -90,7 +90,8 @@ FileStatus NutrientGraphModel::confirm() { return settings_.write(kNutrientSetti
 
 ChartScript CaloricAnalysisModel::rightChart() const {
   ChartScript s;
-  s.push_back(text(ChartText::kGraphTitle, nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
+  s.push_back(
+      text(ChartText::kGraphTitle, nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
   s.push_back(number(ChartProperty::kGraphData, proteinPercent(v_)));
   s.push_back(number(ChartProperty::kGraphData, carbohydratePercent(v_)));
   s.push_back(number(ChartProperty::kGraphData, fatPercent(v_)));
@@ -117,7 +118,8 @@ ChartScript CaloricAnalysisModel::leftChart() const {
   s.push_back(text(ChartText::kLabelText, str(vsid::kProteinLabel)));
   s.push_back(text(ChartText::kLabelText, str(vsid::kCarboLabel)));
   s.push_back(text(ChartText::kLabelText, str(vsid::kFatLabel)));
-  for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number(ChartProperty::kGraphData, shownAmount(n, v_[n])));
+  for (int n : {kProtein, kCarbohydrate, kTotalFat})
+    s.push_back(number(ChartProperty::kGraphData, shownAmount(n, v_[n])));
   s.push_back(draw(DrawMode::kDraw));  // drawn at all only once asked to
   return s;
 }

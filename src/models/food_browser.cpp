@@ -60,8 +60,6 @@ SearchText SearchText::parse(std::string_view text) {
 
 bool SearchText::passes(std::string_view haystack) const { return words.matchesAll(haystack) != negated; }
 
-FoodId foodIdOfItem(std::string_view item) { return leadingDigits16(item); }
-
 std::string itemDisplayText(std::string_view item) {
   const std::size_t semicolon = item.find(';');
   if (semicolon == std::string_view::npos) return std::string(item);
@@ -77,7 +75,7 @@ FoodBrowser::~FoodBrowser() { foods_.removeObserver(*this); }
 
 std::optional<FoodId> FoodBrowser::selectedFood() const {
   if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return std::nullopt;
-  return foodIdOfItem(items_[static_cast<std::size_t>(selected_)]);
+  return ids_[static_cast<std::size_t>(selected_)];
 }
 
 std::optional<PopupMenu> FoodBrowser::userSelected(int index) {
@@ -114,11 +112,14 @@ void FoodBrowser::fillFromGroup() {
   const int group = order_ == GroupOrder::kNormal ? s : kFoodGroupCount - 1 - s;
   const FoodGroupRange range = foodGroupRange(group);
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(static_cast<std::size_t>(range.count));
+  ids.reserve(static_cast<std::size_t>(range.count));
   for (int id = range.first; id < range.first + range.count; ++id) {
     items.push_back(foodNameText(foods_, static_cast<FoodId>(id)));
+    ids.push_back(static_cast<FoodId>(id));
   }
-  replaceItems(std::move(items));
+  replaceItems(std::move(items), std::move(ids));
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
   showsSuggestions_ = false;
@@ -163,9 +164,14 @@ void FoodBrowser::listPersonalFoods() {
   }
   const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(names->size());
-  for (std::size_t k = 0; k < names->size(); ++k) items.push_back(personalItem(k, (*names)[k]));
-  replaceItems(std::move(items));
+  ids.reserve(names->size());
+  for (std::size_t k = 0; k < names->size(); ++k) {
+    items.push_back(personalItem(k, (*names)[k]));
+    ids.push_back(static_cast<FoodId>(kBuiltInFoodCount + k));
+  }
+  replaceItems(std::move(items), std::move(ids));
   showsPersonalFoods_ = true;
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
@@ -186,9 +192,10 @@ void FoodBrowser::personalFoodsChanged() {
 
 // ---- Searches -----------------------------------------------------------
 
-bool FoodBrowser::addItem(std::string text) {
+bool FoodBrowser::addItem(FoodId id, std::string text) {
   if (items_.size() >= itemLimit_) return false;
   items_.push_back(std::move(text));
+  ids_.push_back(id);
   return true;
 }
 
@@ -197,6 +204,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
   if (!search.usable()) return;
 
   items_.clear();
+  ids_.clear();
   selected_ = -1;
   showsSuggestions_ = false;
   showsPersonalFoods_ = false;
@@ -206,7 +214,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
     std::string name = foodNameText(foods_, static_cast<FoodId>(id));
     if (!search.passes(globalSearchKey(name))) continue;
     ++count;
-    refused = !addItem(std::move(name));
+    refused = !addItem(static_cast<FoodId>(id), std::move(name));
   }
   const PersonalFoodDatabase* db = foods_.database();
   if (!refused && db) {
@@ -216,7 +224,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
       const std::string& name = (*names)[k];
       if (!search.passes(name)) continue;
       ++count;
-      refused = !addItem(personalItem(k, name));
+      refused = !addItem(static_cast<FoodId>(kBuiltInFoodCount + k), personalItem(k, name));
     }
   }
   // The refused item was counted but is not in the list.
@@ -233,10 +241,13 @@ void FoodBrowser::localSearch(std::string_view text) {
   const SearchText search = SearchText::parse(text);
   if (items_.empty() || !search.usable()) return;
   std::vector<std::string> kept;
-  for (std::string& item : items_) {
-    if (search.passes(localSearchKey(item))) kept.push_back(std::move(item));
+  std::vector<FoodId> keptIds;
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    if (!search.passes(localSearchKey(items_[k]))) continue;
+    kept.push_back(std::move(items_[k]));
+    keptIds.push_back(ids_[k]);
   }
-  replaceItems(std::move(kept));
+  replaceItems(std::move(kept), std::move(keptIds));
   selected_ = items_.empty() ? -1 : 0;
   listChanged();
   if (observer_) observer_->focusSearchField();
@@ -281,8 +292,7 @@ void FoodBrowser::sortBy(int nutrient) {
     const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
     return k < personal->size() ? &(*personal)[k] : nullptr;
   };
-  for (const std::string& item : items_) {
-    const FoodId id = foodIdOfItem(item);
+  for (const FoodId id : ids_) {
     const PersonalFood* food = personalFood(id);
     pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(foods_, id, 100))[nutrient]});
   }
@@ -294,12 +304,15 @@ void FoodBrowser::sortBy(int nutrient) {
                      [](const Pair& a, const Pair& b) { return a.value > b.value; });
   }
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(n);
+  ids.reserve(n);
   for (const Pair& p : pairs) {
     const PersonalFood* food = personalFood(p.id);
     items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(foods_, p.id));
+    ids.push_back(p.id);
   }
-  replaceItems(std::move(items));
+  replaceItems(std::move(items), std::move(ids));
   selected_ = -1;
   sortNutrient_ = nutrient;
   sorted_ = true;
@@ -314,9 +327,14 @@ void FoodBrowser::listSuggestions(const SuggestionDay& day) { listSuggestions(da
 void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods) {
   const SuggestionList list = rankFoodSuggestions(day, foods, kSuggestionListSize);
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(list.suggestions.size());
-  for (const FoodSuggestion& s : list.suggestions) items.push_back(foodNameText(foods_, s.id));
-  replaceItems(std::move(items));
+  ids.reserve(list.suggestions.size());
+  for (const FoodSuggestion& s : list.suggestions) {
+    items.push_back(foodNameText(foods_, s.id));
+    ids.push_back(s.id);
+  }
+  replaceItems(std::move(items), std::move(ids));
   suggestions_ = list.suggestions;
   emptySuggestions_ = emptySuggestionsText(list);
   limitLeftOut_ = limitLeftOutText(list);
@@ -331,7 +349,7 @@ void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFood
 
 const FoodSuggestion* FoodBrowser::suggestionAt(int index) const {
   if (!showsSuggestions_ || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
-  const FoodId id = foodIdOfItem(items_[static_cast<std::size_t>(index)]);
+  const FoodId id = ids_[static_cast<std::size_t>(index)];
   for (const FoodSuggestion& s : suggestions_)
     if (s.id == id) return &s;
   return nullptr;
@@ -399,8 +417,9 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
 
 // ---- Notifications ------------------------------------------------------
 
-void FoodBrowser::replaceItems(std::vector<std::string> items) {
+void FoodBrowser::replaceItems(std::vector<std::string> items, std::vector<FoodId> ids) {
   items_ = std::move(items);
+  ids_ = std::move(ids);
   selected_ = -1;
   showsPersonalFoods_ = false;
 }

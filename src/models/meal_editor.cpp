@@ -19,10 +19,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kMouseSection = "Mouse Option";
-constexpr const char* kLeftKey = "Left";
-constexpr const char* kRightKey = "Right";
-
 // The serving-portion menu: factors of the serving weight, then " units".
 struct ServingItem {
   const char* text;
@@ -59,14 +55,13 @@ std::string unitCellText(double portions) {
 std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
 
 MouseOptions readMouseOptions(const SettingsStore& settings) {
-  return {validOption(settings.readInt(kMouseSection, kLeftKey, kMouseServing)),
-          validOption(settings.readInt(kMouseSection, kRightKey, kMouseOunce))};
+  return {validOption(readWhole(settings, kMouseLeftSetting)), validOption(readWhole(settings, kMouseRightSetting))};
 }
 
 FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options) {
   SettingsStore::Batch batch(settings);
-  batch.writeInt(kMouseSection, kLeftKey, options.left);
-  batch.writeInt(kMouseSection, kRightKey, options.right);
+  batch.write(kMouseLeftSetting, options.left);
+  batch.write(kMouseRightSetting, options.right);
   return batch.commit();
 }
 
@@ -230,10 +225,9 @@ void MealEditor::showEntry(int j) {
   notifyCalories();
 }
 
-void MealEditor::addFood(std::string_view itemText) {
-  const FoodId f = foodIdOfItem(itemText);
+void MealEditor::addFood(FoodId f) {
   const DayViewState before = viewState();
-  items_.emplace_back(itemText);
+  items_.push_back(foodNameText(foods_, f));
   selected_ = static_cast<int>(items_.size()) - 1;
   const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(foods_, f, 0)[0]);
   auto command = addEntryCommand(totals_.currentMeal(), CFood(f, a));

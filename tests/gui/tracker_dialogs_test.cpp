@@ -27,6 +27,7 @@
 #include "widgets/dialogs/diet_tracker_dialog.h"
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "dialog_test_support.h"
+#include "support/test_seams.h"
 
 using namespace px;
 using namespace px::testing;
@@ -86,9 +87,9 @@ class TrackerDialogsTest : public QObject {
  private slots:
   // Entries added here are all of one moment, whenever the tests run.
   void initTestCase() {
-    TrackerModel::setClockForTesting([] { return *parseEntryTime("2026-12-25T09:00:00"); });
+    setTrackerClockForTesting([] { return *parseEntryTime("2026-12-25T09:00:00"); });
   }
-  void cleanupTestCase() { TrackerModel::setClockForTesting(nullptr); }
+  void cleanupTestCase() { setTrackerClockForTesting(nullptr); }
 
   void weightTrackerMainPath() {
     InTempFolder here;

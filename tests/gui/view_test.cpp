@@ -490,8 +490,10 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), true);
   QCOMPARE(control<QToolButton>(view, "114")->property("active").toBool(), false);
   for (int i = 1; i < foods->count(); ++i) {
-    QVERIFY(foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i - 1)->text().toStdString()), 100)[kCalcium] >=
-            foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i)->text().toStdString()), 100)[kCalcium]);
+    const auto food = [&](int row) { return static_cast<FoodId>(foods->item(row)->data(kFoodIdRole).toInt()); };
+    QVERIFY(foods->item(i)->text().startsWith(QString::number(food(i)) + QLatin1Char(';')));
+    QVERIFY(foodNutrients(builtInFoodsOnly(), food(i - 1), 100)[kCalcium] >=
+            foodNutrients(builtInFoodsOnly(), food(i), 100)[kCalcium]);
   }
   // Selecting a food of the sorted list looks its value up.
   choose = 0;

@@ -65,10 +65,7 @@ WordQuery::WordQuery(std::string_view text) {
   }
 }
 
-WordMatch WordQuery::match(const std::vector<std::string>& words) const {
-  static const std::vector<std::string> kNone;
-  return match(words, kNone);
-}
+WordMatch WordQuery::match(const std::vector<std::string>& words) const { return match(words, {}); }
 
 WordMatch WordQuery::match(const std::vector<std::string>& words, const std::vector<std::string>& alsoWords) const {
   WordMatch m;

@@ -86,9 +86,11 @@ void BloodPressureTrackerModel::refreshGraphData() {
   if (!r)
     c.setText(ChartText::kGraphTitle, "");
   else if (const int days = datedSpanDays(); n > 1 && days > 1)
-    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
+    c.setText(ChartText::kGraphTitle,
+              formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
-    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
+    c.setText(ChartText::kGraphTitle,
+              formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
   else
     c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureGraph), {shownName(r->name())}));
   putText(kCountText, entryCountText(n));

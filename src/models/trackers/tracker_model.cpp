@@ -113,16 +113,7 @@ TrackerModel::TrackerModel(TrackerKind kind, Messenger& messenger)
       fileName_(trackerDescriptor(kind).file),
       messenger_(messenger) {}
 
-namespace {
-std::function<EntryTime()>& clock() {
-  static std::function<EntryTime()> c;
-  return c;
-}
-}  // namespace
-
-void TrackerModel::setClockForTesting(std::function<EntryTime()> c) { clock() = std::move(c); }
-
-EntryTime TrackerModel::now() { return clock() ? clock()() : localTimeNow(); }
+EntryTime TrackerModel::now() { return palatixTestClock ? palatixTestClock() : localTimeNow(); }
 
 int TrackerModel::datedSpanDays() const {
   const HistoryRecord* r = currentRecord();

@@ -43,6 +43,11 @@
 
 namespace px {
 
+// A test program may define this clock to date new entries; the program defines
+// none and dates them with the system's local time (a seam of the linker's, so no
+// part of the program holds a clock of its own).
+EntryTime palatixTestClock() __attribute__((weak));
+
 class Messenger;
 
 // The whole number at the start of `text` as the trackers read a typed value:
@@ -186,9 +191,6 @@ class TrackerModel {
   // the dialog may close. (Its Cancel button discards without asking.)
   bool mayClose();
 
-  // The clock that dates new entries: the system's local time, unless a test sets
-  // one (null gives the system's back).
-  static void setClockForTesting(std::function<EntryTime()> clock);
   // Whether the dates file beside the tracker file did not match it when read (its
   // entries are then undated); the next save keeps it aside before replacing it.
   bool datesMismatched() const { return datesMismatched_; }
@@ -213,7 +215,8 @@ class TrackerModel {
   int entryCount() const;
   Messenger& messenger() const { return messenger_; }
   ChartState& chartState() { return chart_; }
-  // The time a new entry is dated with.
+  // The time a new entry is dated with: the system's local time, or a test
+  // program's palatixTestClock when it defines one.
   static EntryTime now();
   // Days from the first to the last entry of the selected user, both counted, when
   // every one of its entries is dated; 0 when any is not (or there is none).

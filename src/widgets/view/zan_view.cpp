@@ -136,7 +136,10 @@ QListWidget* ownerDrawnList(QWidget* parent, const char* name) {
   return list;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& items, int selected) {
+// Fills `list` with `items`; with `foods`, each item carries its food's identifier
+// as its data (kFoodIdRole) beside its text.
+void fillList(QListWidget* list, const std::vector<std::string>& items, int selected,
+              const std::vector<FoodId>* foods = nullptr) {
   const QSignalBlocker block(list);
   list->setUpdatesEnabled(false);
   list->clear();
@@ -144,6 +147,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& items, int sele
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) texts.push_back(toQString(item));
   list->addItems(texts);
+  if (foods) {
+    const int n = std::min(list->count(), static_cast<int>(foods->size()));
+    for (int row = 0; row < n; ++row) list->item(row)->setData(kFoodIdRole, int{(*foods)[static_cast<std::size_t>(row)]});
+  }
   if (selected >= 0 && selected < list->count())
     list->setCurrentRow(selected);
   else
@@ -507,7 +514,7 @@ void CZanView::redraw(const QRect& area) {
 // ---- What the models report -------------------------------------------------------
 
 void CZanView::foodListChanged() {
-  fillList(foodList_, browser_->items(), browser_->selected());
+  fillList(foodList_, browser_->items(), browser_->selected(), &browser_->ids());
   // A suggestion's every gap, on the mouse.
   if (browser_->showsSuggestions()) {
     for (int row = 0; row < foodList_->count(); ++row)
@@ -634,12 +641,12 @@ void CZanView::commandStatesChanged() {
 void CZanView::addSelectedFood() {
   const int row = foodList_->currentRow();
   if (row < 0 || row >= static_cast<int>(browser_->items().size())) return;
-  const std::string item = browser_->items()[static_cast<std::size_t>(row)];
+  const FoodId food = static_cast<FoodId>(foodList_->item(row)->data(kFoodIdRole).toInt());
   {
     const QSignalBlocker block(mealSelector_);
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
-  editor_->addFood(item);
+  editor_->addFood(food);
   flush();
 }
 

@@ -57,6 +57,9 @@ namespace px {
 
 class CZanDoc;
 class DialogLauncher;
+
+// The role of the food list's item data that holds the item's food identifier.
+inline constexpr int kFoodIdRole = Qt::UserRole;
 class FrameLink;
 class Messenger;
 class SettingsStore;
