@@ -1,8 +1,6 @@
 #include "domain/day/diary_import.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "domain/files/csv_text.h"
 #include "domain/foods/personal_food_line.h"
@@ -87,16 +85,14 @@ constexpr Alias kAliases[] = {
     {"vitaminarae", kVitaminARae}, {"folatedfe", kFolateDfe}, {"water", kWater},
 };
 
-const std::unordered_map<std::string, int>& nutrientKeys() {
-  static const std::unordered_map<std::string, int> keys = [] {
-    std::unordered_map<std::string, int> k;
-    for (const Alias& a : kAliases) k.emplace(std::string(a.key), a.nutrient);
-    for (int i = 1; i < kAllNutrientCount; ++i)
-      for (std::string_view name : {nutrientLongName(i), nutrientMediumName(i), nutrientShortName(i)})
-        k.emplace(keyOf(name), i);
-    return k;
-  }();
-  return keys;
+// The nutrient a column's key names; -1 for none. (Asked once per column.)
+int nutrientOfKey(std::string_view key) {
+  for (const Alias& a : kAliases)
+    if (a.key == key) return a.nutrient;
+  for (int i = 1; i < kAllNutrientCount; ++i)
+    for (std::string_view name : {nutrientLongName(i), nutrientMediumName(i), nutrientShortName(i)})
+      if (keyOf(name) == key) return i;
+  return -1;
 }
 
 // The unit of a column, as its header writes it.
@@ -160,7 +156,7 @@ struct PercentBasis {
 };
 constexpr PercentBasis kPercentBases[] = {{kVitaminC, 60}, {kCalcium, 1000}, {kIron, 18}};
 
-enum class Role { kNutrient, kDate, kTime, kGroup, kFood, kAmount, kUnit, kMealType, kFoodId, kGrams, kIgnored };
+enum class Role { kNutrient, kDate, kTime, kGroup, kFood, kAmount, kUnit, kMealType, kFoodId, kGrams, kRecord, kIgnored };
 
 struct Cells {
   int line = 0;
@@ -328,7 +324,7 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
   std::vector<std::string> keys;
   for (const std::string& h : header) keys.push_back(keyOf(h));
   Layout l;
-  if (has(keys, "date") && has(keys, "meal") && has(keys, "foodid") && has(keys, "grams"))
+  if (has(keys, "record") && has(keys, "date") && has(keys, "foodid") && has(keys, "grams"))
     l.layout = DiaryLayout::kPalatixExport;
   else if (has(keys, "datetime") && has(keys, "amount") && (has(keys, "mealcode") || has(keys, "mealname")))
     l.layout = DiaryLayout::kIntake;
@@ -376,7 +372,8 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
         else if (key == "food") role = Role::kFood;
         else if (key == "foodid") role = Role::kFoodId;
         else if (key == "grams") role = Role::kGrams;
-        else if (key == "measure") role = Role::kIgnored;
+        else if (key == "record") role = Role::kRecord;
+        else if (key == "measure") role = Role::kUnit;
         break;
       default:
         if (key == "date") role = Role::kDate;
@@ -397,16 +394,16 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
     } else {
       std::tie(name, unit) = splitHeader(name);
     }
-    const std::string key2 = keyOf(name) + (unit.qualifier == "rae" || unit.qualifier == "dfe" ? unit.qualifier : "");
-    auto found = nutrientKeys().find(key2);
-    if (found == nutrientKeys().end() && l.layout == DiaryLayout::kIntake && (key2 == "kj" || key2 == "energykj"))
-      found = nutrientKeys().find("energy");
-    if (found == nutrientKeys().end()) {
+    std::string key2 = keyOf(name);
+    if ((unit.qualifier == "rae" || unit.qualifier == "dfe") && !key2.ends_with(unit.qualifier)) key2 += unit.qualifier;
+    int found = nutrientOfKey(key2);
+    if (found < 0 && l.layout == DiaryLayout::kIntake && (key2 == "kj" || key2 == "energykj")) found = kEnergy;
+    if (found < 0) {
       l.roles.back() = Role::kIgnored;
       skipped.push_back(std::string(trimmed(header[c])) + ": not a nutrient of this program");
       continue;
     }
-    NutrientColumn col{static_cast<int>(c), found->second, 1, 1};
+    NutrientColumn col{static_cast<int>(c), found, 1, 1};
     // The lab tracker gives vitamin A as retinol activity equivalents.
     if (col.nutrient == kVitaminA && (labTracker || unit.qualifier == "rae")) col.nutrient = kVitaminARae;
     const std::string why = std::string(trimmed(header[c])) + ": ";
@@ -563,7 +560,7 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
             groupCol = column(layout, Role::kGroup), foodCol = column(layout, Role::kFood),
             amountCol = column(layout, Role::kAmount), unitCol = column(layout, Role::kUnit),
             typeCol = column(layout, Role::kMealType), idCol = column(layout, Role::kFoodId),
-            gramsCol = column(layout, Role::kGrams);
+            gramsCol = column(layout, Role::kGrams), recordCol = column(layout, Role::kRecord);
   const std::size_t width = rows[0].fields.size();
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const Cells& row = rows[r];
@@ -572,6 +569,8 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
       fault("more fields than the header has columns");
       continue;
     }
+    // Of this program's export only the entries: the totals and readings follow from them.
+    if (recordCol >= 0 && field(row, recordCol) != "entry") continue;
     ImportedEntry e;
     e.line = row.line;
     std::string time = field(row, timeCol);
@@ -656,14 +655,15 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
           continue;
         }
         e.grams = static_cast<std::uint16_t>(g->truncatedWhole());
-        if (id && id->steps() % ExactAmount::kScale == 0 && id->truncatedWhole() > 0 && id->truncatedWhole() < 65536)
+        if (id && id->steps() % ExactAmount::kScale == 0 && id->truncatedWhole() < 65536)
           e.food = static_cast<FoodId>(id->truncatedWhole());
         else if (!field(row, idCol).empty()) {
           fault("the food id \"" + field(row, idCol) + "\" is not read");
           continue;
         }
-        // The values of an entry are for its grams.
-        e.weight = e.grams > 0 ? ExactAmount::fromWhole(e.grams) : e.weight;
+        // The values of an entry are for its grams; an entry of one serving stays one.
+        if (e.grams > 0) e.weight = ExactAmount::fromWhole(e.grams);
+        if (field(row, unitCol).starts_with(kOneServing)) e.grams = 0;
         break;
       }
       default: {

@@ -50,6 +50,10 @@ enum class DiaryLayout {
   kPalatixExport,     // this program's own CSV export
 };
 
+// How this program's export begins the measure of an entry of one serving (an
+// entry whose grams follow the food's stated weight).
+inline constexpr std::string_view kOneServing = "1 serving";
+
 // The name of a layout as the messages give it.
 std::string_view diaryLayoutName(DiaryLayout layout);
 // The layouts read, one per line, for the message that refuses a file.

@@ -41,7 +41,7 @@ std::string fingerprintOf(const ImportedEntry& e, DiaryLayout layout, int occurr
   mix(e.food ? std::to_string(*e.food) : "-");
   for (int i = 1; i < kAllNutrientCount; ++i) mix(e.values[i] ? std::to_string(e.values[i]->steps()) : "-");
   mix(std::to_string(occurrence));
-  static const char* digits = "0123456789abcdef";
+  constexpr std::string_view digits = "0123456789abcdef";
   std::string text(16, '0');
   for (int k = 15; k >= 0; --k, h >>= 4) text[static_cast<std::size_t>(k)] = digits[h & 15];
   return text;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "domain/day/day.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/day/document_file.h"
 #include "domain/core/scratch_folder.h"
 #include "program_run.h"
@@ -131,6 +132,50 @@ TEST_F(CliImportTest, AnUnknownLayoutIsRefusedWithTheLayoutsRead) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("user_intake.csv"), std::string::npos) << run.err;
   EXPECT_EQ(written(), std::vector<std::string>{"weights.csv"});
+}
+
+TEST_F(CliImportTest, AnExportImportedAgainGivesTheSameDays) {
+  CDay day;
+  day.meal(4).add(0, 150);  // a built-in food
+  day.meal(1).add(7, 0);    // one serving of one
+  ASSERT_TRUE(saveDayFile(dir.file("2026-05-01.vx4"), day).ok());
+  ASSERT_EQ(cli("import '" + fixture("servings.csv") + "'").status, 0);
+  ASSERT_EQ(cli("import '" + fixture("nutrition-summary.csv") + "'").status, 0);
+  const std::string range = " --from 2026-04-30 --to 2026-05-02";
+  const testing::ProgramRun diary = cli("diary --csv" + range);
+  const testing::ProgramRun csv = cli("export --csv" + range);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\nday total,2026-05-01,"), std::string::npos) << csv.out;
+  putText(dir.file("export.csv"), csv.out);
+  CDay before;
+  ASSERT_TRUE(loadDayFile(dir.file("2026-05-01.vx4"), before).ok());
+
+  // Into the same folder, the days gone: the very same entries.
+  std::filesystem::remove(dir.file("2026-05-01.vx4"));
+  std::filesystem::remove(dir.file(std::string(kImportRecordFileName)));
+  ASSERT_EQ(cli("import export.csv").status, 0);
+  CDay after;
+  ASSERT_TRUE(loadDayFile(dir.file("2026-05-01.vx4"), after).ok());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(cli("diary --csv" + range).out, diary.out);
+
+  // Into another folder, whose personal foods are others: the same day totals.
+  testing::ScratchFolder other;
+  std::filesystem::copy_file(dir.file("export.csv"), other.file("export.csv"));
+  const testing::ProgramRun run = testing::runCommand("cd '" + other.path() + "' && '" PALATIX_CLI "' import export.csv && '" PALATIX_CLI "' diary --csv" + range,
+                                                      other.file("out"), other.file("err"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.find("date,")), diary.out);
+}
+
+TEST_F(CliImportTest, JsonExportKeepsNoDataApartFromZero) {
+  ASSERT_EQ(cli("import '" + fixture("dailysummary.csv") + "'").status, 0);
+  const testing::ProgramRun json = cli("export --from 2026-05-02 --to 2026-05-02 --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"format\": \"palatix-diary-export\",\n  \"version\": 1"), std::string::npos);
+  // Energy 1702, protein not given, carbohydrate 190.
+  EXPECT_NE(json.out.find("\"nutrients\": [1702, null, 190, "), std::string::npos) << json.out;
+  EXPECT_EQ(cli("export --from 2026-05-02").status, 2);
 }
 
 }  // namespace
