@@ -200,31 +200,49 @@ void FoodBrowser::globalSearch(std::string_view text) {
   selected_ = -1;
   showsSuggestions_ = false;
   showsPersonalFoods_ = false;
-  int count = 0;
-  bool refused = false;
-  for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
-    std::string name = foodNameText(foods_, static_cast<FoodId>(id));
-    if (!search.passes(globalSearchKey(name))) continue;
-    ++count;
-    refused = !addItem(std::move(name));
+  // The matches, best first (a negated search keeps the foods' order): built-in
+  // and personal foods ranked together, equals in identifier order.
+  struct Hit {
+    WordMatch match;
+    std::size_t order;
+    std::string item;
+  };
+  std::vector<Hit> hits;
+  SearchName name;
+  const auto consider = [&](std::string_view key, auto makeItem) {
+    name.assign(key);
+    const WordMatch m = search.words.match(name);
+    if (m.all() == search.negated) return;
+    hits.push_back({m, hits.size(), makeItem()});
+  };
+  for (int id = 0; id < kBuiltInFoodCount; ++id) {
+    std::string item = foodNameText(foods_, static_cast<FoodId>(id));
+    consider(globalSearchKey(item), [&] { return std::move(item); });
   }
-  const PersonalFoodDatabase* db = foods_.database();
-  if (!refused && db) {
+  if (const PersonalFoodDatabase* db = foods_.database()) {
     // One pass over the file as it reads now.
     const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
-    for (std::size_t k = 0; k < names->size() && !refused; ++k) {
-      const std::string& name = (*names)[k];
-      if (!search.passes(name)) continue;
-      ++count;
-      refused = !addItem(personalItem(k, name));
+    for (std::size_t k = 0; k < names->size(); ++k) {
+      const std::string& n = (*names)[k];
+      consider(n, [&] { return personalItem(k, n); });
     }
   }
-  // The refused item was counted but is not in the list.
+  if (!search.negated) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Hit& a, const Hit& b) { return betterMatch(a.match, b.match); });
+  }
+  bool refused = false;
+  for (Hit& h : hits) {
+    if (!addItem(std::move(h.item))) {
+      refused = true;
+      break;
+    }
+  }
   if (refused && messenger_) messenger_->show(str(vsid::kNotEnoughMemoryToDisplay));
   if (!items_.empty()) selected_ = 0;
   sorted_ = false;
   listChanged();
-  if (count == 0 && messenger_) messenger_->show(str(vsid::kNoEntryFound));
+  if (hits.empty() && messenger_) messenger_->show(str(vsid::kNoEntryFound));
   controlsChanged();
   if (observer_) observer_->focusSearchField();
 }

@@ -128,6 +128,9 @@ class FoodBrowser : private PersonalFoodObserver {
   bool showsPersonalFoods() const { return showsPersonalFoods_; }
 
   // ---- Searches (buttons 118 / 59 and 119)
+  // Lists the built-in and personal foods that hold every word of the text, best
+  // first (betterMatch; equals in identifier order); a negated search lists the
+  // others in identifier order.
   void globalSearch(std::string_view text);
   void localSearch(std::string_view text);
 

@@ -110,7 +110,14 @@ TEST(FoodBrowserModes, SearchModePromptsAndGroupModeRefills) {
   EXPECT_EQ(idsOf(b).front(), 53);  // the selector still names "Beef"
 }
 
-TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
+// The ids of the list in identifier order.
+std::vector<FoodId> sortedIds(const FoodBrowser& b) {
+  std::vector<FoodId> ids = idsOf(b);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(FoodBrowserSearch, GlobalSearchListsBuiltInAndPersonalFoodsBestFirst) {
   PersonalFoods personal("\"Oat milk\",250,110\n\"Rye bread\",30,70\n\"Goat MILK yogurt\",150,90\n");
   MessageRecorder messages;
   FoodBrowser b(personal.store(), &messages);
@@ -124,8 +131,12 @@ TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
   expected.push_back(643);
   expected.push_back(645);
   EXPECT_GT(expected.size(), 10u);
-  EXPECT_EQ(idsOf(b), expected);
-  EXPECT_EQ(b.items().back(), "645;Goat MILK yogurt");
+  EXPECT_EQ(sortedIds(b), expected);
+  // Plain milk first; a personal food ranks among the built-in ones by its name.
+  EXPECT_EQ(b.items().front(), foodNameText(builtInFoodsOnly(), 0));
+  const std::vector<FoodId> ids = idsOf(b);
+  const auto at = [&](FoodId id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+  EXPECT_LT(at(643), at(4));  // "Oat milk" before "Buttermilk, lowfat": a whole word before a part
   EXPECT_EQ(b.selected(), 0);
   EXPECT_TRUE(messages.texts.empty());
 
@@ -152,8 +163,16 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
     MessageRecorder messages;
     FoodBrowser b(personal.store(), &messages);
     b.globalSearch(c.text);
-    EXPECT_EQ(idsOf(b), c.ids) << c.text;
+    EXPECT_EQ(sortedIds(b), c.ids) << c.text;
     EXPECT_TRUE(messages.texts.empty()) << c.text;
+  }
+  // Everyday words find the food a person means first.
+  for (const auto& [text, first] : {std::pair{"oatmeal", "Oatmeal, ckd [1 cup]"},
+                                    std::pair{"scrambled eggs", "Egg, scrambled [1 cup]"}}) {
+    FoodBrowser b(personal.store(), nullptr);
+    b.globalSearch(text);
+    ASSERT_FALSE(b.items().empty()) << text;
+    EXPECT_EQ(itemDisplayText(b.items().front()), std::string("- ") + first) << text;
   }
   // Only a search that matches nothing says so.
   MessageRecorder messages;
@@ -218,13 +237,14 @@ TEST(FoodBrowserSearch, EmptyOrBareNegationChangesNothing) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST(FoodBrowserSearch, RefusedItemStopsTheSearchAndSkipsPersonalFoods) {
+TEST(FoodBrowserSearch, RefusedItemStopsTheList) {
   PersonalFoods personal("\"Oat milk\",250,110\n");
   MessageRecorder messages;
   FoodBrowser b(personal.store(), &messages);
   b.setItemLimit(3);
   b.globalSearch("milk");
-  EXPECT_EQ(idsOf(b), (std::vector<FoodId>{0, 1, 2}));
+  ASSERT_EQ(b.items().size(), 3u);  // the best three
+  EXPECT_EQ(idsOf(b).front(), 0);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Not enough memory to display all items!"});
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "domain/base/ascii_text.h"
+#include "domain/foods/everyday_names.h"
 
 namespace px {
 
@@ -33,78 +34,147 @@ int wordMatches(std::string_view q, std::string_view t) {
   return 0;
 }
 
-}  // namespace
-
-void appendSearchWords(std::string_view text, std::vector<std::string>& out) {
+// Calls take(word, part, capitals) for every word of `text`; part counts the commas before it.
+template <typename Take>
+void forEachWord(std::string_view text, Take take) {
   std::string word;
+  int part = 0;
+  bool lower = false, upper = false;
+  const auto flush = [&] {
+    if (word.empty()) return;
+    take(std::string(spelledOut(word)), part, upper && !lower && word.size() > 1);
+    word.clear();
+    lower = upper = false;
+  };
   for (char c : text) {
     if (isWordByte(c)) {
+      lower = lower || (c >= 'a' && c <= 'z');
+      upper = upper || (c >= 'A' && c <= 'Z');
       word += asciiLower(c);
     } else if (c == '\'' && !word.empty()) {
       continue;  // "confectioner's" reads "confectioners"
-    } else if (!word.empty()) {
-      out.push_back(std::move(word));
-      word.clear();
+    } else {
+      flush();
+      if (c == ',') ++part;
     }
   }
-  if (!word.empty()) out.push_back(std::move(word));
+  flush();
 }
 
-bool betterMatch(const WordMatch& a, const WordMatch& b) {
-  return std::make_tuple(-a.matched, a.partial, a.positionSum, a.wordCount) <
-         std::make_tuple(-b.matched, b.partial, b.positionSum, b.wordCount);
+bool hasLowerCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-WordQuery::WordQuery(std::string_view text) {
-  std::vector<std::string> typed;
+// The words of a text, told apart from repeated ones, at most kMostWords.
+std::vector<std::string> distinctWords(std::string_view text) {
+  std::vector<std::string> typed, words;
   appendSearchWords(text, typed);
   for (std::string& word : typed) {
-    if (std::find(words_.begin(), words_.end(), word) != words_.end()) continue;
-    words_.push_back(std::move(word));
-    if (size() == kMostWords) break;
+    if (std::find(words.begin(), words.end(), word) != words.end()) continue;
+    words.push_back(std::move(word));
+    if (static_cast<int>(words.size()) == WordQuery::kMostWords) break;
   }
+  return words;
 }
 
-WordMatch WordQuery::match(const std::vector<std::string>& words) const {
-  static const std::vector<std::string> kNone;
-  return match(words, kNone);
+auto rankKey(const WordMatch& m) {
+  return std::make_tuple(m.missing, m.partial, m.meaning, std::min(m.leadPart, 4), m.processed, m.others,
+                         m.positionSum);
 }
 
-WordMatch WordQuery::match(const std::vector<std::string>& words, const std::vector<std::string>& alsoWords) const {
+}  // namespace
+
+void appendSearchWords(std::string_view text, std::vector<std::string>& out) {
+  forEachWord(text, [&](std::string word, int, bool) { out.push_back(std::move(word)); });
+}
+
+void SearchName::assign(std::string_view text, std::string_view also) {
+  words.clear();
+  parts.clear();
+  processed.clear();
+  alsoWords.clear();
+  // A brand stands in capitals in a name written in both cases.
+  const bool brands = hasLowerCase(text);
+  forEachWord(text, [&](std::string word, int part, bool capitals) {
+    processed.push_back((brands && capitals) || isProcessedWord(word));
+    words.push_back(std::move(word));
+    parts.push_back(static_cast<std::uint8_t>(std::min(part, 255)));
+  });
+  appendSearchWords(also, alsoWords);
+}
+
+bool betterMatch(const WordMatch& a, const WordMatch& b) { return rankKey(a) < rankKey(b); }
+
+WordQuery::WordQuery(std::string_view text) : words_(distinctWords(text)) {
+  std::string joined;
+  for (const std::string& w : words_) joined += (joined.empty() ? "" : " ") + w;
+  const std::string_view meaning = everydayMeaning(joined);
+  if (!meaning.empty()) meaning_ = distinctWords(meaning);
+}
+
+WordMatch WordQuery::matchWords(const std::vector<std::string>& query, const SearchName& name) const {
   WordMatch m;
-  m.wordCount = static_cast<int>(words.size());
-  for (std::size_t k = 0; k < words_.size(); ++k) {
+  m.wordCount = static_cast<int>(name.words.size());
+  // Which words of the name the query asked for (at most a few hundred words a name).
+  thread_local std::vector<bool> asked;
+  asked.assign(name.words.size(), false);
+  for (const std::string& q : query) {
     int best = INT_MAX, kind = 0;
-    for (const std::vector<std::string>* list : {&words, &alsoWords}) {
-      for (std::size_t i = 0; i < list->size(); ++i) {
-        const int w = wordMatches(words_[k], (*list)[i]);
-        if (w == 0) continue;
-        // A whole word anywhere beats a beginning; between equals the earlier wins.
-        if (w > kind || (w == kind && static_cast<int>(i) < best)) {
-          kind = w;
-          best = static_cast<int>(i);
-        }
-        if (w == 2) break;  // the first whole word of a list is its earliest
+    for (std::size_t i = 0; i < name.words.size(); ++i) {
+      const int w = wordMatches(q, name.words[i]);
+      if (w == 0) continue;
+      asked[i] = true;
+      // A whole word anywhere beats a part; between equals the earlier wins.
+      if (w > kind || (w == kind && static_cast<int>(i) < best)) {
+        if (w == 2 && kind < 2) m.leadPart = std::min(m.leadPart, i == 0 ? 0 : name.parts[i] + 1);
+        kind = w;
+        best = static_cast<int>(i);
       }
     }
-    if (kind == 0) continue;
+    if (kind < 2) {
+      for (std::size_t i = 0; i < name.alsoWords.size(); ++i) {
+        const int w = wordMatches(q, name.alsoWords[i]);
+        if (w > kind) {
+          kind = w;
+          best = static_cast<int>(name.words.size() + i);  // deeper than the name's own words
+          if (w == 2) break;
+        }
+      }
+    }
+    if (kind == 0) {
+      ++m.missing;
+      continue;
+    }
     ++m.matched;
     if (kind == 1) ++m.partial;
     m.positionSum += best;
   }
+  for (std::size_t i = 0; i < name.words.size(); ++i) {
+    if (asked[i]) continue;
+    ++m.others;
+    if (name.processed[i]) ++m.processed;
+  }
   return m;
 }
 
-WordMatch WordQuery::matchText(std::string_view text) const {
-  // One list of words for every text matched here, kept with its room: a search
-  // through tens of thousands of names then allocates nothing per name (their words
-  // are short enough to live inside their strings).
-  thread_local std::vector<std::string> words;
-  words.clear();
-  appendSearchWords(text, words);
-  return match(words);
+WordMatch WordQuery::match(const SearchName& name) const {
+  WordMatch typed = matchWords(words_, name);
+  if (meaning_.empty()) return typed;
+  WordMatch meant = matchWords(meaning_, name);
+  meant.meaning = 0;
+  // The meaning counts when it is found whole; otherwise the words as typed.
+  if (meant.all() && (!typed.all() || betterMatch(meant, typed))) return meant;
+  return typed;
 }
 
-bool WordQuery::matchesAll(std::string_view text) const { return !empty() && matchText(text).all(size()); }
+WordMatch WordQuery::matchText(std::string_view text) const {
+  // One name for every text matched here, kept with its room: a search through
+  // tens of thousands of names then allocates little per name.
+  thread_local SearchName name;
+  name.assign(text);
+  return match(name);
+}
+
+bool WordQuery::matchesAll(std::string_view text) const { return !empty() && matchText(text).all(); }
 
 }  // namespace px
