@@ -403,6 +403,28 @@ void MealEditor::pasteMeal() {
   notifyFocus(EditorFocus::kEatButton);
 }
 
+bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, const std::string& what) {
+  const std::string refusal = copyRefusal(document_, entries, what);
+  if (!refusal.empty()) {
+    if (messenger_) messenger_->show(refusal, MessageIcon::kWarning);
+    return false;
+  }
+  const DayViewState before = viewState();
+  auto command = appendEntriesCommand(kind, entries);
+  command->redo(document_);
+  for (int m = 0; m < kMealCount; ++m)
+    for (const CFood& e : entries.byMeal[static_cast<std::size_t>(m)]) totals_.addEntry(m, e.food(), e.amount());
+  clearEntry();
+  listMeal();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyCalories();
+  notifyBars();
+  record(std::move(command), before);
+  return true;
+}
+
 void MealEditor::clearDay() {
   // Only a generated menu clears the whole day; its run is the step.
   const bool inRun = menuRun_.has_value();

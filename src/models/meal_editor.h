@@ -150,6 +150,11 @@ class MealEditor : public MenuDayEditor {
   void cutMeal();
   void pasteMeal();
   void clearMeal();
+  // Appends entries to the ends of their meals as one step of `kind` (a meal or
+  // a day repeated, a template inserted), then shows the current meal. Refused
+  // with a message, changing nothing, when there is nothing to append or the day
+  // would pass the entries a day holds; `what` names the source in the message.
+  bool appendEntries(const CopiedEntries& entries, DayStepKind kind, const std::string& what);
 
   // ---- Undo and redo (the document's history)
   bool canUndo() const;

@@ -4,6 +4,8 @@
 // highest, quick amounts, the screen colour, the layout after a resize, the
 // graphs and a generated menu.
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include "widgets/controls/chart_control.h"
 #include "domain/analysis/analysis_state.h"
 #include "domain/day/day_csv.h"
+#include "domain/day/document_file.h"
 #include "models/meal_editor.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
@@ -67,6 +70,7 @@ class ViewTest : public QObject {
   void mouseOptionDialogStoresBothButtons();
   void undoAndRedoFromTheMenuAndTheKeys();
   void dayIsExportedAsCsv();
+  void aMealOrADayIsRepeatedFromAnotherDay();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -905,3 +909,72 @@ void ViewTest::dayIsExportedAsCsv() {
 
 QTEST_MAIN(ViewTest)
 #include "view_test.moc"
+
+void ViewTest::aMealOrADayIsRepeatedFromAnotherDay() {
+  storeProfile();
+  CDay yesterday;
+  yesterday.meal(0).add(0, 244);
+  yesterday.meal(0).add(335, 26);
+  yesterday.meal(4).add(53, 85);
+  QVERIFY(saveDayFile(file("2026-05-02.vx4").toStdString(), yesterday).ok());
+  QVERIFY(saveDayFile(file("2026-05-03.vx4").toStdString(), CDay()).ok());
+  QVERIFY(frame_->openDocument(file("2026-05-03.vx4").toStdString()));
+  CZanView* view = frame_->activeView();
+  QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+  QCOMPARE(frame_->action(cmd::kRepeatYesterday)->text(), QStringLiteral("Repeat &Yesterday\tCtrl+Shift+Y"));
+  QVERIFY(frame_->isCommandEnabled(cmd::kRepeatYesterday));
+
+  // Repeat Yesterday, only the current meal (No): yesterday's breakfast, one step.
+  messenger_.answersToGive = {Answer::kNo};
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QCOMPARE(messenger_.shown[0].answers, AnswerSet::kYesNoCancel);
+  QVERIFY(messenger_.shown[0].text.find("2026-05-02.vx4") != std::string::npos);
+  QCOMPARE(view->document().meal(0), yesterday.meal(0));
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 2);
+  QCOMPARE(view->document().meal(4).count(), 0);
+  QCOMPARE(view->analysisContent().values[2][kEnergy], view->analysisContent().values[1][kEnergy]);
+  frame_->runCommand(cmd::kEditUndo);
+  QCOMPARE(view->document().meal(0).count(), 0);
+  QVERIFY(!view->document().isModified());
+
+  // The whole day (Yes), then cancelled: nothing.
+  messenger_.answersToGive = {Answer::kYes, Answer::kCancel};
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(static_cast<const CDay&>(view->document()), yesterday);
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(static_cast<const CDay&>(view->document()), yesterday);
+  frame_->runCommand(cmd::kEditUndo);
+
+  // Copy Meal From: the dinner of a date into the current meal (lunch), after asking.
+  chooseMeal(view, 2);
+  std::vector<std::string> suggested;
+  std::optional<MealSourceChoice> answer = MealSourceChoice{"2026-05-02", {4, 2}};
+  view->setMealSourceChooser([&](QWidget*, const MealSourceChoice& s) {
+    suggested.push_back(s.day + " " + std::to_string(s.copy.fromMeal) + " " + std::to_string(s.copy.toMeal));
+    return answer;
+  });
+  messenger_.shown.clear();
+  frame_->runCommand(cmd::kCopyMealFrom);
+  QCOMPARE(suggested, std::vector<std::string>{"2026-05-02 2 2"});  // yesterday, the current meal
+  QCOMPARE(view->document().meal(2), yesterday.meal(4));
+  QVERIFY(messenger_.shown.empty());
+
+  // A date without a saved day, a damaged day, an empty meal: a message, nothing changed.
+  std::ofstream(file("2026-04-01.vx4").toStdString(), std::ios::binary) << "damaged";
+  const CDay before = view->document();
+  for (const MealSourceChoice& bad : {MealSourceChoice{"2026-04-30", {}}, MealSourceChoice{"2026-04-01", {}},
+                                      MealSourceChoice{"2026-05-02", {1, 1}}, MealSourceChoice{"no such", {}}}) {
+    answer = bad;
+    messenger_.shown.clear();
+    frame_->runCommand(cmd::kCopyMealFrom);
+    QCOMPARE(messenger_.shown.size(), std::size_t{1});
+    QCOMPARE(static_cast<const CDay&>(view->document()), before);
+  }
+  QVERIFY(messenger_.shown[0].text.find("\"no such\"") != std::string::npos);
+  // A saved day named by its path, all meals.
+  answer = MealSourceChoice{file("2026-05-02.vx4").toStdString(), {}};
+  frame_->runCommand(cmd::kCopyMealFrom);
+  QCOMPARE(view->document().meal(0), yesterday.meal(0));
+  view->document().setModified(false);
+}

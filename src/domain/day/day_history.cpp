@@ -121,7 +121,28 @@ class ReplaceDay : public DayCommand {
   CDay after_;
 };
 
+class AppendEntries : public DayCommand {
+ public:
+  AppendEntries(DayStepKind kind, CopiedEntries entries) : kind_(kind), entries_(std::move(entries)) {}
+  DayStepKind kind() const override { return kind_; }
+  void redo(CDay& day) const override { appendEntries(day, entries_); }
+  void undo(CDay& day) const override { removeAppendedEntries(day, entries_); }
+  std::size_t bytes() const override {
+    std::size_t n = sizeof(*this);
+    for (const auto& meal : entries_.byMeal) n += entriesBytes(meal.capacity());
+    return n;
+  }
+
+ private:
+  DayStepKind kind_;
+  CopiedEntries entries_;
+};
+
 }  // namespace
+
+std::unique_ptr<DayCommand> appendEntriesCommand(DayStepKind kind, CopiedEntries entries) {
+  return std::make_unique<AppendEntries>(kind, std::move(entries));
+}
 
 std::unique_ptr<DayCommand> addEntryCommand(int meal, CFood entry) {
   return std::make_unique<AddEntry>(meal, entry);

@@ -190,6 +190,8 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kEditClear, .menu = kEdit, .group = 1, .text = 96113, .icon = "clear", .toolbar = {3, 3}},
     {.command = cmd::kSaveMealAsFood, .dialog = RecipeDialog::kDialog, .menu = kEdit, .group = 2, .text = 99742,
      .overMeal = saveMealAsFood},
+    {.command = cmd::kCopyMealFrom, .menu = kEdit, .group = 3, .text = 97710, .keys = {"Ctrl+Shift+C"}},
+    {.command = cmd::kRepeatYesterday, .menu = kEdit, .group = 3, .text = 97711, .keys = {"Ctrl+Shift+Y"}},
 
     // View, and the day's analysis on the toolbar
     {.command = cmd::kPyramidAnalysis, .dialog = PyramidDialogModel::kDialog, .icon = "food_pyramid",

@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -44,6 +46,7 @@
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
 #include "models/calc/food_pyramid_model.h"
+#include "models/day_repeat.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
@@ -63,6 +66,9 @@ constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
 constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
+// "%1" is neither a date nor a saved day.
+constexpr int kNoDayText = 97720;
+
 constexpr int kViewCommands[] = {
     cmd::kSearchFoodByName,  cmd::kShowFoodGroups,   cmd::kPersonalFoodDatabase,
     cmd::kReverseFoodGroups, cmd::kFindLowest,       cmd::kFindHighest,
@@ -73,6 +79,7 @@ constexpr int kViewCommands[] = {
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
     cmd::kSuggestFoods,      cmd::kSaveMealAsFood,     cmd::kMoreNutrients,
+    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -869,6 +876,60 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
     openMoreNutrients();
 }
 
+// ---- Meals repeated from other days ---------------------------------------------
+
+std::string CZanView::daysFolder() const {
+  const std::string& own = !document_.path().empty() ? document_.path() : document_.intendedPath();
+  if (!own.empty()) return QFileInfo(toQString(own)).absolutePath().toStdString();
+  return QDir::currentPath().toStdString();
+}
+
+void CZanView::copyMealFrom() {
+  MealSourceChoice suggested;
+  suggested.day = yesterdayOf(document_.date(), CalendarDate::today()).isoText();
+  suggested.copy = {editor_->currentMeal(), editor_->currentMeal()};
+  const std::optional<MealSourceChoice> choice = mealSourceChooser_(this, suggested);
+  if (!choice) return;
+  SourceDay source;
+  if (const std::optional<CalendarDate> date = CalendarDate::parse(choice->day)) {
+    source = readDatedDay(daysFolder(), *date);
+  } else if (QFileInfo(toQString(choice->day)).isFile()) {
+    source = readSavedDay(choice->day);
+  } else {
+    source.error = formatText(str(kNoDayText), {choice->day});
+  }
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  const std::string what = choice->copy.fromMeal == kAllMeals
+                               ? source.name
+                               : formatText("%1 of %2", {mealName(choice->copy.fromMeal), source.name});
+  editor_->appendEntries(entriesToCopy(*source.day, choice->copy), DayStepKind::kCopyMeals, what);
+}
+
+void CZanView::repeatYesterday() {
+  const CalendarDate yesterday = yesterdayOf(document_.date(), CalendarDate::today());
+  const SourceDay source = readDatedDay(daysFolder(), yesterday);
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  const int meal = editor_->currentMeal();
+  MealCopy copy{meal, meal};
+  std::string what = formatText("%1 of %2", {mealName(meal), source.name});
+  if (context_.messenger) {
+    const Answer a = context_.messenger->show(repeatQuestion(source, meal), MessageIcon::kQuestion,
+                                              AnswerSet::kYesNoCancel);
+    if (a == Answer::kCancel) return;
+    if (a == Answer::kYes) {
+      copy = {};
+      what = source.name;
+    }
+  }
+  editor_->appendEntries(entriesToCopy(*source.day, copy), DayStepKind::kCopyMeals, what);
+}
+
 void CZanView::runRequirementDialog(int dialog) {
   if (!context_.dialogs) return;
   context_.dialogs->runDialog(dialog);
@@ -959,6 +1020,12 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditUndo:
       editor_->undo();
+      break;
+    case cmd::kCopyMealFrom:
+      copyMealFrom();
+      break;
+    case cmd::kRepeatYesterday:
+      repeatYesterday();
       break;
     case cmd::kExportDayCsv:
       // A failed export has been told; the day stays as it is either way.

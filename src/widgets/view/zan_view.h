@@ -44,6 +44,7 @@
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
 #include "widgets/controls/command_target.h"
+#include "widgets/view/copy_meal_dialog.h"
 #include "widgets/view/day_export.h"
 
 class QComboBox;
@@ -122,6 +123,8 @@ class CZanView : public QWidget,
   void setColorChooser(ColorChooser chooser) { colorChooser_ = std::move(chooser); }
   // Where command 33140 (Export Day as CSV) writes; by default a Save dialog.
   void setCsvPathChooser(CsvPathChooser chooser) { csvPathChooser_ = std::move(chooser); }
+  // What "Copy Meal From..." asks; by default its dialog.
+  void setMealSourceChooser(MealSourceChooser chooser) { mealSourceChooser_ = std::move(chooser); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -181,6 +184,11 @@ class CZanView : public QWidget,
   bool pyramidDialogRegistered() const;
   bool mealDialogRegistered() const;
   void runRequirementDialog(int dialog);
+  // "Copy Meal From..." and "Repeat Yesterday": entries of another saved day.
+  void copyMealFrom();
+  void repeatYesterday();
+  // The folder of the day's own file, or the working folder.
+  std::string daysFolder() const;
   // Opens a pop-up menu vertically centred on `globalPos`, its left (or right)
   // edge there; returns the chosen command, 0 for none.
   enum class MenuSide { kLeftEdgeAt, kRightEdgeAt };
@@ -197,6 +205,7 @@ class CZanView : public QWidget,
   MenuRunner menuRunner_;
   ColorChooser colorChooser_;
   CsvPathChooser csvPathChooser_;
+  MealSourceChooser mealSourceChooser_ = chooseMealSource;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
   bool shownOnce_ = false;
