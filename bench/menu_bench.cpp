@@ -32,7 +32,7 @@ void BM_DayServings(benchmark::State& state) {
   px::RandomGenerator rng(777);
   px::GenerateMenu(editor, 3000, rng);
   const px::ExactAmount fat = px::dayTotals(px::builtInFoodsOnly(), day)[px::kTotalFat];
-  for (auto _ : state) benchmark::DoNotOptimize(px::DayServings(day, fat));
+  for (auto _ : state) benchmark::DoNotOptimize(px::DayServings(px::builtInFoodsOnly(), day, fat));
 }
 BENCHMARK(BM_DayServings)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include "models/diary_window.h"
 
+#include "domain/analysis/further_requirements.h"
+
 #include <algorithm>
 
 #include "domain/analysis/intake_preference.h"
@@ -47,7 +49,7 @@ DiaryTargets diaryTargetsFrom(const SettingsStore& settings) {
   // Until a preference is stored, the ranges the intake preference dialog starts from.
   const IntakeRanges preferred =
       IntakePreferenceStored(settings) ? StoredIntakePreferences(settings) : RdaRanges(requirements);
-  return {requirements, preferred.from, preferred.to};
+  return {requirements, preferred.from, preferred.to, profile};
 }
 
 DiaryWindowModel::DiaryWindowModel(const FoodSource& foods, std::string folder, CalendarDate today,
@@ -107,14 +109,30 @@ std::string DiaryWindowModel::summary() const {
 
 std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& average) const {
   std::vector<DiaryAverageRow> rows;
-  rows.reserve(kNutrientCount);
-  for (int i = 0; i < kNutrientCount; ++i) {
+  rows.reserve(kAllNutrientCount);
+  for (int i = 0; i < kAllNutrientCount; ++i) {
     DiaryAverageRow r;
     r.nutrient = i;
     r.name = std::string(nutrientLongName(i));
     r.unit = std::string(nutrientUnit(i));
     r.average = average.text(i);
-    if (i > 0) {
+    if (average.dayCount() > 0) {
+      const NutrientCoverage c = average.coverage(i);
+      r.measured = c.noData() ? std::string(noDataText()) : coveragePercentText(c);
+      r.partial = !c.complete();
+    }
+    if (isFurtherNutrient(i)) {
+      // Against the reference intake where there is one; no preferred range.
+      if (const std::optional<ExactAmount> required = furtherRequirement(targets_.profile, i)) {
+        r.required = nutrientAmountText(i, *required);
+        r.hasBar = average.dayCount() > 0;
+        if (r.hasBar) {
+          r.percentValue = average.percentOf(*required, i);
+          r.intake = r.percentValue >= 100 ? IntakeClass::Preferred : IntakeClass::Below;
+          r.percent = std::to_string(r.percentValue) + "%";
+        }
+      }
+    } else if (i > 0) {
       r.required = wholeNumberText(shownRequirement(targets_.requirements, i));
       r.hasBar = average.dayCount() > 0;
       if (r.hasBar) {
@@ -131,11 +149,16 @@ std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& a
 
 DiaryTrend DiaryWindowModel::trend(int nutrient) const {
   DiaryTrend t;
-  t.nutrient = std::clamp(nutrient, 0, kNutrientCount - 1);
+  t.nutrient = std::clamp(nutrient, 0, kAllNutrientCount - 1);
   t.dayCount = static_cast<int>(days_.size());
-  t.requirement = targets_.requirements[t.nutrient];
-  t.preferredFrom = targets_.preferredFrom[t.nutrient];
-  t.preferredTo = targets_.preferredTo[t.nutrient];
+  if (isFurtherNutrient(t.nutrient)) {
+    const std::optional<ExactAmount> required = furtherRequirement(targets_.profile, t.nutrient);
+    t.requirement = required ? required->toDouble() : 0.0;
+  } else {
+    t.requirement = targets_.requirements[t.nutrient];
+    t.preferredFrom = targets_.preferredFrom[t.nutrient];
+    t.preferredTo = targets_.preferredTo[t.nutrient];
+  }
   t.top = std::max({1.0, t.requirement, t.preferredFrom});
   bool inRun = false;
   for (int k = 0; k < t.dayCount; ++k) {
@@ -160,7 +183,7 @@ std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRa
   const DiaryAverage a = DiaryAverage::of(readDiary(*foods_, folder_, dated_, first));
   const DiaryAverage b = DiaryAverage::of(readDiary(*foods_, folder_, dated_, second));
   std::vector<DiaryCompareRow> rows;
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kAllNutrientCount; ++i)
     rows.push_back({std::string(nutrientLongName(i)), std::string(nutrientUnit(i)), a.text(i), b.text(i),
                     averageDifferenceText(a, b, i)});
   return rows;

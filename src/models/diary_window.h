@@ -12,6 +12,7 @@
 #include "domain/base/calendar_date.h"
 #include "domain/analysis/day_analysis.h"
 #include "domain/analysis/diary.h"
+#include "domain/analysis/requirements.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -26,6 +27,7 @@ struct DiaryTargets {
   NutrientVector requirements;
   NutrientVector preferredFrom;
   NutrientVector preferredTo;
+  PersonProfile profile;  // whose reference intakes the further nutrients have
 };
 DiaryTargets diaryTargetsFrom(const SettingsStore& settings);
 
@@ -37,12 +39,14 @@ struct DiaryAverageRow {
   int nutrient = 0;
   std::string name;      // the nutrient's long name
   std::string unit;
-  std::string average;   // two decimals; empty over no recorded day
+  std::string average;   // two decimals; empty over no recorded day; "no data"
+  std::string measured;  // the share of the days' food measured, "100 %"; empty over no day
   std::string required;  // whole number; empty for the weight
   std::string percent;   // "95%"; empty for the weight and alcohol
   std::int32_t percentValue = 0;
   IntakeClass intake = IntakeClass::Below;
-  bool hasBar = false;   // nutrients 1..27 over at least one recorded day
+  bool hasBar = false;   // a nutrient with a requirement over at least one recorded day
+  bool partial = false;  // part of the days' food has no measured value
 };
 
 // One row of the comparison of two ranges.

@@ -237,8 +237,7 @@ void MealEditor::addFood(std::string_view itemText) {
   selected_ = static_cast<int>(items_.size()) - 1;
   const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(foods_, f, 0)[0]);
   auto command = addEntryCommand(totals_.currentMeal(), CFood(f, a));
-  command->redo(document_);
-  totals_.addEntry(totals_.currentMeal(), f, a);
+  makeEdit(*command, document_, totals_);
   setFatIndicator(totals_.food());
   amountText_ = amountFieldText(a);
   showsFood_ = true;
@@ -258,8 +257,7 @@ void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   items_.push_back(foodNameText(foods_, food));
   selected_ = static_cast<int>(items_.size()) - 1;
   auto command = addEntryCommand(totals_.currentMeal(), CFood(food, grams));
-  command->redo(document_);
-  totals_.addEntry(totals_.currentMeal(), food, grams);
+  makeEdit(*command, document_, totals_);
   // Within a generated menu the whole run is one step.
   if (!menuRun_) record(std::move(command), before);
   notifyList();
@@ -275,10 +273,9 @@ void MealEditor::deleteEntry() {
   const DayViewState before = viewState();
   const CFood entry = meal().entry(j);
   auto command = deleteEntryCommand(totals_.currentMeal(), j, entry);
-  command->redo(document_);
+  makeEdit(*command, document_, totals_);
   items_.erase(items_.begin() + j);
   selected_ = -1;
-  totals_.removeEntry(totals_.currentMeal(), entry.food(), entry.amount());
   clearEntry();
   notifyList();
   notifyEntry();
@@ -304,9 +301,8 @@ void MealEditor::applyAmount(std::string_view fieldText) {
   const DayViewState before = viewState();
   const std::uint16_t a = *reading.grams;
   auto command = changeAmountCommand(totals_.currentMeal(), j, entry.amount(), a);
-  command->redo(document_);
+  makeEdit(*command, document_, totals_);
   amountText_ = amountFieldText(a);
-  totals_.changeAmount(totals_.currentMeal(), entry.food(), a);
   showsFood_ = true;
   justAdded_ = false;
   unitText_ = unitCellText(foodPortions(foods_, entry.food(), a));
@@ -362,8 +358,7 @@ void MealEditor::emptyMeal(DayStepKind kind) {
   std::vector<CFood> entries;
   for (int k = 0; k < meal().count(); ++k) entries.push_back(meal().entry(k));
   auto command = emptyMealCommand(kind, totals_.currentMeal(), std::move(entries));
-  totals_.clearMeal(totals_.currentMeal());
-  command->redo(document_);
+  makeEdit(*command, document_, totals_);
   items_.clear();
   selected_ = -1;
   clearEntry();
@@ -382,7 +377,6 @@ void MealEditor::pasteMeal() {
     return;
   }
   const DayViewState before = viewState();
-  totals_.addList(totals_.currentMeal(), clipboard);
 
   // The copies go right after the selected entry, or first when none is selected.
   const CMeal& target = meal();
@@ -390,7 +384,7 @@ void MealEditor::pasteMeal() {
   std::vector<CFood> pasted;
   for (int k = 0; k < clipboard.count(); ++k) pasted.push_back(clipboard.entry(k));
   auto command = pasteEntriesCommand(totals_.currentMeal(), insertAt, std::move(pasted));
-  command->redo(document_);
+  makeEdit(*command, document_, totals_);
 
   clearEntry();
   listMeal();
@@ -411,9 +405,7 @@ bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, c
   }
   const DayViewState before = viewState();
   auto command = appendEntriesCommand(kind, entries);
-  command->redo(document_);
-  for (int m = 0; m < kMealCount; ++m)
-    for (const CFood& e : entries.byMeal[static_cast<std::size_t>(m)]) totals_.addEntry(m, e.food(), e.amount());
+  makeEdit(*command, document_, totals_);
   clearEntry();
   listMeal();
   notifyList();
@@ -429,16 +421,15 @@ void MealEditor::clearDay() {
   // Only a generated menu clears the whole day; its run is the step.
   const bool inRun = menuRun_.has_value();
   const DayViewState before = viewState();
-  const CDay old = document_;
-  for (int m = 0; m < kMealCount; ++m) document_.meal(m).removeAll();
-  totals_.clearDay();
+  auto command = replaceDayCommand(document_, CDay());
+  makeEdit(*command, document_, totals_);
   listMeal();
   clearEntry();
   notifyList();
   notifyEntry();
   drawMealAndDay();
   notifyBars();
-  if (!inRun) record(replaceDayCommand(old, document_), before);
+  if (!inRun) record(std::move(command), before);
   notifyCommands();
 }
 

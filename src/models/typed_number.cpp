@@ -45,21 +45,36 @@ std::optional<long long> feetInchesIn(std::string_view text) {
 
 }  // namespace
 
-std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height) {
+namespace {
+
+std::optional<Quantity> quantityOf(SpinNumber::Unit unit, bool height) {
   using U = SpinNumber::Unit;
-  Quantity q = Quantity::kHeight;
-  if (!height) {
-    switch (unit) {
-      case U::kPounds: q = Quantity::kBodyWeight; break;
-      case U::kCholesterol: q = Quantity::kCholesterol; break;
-      case U::kTriglycerides: q = Quantity::kTriglycerides; break;
-      case U::kBloodSugar: q = Quantity::kBloodSugar; break;
-      case U::kNone: return std::nullopt;
-    }
+  if (height) return Quantity::kHeight;
+  switch (unit) {
+    case U::kPounds: return Quantity::kBodyWeight;
+    case U::kCholesterol: return Quantity::kCholesterol;
+    case U::kTriglycerides: return Quantity::kTriglycerides;
+    case U::kBloodSugar: return Quantity::kBloodSugar;
+    case U::kNone: break;
   }
-  // A number alone is not this reader's: the field reads it as its own.
-  const MeasureRead read = readMeasure(text, q, Unit::kNone);
-  if (!read.measure) return std::nullopt;
+  return std::nullopt;
+}
+
+// The measure typed with a unit; a number alone is not this reader's (the field
+// reads it as its own).
+std::optional<Measure> measureIn(std::string_view text, SpinNumber::Unit unit, bool height) {
+  const std::optional<Quantity> q = quantityOf(unit, height);
+  if (!q) return std::nullopt;
+  return readMeasure(text, *q, Unit::kNone).measure;
+}
+
+}  // namespace
+
+std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit unit, bool height) {
+  const std::optional<Measure> measure = measureIn(text, unit, height);
+  if (!measure) return std::nullopt;
+  const Quantity q = *quantityOf(unit, height);
+  const MeasureRead read{measure};
   const std::optional<std::int64_t> whole = wholeIn(*read.measure, unitsOf(q).front(), q);
   if (!whole) return std::nullopt;
   return *whole;
@@ -95,6 +110,7 @@ TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
   TypedNumber typed;
   if (value && *value >= number.low && *value <= number.high) {
     typed.value = static_cast<int>(*value);
+    if (!WholeNumberIn(text)) typed.typed = measureIn(text, number.unit, height);
     return typed;
   }
   typed.message = formatText(str(height ? readable_sid::kEnterHeightBetween : readable_sid::kEnterIntegerBetween),

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "domain/base/measure_units.h"
 #include "models/dialog_model.h"
 
 namespace px {
@@ -22,6 +23,9 @@ std::string SpinNumberText(int value, SpinNumber::Shape shape);
 struct TypedNumber {
   std::optional<int> value;  // the number, within the spin's range
   std::string message;       // otherwise: why not, with the range
+  // The number as typed with its unit ("80 kg", "180 cm", "5'11\"" as 71 in), where
+  // one was named; none for a number alone.
+  std::optional<Measure> typed;
 };
 
 // A number typed with a unit ("70 kg", "165 cm", "5.2 mmol/L", a decimal point

@@ -1,6 +1,7 @@
 // The caloric need dialog (103) over a temporary settings file.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +107,29 @@ class CaloricNeedDialogTest : public QObject {
     QCOMPARE(s.store.readInt(kSection, "Ideal Weight", -1), 180);
     QCOMPARE(s.store.readInt(kSection, "Activity", -1), 5);
     QCOMPARE(s.store.readInt(kSection, "Sex", -1), 1);
+  }
+
+  // "80 kg" typed into the weight's field: the pounds it gives, the kilograms as
+  // typed, and on OK the typed form and (at the first profile) metric units.
+  void aWeightTypedInKilogramsStaysAsTyped() {
+    TempSettings s;
+    RecordingMessenger m;
+    AnalysisState state;
+    CCaloricNeedDlg dlg(s.store, m, state);
+    dlg.show();
+    auto* field = control<QLineEdit>(dlg, 167);
+    QVERIFY(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("80 kg"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(shown(dlg, 167), QStringLiteral("176"));
+    QCOMPARE(shown(dlg, 256), QStringLiteral("80"));
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    QCOMPARE(s.store.readText(kSection, "Weight as typed"), std::string("80 kg"));
+    QCOMPARE(s.store.readText("Options", "Units"), std::string("metric"));
+    QVERIFY(m.shown.empty());
   }
 
   void closingOtherwiseStoresNothing() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "widgets/controls/spin_button.h"
@@ -12,6 +13,8 @@
 #include "dialog_test_support.h"
 #include "widgets/view/fat_warning_dialog.h"
 #include "widgets/view/menu_options_dialog.h"
+#include "widgets/dialogs/units_dialog.h"
+#include "domain/files/unit_system_setting.h"
 
 using namespace px;
 using namespace px::testing;
@@ -24,6 +27,28 @@ class OptionDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The Units dialog: opens with the stored choice (US while none is), stores the
+  // one chosen on OK; the weight tracker then lists in it.
+  void unitsDialogStoresTheChoice() {
+    TempSettings s;
+    RecordingMessenger m;
+    {
+      UnitsDialog dlg(s.store, m);
+      QCOMPARE(dlg.objectName(), QStringLiteral("172"));
+      QCOMPARE(dlg.windowTitle(), QStringLiteral("Units"));
+      auto* us = control<QRadioButton>(dlg, 1001);
+      auto* metric = control<QRadioButton>(dlg, 1002);
+      QVERIFY(us && metric && us->isChecked());
+      QTest::mouseClick(metric, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    }
+    QCOMPARE(s.store.readText(kOptions, "Units"), std::string("metric"));
+    QCOMPARE(unitSystem(s.store), UnitSystem::kMetric);
+    UnitsDialog again(s.store, m);
+    QVERIFY(control<QRadioButton>(again, 1002)->isChecked());
+    QVERIFY(m.shown.empty());
+  }
+
   void fatWarningOpensCappedAndSteps() {
     TempSettings s;
     QVERIFY(s.store.writeInt(kOptions, "Fat Warning Percent", 150).ok());

@@ -33,12 +33,14 @@ using namespace px::testing;
 
 namespace {
 
-// The text of a PDF file as `pdftotext -layout` reads it.
+// The text of a PDF file as `pdftotext -layout` reads it, with the letters of the
+// font's ligatures given back as letters ("fi" of a temporary folder's random name
+// comes out as one sign otherwise).
 QString pdfText(const QString& path) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // Where each of `needles` stands in `text`, searched one after the other; -1 from

@@ -466,6 +466,27 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("180 lb"));
   }
 
+  // Under metric units the weight tracker lists, graphs and titles its axis in
+  // kilograms, whatever the unit of the history; a new history starts in kg.
+  void metricUnitsShowKilograms() {
+    InTempFolder here;
+    putTracker(CWeightTracker(), "wt.dat", "Ann", {176});  // a history from before units were kept
+    RecordingMessenger m;
+    auto dlg = SingleValueTrackerDialog::weight(m, nullptr, UnitSystem::kMetric);
+    auto* list = control<QTreeWidget>(*dlg, 1020);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("176 kg"));  // taken in the shown unit
+    QCOMPARE(dlg->chart().state().axes().valueUnit, std::string("kg"));
+    QCOMPARE(control<QComboBox>(*dlg, 1015)->currentText(), QStringLiteral("kg"));
+    auto sugar = SingleValueTrackerDialog::bloodSugar(m, nullptr, UnitSystem::kMetric);
+    type(*sugar, 1010, QStringLiteral("Fasting"));
+    press(*sugar, 1008);
+    type(*sugar, 1003, QStringLiteral("5.6"));
+    press(*sugar, 1004);
+    QCOMPARE(control<QTreeWidget>(*sugar, 1020)->topLevelItem(0)->text(1), QStringLiteral("5.6 mmol/L"));
+    QCOMPARE(sugar->model().collection().record(0).values(), std::vector<std::uint16_t>{101});
+    QVERIFY(m.shown.empty());
+  }
+
   void exportWritesTheCsvOfTheFile() {
     InTempFolder here;
     putTracker(CTracker(), "bpt.dat", "Bob", {120, 80, 130, 85});

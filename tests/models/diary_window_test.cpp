@@ -48,8 +48,14 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
   EXPECT_EQ(model.dayLine(model.days()[3]), "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
 
   const std::vector<DiaryAverageRow> rows = model.averageRows();
-  ASSERT_EQ(rows.size(), std::size_t{kNutrientCount});
+  ASSERT_EQ(rows.size(), std::size_t{kAllNutrientCount});
   EXPECT_FALSE(rows[kWeight].hasBar);
+  // The further nutrients: against a reference intake where there is one.
+  EXPECT_EQ(rows[kVitaminK].name, "Vit K");
+  EXPECT_FALSE(rows[kVitaminK].required.empty());
+  EXPECT_TRUE(rows[kVitaminK].hasBar);
+  EXPECT_EQ(rows[kSugars].required, "");
+  EXPECT_FALSE(rows[kSugars].hasBar);
   EXPECT_EQ(rows[kWeight].required, "");
   EXPECT_EQ(rows[kEnergy].average, model.average().text(kEnergy));
   EXPECT_EQ(rows[kEnergy].required, "2000");
@@ -101,7 +107,7 @@ TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
   DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
   const std::vector<DiaryCompareRow> rows =
       model.compare({date("2026-03-02"), date("2026-03-02")}, {date("2026-03-03"), date("2026-03-04")});
-  ASSERT_EQ(rows.size(), std::size_t{kNutrientCount});
+  ASSERT_EQ(rows.size(), std::size_t{kAllNutrientCount});
   const std::int64_t a = dayTotals(builtInFoodsOnly(), days[0])[kEnergy].roundedTo(2), b = dayTotals(builtInFoodsOnly(), days[1])[kEnergy].roundedTo(2);
   EXPECT_EQ(rows[kEnergy].first, hundredthsText(a));
   EXPECT_EQ(rows[kEnergy].second, hundredthsText(b));

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCsvDateHeader = 97560;
 constexpr int kCsvAverageLabel = 97561;
+constexpr int kCsvMeasuredLabel = 89008;  // MEASURED %
 constexpr int kDateRun = 97562;
 
 std::string joinPath(const std::string& folder, const std::string& name) {
@@ -123,7 +124,10 @@ DiaryAverage DiaryAverage::of(const std::vector<DiaryDay>& days) {
   DiaryAverage a;
   for (const DiaryDay& d : days) {
     if (d.state != DiaryDayState::kRecorded) continue;
-    for (int i = 0; i < kNutrientCount; ++i) a.sum_[static_cast<std::size_t>(i)] += d.totals[i].steps();
+    for (int i = 0; i < kAllNutrientCount; ++i) {
+      a.sum_[static_cast<std::size_t>(i)] += d.totals[i].steps();
+      a.measured_[static_cast<std::size_t>(i)] += d.totals.measuredGrams(i);
+    }
     ++a.count_;
   }
   return a;
@@ -139,7 +143,27 @@ std::int64_t DiaryAverage::hundredths(int nutrient) const {
 }
 
 std::string DiaryAverage::text(int nutrient) const {
-  return count_ == 0 ? std::string() : hundredthsText(hundredths(nutrient));
+  if (count_ == 0) return std::string();
+  if (coverage(nutrient).noData()) return std::string(noDataText());
+  return hundredthsText(hundredths(nutrient));
+}
+
+std::string DiaryAverage::csvText(int nutrient) const {
+  if (count_ == 0 || coverage(nutrient).noData()) return std::string();
+  return hundredthsText(hundredths(nutrient));
+}
+
+NutrientCoverage DiaryAverage::coverage(int nutrient) const {
+  NutrientCoverage c;
+  c.grams = static_cast<std::int64_t>(measured_[kWeight]);
+  c.measuredGrams = static_cast<std::int64_t>(measured_[static_cast<std::size_t>(nutrient)]);
+  return c;
+}
+
+std::int32_t DiaryAverage::percentOf(ExactAmount requirement, int nutrient) const {
+  if (requirement.steps() == 0 || count_ == 0) return 0;
+  const Sum percent = sum_[static_cast<std::size_t>(nutrient)] * 100 / (static_cast<Sum>(requirement.steps()) * count_);
+  return static_cast<std::int32_t>(std::clamp<Sum>(percent, INT32_MIN, INT32_MAX));
 }
 
 double DiaryAverage::value(int nutrient) const {
@@ -177,18 +201,23 @@ std::string averageDifferenceText(const DiaryAverage& a, const DiaryAverage& b, 
 
 std::string diaryCsv(const std::vector<DiaryDay>& days) {
   std::vector<std::string> fields = {std::string(str(kCsvDateHeader))};
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kAllNutrientCount; ++i)
     fields.push_back(std::string(nutrientLongName(i)) + " (" + std::string(nutrientUnit(i)) + ")");
   std::string out = csvRecord(fields);
   for (const DiaryDay& d : days) {
     if (d.state != DiaryDayState::kRecorded) continue;
     fields = {d.date.isoText()};
-    for (int i = 0; i < kNutrientCount; ++i) fields.push_back(hundredthsText(d.totals[i].roundedTo(2)));
+    for (int i = 0; i < kAllNutrientCount; ++i)
+      fields.push_back(coverageOf(d.totals, i).noData() ? std::string() : hundredthsText(d.totals[i].roundedTo(2)));
     out += csvRecord(fields);
   }
   const DiaryAverage average = DiaryAverage::of(days);
   fields = {std::string(str(kCsvAverageLabel))};
-  for (int i = 0; i < kNutrientCount; ++i) fields.push_back(average.text(i));
+  for (int i = 0; i < kAllNutrientCount; ++i) fields.push_back(average.csvText(i));
+  out += csvRecord(fields);
+  fields = {std::string(str(kCsvMeasuredLabel))};
+  for (int i = 0; i < kAllNutrientCount; ++i)
+    fields.push_back(average.dayCount() ? std::to_string(average.coverage(i).percent()) : std::string());
   out += csvRecord(fields);
   return out;
 }

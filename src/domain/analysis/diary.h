@@ -21,6 +21,7 @@
 #include "domain/files/file_status.h"
 #include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -81,16 +82,22 @@ class DiaryAverage {
   static DiaryAverage of(const std::vector<DiaryDay>& days);
 
   int dayCount() const { return count_; }
-  // The average of nutrient i in hundredths of its unit, rounded half up; 0 over
-  // no day.
+  // The average of nutrient i (0..45) in hundredths of its unit, rounded half up;
+  // 0 over no day. Only measured values count.
   std::int64_t hundredths(int nutrient) const;
-  // "1234.56"; empty over no day.
+  // "1234.56"; empty over no day; "no data" when none of the food was measured.
   std::string text(int nutrient) const;
+  // The same for a CSV file: empty over no day and when nothing was measured.
+  std::string csvText(int nutrient) const;
+  // How much of the recorded days' food has a measured value of nutrient i.
+  NutrientCoverage coverage(int nutrient) const;
   // The average as a number, for drawing.
   double value(int nutrient) const;
   // average × 100 / requirement, truncated, as the day analysis computes it for
   // a day; 0 when the requirement is 0 or there is no day.
   std::int32_t percentOfRequirement(const NutrientVector& requirements, int nutrient) const;
+  // The same against a requirement given exactly (a further nutrient's).
+  std::int32_t percentOf(ExactAmount requirement, int nutrient) const;
   // The class of the average against [from, to), FarAbove from
   // to + (to − from) / 2 on, as the day analysis classes a day.
   IntakeClass intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo,
@@ -99,7 +106,9 @@ class DiaryAverage {
  private:
   // Exact sums, in steps of ExactAmount, wide enough for any number of days.
   __extension__ typedef __int128 Sum;
-  std::array<Sum, kNutrientCount> sum_{};
+  std::array<Sum, kAllNutrientCount> sum_{};
+  // Grams of food with a measured value of each nutrient (of the weight: all).
+  std::array<Sum, kAllNutrientCount> measured_{};
   int count_ = 0;
 };
 
@@ -110,8 +119,10 @@ std::string hundredthsText(std::int64_t hundredths);
 std::string averageDifferenceText(const DiaryAverage& a, const DiaryAverage& b, int nutrient);
 
 // The range as CSV (see csv_text.h): a header ("date" and each nutrient with its
-// unit), one record per recorded day (its ISO date and its 28 totals with two
-// decimals), then the average (its 28 values empty when no day was recorded).
+// unit, the 28 of the analysis, then the further 18), one record per recorded day
+// (its ISO date and its 46 totals with two decimals, empty where none of its food
+// was measured), then the average (its values empty when no day was recorded), then
+// the share of the recorded days' food measured for each nutrient, in whole percent.
 std::string diaryCsv(const std::vector<DiaryDay>& days);
 
 // The dates of the days of `days` in `state`, in order.

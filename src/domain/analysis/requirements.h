@@ -45,6 +45,9 @@ inline constexpr WholeSetting kSex{{kSection, "Sex"}, kConditionMale, kCondition
 inline constexpr std::uint16_t kAgeMin = kAge.low, kAgeMax = kAge.high;
 inline constexpr std::uint16_t kWeightMin = kWeight.low, kWeightMax = kWeight.high;
 inline constexpr std::uint16_t kActivityMin = kActivity.low, kActivityMax = kActivity.high;
+// The weight as it was typed with its unit ("80 kg"), beside "Weight", which
+// keeps whole pounds; it counts only while it gives the pounds stored.
+inline constexpr TextSetting kWeightAsTyped{{kSection, "Weight as typed"}, ""};
 // Every setting of the profile.
 inline constexpr SettingKey kProfileKeys[] = {kAge, kWeight, kIdealWeight, kActivity, kSex};
 }  // namespace caloric_need

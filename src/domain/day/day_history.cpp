@@ -23,6 +23,9 @@ class AddEntry : public DayCommand {
     CMeal& meal = day.meal(meal_);
     meal.remove(meal.count() - 1);
   }
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    totals.addEntry(meal_, entry_.food(), entry_.amount());
+  }
   std::size_t bytes() const override { return sizeof(*this); }
 
  private:
@@ -36,6 +39,9 @@ class DeleteEntry : public DayCommand {
   DayStepKind kind() const override { return DayStepKind::kDeleteFood; }
   void redo(CDay& day) const override { day.meal(meal_).remove(index_); }
   void undo(CDay& day) const override { day.meal(meal_).insert(index_, entry_.food(), entry_.amount()); }
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    totals.removeEntry(meal_, entry_.food(), entry_.amount());
+  }
   std::size_t bytes() const override { return sizeof(*this); }
 
  private:
@@ -51,6 +57,12 @@ class ChangeAmount : public DayCommand {
   DayStepKind kind() const override { return DayStepKind::kChangeAmount; }
   void redo(CDay& day) const override { set(day, to_); }
   void undo(CDay& day) const override { set(day, from_); }
+  // The totals hold the entry's nutrients (it is the selected one): they go out,
+  // the new amount's come in.
+  void changeTotals(const CDay& day, RunningTotals& totals) const override {
+    const CMeal& meal = day.meal(meal_);
+    if (index_ >= 0 && index_ < meal.count()) totals.changeAmount(meal_, meal.entry(index_).food(), to_);
+  }
   std::size_t bytes() const override { return sizeof(*this); }
 
  private:
@@ -77,6 +89,11 @@ class PasteEntries : public DayCommand {
     CMeal& meal = day.meal(meal_);
     for (std::size_t i = 0; i < entries_.size(); ++i) meal.remove(at_);
   }
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    CMeal pasted;
+    for (const CFood& e : entries_) pasted.add(e.food(), e.amount());
+    totals.addList(meal_, pasted);
+  }
   std::size_t bytes() const override { return sizeof(*this) + entriesBytes(entries_.capacity()); }
 
  private:
@@ -96,6 +113,7 @@ class EmptyMeal : public DayCommand {
     meal.removeAll();
     for (const CFood& e : entries_) meal.add(e.food(), e.amount());
   }
+  void changeTotals(const CDay&, RunningTotals& totals) const override { totals.clearMeal(meal_); }
   std::size_t bytes() const override { return sizeof(*this) + entriesBytes(entries_.capacity()); }
 
  private:
@@ -110,6 +128,16 @@ class ReplaceDay : public DayCommand {
   DayStepKind kind() const override { return DayStepKind::kGeneratedMenu; }
   void redo(CDay& day) const override { copyMeals(after_, day); }
   void undo(CDay& day) const override { copyMeals(before_, day); }
+  // The whole day replaced: its totals are those of the new day; emptied, the day
+  // and meal totals become zero.
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    bool empty = true;
+    for (int m = 0; m < kMealCount; ++m) empty = empty && after_.meal(m).count() == 0;
+    if (empty)
+      totals.clearDay();
+    else
+      totals.rebuild(after_);
+  }
   std::size_t bytes() const override { return sizeof(*this) + dayBytes(before_) + dayBytes(after_); }
 
  private:
@@ -127,6 +155,10 @@ class AppendEntries : public DayCommand {
   DayStepKind kind() const override { return kind_; }
   void redo(CDay& day) const override { appendEntries(day, entries_); }
   void undo(CDay& day) const override { removeAppendedEntries(day, entries_); }
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    for (int m = 0; m < kMealCount; ++m)
+      for (const CFood& e : entries_.byMeal[static_cast<std::size_t>(m)]) totals.addEntry(m, e.food(), e.amount());
+  }
   std::size_t bytes() const override {
     std::size_t n = sizeof(*this);
     for (const auto& meal : entries_.byMeal) n += entriesBytes(meal.capacity());
@@ -142,6 +174,11 @@ class AppendEntries : public DayCommand {
 
 std::unique_ptr<DayCommand> appendEntriesCommand(DayStepKind kind, CopiedEntries entries) {
   return std::make_unique<AppendEntries>(kind, std::move(entries));
+}
+
+void makeEdit(const DayCommand& command, CDay& day, RunningTotals& totals) {
+  command.changeTotals(day, totals);
+  command.redo(day);
 }
 
 std::unique_ptr<DayCommand> addEntryCommand(int meal, CFood entry) {

@@ -66,13 +66,17 @@ struct DayViewState {
 };
 
 // One edit of the day. redo() makes the change (also the first time), undo()
-// takes it back; each expects the day as the other left it.
+// takes it back; each expects the day as the other left it. An edit is first made
+// through makeEdit(), which changes the day and its running totals together.
 class DayCommand {
  public:
   virtual ~DayCommand() = default;
   virtual DayStepKind kind() const = 0;
   virtual void redo(CDay& day) const = 0;
   virtual void undo(CDay& day) const = 0;
+  // The change of the running totals of `day` (as it is before the change) that
+  // goes with redo(): an entry's nutrients added or taken out, a meal emptied.
+  virtual void changeTotals(const CDay& day, RunningTotals& totals) const = 0;
   // Memory the command holds, for the history's bound.
   virtual std::size_t bytes() const = 0;
 };
@@ -92,6 +96,10 @@ std::unique_ptr<DayCommand> emptyMealCommand(DayStepKind kind, int meal, std::ve
 std::unique_ptr<DayCommand> replaceDayCommand(const CDay& before, const CDay& after);
 // Entries appended to the ends of meals (meal_copy.h), as one step of `kind`.
 std::unique_ptr<DayCommand> appendEntriesCommand(DayStepKind kind, CopiedEntries entries);
+
+// Makes the edit `command` on `day` and the same change on `totals`, the running
+// totals of that day: the one way a window's edit changes its day and totals.
+void makeEdit(const DayCommand& command, CDay& day, RunningTotals& totals);
 
 class DayHistory {
  public:

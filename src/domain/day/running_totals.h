@@ -3,7 +3,8 @@
 // current food entry, each of the six meals and the whole day.
 //
 // They are built once from the day and then follow every edit of the day through
-// the operations below, which the window calls alongside its change to the meals.
+// the operations below, which each edit (makeEdit, day_history.h) makes with its
+// change to the meals.
 // As long as it does, meal(m) equals mealTotals() of meal m and day() the sum of the
 // six meal totals (negative elements never being added). Every operation but
 // rebuild marks the bound document, if any, modified.

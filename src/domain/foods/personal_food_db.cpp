@@ -215,7 +215,7 @@ struct PersonalFoodDatabase::Impl {
   FileStamp stamp;
   std::shared_ptr<const PersonalFoodList> foods;
   std::shared_ptr<const std::vector<std::string>> names;
-  std::shared_ptr<const std::vector<std::string>> lines;  // the lines' texts, when asked for
+  std::vector<std::uint64_t> lineStarts;  // where the lines start, when asked for
   std::unique_ptr<PersonalFoodSidecarFile> measures;
 
   ~Impl() {
@@ -227,7 +227,7 @@ struct PersonalFoodDatabase::Impl {
     stamp = fileStampOf(st);
     foods.reset();
     names.reset();
-    lines.reset();
+    lineStarts.clear();
   }
 
   // Follows the file now at `path`: a file put in its place (a write by renaming)
@@ -294,21 +294,33 @@ struct PersonalFoodDatabase::Impl {
     return names;
   }
 
-  // The texts of the same lines, read in a pass of their own.
-  const std::shared_ptr<const std::vector<std::string>>& currentLines() {
-    if (!follow()) {
-      if (!lines) lines = std::make_shared<const std::vector<std::string>>();
-      return lines;
+  // Where each of the same lines starts, and where the last one ends: the lines'
+  // texts are read from the file when asked for, one at a time, without keeping
+  // them all. Empty when the file cannot be read.
+  const std::vector<std::uint64_t>& currentLineStarts() {
+    if (!follow()) return lineStarts;
+    if (lineStarts.empty()) {
+      std::vector<std::uint64_t> starts{0};
+      std::vector<char> chunk(kScanChunk);
+      std::uint64_t offset = 0;
+      for (;;) {
+        const ssize_t n = readAt(fd, chunk.data(), chunk.size(), static_cast<off_t>(offset));
+        if (n < 0) return lineStarts;
+        if (n == 0) break;
+        for (const char* p = chunk.data(); starts.size() <= count;) {
+          const char* feed =
+              static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(chunk.data() + n - p)));
+          if (!feed) break;
+          starts.push_back(offset + static_cast<std::uint64_t>(feed - chunk.data()) + 1);
+          p = feed + 1;
+        }
+        offset += static_cast<std::uint64_t>(n);
+        if (starts.size() > count) break;
+      }
+      if (starts.size() <= count && offset > starts.back()) starts.push_back(offset);  // a last line without a feed
+      lineStarts = std::move(starts);
     }
-    if (!lines) {
-      auto list = std::make_shared<std::vector<std::string>>();
-      list->reserve(count);
-      scanLines(fd, count, true, [&](std::string_view head, bool endsWithFeed) {
-        list->emplace_back(lineWithoutBreak(head, endsWithFeed));
-      });
-      lines = std::move(list);
-    }
-    return lines;
+    return lineStarts;
   }
 
   // The food of `id` in `list`, null when there is none.
@@ -348,7 +360,7 @@ void PersonalFoodDatabase::recount() {
   impl_->count = static_cast<std::uint16_t>(lines);
   impl_->foods.reset();  // read again with the new count at the next request
   impl_->names.reset();
-  impl_->lines.reset();
+  impl_->lineStarts.clear();
 }
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
@@ -375,10 +387,18 @@ std::string PersonalFoodDatabase::name(FoodId id) const { return findName(id).va
 
 std::optional<std::string> PersonalFoodDatabase::lineText(FoodId id) const {
   if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;
-  const std::shared_ptr<const std::vector<std::string>>& lines = impl_->currentLines();
+  const std::vector<std::uint64_t>& starts = impl_->currentLineStarts();
   const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
-  if (k >= lines->size()) return std::nullopt;
-  return (*lines)[k];
+  if (k + 1 >= starts.size()) return std::nullopt;
+  std::string text(static_cast<std::size_t>(starts[k + 1] - starts[k]), '\0');
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = readAt(impl_->fd, text.data() + done, text.size() - done, static_cast<off_t>(starts[k] + done));
+    if (n <= 0) return std::nullopt;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool endsWithFeed = !text.empty() && text.back() == '\n';
+  if (endsWithFeed) text.pop_back();
+  return std::string(lineWithoutBreak(text, endsWithFeed));
 }
 
 std::vector<FoodMeasure> PersonalFoodDatabase::measures(FoodId id) const {

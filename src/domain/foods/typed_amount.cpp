@@ -465,10 +465,13 @@ AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, Fo
 std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams) {
   const std::uint16_t g = grams != 0 ? grams : servingWeight(foods, food);
   std::string text = std::to_string(g) + " g";
-  if (const auto p = portionWord(foods, food)) {
-    const double count = foodPortions(foods, food, g) * p->count;
-    const std::string q = quantityText(count);
-    text += " \xC2\xB7 " + q + " " + (q == "1.0" ? p->singular : p->plural);
+  // In the food's first measure: the one its name states, or else the first it
+  // came with from the library ("250 g · 2.0 cups" for a food added by grams).
+  const std::vector<TypedPortion> portions = typedPortions(foods, food);
+  if (!portions.empty() && portions.front().grams > 0) {
+    const TypedPortion& p = portions.front();
+    const std::string q = quantityText(g / p.grams * p.word.count);
+    text += " \xC2\xB7 " + q + " " + (q == "1.0" ? p.word.singular : p.word.plural);
   }
   return text;
 }

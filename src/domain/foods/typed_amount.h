@@ -61,7 +61,7 @@ struct AmountReading {
 AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, FoodId food);
 
 // What the meal list shows beside an entry: its grams, and its portions in the
-// food's own words where it has them ("122 g · 0.5 cup", "56 g · 2.0 slices",
+// food's first measure where it has one ("122 g · 0.5 cup", "56 g · 2.0 slices",
 // "125 g").
 std::string entryAmountText(const FoodSource& foods, FoodId food, std::uint16_t grams);
 

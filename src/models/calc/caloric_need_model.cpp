@@ -10,6 +10,7 @@
 #include "domain/analysis/analysis_state.h"
 #include "domain/analysis/analysis_strings.h"
 #include "domain/base/messenger.h"
+#include "domain/files/unit_system_setting.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "resources/string_table.h"
@@ -45,6 +46,10 @@ std::vector<std::string> CaloricNeedModel::conditionItems() {
 
 CaloricNeedModel::CaloricNeedModel(SettingsStore& settings, AnalysisState& state)
     : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)) {
+  // The weight as typed counts only while it still gives the pounds stored.
+  if (const std::optional<Measure> typed = parseMeasureText(readText(settings, caloric_need::kWeightAsTyped));
+      typed && wholeIn(*typed, Unit::kPound, Quantity::kBodyWeight) == profile_.idealWeight)
+    typedWeight_ = typed;
   recompute();
 }
 
@@ -54,7 +59,10 @@ std::string CaloricNeedModel::controlText(int control) const {
   switch (control) {
     case kAgeText: return wholeNumberText(profile_.age);
     case kPoundsText: return wholeNumberText(profile_.idealWeight);
-    case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(profile_.idealWeight)));
+    case kKilogramsText:
+      // A weight typed in kilograms shows them as typed (80, not the 79 of 176 lb).
+      if (typedWeight_ && typedWeight_->unit == Unit::kKilogram) return decimalText(typedWeight_->amount);
+      return wholeNumberText(static_cast<std::int32_t>(KgFromLb(profile_.idealWeight)));
     case kActivityText: return wholeNumberText(profile_.activity);
     case kAlcoholText: return wholeNumberText(shownRequirement(requirements_, kAlcohol));
     default: break;
@@ -72,10 +80,21 @@ std::vector<SpinSetup> CaloricNeedModel::spinSetups() const {
   return {weight};
 }
 
+RefreshedControls CaloricNeedModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin != kWeightSpin) return typeNumber(spin, value);
+  if (value < kWeightMin || value > kWeightMax) return {};
+  RefreshedControls refreshed = typeNumber(spin, value);
+  typedWeight_ = typed;
+  if (refreshed.empty()) refreshed = {kPoundsText, kKilogramsText};
+  return refreshed;
+}
+
 RefreshedControls CaloricNeedModel::step(std::uint16_t& value, int delta, std::uint16_t low, std::uint16_t high,
                                          int text, bool allResults) {
   const int next = value + delta;
   if (next < low || next > high) return {};
+  // A weight changed otherwise than typed with its unit no longer has that form.
+  if (&value == &profile_.idealWeight) typedWeight_.reset();
   value = static_cast<std::uint16_t>(next);
   recompute();
   RefreshedControls refreshed{text};
@@ -133,6 +152,12 @@ FileStatus CaloricNeedModel::confirm() {
   write(batch, caloric_need::kIdealWeight, profile_.idealWeight);
   write(batch, caloric_need::kActivity, profile_.activity);
   write(batch, caloric_need::kSex, profile_.condition);
+  if (typedWeight_ || isStored(settings_, caloric_need::kWeightAsTyped))
+    write(batch, caloric_need::kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
+  // The first profile tells the units the user works in.
+  if (!storedUnitSystem(settings_))
+    write(batch, kUnitsSetting,
+          unitSystemText(typedWeight_ && typedWeight_->unit == Unit::kKilogram ? UnitSystem::kMetric : UnitSystem::kUs));
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
   return status;

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/analysis/requirements.h"
+#include "domain/base/measure_units.h"
 #include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
@@ -86,13 +88,19 @@ class CaloricNeedModel {
   // A typed number for a spin: as that many steps at once (the same texts are
   // refreshed); a number outside the spin's range, or another spin, changes nothing.
   RefreshedControls typeNumber(int spin, int value);
+  // A number typed with its unit ("80 kg"): taken as typeNumber() takes `value`,
+  // and for the weight the form it was typed in is kept, shown back (text 256
+  // shows 80, not the 79 of 176 lb) and stored beside the pounds on OK.
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
   // Combo 1012: the condition becomes the selected index; all 26 results. An index
   // outside the list changes nothing.
   RefreshedControls selectCondition(int index);
 
   // OK: writes "Age", "Weight", "Ideal Weight" (the same value), "Activity" and "Sex"
-  // to section "Caloric Need" and raises RequirementsChanged. Returns the first write
-  // failure, if any.
+  // to section "Caloric Need", the weight as typed ("Weight as typed", empty when
+  // it was not typed with a unit) and, while the "Units" option is not stored, that
+  // option from how the weight was typed (metric for kilograms), and raises
+  // RequirementsChanged. Returns the first write failure, if any.
   FileStatus confirm();
 
  private:
@@ -104,6 +112,7 @@ class CaloricNeedModel {
   AnalysisState& state_;
   PersonProfile profile_;
   NutrientVector requirements_;
+  std::optional<Measure> typedWeight_;  // the weight as typed, while it gives the pounds shown
 };
 
 }  // namespace px

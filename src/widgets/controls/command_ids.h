@@ -64,6 +64,7 @@ inline constexpr int kMouseButtonInput = 32947;
 inline constexpr int kPalatixOptions = 32952;
 inline constexpr int kNutrientsForPrinting = 32953;
 inline constexpr int kSuggestFoods = 32970;  // the foods that fill the day's gaps
+inline constexpr int kUnits = 32971;         // US or metric units
 // Toolbar only
 inline constexpr int kFindLowest = 32936;
 inline constexpr int kFindHighest = 32937;

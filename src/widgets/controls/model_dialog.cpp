@@ -117,6 +117,13 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   auto take = [this, spinControl](int value) { refresh(numberSink_(spinControl, value)); };
   auto complain = [this](const std::string& message) { messenger_.show(message, MessageIcon::kWarning); };
   auto* field = new SpinField(spin, read, take, complain, text->parentWidget());
+  // The model may be given its typed sink after the fields are made.
+  field->setTypedTaker([this, spinControl, read](int value, const Measure& typed) {
+    if (typedSink_)
+      refresh(typedSink_(spinControl, value, typed));
+    else if (value != read().value)
+      refresh(numberSink_(spinControl, value));
+  });
   field->setObjectName(text->objectName());
   // Wide enough for what the text shows (a height also shows its centimetres).
   field->setMinimumWidth(std::max(text->minimumWidth(), field->fontMetrics().horizontalAdvance(text->text()) + 16));

@@ -20,6 +20,7 @@
 
 #include <QDialog>
 
+#include "domain/base/measure_units.h"
 #include "models/dialog_model.h"
 #include "domain/files/file_status.h"
 
@@ -59,6 +60,8 @@ class ModelDialog : public QDialog {
   // typed number for a spin (returning what it refreshed).
   using NumberSource = std::function<std::vector<SpinNumber>()>;
   using NumberSink = std::function<RefreshedControls(int spin, int value)>;
+  using TypedSink = std::function<RefreshedControls(int spin, int value, const Measure& typed)>;
+  void setTypedSink(TypedSink sink) { typedSink_ = std::move(sink); }
 
  protected:
   ModelDialog(int dialogId, int captionId, SettingsStore& settings, Messenger& messenger, QWidget* parent);
@@ -83,6 +86,11 @@ class ModelDialog : public QDialog {
   void typeNumbersOf(Model& model) {
     setNumberAccess([&model] { return model.spinNumbers(); },
                     [&model](int spin, int value) { return model.typeNumber(spin, value); });
+    // A model that keeps the form a number was typed in ("80 kg") is given it.
+    if constexpr (requires(Measure m) { model.typeMeasure(0, 0, m); })
+      setTypedSink([&model](int spin, int value, const Measure& typed) {
+        return model.typeMeasure(spin, value, typed);
+      });
   }
 
   void showEvent(QShowEvent* event) override;
@@ -113,6 +121,7 @@ class ModelDialog : public QDialog {
   std::map<int, SpinField*> fields_;  // by value text
   NumberSource numberSource_;
   NumberSink numberSink_;
+  TypedSink typedSink_;
 
   void installSpinFields();
   SpinField* makeSpinField(const SpinNumber& number, QLabel* text, SpinButton* spin);

@@ -31,7 +31,10 @@ bool SpinField::commit() {
   showValue(shown_);
   bool taken = false;
   if (typed.value) {
-    if (*typed.value != now.value) take_(*typed.value);
+    if (typed.typed && takeTyped_)
+      takeTyped_(*typed.value, *typed.typed);
+    else if (*typed.value != now.value)
+      take_(*typed.value);
     taken = true;
   } else {
     complain_(typed.message);

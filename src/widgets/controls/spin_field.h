@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 
+#include "domain/base/measure_units.h"
 #include "models/dialog_model.h"
 
 namespace px {
@@ -25,9 +26,13 @@ class SpinField : public QLineEdit {
  public:
   using Read = std::function<SpinNumber()>;                   // the number now
   using Take = std::function<void(int value)>;                // a checked number
+  // A checked number typed with its unit ("80 kg"), taken even when it is the
+  // number shown, so that the form it was typed in is known.
+  using TakeTyped = std::function<void(int value, const Measure& typed)>;
   using Complain = std::function<void(const std::string&)>;  // a message for the user
 
   SpinField(SpinButton* spin, Read read, Take take, Complain complain, QWidget* parent);
+  void setTypedTaker(TakeTyped takeTyped) { takeTyped_ = std::move(takeTyped); }
 
   SpinButton* spin() const { return spin_; }
   // Shows the dialog's text of the number; a typed text not yet checked gives way.
@@ -45,6 +50,7 @@ class SpinField : public QLineEdit {
   SpinButton* spin_;
   Read read_;
   Take take_;
+  TakeTyped takeTyped_;
   Complain complain_;
   QString shown_;
   bool checking_ = false;

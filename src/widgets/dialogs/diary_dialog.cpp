@@ -75,7 +75,7 @@ QDateEdit* dateEdit(CalendarDate d, const QString& name, QWidget* parent) {
 }
 
 QTableWidget* table(const QStringList& headers, QWidget* parent) {
-  auto* t = new QTableWidget(kNutrientCount, headers.size(), parent);
+  auto* t = new QTableWidget(kAllNutrientCount, headers.size(), parent);
   t->setHorizontalHeaderLabels(headers);
   t->verticalHeader()->hide();
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,7 +200,7 @@ QWidget* DiaryDialog::buildTrend() {
   auto* page = new QWidget(this);
   trendNutrient_ = new QComboBox(page);
   trendNutrient_->setObjectName(QStringLiteral("trendNutrient"));
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kAllNutrientCount; ++i)
     trendNutrient_->addItem(toQString(std::string(nutrientLongName(i)) + " (" + std::string(nutrientUnit(i)) + ")"));
   trendNutrient_->setCurrentIndex(kEnergy);
   chart_ = new DiaryTrendChart(page);
@@ -269,7 +269,7 @@ void DiaryDialog::chooseTrendNutrient(int nutrient) {
 
 void DiaryDialog::compareRanges(DiaryRange first, DiaryRange second) {
   const std::vector<DiaryCompareRow> rows = model_.compare(first, second);
-  for (int i = 0; i < kNutrientCount; ++i) {
+  for (int i = 0; i < kAllNutrientCount; ++i) {
     const DiaryCompareRow& r = rows[static_cast<std::size_t>(i)];
     setCell(comparison_, i, 0, r.name, false);
     setCell(comparison_, i, 1, r.unit, false);
@@ -316,10 +316,14 @@ void DiaryDialog::showRange() {
   }
 
   const std::vector<DiaryAverageRow> rows = model_.averageRows();
-  for (int i = 0; i < kNutrientCount; ++i) {
+  for (int i = 0; i < kAllNutrientCount; ++i) {
     const DiaryAverageRow& r = rows[static_cast<std::size_t>(i)];
     setCell(averages_, i, 0, r.name, false);
     setCell(averages_, i, 1, r.average);
+    // A partly measured average says how much of the days' food it covers.
+    averages_->item(i, 1)->setToolTip(r.partial && !r.measured.empty()
+                                          ? toQString(formatText(str(89009), {r.measured}))
+                                          : QString());
     setCell(averages_, i, 2, r.unit, false);
     setCell(averages_, i, 3, r.required);
     setCell(averages_, i, 4, r.percent);

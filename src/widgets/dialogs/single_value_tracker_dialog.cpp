@@ -22,18 +22,19 @@ namespace {
 using Model = SingleValueTrackerModel;
 }  // namespace
 
-std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::weight(Messenger& messenger, QWidget* parent) {
+std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::weight(Messenger& messenger, QWidget* parent,
+                                                                           UnitSystem units) {
   std::unique_ptr<SingleValueTrackerDialog> d(new SingleValueTrackerDialog(
       std::make_unique<WeightTrackerModel>(messenger), tracker_sid::kWeightCaption, messenger, parent));
-  d->build(true);
+  d->build(true, units);
   return d;
 }
 
 std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::bloodSugar(Messenger& messenger,
-                                                                               QWidget* parent) {
+                                                                               QWidget* parent, UnitSystem units) {
   std::unique_ptr<SingleValueTrackerDialog> d(new SingleValueTrackerDialog(
       std::make_unique<BloodSugarTrackerModel>(messenger), tracker_sid::kSugarCaption, messenger, parent));
-  d->build(false);
+  d->build(false, units);
   return d;
 }
 
@@ -42,8 +43,9 @@ SingleValueTrackerDialog::SingleValueTrackerDialog(std::unique_ptr<SingleValueTr
     : TrackerDialog(*model, model->dialogId(), captionId, tracker_sid::kOk, messenger, parent),
       model_(std::move(model)) {}
 
-void SingleValueTrackerDialog::build(bool weight) {
+void SingleValueTrackerDialog::build(bool weight, UnitSystem units) {
   Model& m = *model_;
+  m.setUnits(units);
   QWidget* userGroup = userBox(weight ? tracker_sid::kUserGroup : tracker_sid::kWhenGroup);
 
   auto* valueGroup = new QGroupBox(qstr(weight ? tracker_sid::kWeightGroup : tracker_sid::kGlucoseGroup), this);

@@ -18,9 +18,11 @@ class SingleValueTrackerDialog : public TrackerDialog {
 
  public:
   // The weight tracker's window.
-  static std::unique_ptr<SingleValueTrackerDialog> weight(Messenger& messenger, QWidget* parent = nullptr);
+  static std::unique_ptr<SingleValueTrackerDialog> weight(Messenger& messenger, QWidget* parent = nullptr,
+                                                          UnitSystem units = UnitSystem::kUs);
   // The blood sugar tracker's window.
-  static std::unique_ptr<SingleValueTrackerDialog> bloodSugar(Messenger& messenger, QWidget* parent = nullptr);
+  static std::unique_ptr<SingleValueTrackerDialog> bloodSugar(Messenger& messenger, QWidget* parent = nullptr,
+                                                              UnitSystem units = UnitSystem::kUs);
 
   const SingleValueTrackerModel& model() const { return *model_; }
 
@@ -31,7 +33,7 @@ class SingleValueTrackerDialog : public TrackerDialog {
  private:
   SingleValueTrackerDialog(std::unique_ptr<SingleValueTrackerModel> model, int captionId, Messenger& messenger,
                            QWidget* parent);
-  void build(bool weight);
+  void build(bool weight, UnitSystem units);
 
   std::unique_ptr<SingleValueTrackerModel> model_;
   QComboBox* unitList_ = nullptr;  // the weight history's unit

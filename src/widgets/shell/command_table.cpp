@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "domain/analysis/analysis_state.h"
+#include "domain/files/unit_system_setting.h"
 #include "models/analysis_graphs.h"
 #include "models/diary_window.h"
 #include "models/workbench.h"
@@ -28,6 +29,7 @@
 #include "widgets/dialogs/pyramid_dialog.h"
 #include "widgets/dialogs/recipe_dialog.h"
 #include "widgets/dialogs/single_value_tracker_dialog.h"
+#include "widgets/dialogs/units_dialog.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
 #include "widgets/shell/about_dialog.h"
 #include "widgets/shell/program_parts.h"
@@ -120,12 +122,13 @@ std::unique_ptr<QDialog> caloricExpenditure(const ProgramParts& parts, QWidget* 
       parts.workbench.settings(), parts.messenger, [&analysis] { analysis.raiseRequirementsChanged(); }, parent);
 }
 
+// The trackers of weight and blood sugar show their readings in the user's units.
 std::unique_ptr<QDialog> weightTracker(const ProgramParts& parts, QWidget* parent) {
-  return SingleValueTrackerDialog::weight(parts.messenger, parent);
+  return SingleValueTrackerDialog::weight(parts.messenger, parent, unitSystem(parts.workbench.settings()));
 }
 
 std::unique_ptr<QDialog> bloodSugarTracker(const ProgramParts& parts, QWidget* parent) {
-  return SingleValueTrackerDialog::bloodSugar(parts.messenger, parent);
+  return SingleValueTrackerDialog::bloodSugar(parts.messenger, parent, unitSystem(parts.workbench.settings()));
 }
 
 // The planner lists the working folder, the program's current folder, and prints
@@ -260,6 +263,8 @@ constexpr CommandRow kRows[] = {
      .text = 96159, .icon = "intake_preference", .toolbar = {4, 1}, .make = intakePreference},
     {.command = cmd::kMouseButtonInput, .dialog = MouseOptionModel::kDialog, .menu = kOptions, .group = 3,
      .text = 96160, .icon = "mouse_input", .toolbar = {6, 2}, .make = mouseOption},
+    {.command = cmd::kUnits, .dialog = UnitsOptionModel::kDialog, .menu = kOptions, .group = 3, .text = 96161,
+     .make = withSettings<UnitsDialog>},
 
     // Window
     {.command = cmd::kWindowCascade, .menu = kWindow, .text = 96170},

@@ -240,7 +240,35 @@ TEST_F(CaloricNeedModelTest, OkWritesTheProfileAndRaisesTheFlag) {
                                                                 {"Caloric Need/Ideal Weight", "151"},
                                                                 {"Caloric Need/Activity", "5"},
                                                                 {"Caloric Need/Sex", "3"},
+                                                                {"Options/Units", "US"},  // the first profile
                                                                 {"Other/Key", "1"}}));
+}
+
+// A weight typed in kilograms is shown back as typed and kept beside the pounds;
+// the first profile so typed makes the program show metric units.
+TEST_F(CaloricNeedModelTest, AWeightTypedInKilogramsIsShownAndKeptAsTyped) {
+  M model(settings, state);
+  EXPECT_EQ(model.typeMeasure(M::kWeightSpin, 176, Measure{{80, 0}, Unit::kKilogram}),
+            (RefreshedControls{M::kPoundsText, M::kKilogramsText, M::kEnergyText, M::kProteinText,
+                               M::kCarbohydrateText, M::kTotalFatText, 901, 902, 903}));
+  EXPECT_EQ(model.controlText(M::kPoundsText), "176");
+  EXPECT_EQ(model.controlText(M::kKilogramsText), "80");  // not the 79 of 176 lb
+  ASSERT_TRUE(model.confirm().ok());
+  EXPECT_EQ(file.entries().at("Caloric Need/Weight"), "176");
+  EXPECT_EQ(file.entries().at("Caloric Need/Weight as typed"), "80 kg");
+  EXPECT_EQ(file.entries().at("Options/Units"), "metric");
+  M again(settings, state);
+  EXPECT_EQ(again.controlText(M::kKilogramsText), "80");
+  // Changed by its spin, the weight is in pounds again; the option, once stored, stays.
+  again.weightDown();
+  EXPECT_EQ(again.controlText(M::kKilogramsText), "79");  // 175 lb: 79.4 kg, truncated
+  ASSERT_TRUE(again.confirm().ok());
+  EXPECT_EQ(file.entries().at("Caloric Need/Weight as typed"), "");
+  EXPECT_EQ(file.entries().at("Options/Units"), "metric");
+  // A weight as typed that no longer gives the pounds stored (changed elsewhere) is not shown.
+  file.seed("[Caloric Need]\nWeight=150\nIdeal Weight=150\nWeight as typed=80 kg\n");
+  M other(settings, state);
+  EXPECT_EQ(other.controlText(M::kKilogramsText), "68");
 }
 
 TEST_F(CaloricNeedModelTest, CancelWritesNothing) {

@@ -55,6 +55,7 @@ TEST(DayCommands, EachChangesTheDayAndTakesItBackExactly) {
        [](CDay& d) { d.meal(2).removeAll(); }},
       {"generated menu", [&] { return replaceDayCommand(sampleDay(), generated); },
        [&](CDay& d) { d = generated; }},
+      {"day emptied", [] { return replaceDayCommand(sampleDay(), CDay()); }, [](CDay& d) { d = CDay(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,6 +73,19 @@ TEST(DayCommands, EachChangesTheDayAndTakesItBackExactly) {
     EXPECT_EQ(static_cast<const CDay&>(doc), before);
     command->redo(doc);
     EXPECT_EQ(static_cast<const CDay&>(doc), after);
+
+    // Made as an edit, the day and its running totals change together: the totals
+    // are those of the day after it (the selected entry, whose nutrients the totals
+    // hold, is the one an amount is changed of).
+    CZanDoc edited;
+    static_cast<CDay&>(edited) = before;
+    RunningTotals totals(builtInFoodsOnly());
+    totals.rebuild(edited);
+    totals.selectEntry(46, 50);
+    makeEdit(*c.command(), edited, totals);
+    EXPECT_EQ(static_cast<const CDay&>(edited), after);
+    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(totals.meal(m), mealTotals(builtInFoodsOnly(), after.meal(m))) << m;
+    EXPECT_EQ(totals.day(), dayTotals(builtInFoodsOnly(), after));
   }
 }
 

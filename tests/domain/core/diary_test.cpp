@@ -4,6 +4,7 @@
 
 #include "domain/day/day.h"
 #include "domain/day/document_file.h"
+#include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 
@@ -169,16 +170,20 @@ TEST(Diary, CsvHasOneRowPerRecordedDayThenTheAverage) {
     lines.push_back(csv.substr(at, end - at));
     at = end + 2;
   }
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0].rfind("date,Weight (", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind("2026-03-01,0.00,1800.00,70.00,0.00,", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("2026-03-04,0.00,2101.00,75.00,0.00,", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3].rfind("average,0.00,1950.50,72.50,0.00,", 0), 0u) << lines[3];
-  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), kNutrientCount);
+  EXPECT_EQ(lines[4].rfind("MEASURED %,", 0), 0u) << lines[4];
+  // Every nutrient: the further ones after the 28.
+  EXPECT_NE(lines[0].find(",Alcohol (g),Water (g),"), std::string::npos) << lines[0];
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), kAllNutrientCount);
 
-  // Nothing recorded: the header and an empty average.
+  // Nothing recorded: the header and an empty average and share.
   EXPECT_EQ(diaryCsv({absent("2026-03-02", DiaryDayState::kMissing)}).substr(csv.find("\r\n") + 2),
-            "average" + std::string(kNutrientCount, ',') + "\r\n");
+            "average" + std::string(kAllNutrientCount, ',') + "\r\nMEASURED %" + std::string(kAllNutrientCount, ',') +
+                "\r\n");
 }
 
 TEST(Diary, RangesEndToday) {
@@ -187,6 +192,38 @@ TEST(Diary, RangesEndToday) {
   EXPECT_EQ(diaryRangeFor(DiaryRangeKind::kLast7, christmas), (DiaryRange{date("2026-12-19"), christmas}));
   EXPECT_EQ(daysInRange(diaryRangeFor(DiaryRangeKind::kLast30, christmas).from, christmas), 30);
   EXPECT_EQ(daysInRange(diaryRangeFor(DiaryRangeKind::kLast90, christmas).from, christmas), 90);
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+// Two days of whole milk (vitamin D measured) and one of tuna salad (never measured).
+TEST(Diary, AveragesCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
+  auto dayOf = [](const char* when, FoodId food, std::uint16_t grams) {
+    CDay content;
+    content.meal(0).add(food, grams);
+    DiaryDay d;
+    d.date = date(when);
+    d.state = DiaryDayState::kRecorded;
+    d.totals = dayTotals(builtInFoodsOnly(), content);
+    return d;
+  };
+  const std::vector<DiaryDay> days = {dayOf("2026-03-01", 0, 244), dayOf("2026-03-02", 210, 205),
+                                      dayOf("2026-03-03", 0, 244)};
+  const DiaryAverage a = DiaryAverage::of(days);
+  // 2 x 3.172 mcg over 3 days; 488 of the 693 g measured.
+  EXPECT_EQ(a.text(kVitaminD), "2.11");
+  EXPECT_EQ(a.coverage(kVitaminD).percent(), 70);
+  EXPECT_TRUE(a.coverage(kSelenium).complete());
+  const DiaryAverage tuna = DiaryAverage::of({days[1]});
+  EXPECT_EQ(tuna.text(kVitaminD), "no data");
+  EXPECT_EQ(tuna.csvText(kVitaminD), "");
+  const std::string csv = diaryCsv({days[1]});
+  EXPECT_NE(csv.find("\r\nMEASURED %,100,"), std::string::npos) << csv;
+  EXPECT_EQ(a.percentOf(ExactAmount::fromWhole(15), kVitaminD), 14);
 }
 
 }  // namespace

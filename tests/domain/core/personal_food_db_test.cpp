@@ -226,6 +226,12 @@ TEST_F(PersonalFoodFile, EachLineIsTheFoodOfItsIdentifier) {
   EXPECT_EQ(db->name(646), "Pear");  // not shifted by the long line before it
   EXPECT_EQ(exactAmountText(db->record(646)->numbers[kEnergy]), "60");
   EXPECT_EQ(exactAmountText(db->record(647)->numbers[kWeight]), "5");
+  // Each line's text as it stands, without its line break.
+  EXPECT_EQ(db->lineText(643), "\"Apple\",150,80");
+  EXPECT_EQ(db->lineText(644), "");
+  EXPECT_EQ(db->lineText(645), std::string(600, 'z') + ",1,2");
+  EXPECT_EQ(db->lineText(647), "\"Last\",5");
+  EXPECT_FALSE(db->lineText(648));
   for (FoodId id : {FoodId{0}, FoodId{642}, FoodId{648}, FoodId{65535}}) {
     EXPECT_FALSE(db->record(id)) << id;
     EXPECT_FALSE(db->findName(id)) << id;

@@ -114,15 +114,16 @@ class PersonalPortions : public ::testing::Test {
     std::ofstream(dir_.file("userfood.txt")) << "\"Lentil soup [1/2 cup]\",120,90,6.5\n"
                                                  "\"Yogurt cup [1 container]\",170,100\n";
     store_ = std::make_unique<PersonalFoodStore>(dir_.file("userfood.txt"));
-    for (const auto& [ndb, measure] : {std::pair{1256u, 0}, {11124u, 1}, {19335u, 2}}) {
-      const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 0});
+    for (const auto& [ndb, measure] : {std::pair{1256u, 0}, {11124u, 1}, {19335u, 2}, {11124u, -1}}) {
+      const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 250});
       ASSERT_TRUE(made.food) << made.error;
       ASSERT_TRUE(store_->append(*made.food, made.measures).ok);
     }
   }
   void TearDown() override { store_.reset(); }
 
-  static constexpr FoodId kSoup = 643, kOwnYogurt = 644, kGreekYogurt = 645, kCarrots = 646, kSugar = 647;
+  static constexpr FoodId kSoup = 643, kOwnYogurt = 644, kGreekYogurt = 645, kCarrots = 646, kSugar = 647,
+                          kCarrotsByGrams = 648;
   testing::ScratchFolder dir_;
   std::unique_ptr<PersonalFoodStore> store_;
 };
@@ -162,6 +163,9 @@ TEST_F(PersonalPortions, EveryMeasureAndVolumeReads) {
       {kSugar, "1 tbsp", 13, "13 g \xC2\xB7 0.1 cups"},             // 14.787 ml of the cup
       {kSugar, "2 packets", 6, "6 g \xC2\xB7 .0 cups"},             // 2 x 2.8 g
       {kSugar, "100 g", 100, "100 g \xC2\xB7 0.5 cups"},
+      // Added as "[250 g]": the meal list shows its first measure, a cup chopped of 128 g.
+      {kCarrotsByGrams, "x1", 250, "250 g \xC2\xB7 2.0 cups"},
+      {kCarrotsByGrams, "1 cup", 128, "128 g \xC2\xB7 1.0 cup"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " of food " + std::to_string(c.food));
@@ -192,7 +196,7 @@ TEST_F(PersonalPortions, AVolumeWithoutAMeasureByVolumeIsRefusedNamingTheMeasure
   // A food measured by grams only refuses a volume as well.
   std::ofstream(dir_.file("userfood.txt"), std::ios::app) << "\"Porridge\",250,180\n";
   store_->reload();
-  const AmountReading porridge = readTypedAmount(*store_, "100 ml", 648);
+  const AmountReading porridge = readTypedAmount(*store_, "100 ml", 649);
   EXPECT_EQ(porridge.refusal.rfind("\"100 ml\" is a volume", 0), 0u) << porridge.refusal;
 }
 

@@ -61,6 +61,35 @@ TEST_F(CliDiaryTest, TableNamesMissingAndDamagedDays) {
       << all.out.substr(0, 1000);
 }
 
+TEST_F(CliDiaryTest, SourcesRankTheFoodsOfTheRecordedDays) {
+  // Milk on two days (3.172 mcg of vitamin D each), a raw egg (1.0 mcg), tuna salad
+  // (no vitamin D data), a damaged day and one outside the range.
+  saveDay("2026-03-01.vx4", 0, 244);
+  saveDay("2026-03-02.vx4", 45, 50);
+  saveDay("2026-03-03.vx4", 0, 244);
+  saveDay("2026-03-04.vx4", 210, 205);
+  testing::putFile(dir.file("2026-03-05.vx4"), Bytes(5, 1));
+  saveDay("2026-03-09.vx4", 45, 500);
+  testing::ProgramRun run = cli("diary --sources 'Vit D' --from 2026-03-01 --to 2026-03-06");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Milk [1 cup]\t6.3 mcg\t86 %\nEgg, whole, raw [1 large]\t1.0 mcg\t14 %\n");
+  run = cli("diary --sources 'vit d' --from 2026-03-01 --to 2026-03-06 --top 1");
+  EXPECT_EQ(run.out, "Milk [1 cup]\t6.3 mcg\t86 %\n");
+  // The table lists the further nutrients with the share of the food measured.
+  run = cli("diary --from 2026-03-01 --to 2026-03-06");
+  const std::size_t line = run.out.find("\nVit D ");
+  ASSERT_NE(line, std::string::npos) << run.out;
+  const std::string row = run.out.substr(line + 1, run.out.find('\n', line + 1) - line - 1);
+  EXPECT_NE(row.find(" 15 "), std::string::npos) << row;     // the requirement
+  EXPECT_NE(row.find("   72 %"), std::string::npos) << row;  // 538 of the 743 g
+  for (const char* bad : {"diary --sources Bogus", "diary --top 3", "diary --sources 'Vit D' --csv",
+                          "diary --sources"}) {
+    run = cli(bad);
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+  }
+}
+
 TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {
   const CalendarDate today = CalendarDate::today();
   saveDay(datedDayFileName(today.plusDays(-6)), 0, 100);
