@@ -119,6 +119,7 @@ void FoodBrowser::fillFromGroup() {
     items.push_back(foodNameText(foods_, static_cast<FoodId>(id)));
   }
   replaceItems(std::move(items));
+  eatenList_.reset();
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
   showsSuggestions_ = false;
@@ -136,6 +137,55 @@ void FoodBrowser::setGroupOrder(GroupOrder order) {
 
 void FoodBrowser::toggleGroupOrder() {
   setGroupOrder(order_ == GroupOrder::kNormal ? GroupOrder::kReverse : GroupOrder::kNormal);
+}
+
+// ---- The eaten lists -------------------------------------------------------
+
+std::vector<std::string> FoodBrowser::selectorNames() const {
+  std::vector<std::string> names{std::string(str(vsid::kRecentFoods)), std::string(str(vsid::kFrequentFoods))};
+  for (std::string& name : groupSelectorNames()) names.push_back(std::move(name));
+  return names;
+}
+
+int FoodBrowser::selectorIndex() const {
+  if (eatenList_) return *eatenList_ == EatenList::kRecent ? 0 : 1;
+  return kEatenListCount + groupSelection_;
+}
+
+void FoodBrowser::chooseSelectorEntry(int index) {
+  if (index == 0 || index == 1) {
+    listEaten(index == 0 ? EatenList::kRecent : EatenList::kFrequent);
+  } else {
+    chooseGroup(index - kEatenListCount);
+  }
+}
+
+void FoodBrowser::listEaten(EatenList list) {
+  const EatenFoods eaten =
+      daysFolder_ ? eatenFoodsIn(daysFolder_(), today_ ? *today_ : CalendarDate::today()) : EatenFoods{};
+  std::vector<std::string> items, notes;
+  if (list == EatenList::kRecent) {
+    for (FoodId food : eaten.recent) items.push_back(foodNameText(foods_, food));
+  } else {
+    for (const FrequentFood& f : eaten.frequent) {
+      items.push_back(foodNameText(foods_, f.food));
+      notes.push_back(formatText(str(vsid::kTimesEaten), {std::to_string(f.times)}));
+    }
+  }
+  replaceItems(std::move(items));
+  notes_ = std::move(notes);
+  eatenList_ = list;
+  selected_ = items_.empty() ? -1 : 0;
+  sorted_ = false;
+  showsSuggestions_ = false;
+  listChanged();
+  controlsChanged();
+  if (items_.empty() && messenger_)
+    messenger_->show(str(list == EatenList::kRecent ? vsid::kNoRecentFoods : vsid::kNoFrequentFoods));
+}
+
+std::vector<std::string> FoodBrowser::itemNotes() const {
+  return notes_.size() == items_.size() ? notes_ : std::vector<std::string>{};
 }
 
 // ---- Modes and personal foods -------------------------------------------
@@ -419,6 +469,7 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
 
 void FoodBrowser::replaceItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  notes_.clear();
   selected_ = -1;
   showsPersonalFoods_ = false;
 }

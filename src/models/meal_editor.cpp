@@ -252,6 +252,8 @@ void MealEditor::addFood(std::string_view itemText) {
   notifyCommands();
 }
 
+void MealEditor::eatFood(FoodId food) { addFood(foodNameText(foods_, food)); }
+
 void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   const DayViewState before = viewState();
   items_.push_back(foodNameText(foods_, food));

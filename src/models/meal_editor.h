@@ -141,6 +141,9 @@ class MealEditor : public MenuDayEditor {
   void addFood(std::string_view itemText);
   // Adds (food, grams) without showing the food's details.
   void addQuietly(FoodId food, std::uint16_t grams);
+  // Adds one serving of `food` from outside the window (the Food Library's "I
+  // Eat"), as "I Eat" of the window does.
+  void eatFood(FoodId food);
   void deleteEntry();
   // "Amt. OK" with `fieldText` in the amount field.
   void applyAmount(std::string_view fieldText);

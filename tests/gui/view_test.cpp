@@ -469,17 +469,21 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QVERIFY(view);
   auto* groups = control<QComboBox>(view, "3");
   auto* foods = control<QListWidget>(view, "5");
-  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  // The foods eaten lately stand above the groups; the first group is chosen.
+  QCOMPARE(groups->itemText(0), QStringLiteral("Recent"));
+  QCOMPARE(groups->itemText(1), QStringLiteral("Frequent"));
+  QCOMPARE(groups->itemText(2), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  QCOMPARE(groups->currentIndex(), 2);
   QCOMPARE(control<QToolButton>(view, "116")->property("active").toBool(), true);
 
   frame_->runCommand(cmd::kReverseFoodGroups);
-  QCOMPARE(groups->currentIndex(), 0);
-  QCOMPARE(groups->itemText(0), QStringLiteral("Beverages, alcoholic"));
+  QCOMPARE(groups->currentIndex(), 2);
+  QCOMPARE(groups->itemText(2), QStringLiteral("Beverages, alcoholic"));
   QCOMPARE(foods->count(), 10);
   QVERIFY(foods->item(0)->text().startsWith(QStringLiteral("633;")));
   QCOMPARE(control<QToolButton>(view, "117")->property("active").toBool(), true);
   QTest::mouseClick(control<QToolButton>(view, "116"), Qt::LeftButton);
-  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  QCOMPARE(groups->itemText(2), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
 
   // Sort descending by Calcium; the menu opens with its titles, the list follows.
   std::vector<PopupMenu> menus;
@@ -506,8 +510,8 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QCOMPARE(menus.back().at(1).text, std::string("119 mg"));
   // Choosing a group ends the sorted state: no more look-ups.
   const std::size_t shown = menus.size();
-  groups->setCurrentIndex(2);
-  emit groups->activated(2);
+  groups->setCurrentIndex(kEatenListCount + 2);
+  emit groups->activated(kEatenListCount + 2);
   foods->setCurrentRow(3);
   QCOMPARE(menus.size(), shown);
   QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), false);

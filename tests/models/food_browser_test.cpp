@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "models/food_library_model.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::MessageRecorder;
 using testing::NoPersonalFoods;
 using testing::PersonalFoods;
+using testing::ScratchFolder;
 
 class CountingObserver : public FoodBrowserObserver {
  public:
@@ -246,6 +248,49 @@ TEST(FoodBrowserSearch, RefusedItemStopsTheList) {
   ASSERT_EQ(b.items().size(), 3u);  // the best three
   EXPECT_EQ(idsOf(b).front(), 0);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Not enough memory to display all items!"});
+}
+
+TEST(FoodBrowserEaten, RecentAndFrequentStandAboveTheGroups) {
+  ScratchFolder days;
+  CDay first, second;
+  first.meal(0).add(0, 244);
+  first.meal(0).add(643, 100);
+  second.meal(2).add(0, 122);
+  ASSERT_TRUE(saveDayFile(days.file("2026-05-01.vx4"), first).ok());
+  ASSERT_TRUE(saveDayFile(days.file("2026-05-02.vx4"), second).ok());
+  PersonalFoods personal("\"Oat milk\",250,110\n");
+  MessageRecorder messages;
+  FoodBrowser b(personal.store(), &messages);
+  b.setDaysFolder([&] { return days.path(); });
+  b.setToday(CalendarDate::parse("2026-05-02"));
+  const std::vector<std::string> names = b.selectorNames();
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kEatenListCount + kFoodGroupCount));
+  EXPECT_EQ(names[0], "Recent");
+  EXPECT_EQ(names[1], "Frequent");
+  EXPECT_EQ(names[2], b.groupSelectorNames().front());
+  EXPECT_EQ(b.selectorIndex(), 2);  // the first group
+
+  b.chooseSelectorEntry(0);
+  EXPECT_EQ(b.items(), (std::vector<std::string>{foodNameText(personal.store(), 0), "643;Oat milk"}));
+  EXPECT_EQ(b.selectorIndex(), 0);
+  EXPECT_TRUE(b.itemNotes().empty());
+  b.chooseSelectorEntry(1);
+  EXPECT_EQ(idsOf(b), (std::vector<FoodId>{0, 643}));
+  EXPECT_EQ(b.itemNotes(), (std::vector<std::string>{"2x", "1x"}));
+  EXPECT_EQ(b.selected(), 0);
+  // Sorting keeps the foods but not the counts beside them.
+  b.sortBy(kEnergy);
+  EXPECT_TRUE(b.itemNotes().empty());
+  b.chooseSelectorEntry(2 + 3);
+  EXPECT_EQ(b.groupSelection(), 3);
+  EXPECT_FALSE(b.eatenList());
+  EXPECT_TRUE(messages.texts.empty());
+
+  // No dated day yet: an empty list that says why.
+  b.setDaysFolder([&] { return days.file("none"); });
+  b.chooseSelectorEntry(0);
+  EXPECT_TRUE(b.items().empty());
+  EXPECT_EQ(messages.texts.size(), 1u);
 }
 
 TEST(FoodBrowserPersonal, ListsEveryLineOrSaysThereIsNone) {

@@ -68,6 +68,11 @@ std::unique_ptr<QDialog> withFoods(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<Dialog>(parts.workbench.personalFoods(), parts.messenger, parent);
 }
 
+// The Food Library eats into the active day.
+std::unique_ptr<QDialog> foodLibrary(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<FoodLibraryDialog>(parts.workbench, parts.messenger, parent);
+}
+
 // The diet tracker reads the recorded days over the personal foods.
 std::unique_ptr<QDialog> dietTracker(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<DietTrackerDialog>(parts.messenger, parts.workbench.personalFoods(), parent);
@@ -235,7 +240,7 @@ constexpr CommandRow kRows[] = {
      .text = 96140, .withoutDocument = true, .icon = "caloric_expenditure", .toolbar = {4, 2},
      .make = caloricExpenditure},
     {.command = cmd::kFoodLibrary, .dialog = FoodLibraryDialog::kDialog, .menu = kTools, .group = 3, .text = 99740,
-     .withoutDocument = true, .icon = "food_library", .toolbar = {1, 3}, .make = withFoods<FoodLibraryDialog>},
+     .withoutDocument = true, .icon = "food_library", .toolbar = {1, 3}, .make = foodLibrary},
     {.command = cmd::kMyFoods, .dialog = MyFoodsDialog::kDialog, .menu = kTools, .group = 3, .text = 99741,
      .withoutDocument = true, .make = withFoods<MyFoodsDialog>},
 

@@ -132,6 +132,9 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   mdi_->setBackground(QColor(128, 128, 128));
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    // The day "I Eat" of the Food Library eats into; kept while a dialog takes the
+    // activation, given up when its window goes.
+    if (CZanView* active = activeView()) services_.workbench->setActiveEditor(&active->editor());
     updateTitle();
     updateCommandStates();
     if (const CZanView* view = activeView(); view && view->isStarted()) reportDayCalories(view->dayCalories());

@@ -178,12 +178,14 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
     context_.workbench->analysis().loadFatWarningLevel(*context_.settings);
     context_.workbench->requestedMenuCalories() = storedRequestedMenuCalories(*context_.settings);
   }
+  browser_->setDaysFolder([this] { return daysFolder(); });
   createControls();
   setMinimumSize(320, 240);
 }
 
 CZanView::~CZanView() {
   // The models report to this object; they go before it.
+  if (context_.workbench->activeEditor() == editor_.get()) context_.workbench->setActiveEditor(nullptr);
   editor_->setObserver(nullptr);
   browser_->setObserver(nullptr);
 }
@@ -198,7 +200,7 @@ void CZanView::createControls() {
   for (int m = 0; m < kMealCount; ++m) mealSelector_->addItem(qstr(vsid::kMealNameBase + m));
   groupSelector_ = new QComboBox(this);
   groupSelector_->setObjectName(QStringLiteral("3"));
-  for (const std::string& name : browser_->groupSelectorNames()) groupSelector_->addItem(toQString(name));
+  for (const std::string& name : browser_->selectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
   // The meal list's context menu saves the meal as a recipe.
   mealList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -243,7 +245,7 @@ void CZanView::createControls() {
   });
   connect(groupSelector_, &QComboBox::activated, this, [this](int s) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    browser_->chooseGroup(s);
+    browser_->chooseSelectorEntry(s);
     QApplication::restoreOverrideCursor();
   });
   // The Delete key on the meal entries list deletes the selected entry, as "Delete" does.
@@ -515,6 +517,10 @@ void CZanView::redraw(const QRect& area) {
 
 void CZanView::foodListChanged() {
   fillList(foodList_, browser_->items(), browser_->selected());
+  // How often a frequent food was eaten stands beside it.
+  const std::vector<std::string> notes = browser_->itemNotes();
+  for (int row = 0; row < foodList_->count() && row < static_cast<int>(notes.size()); ++row)
+    foodList_->item(row)->setData(FoodListDelegate::kAmountRole, toQString(notes[static_cast<std::size_t>(row)]));
   // A suggestion's every gap, on the mouse.
   if (browser_->showsSuggestions()) {
     for (int row = 0; row < foodList_->count(); ++row)
@@ -531,16 +537,16 @@ void CZanView::browserControlsChanged() {
   globalSearch_->setVisible(!group);
   localSearch_->setVisible(!group);
 
-  const std::vector<std::string> names = browser_->groupSelectorNames();
+  const std::vector<std::string> names = browser_->selectorNames();
   if (groupSelector_->count() != static_cast<int>(names.size()) ||
-      groupSelector_->itemText(0).toStdString() != names.front()) {
+      groupSelector_->itemText(kEatenListCount).toStdString() != names[kEatenListCount]) {
     const QSignalBlocker block(groupSelector_);
     groupSelector_->clear();
     for (const std::string& name : names) groupSelector_->addItem(toQString(name));
   }
-  if (groupSelector_->currentIndex() != browser_->groupSelection()) {
+  if (groupSelector_->currentIndex() != browser_->selectorIndex()) {
     const QSignalBlocker block(groupSelector_);
-    groupSelector_->setCurrentIndex(browser_->groupSelection());
+    groupSelector_->setCurrentIndex(browser_->selectorIndex());
   }
 
   const ViewMetrics m = metrics();
