@@ -10,10 +10,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "Vexilo";
-constexpr const char* kNutrientKey = "Nutrient";
-constexpr int kDefaultNutrient = 1;
-
 ChartCall number(ChartProperty property, double value) { return {property, value, std::nullopt, {}}; }
 ChartCall text(ChartText property, std::string_view value) {
   return {ChartProperty::kDataReset, 0, property, std::string(value)};
@@ -38,8 +34,8 @@ void playChartScript(const ChartScript& script, ChartState& chart) {
 NutrientGraphModel::NutrientGraphModel(SettingsStore& settings,
                                        const std::array<ExactNutrients, kMealCount>& mealTotals)
     : settings_(settings), meals_(mealTotals) {
-  const int k = settings_.readInt(kSection, kNutrientKey, kDefaultNutrient);
-  nutrient_ = k < 0 || k >= kNutrientCount ? kDefaultNutrient : k;
+  const int k = readWhole(settings_, kNutrientSetting);
+  nutrient_ = k < kNutrientSetting.low || k > kNutrientSetting.high ? kNutrientSetting.fallback : k;
 }
 
 std::vector<std::string> NutrientGraphModel::listEntries() {
@@ -88,13 +84,14 @@ ChartScript NutrientGraphModel::select(int k) {
 
 ChartScript NutrientGraphModel::print() { return {number(ChartProperty::kPrintStyle, 1), draw(DrawMode::kPrint)}; }
 
-FileStatus NutrientGraphModel::confirm() { return settings_.writeInt(kSection, kNutrientKey, nutrient_); }
+FileStatus NutrientGraphModel::confirm() { return settings_.write(kNutrientSetting, nutrient_); }
 
 // ---- The caloric analysis ------------------------------------------------------
 
 ChartScript CaloricAnalysisModel::rightChart() const {
   ChartScript s;
-  s.push_back(text(ChartText::kGraphTitle, nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
+  s.push_back(
+      text(ChartText::kGraphTitle, nutrientAmountText(kEnergy, v_[kEnergy]) + std::string(str(vsid::kCaloriesSuffix))));
   s.push_back(number(ChartProperty::kGraphData, proteinPercent(v_)));
   s.push_back(number(ChartProperty::kGraphData, carbohydratePercent(v_)));
   s.push_back(number(ChartProperty::kGraphData, fatPercent(v_)));
@@ -121,7 +118,8 @@ ChartScript CaloricAnalysisModel::leftChart() const {
   s.push_back(text(ChartText::kLabelText, str(vsid::kProteinLabel)));
   s.push_back(text(ChartText::kLabelText, str(vsid::kCarboLabel)));
   s.push_back(text(ChartText::kLabelText, str(vsid::kFatLabel)));
-  for (int n : {kProtein, kCarbohydrate, kTotalFat}) s.push_back(number(ChartProperty::kGraphData, shownAmount(n, v_[n])));
+  for (int n : {kProtein, kCarbohydrate, kTotalFat})
+    s.push_back(number(ChartProperty::kGraphData, shownAmount(n, v_[n])));
   s.push_back(draw(DrawMode::kDraw));  // drawn at all only once asked to
   return s;
 }

@@ -21,6 +21,7 @@
 #include "models/chart_state.h"
 #include "domain/day/day.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -47,6 +48,8 @@ class NutrientGraphModel {
   static constexpr int kChart = 181;
   static constexpr int kList = 182;
   static constexpr int kPrintButton = 222;
+  // The nutrient shown, kept on OK.
+  static constexpr WholeSetting kNutrientSetting{{"Vexilo", "Nutrient"}, 1, 0, kNutrientCount - 1};
 
   // Reads the setting "Nutrient" of section "Vexilo" (default 1; outside 0..27, 1).
   NutrientGraphModel(SettingsStore& settings, const std::array<ExactNutrients, kMealCount>& mealTotals);

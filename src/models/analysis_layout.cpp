@@ -9,10 +9,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kColorSection = "Color";
-constexpr const char* kLowKey = "View LW";
-constexpr const char* kHighKey = "View HW";
-
 Rect rectOf(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
 }  // namespace
@@ -253,15 +249,14 @@ ColorWords wordsFromScreenColor(Rgb color) {
 }
 
 Rgb readScreenColor(const SettingsStore& settings) {
-  return screenColorFromWords(settings.readInt(kColorSection, kLowKey, kDefaultViewLow),
-                              settings.readInt(kColorSection, kHighKey, kDefaultViewHigh));
+  return screenColorFromWords(readWhole(settings, kViewColorLowSetting), readWhole(settings, kViewColorHighSetting));
 }
 
 FileStatus storeScreenColor(SettingsStore& settings, Rgb color) {
   const ColorWords words = wordsFromScreenColor(color);
   SettingsStore::Batch batch(settings);
-  batch.writeInt(kColorSection, kHighKey, words.high);
-  batch.writeInt(kColorSection, kLowKey, words.low);
+  batch.write(kViewColorHighSetting, words.high);
+  batch.write(kViewColorLowSetting, words.low);
   return batch.commit();
 }
 

@@ -13,6 +13,7 @@
 
 #include "domain/analysis/day_analysis.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -243,6 +244,8 @@ Rgb intakeColor(IntakeClass intake);
 // "Color", the colour stored as 0x00BBGGRR.
 inline constexpr int kDefaultViewLow = 49344;
 inline constexpr int kDefaultViewHigh = 192;
+inline constexpr WholeSetting kViewColorLowSetting{{"Color", "View LW"}, kDefaultViewLow};
+inline constexpr WholeSetting kViewColorHighSetting{{"Color", "View HW"}, kDefaultViewHigh};
 Rgb screenColorFromWords(int low, int high);
 struct ColorWords {
   int low = 0;

@@ -10,8 +10,8 @@ namespace {
 
 // The names, in the order of the enumerations.
 constexpr std::array<std::string_view, 16> kPropertyNames = {
-    "DataReset", "NumSets",   "NumPoints",  "ThisSet",    "ThisPoint", "GraphData", "ColorData", "GraphType",
-    "GraphStyle", "GridStyle", "DrawMode",  "PrintStyle", "YAxisStyle", "Labels",   "FontUse",   "FontSize"};
+    "DataReset",  "NumSets",   "NumPoints", "ThisSet",    "ThisPoint",  "GraphData", "ColorData", "GraphType",
+    "GraphStyle", "GridStyle", "DrawMode",  "PrintStyle", "YAxisStyle", "Labels",    "FontUse",   "FontSize"};
 constexpr std::array<std::string_view, 3> kTextNames = {"LabelText", "LegendText", "GraphTitle"};
 static_assert(kPropertyNames.size() == static_cast<std::size_t>(ChartProperty::kFontSize) + 1);
 static_assert(kTextNames.size() == static_cast<std::size_t>(ChartText::kGraphTitle) + 1);
@@ -143,13 +143,20 @@ void ChartState::setGraphType(GraphType type) { graphType_ = static_cast<int>(ty
 
 double ChartState::get(ChartProperty property) const {
   switch (property) {
-    case ChartProperty::kGraphType: return graphType_;
-    case ChartProperty::kGraphStyle: return graphStyle_;
-    case ChartProperty::kGridStyle: return gridStyle_;
-    case ChartProperty::kNumSets: return numSets_;
-    case ChartProperty::kNumPoints: return numPoints_;
-    case ChartProperty::kDrawMode: return drawMode_;
-    default: break;
+    case ChartProperty::kGraphType:
+      return graphType_;
+    case ChartProperty::kGraphStyle:
+      return graphStyle_;
+    case ChartProperty::kGridStyle:
+      return gridStyle_;
+    case ChartProperty::kNumSets:
+      return numSets_;
+    case ChartProperty::kNumPoints:
+      return numPoints_;
+    case ChartProperty::kDrawMode:
+      return drawMode_;
+    default:
+      break;
   }
   for (const auto& e : extra_)
     if (e.property == property) return e.value;
@@ -161,27 +168,51 @@ std::string_view panelPropertyName(PanelProperty property) { return kPanelNames[
 void PanelState::set(PanelProperty property, long value) {
   const int small = static_cast<int>(std::clamp(value, -1000L, 1000L));
   switch (property) {
-    case PanelProperty::kForeColor: foreColor = static_cast<std::uint32_t>(value); break;
-    case PanelProperty::kFloodPercent: setFloodPercent(small); break;
-    case PanelProperty::kFloodColor: floodColor = static_cast<std::uint32_t>(value); break;
-    case PanelProperty::kFloodType: floodType = small; break;
-    case PanelProperty::kFloodShowPct: floodShowPct = value != 0; break;
-    case PanelProperty::kBevelWidth: bevelWidth = std::clamp(small, 0, 30); break;
-    case PanelProperty::kBorderWidth: borderWidth = std::clamp(small, 0, 30); break;
-    case PanelProperty::kOutline: outline = small; break;
+    case PanelProperty::kForeColor:
+      foreColor = static_cast<std::uint32_t>(value);
+      break;
+    case PanelProperty::kFloodPercent:
+      setFloodPercent(small);
+      break;
+    case PanelProperty::kFloodColor:
+      floodColor = static_cast<std::uint32_t>(value);
+      break;
+    case PanelProperty::kFloodType:
+      floodType = small;
+      break;
+    case PanelProperty::kFloodShowPct:
+      floodShowPct = value != 0;
+      break;
+    case PanelProperty::kBevelWidth:
+      bevelWidth = std::clamp(small, 0, 30);
+      break;
+    case PanelProperty::kBorderWidth:
+      borderWidth = std::clamp(small, 0, 30);
+      break;
+    case PanelProperty::kOutline:
+      outline = small;
+      break;
   }
 }
 
 long PanelState::get(PanelProperty property) const {
   switch (property) {
-    case PanelProperty::kForeColor: return static_cast<long>(foreColor);
-    case PanelProperty::kFloodPercent: return floodPercent;
-    case PanelProperty::kFloodColor: return static_cast<long>(floodColor);
-    case PanelProperty::kFloodType: return floodType;
-    case PanelProperty::kFloodShowPct: return floodShowPct ? 1 : 0;
-    case PanelProperty::kBevelWidth: return bevelWidth;
-    case PanelProperty::kBorderWidth: return borderWidth;
-    case PanelProperty::kOutline: return outline;
+    case PanelProperty::kForeColor:
+      return static_cast<long>(foreColor);
+    case PanelProperty::kFloodPercent:
+      return floodPercent;
+    case PanelProperty::kFloodColor:
+      return static_cast<long>(floodColor);
+    case PanelProperty::kFloodType:
+      return floodType;
+    case PanelProperty::kFloodShowPct:
+      return floodShowPct ? 1 : 0;
+    case PanelProperty::kBevelWidth:
+      return bevelWidth;
+    case PanelProperty::kBorderWidth:
+      return borderWidth;
+    case PanelProperty::kOutline:
+      return outline;
   }
   return 0;
 }

@@ -144,9 +144,8 @@ enum class PanelProperty {
   kOutline,
 };
 inline constexpr PanelProperty kPanelProperties[] = {
-    PanelProperty::kForeColor,   PanelProperty::kFloodPercent, PanelProperty::kFloodColor,
-    PanelProperty::kFloodType,   PanelProperty::kFloodShowPct, PanelProperty::kBevelWidth,
-    PanelProperty::kBorderWidth, PanelProperty::kOutline};
+    PanelProperty::kForeColor,    PanelProperty::kFloodPercent, PanelProperty::kFloodColor,  PanelProperty::kFloodType,
+    PanelProperty::kFloodShowPct, PanelProperty::kBevelWidth,   PanelProperty::kBorderWidth, PanelProperty::kOutline};
 // The panel's own name of a property ("FloodPercent"), as the command line prints it.
 std::string_view panelPropertyName(PanelProperty property);
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kNoSavedDay = 97702;      // "There is no saved day for %1 (%2)."
 constexpr int kRepeatQuestion = 97704;  // "Repeat the whole of %1? ..."
+constexpr int kNotADay = 97703;         // "%1 could not be read as a day: %2"
 
 }  // namespace
 
@@ -36,7 +37,7 @@ SourceDay readSavedDay(const std::string& path) {
   CDay day;
   const FileStatus read = loadDayFile(path, day);
   if (!read.ok()) {
-    source.error = documentOpenErrorText(read.error, path);
+    source.error = formatText(str(kNotADay), {source.name, documentOpenErrorText(read.error, path)});
     return source;
   }
   source.day = std::move(day);

@@ -1,6 +1,7 @@
 #include "models/diary_window.h"
 
 #include "domain/analysis/further_requirements.h"
+#include "domain/day/document_file.h"
 
 #include <algorithm>
 
@@ -187,6 +188,24 @@ std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRa
     rows.push_back({std::string(nutrientLongName(i)), std::string(nutrientUnit(i)), a.text(i), b.text(i),
                     averageDifferenceText(a, b, i)});
   return rows;
+}
+
+std::vector<SourceLine> DiaryWindowModel::topSources(int nutrient, std::size_t top) const {
+  return diaryTopSources(*foods_, folder_, days_, nutrient, top);
+}
+
+std::vector<SourceLine> diaryTopSources(const FoodSource& foods, const std::string& folder,
+                                        const std::vector<DiaryDay>& days, int nutrient, std::size_t top) {
+  std::vector<CDay> read;
+  for (const DiaryDay& d : days) {
+    if (d.state != DiaryDayState::kRecorded) continue;
+    CDay day;
+    const std::string path = folder.empty() || folder.back() == '/' ? folder + d.name : folder + "/" + d.name;
+    if (loadDayFile(path, day).ok()) read.push_back(std::move(day));
+  }
+  std::vector<const CDay*> all;
+  for (const CDay& d : read) all.push_back(&d);
+  return topSourceLines(foods, all, nutrient, top);
 }
 
 std::string DiaryWindowModel::csvFileName() const {

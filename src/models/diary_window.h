@@ -13,6 +13,7 @@
 #include "domain/analysis/day_analysis.h"
 #include "domain/analysis/diary.h"
 #include "domain/analysis/requirements.h"
+#include "models/more_nutrients.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -30,6 +31,11 @@ struct DiaryTargets {
   PersonProfile profile;  // whose reference intakes the further nutrients have
 };
 DiaryTargets diaryTargetsFrom(const SettingsStore& settings);
+
+// The foods of the recorded days among `days` (dated days of `folder`) that gave
+// the most of `nutrient`, most first; at most `top` (0: all).
+std::vector<SourceLine> diaryTopSources(const FoodSource& foods, const std::string& folder,
+                                        const std::vector<DiaryDay>& days, int nutrient, std::size_t top = 0);
 
 // The choices of the range box, in its order.
 enum class DiaryRangeChoice { kThisWeek, kLast7, kLast30, kLast90, kFromTo };
@@ -104,6 +110,10 @@ class DiaryWindowModel {
   std::vector<DiaryAverageRow> averageRows(const DiaryAverage& average) const;
 
   DiaryTrend trend(int nutrient) const;
+
+  // The foods of the range's recorded days that gave the most of `nutrient`, read
+  // from the folder; at most `top` (0: all).
+  std::vector<SourceLine> topSources(int nutrient, std::size_t top = 0) const;
 
   // The averages of two ranges side by side, read from the folder.
   std::vector<DiaryCompareRow> compare(DiaryRange first, DiaryRange second) const;

@@ -35,6 +35,17 @@ std::string globalSearchKey(std::string_view nameText) {
   return blankedPrefix(nameText.substr(0, nameText.find('[')));
 }
 
+// The built-in foods as the global search reads them, indexed once.
+const SearchIndex& builtInSearchIndex() {
+  static const SearchIndex index = [] {
+    SearchIndex all;
+    for (int id = 0; id < kBuiltInFoodCount; ++id)
+      all.add(globalSearchKey(foodNameText(builtInFoodsOnly(), static_cast<FoodId>(id))));
+    return all;
+  }();
+  return index;
+}
+
 // What the local search looks at: the whole item, portion included.
 std::string localSearchKey(std::string_view item) { return blankedPrefix(item); }
 
@@ -60,8 +71,6 @@ SearchText SearchText::parse(std::string_view text) {
 
 bool SearchText::passes(std::string_view haystack) const { return words.matchesAll(haystack) != negated; }
 
-FoodId foodIdOfItem(std::string_view item) { return leadingDigits16(item); }
-
 std::string itemDisplayText(std::string_view item) {
   const std::size_t semicolon = item.find(';');
   if (semicolon == std::string_view::npos) return std::string(item);
@@ -77,7 +86,7 @@ FoodBrowser::~FoodBrowser() { foods_.removeObserver(*this); }
 
 std::optional<FoodId> FoodBrowser::selectedFood() const {
   if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return std::nullopt;
-  return foodIdOfItem(items_[static_cast<std::size_t>(selected_)]);
+  return ids_[static_cast<std::size_t>(selected_)];
 }
 
 std::optional<PopupMenu> FoodBrowser::userSelected(int index) {
@@ -114,11 +123,14 @@ void FoodBrowser::fillFromGroup() {
   const int group = order_ == GroupOrder::kNormal ? s : kFoodGroupCount - 1 - s;
   const FoodGroupRange range = foodGroupRange(group);
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(static_cast<std::size_t>(range.count));
+  ids.reserve(static_cast<std::size_t>(range.count));
   for (int id = range.first; id < range.first + range.count; ++id) {
     items.push_back(foodNameText(foods_, static_cast<FoodId>(id)));
+    ids.push_back(static_cast<FoodId>(id));
   }
-  replaceItems(std::move(items));
+  replaceItems(std::move(items), std::move(ids));
   eatenList_.reset();
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
@@ -164,15 +176,17 @@ void FoodBrowser::listEaten(EatenList list) {
   const EatenFoods eaten =
       daysFolder_ ? eatenFoodsIn(daysFolder_(), today_ ? *today_ : CalendarDate::today()) : EatenFoods{};
   std::vector<std::string> items, notes;
+  std::vector<FoodId> ids;
   if (list == EatenList::kRecent) {
-    for (FoodId food : eaten.recent) items.push_back(foodNameText(foods_, food));
+    ids = eaten.recent;
   } else {
     for (const FrequentFood& f : eaten.frequent) {
-      items.push_back(foodNameText(foods_, f.food));
+      ids.push_back(f.food);
       notes.push_back(formatText(str(vsid::kTimesEaten), {std::to_string(f.times)}));
     }
   }
-  replaceItems(std::move(items));
+  for (FoodId food : ids) items.push_back(foodNameText(foods_, food));
+  replaceItems(std::move(items), std::move(ids));
   notes_ = std::move(notes);
   eatenList_ = list;
   selected_ = items_.empty() ? -1 : 0;
@@ -213,9 +227,14 @@ void FoodBrowser::listPersonalFoods() {
   }
   const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(names->size());
-  for (std::size_t k = 0; k < names->size(); ++k) items.push_back(personalItem(k, (*names)[k]));
-  replaceItems(std::move(items));
+  ids.reserve(names->size());
+  for (std::size_t k = 0; k < names->size(); ++k) {
+    items.push_back(personalItem(k, (*names)[k]));
+    ids.push_back(static_cast<FoodId>(kBuiltInFoodCount + k));
+  }
+  replaceItems(std::move(items), std::move(ids));
   showsPersonalFoods_ = true;
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
@@ -236,9 +255,10 @@ void FoodBrowser::personalFoodsChanged() {
 
 // ---- Searches -----------------------------------------------------------
 
-bool FoodBrowser::addItem(std::string text) {
+bool FoodBrowser::addItem(FoodId id, std::string text) {
   if (items_.size() >= itemLimit_) return false;
   items_.push_back(std::move(text));
+  ids_.push_back(id);
   return true;
 }
 
@@ -247,6 +267,7 @@ void FoodBrowser::globalSearch(std::string_view text) {
   if (!search.usable()) return;
 
   items_.clear();
+  ids_.clear();
   selected_ = -1;
   showsSuggestions_ = false;
   showsPersonalFoods_ = false;
@@ -254,45 +275,50 @@ void FoodBrowser::globalSearch(std::string_view text) {
   // and personal foods ranked together, equals in identifier order.
   struct Hit {
     WordMatch match;
-    std::size_t order;
-    std::string item;
+    std::uint32_t order;  // 0.. the built-in foods, then the personal ones
   };
   std::vector<Hit> hits;
-  SearchName name;
-  const auto consider = [&](std::string_view key, auto makeItem) {
-    name.assign(key);
-    const WordMatch m = search.words.match(name);
-    if (m.all() == search.negated) return;
-    hits.push_back({m, hits.size(), makeItem()});
-  };
-  for (int id = 0; id < kBuiltInFoodCount; ++id) {
-    std::string item = foodNameText(foods_, static_cast<FoodId>(id));
-    consider(globalSearchKey(item), [&] { return std::move(item); });
-  }
+  std::vector<WordMatch> matches;
+  builtInSearchIndex().matchAll(search.words, matches);
+  for (std::size_t k = 0; k < matches.size(); ++k)
+    if (matches[k].all() != search.negated) hits.push_back({matches[k], static_cast<std::uint32_t>(k)});
+  std::shared_ptr<const std::vector<std::string>> names;
   if (const PersonalFoodDatabase* db = foods_.database()) {
-    // One pass over the file as it reads now.
-    const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
-    for (std::size_t k = 0; k < names->size(); ++k) {
-      const std::string& n = (*names)[k];
-      consider(n, [&] { return personalItem(k, n); });
+    // One pass over the file as it reads now; its words are indexed once per reading.
+    names = db->allNames();
+    if (names != indexedNames_) {
+      personalIndex_ = SearchIndex();
+      for (const std::string& n : *names) personalIndex_.add(n);
+      indexedNames_ = names;
     }
+    personalIndex_.matchAll(search.words, matches);
+    for (std::size_t k = 0; k < matches.size(); ++k)
+      if (matches[k].all() != search.negated)
+        hits.push_back({matches[k], static_cast<std::uint32_t>(kBuiltInFoodCount + k)});
   }
-  if (!search.negated) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const Hit& a, const Hit& b) { return betterMatch(a.match, b.match); });
-  }
+  const auto better = [](const Hit& a, const Hit& b) {
+    if (betterMatch(a.match, b.match)) return true;
+    if (betterMatch(b.match, a.match)) return false;
+    return a.order < b.order;
+  };
+  // The list takes itemLimit_ items: only those, and the first refused one, are put in order.
+  const std::size_t shown = std::min(hits.size(), itemLimit_ + 1);
+  if (!search.negated) std::partial_sort(hits.begin(), hits.begin() + static_cast<long>(shown), hits.end(), better);
+  const std::size_t count = hits.size();
   bool refused = false;
-  for (Hit& h : hits) {
-    if (!addItem(std::move(h.item))) {
-      refused = true;
-      break;
-    }
+  for (std::size_t i = 0; i < shown && !refused; ++i) {
+    const std::uint32_t order = hits[i].order;
+    const FoodId id = static_cast<FoodId>(order);
+    refused = !addItem(id, order < kBuiltInFoodCount ? foodNameText(foods_, id)
+                                                     : personalItem(order - kBuiltInFoodCount,
+                                                                    (*names)[order - kBuiltInFoodCount]));
   }
+  // The refused item was counted but is not in the list.
   if (refused && messenger_) messenger_->show(str(vsid::kNotEnoughMemoryToDisplay));
   if (!items_.empty()) selected_ = 0;
   sorted_ = false;
   listChanged();
-  if (hits.empty() && messenger_) messenger_->show(str(vsid::kNoEntryFound));
+  if (count == 0 && messenger_) messenger_->show(str(vsid::kNoEntryFound));
   controlsChanged();
   if (observer_) observer_->focusSearchField();
 }
@@ -301,10 +327,13 @@ void FoodBrowser::localSearch(std::string_view text) {
   const SearchText search = SearchText::parse(text);
   if (items_.empty() || !search.usable()) return;
   std::vector<std::string> kept;
-  for (std::string& item : items_) {
-    if (search.passes(localSearchKey(item))) kept.push_back(std::move(item));
+  std::vector<FoodId> keptIds;
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    if (!search.passes(localSearchKey(items_[k]))) continue;
+    kept.push_back(std::move(items_[k]));
+    keptIds.push_back(ids_[k]);
   }
-  replaceItems(std::move(kept));
+  replaceItems(std::move(kept), std::move(keptIds));
   selected_ = items_.empty() ? -1 : 0;
   listChanged();
   if (observer_) observer_->focusSearchField();
@@ -349,8 +378,7 @@ void FoodBrowser::sortBy(int nutrient) {
     const std::size_t k = static_cast<std::size_t>(id - kBuiltInFoodCount);
     return k < personal->size() ? &(*personal)[k] : nullptr;
   };
-  for (const std::string& item : items_) {
-    const FoodId id = foodIdOfItem(item);
+  for (const FoodId id : ids_) {
     const PersonalFood* food = personalFood(id);
     pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(foods_, id, 100))[nutrient]});
   }
@@ -362,12 +390,15 @@ void FoodBrowser::sortBy(int nutrient) {
                      [](const Pair& a, const Pair& b) { return a.value > b.value; });
   }
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(n);
+  ids.reserve(n);
   for (const Pair& p : pairs) {
     const PersonalFood* food = personalFood(p.id);
     items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(foods_, p.id));
+    ids.push_back(p.id);
   }
-  replaceItems(std::move(items));
+  replaceItems(std::move(items), std::move(ids));
   selected_ = -1;
   sortNutrient_ = nutrient;
   sorted_ = true;
@@ -382,9 +413,14 @@ void FoodBrowser::listSuggestions(const SuggestionDay& day) { listSuggestions(da
 void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFoods& foods) {
   const SuggestionList list = rankFoodSuggestions(day, foods, kSuggestionListSize);
   std::vector<std::string> items;
+  std::vector<FoodId> ids;
   items.reserve(list.suggestions.size());
-  for (const FoodSuggestion& s : list.suggestions) items.push_back(foodNameText(foods_, s.id));
-  replaceItems(std::move(items));
+  ids.reserve(list.suggestions.size());
+  for (const FoodSuggestion& s : list.suggestions) {
+    items.push_back(foodNameText(foods_, s.id));
+    ids.push_back(s.id);
+  }
+  replaceItems(std::move(items), std::move(ids));
   suggestions_ = list.suggestions;
   emptySuggestions_ = emptySuggestionsText(list);
   limitLeftOut_ = limitLeftOutText(list);
@@ -399,7 +435,7 @@ void FoodBrowser::listSuggestions(const SuggestionDay& day, const SuggestionFood
 
 const FoodSuggestion* FoodBrowser::suggestionAt(int index) const {
   if (!showsSuggestions_ || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
-  const FoodId id = foodIdOfItem(items_[static_cast<std::size_t>(index)]);
+  const FoodId id = ids_[static_cast<std::size_t>(index)];
   for (const FoodSuggestion& s : suggestions_)
     if (s.id == id) return &s;
   return nullptr;
@@ -467,8 +503,9 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
 
 // ---- Notifications ------------------------------------------------------
 
-void FoodBrowser::replaceItems(std::vector<std::string> items) {
+void FoodBrowser::replaceItems(std::vector<std::string> items, std::vector<FoodId> ids) {
   items_ = std::move(items);
+  ids_ = std::move(ids);
   notes_.clear();
   selected_ = -1;
   showsPersonalFoods_ = false;

@@ -8,8 +8,8 @@
 // The window mirrors the state read here (items, selection, mode, the group
 // selector's names, the sort and order marks) and is told through the observer
 // when to do so. Messages go through the Messenger. Items keep the order they
-// were added in; each is a food name text whose number before the semicolon is
-// the food's identifier.
+// were added in; each is a food name text ("335;Bread [1 slice]") with the food's
+// identifier beside it (idAt), which is never read back from the text.
 //
 // The group order and the sort state belong to each browser: a window's group
 // selector is filled in the order the window itself chose, and its selection is
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,9 +63,6 @@ struct SearchText {
   bool passes(std::string_view haystack) const;
 };
 
-// The identifier at the start of an item text (the decimal number before the
-// semicolon); 0 when the text starts with no digit. Wraps like the 16-bit id it is.
-FoodId foodIdOfItem(std::string_view item);
 // What a list draws for an item: the character before the semicolon becomes "-",
 // the semicolon a blank ("335;Bread" shows "- Bread"); text without one as it is.
 std::string itemDisplayText(std::string_view item);
@@ -103,6 +101,9 @@ class FoodBrowser : private PersonalFoodObserver {
 
   // ---- The food list
   const std::vector<std::string>& items() const { return items_; }
+  // The food of each item, and of item `index` (0 <= index < items().size()).
+  const std::vector<FoodId>& ids() const { return ids_; }
+  FoodId idAt(int index) const { return ids_.at(static_cast<std::size_t>(index)); }
   // The selected item, -1 when none.
   int selected() const { return selected_; }
   std::optional<FoodId> selectedFood() const;
@@ -192,10 +193,10 @@ class FoodBrowser : private PersonalFoodObserver {
 
  private:
   void personalFoodsChanged() override;
-  void replaceItems(std::vector<std::string> items);
+  void replaceItems(std::vector<std::string> items, std::vector<FoodId> ids);
   void listChanged();
   void controlsChanged();
-  bool addItem(std::string text);  // false when the list refuses it
+  bool addItem(FoodId id, std::string text);  // false when the list refuses it
 
   PersonalFoodStore& foods_;
   Messenger* messenger_;
@@ -203,6 +204,7 @@ class FoodBrowser : private PersonalFoodObserver {
   std::size_t itemLimit_ = kFoodListItemLimit;
 
   std::vector<std::string> items_;
+  std::vector<FoodId> ids_;  // the food of each item
   int selected_ = -1;
   GroupOrder order_ = GroupOrder::kNormal;
   int groupSelection_ = 0;
@@ -217,6 +219,9 @@ class FoodBrowser : private PersonalFoodObserver {
   std::string limitLeftOut_;                 // which limits kept foods out, if any
   const FoodSuggestion* suggestionAt(int index) const;
   std::function<std::string()> daysFolder_;
+  // The words of the personal foods as they read last, for the global search.
+  std::shared_ptr<const std::vector<std::string>> indexedNames_;
+  SearchIndex personalIndex_;
   std::optional<CalendarDate> today_;
   std::optional<EatenList> eatenList_;
   std::vector<std::string> notes_;  // beside the items of the frequent foods

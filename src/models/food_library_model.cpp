@@ -123,7 +123,7 @@ FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view g
   }
   std::string warning;
   if (!id) {
-    const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures);
+    const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
     if (!w.ok) {
       r.message = w.error;
       return r;
@@ -144,7 +144,7 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
   AddResult r;
   const LibraryFoodResult made = madeFood(choice, gramsText, r.message);
   if (!made.food) return r;
-  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures);
+  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
   r.ok = w.ok;
   r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
   if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;

@@ -1,20 +1,28 @@
 #include "models/health_report.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "domain/calc/body_mass_index.h"
 #include "domain/calc/height_text.h"
 #include "domain/analysis/analysis_strings.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "domain/analysis/further_requirements.h"
 #include "domain/analysis/requirements.h"
 #include "domain/files/settings_store.h"
+#include "domain/files/unit_system_setting.h"
+#include "domain/base/calendar_date.h"
+#include "domain/base/measure_units.h"
 #include "domain/base/printable_text.h"
 #include "domain/trackers/tracker_history.h"
 #include "domain/trackers/dated_entries.h"
 #include "domain/trackers/tracker_kind.h"
+#include "models/analysis_layout.h"
 #include "models/calc/body_mass_index_model.h"
-#include "models/trackers/blood_pressure_tracker.h"
+#include "domain/trackers/pressure_class.h"
+#include "domain/trackers/tracker_strings.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -34,6 +42,22 @@ constexpr int kPersonsSeries = 97643;
 constexpr int kSugarByTime = 97644;
 constexpr int kUnknownPerson = 97645;
 constexpr int kUnknownPersonNoneRecorded = 97646;
+constexpr int kSummaryHeading = 97660;
+constexpr int kWeightChange = 97661;
+constexpr int kWeightOnce = 97662;
+constexpr int kPressureSummary = 97663;
+constexpr int kPressureOnce = 97664;
+constexpr int kSugarSummary = 97665;
+constexpr int kSugarOnce = 97666;
+constexpr int kDateColumn = 97667;
+constexpr int kTimeColumn = 97668;
+constexpr int kValueColumn = 97669;
+constexpr int kBandLegend = 97670;
+constexpr int kNotInPeriod = 97671;
+constexpr int kNothingToSum = 97672;
+constexpr int kReadingOn = 97673;
+constexpr int kFurtherHeading = 97674;
+constexpr int kMeasuredHeader = 97675;
 constexpr int kHeaderNutrient = 97593;
 constexpr int kHeaderAverage = 97594;
 constexpr int kHeaderUnit = 97595;
@@ -49,12 +73,16 @@ std::string joinedDates(const std::vector<CalendarDate>& dates) {
   return text;
 }
 
+// The profile in the units the user works in (the "Units" option): weights in
+// pounds or kilograms, the height in feet and inches or centimetres.
 std::vector<std::string> profileLines(const SettingsStore& settings) {
   std::vector<std::string> lines;
+  const UnitSystem units = unitSystem(settings);
+  auto weight = [units](int pounds) { return shownMeasure(Quantity::kBodyWeight, pounds, Unit::kPound, units); };
   if (const std::optional<PersonProfile> p = StoredProfile(settings)) {
     lines.push_back(f(kAgeLine, {std::to_string(p->age)}));
     lines.push_back(f(kSexLine, {s(analysis_sid::kConditionFirst + std::min<int>(p->condition, kConditionCount - 1))}));
-    lines.push_back(f(kIdealWeightLine, {std::to_string(p->idealWeight)}));
+    lines.push_back(f(kIdealWeightLine, {weight(p->idealWeight)}));
     lines.push_back(f(kActivityLine, {std::to_string(p->activity)}));
   } else {
     lines.push_back(s(kNoProfile));
@@ -63,32 +91,146 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
   using Bmi = BodyMassIndexModel;
   const int pounds = isStored(settings, Bmi::kWeightSetting) ? readWhole(settings, Bmi::kWeightSetting, 0) : 0;
   const int inches = isStored(settings, Bmi::kHeightSetting) ? readWhole(settings, Bmi::kHeightSetting, 0) : 0;
-  if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {std::to_string(pounds)}));
-  if (inches > 0 && inches <= 0xFFFF) lines.push_back(f(kHeightLine, {FeetInchesText(static_cast<std::uint16_t>(inches))}));
+  if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {weight(pounds)}));
+  if (inches > 0 && inches <= 0xFFFF)
+    lines.push_back(f(kHeightLine, {shownMeasure(Quantity::kHeight, inches, Unit::kInch, units)}));
   if (pounds > 0 && pounds <= 0xFFFF && inches > 0 && inches <= 0xFFFF)
     lines.push_back(f(kBmiLine, {BmiText(BodyMassIndex(static_cast<std::uint16_t>(pounds), static_cast<std::uint16_t>(inches)))}));
   return lines;
 }
 
+// The shown text of a measure without its unit ("72.4" of "72.4 kg").
+std::string withoutUnit(std::string text, Unit unit) {
+  const std::string tail = " " + std::string(unitName(unit));
+  if (text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+    text.resize(text.size() - tail.size());
+  return text;
+}
+
 // A record's entries in the report: those dated within the period, or, when it has
-// none there, its last entries with their dates where they have one.
-ReportSeries seriesOf(std::string title, std::vector<std::string> valueNames, const TrackerRecordEntries* record) {
+// none there, its last entries with their dates where they have one. Readings
+// typed with a unit (weight, blood sugar) are shown in the units of `units`.
+ReportSeries seriesOf(TrackerKind kind, std::string title, std::vector<std::string> valueNames,
+                      const TrackerRecordEntries* record, UnitSystem units) {
   ReportSeries series;
   series.title = std::move(title);
   series.valueNames = std::move(valueNames);
   series.recorded = record != nullptr;
+  const std::optional<Quantity> quantity = trackerDescriptor(kind).reading;
+  const Unit shown = quantity ? shownUnit(*quantity, units) : Unit::kNone;
+  series.unit = quantity ? std::string(unitName(shown)) : std::string(str(tracker_sid::kPressureUnit));
+  if (kind == TrackerKind::kPressure)  // the "Optimal" row: below 120/80
+    series.bands = {{static_cast<double>(kPressureClasses[0].systolicLow), kPressureClasses[0].systolicHigh + 1.0},
+                    {static_cast<double>(kPressureClasses[0].diastolicLow), kPressureClasses[0].diastolicHigh + 1.0}};
   if (!record) return series;
   series.dated = !record->inPeriod.empty();
   const std::size_t per = series.valueNames.size();
+  const Unit stored = record->unit != Unit::kNone ? record->unit : shown;
   for (const TrackerEntry& e : series.dated ? record->inPeriod : record->latest) {
     if (e.values.size() < per) continue;  // a foreign file's incomplete last entry
     ReportSeries::Entry entry;
+    entry.number = e.number;
     entry.when = e.added ? isoDate(*e.added) : std::string();
+    entry.time = e.added ? isoText(*e.added).substr(11, 5) : std::string();
     entry.values.assign(e.values.begin(), e.values.begin() + static_cast<long>(per));
-    if (per == 2) entry.note = pressureClassText(PressureClass(e.values[0], e.values[1]));
+    if (quantity) {
+      const Measure m = e.typed.value_or(Measure{{e.values[0], 0}, stored});
+      entry.reading = withoutUnit(shownMeasure(*quantity, e.values[0], stored, units, e.typed), shown);
+      entry.shown.push_back(valueIn(m, shown, *quantity).value_or(e.values[0]));
+    } else {
+      for (std::size_t v = 0; v < per; ++v) {
+        entry.reading += (v ? "/" : "") + std::to_string(e.values[v]);
+        entry.shown.push_back(e.values[v]);
+      }
+    }
+    if (per == 2) {
+      entry.note = pressureClassText(PressureClass(e.values[0], e.values[1]));
+      if (std::string doctor = pressureDoctorText(e.values[0], e.values[1]); !doctor.empty())
+        series.warnings.push_back(entry.when.empty() ? doctor : entry.when + ": " + doctor);
+    }
     series.entries.push_back(std::move(entry));
   }
   return series;
+}
+
+// `value` with `decimals` decimals, rounded half away from zero; with a sign when asked.
+std::string fixedText(double value, int decimals, bool sign = false) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, sign ? "%+.*f" : "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text == "-0" || text == "+0" || text == "-0.0" || text == "+0.0") text = decimals ? "0.0" : "0";
+  return text;
+}
+
+// A reading of the summary: "72.4 kg (2026-03-01)", or without the date when it has none.
+std::string readingOn(const ReportSeries& series, const ReportSeries::Entry& e) {
+  const std::string reading = e.reading + " " + series.unit;
+  return e.when.empty() ? reading : f(kReadingOn, {reading, e.when});
+}
+
+// The first page's lines on the trackers' readings of the period.
+std::vector<std::string> summaryLines(const std::vector<ReportSeries>& trackers, UnitSystem units) {
+  std::vector<std::string> lines;
+  for (const ReportSeries& series : trackers) {
+    if (!series.recorded) continue;
+    if (!series.dated) {
+      if (!series.entries.empty()) lines.push_back(f(kNotInPeriod, {series.title}));
+      continue;
+    }
+    const auto& entries = series.entries;
+    const std::string count = std::to_string(entries.size());
+    if (series.valueNames.size() == 2) {
+      // Blood pressure: the average, and the lowest and highest reading by class,
+      // then by systolic and diastolic value.
+      auto rank = [](const ReportSeries::Entry& e) {
+        return std::make_tuple(
+            PressureClass(static_cast<std::uint16_t>(e.values[0]), static_cast<std::uint16_t>(e.values[1])),
+            e.values[0], e.values[1]);
+      };
+      if (entries.size() == 1) {
+        lines.push_back(f(kPressureOnce, {readingOn(series, entries[0]), entries[0].note}));
+        continue;
+      }
+      std::int64_t sys = 0, dia = 0;
+      for (const auto& e : entries) sys += e.values[0], dia += e.values[1];
+      const auto n = static_cast<std::int64_t>(entries.size());
+      const auto avgSys = static_cast<std::uint16_t>((2 * sys + n) / (2 * n));
+      const auto avgDia = static_cast<std::uint16_t>((2 * dia + n) / (2 * n));
+      const auto [lo, hi] = std::minmax_element(entries.begin(), entries.end(),
+                                                [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+      lines.push_back(f(kPressureSummary, {std::to_string(avgSys) + "/" + std::to_string(avgDia) + " " + series.unit,
+                                           pressureClassText(PressureClass(avgSys, avgDia)), count,
+                                           readingOn(series, *lo), lo->note, readingOn(series, *hi), hi->note}));
+      continue;
+    }
+    const Quantity q = series.personal ? Quantity::kBodyWeight : Quantity::kBloodSugar;
+    const int decimals = shownDecimals(q, shownUnit(q, units));
+    const double scale = std::pow(10.0, decimals);
+    auto rounded = [scale](double v) { return std::round(v * scale); };
+    if (series.personal) {
+      // Weight: the change from the first reading to the last, as the two are shown.
+      if (entries.size() == 1) {
+        lines.push_back(f(kWeightOnce, {readingOn(series, entries[0])}));
+        continue;
+      }
+      const double change = (rounded(entries.back().shown[0]) - rounded(entries.front().shown[0])) / scale;
+      lines.push_back(f(kWeightChange, {readingOn(series, entries.front()), readingOn(series, entries.back()),
+                                        fixedText(change, decimals, true) + " " + series.unit, count}));
+      continue;
+    }
+    // Blood sugar, one line per time of day.
+    const std::string& time = series.name;
+    if (entries.size() == 1) {
+      lines.push_back(f(kSugarOnce, {time, readingOn(series, entries[0])}));
+      continue;
+    }
+    double sum = 0;
+    for (const auto& e : entries) sum += rounded(e.shown[0]);
+    lines.push_back(
+        f(kSugarSummary,
+          {time, fixedText(sum / static_cast<double>(entries.size()) / scale, decimals) + " " + series.unit, count}));
+  }
+  return lines;
 }
 
 const TrackerRecordEntries* recordOf(const DatedTrackerEntries& entries, const std::string& name) {
@@ -126,6 +268,7 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
   r.profile = profileLines(settings);
   r.days = readDiaryFiles(foods, folder, period);
   r.targets = diaryTargetsFrom(settings);
+  r.intakeProfile = StoredProfile(settings);
 
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};
   const EntryTime to{period.to.year(), period.to.month(), period.to.day(), 23, 59, 59};
@@ -143,18 +286,23 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
   auto personal = [&r](int heading) {
     return r.person.empty() ? s(heading) : f(kPersonsSeries, {s(heading), r.person});
   };
-  r.trackers.push_back(seriesOf(personal(kWeightHeading), {s(kWeightHeading)}, recordOf(weights, r.person)));
-  r.trackers.push_back(
-      seriesOf(personal(kPressureHeading), {s(kSystolic), s(kDiastolic)}, recordOf(pressures, r.person)));
+  const UnitSystem units = unitSystem(settings);
+  r.trackers.push_back(seriesOf(TrackerKind::kWeight, personal(kWeightHeading), {s(kWeightHeading)},
+                                recordOf(weights, r.person), units));
+  r.trackers.push_back(seriesOf(TrackerKind::kPressure, personal(kPressureHeading), {s(kSystolic), s(kDiastolic)},
+                                recordOf(pressures, r.person), units));
+  for (int k = 0; k < 2; ++k) r.trackers[static_cast<std::size_t>(k)].name = r.person;
   // Blood sugar records are kept by time of day.
   for (const TrackerRecordEntries& record : sugars.records) {
-    r.trackers.push_back(seriesOf(f(kSugarHeading, {record.name}), {s(kReading)}, &record));
+    r.trackers.push_back(seriesOf(TrackerKind::kSugar, f(kSugarHeading, {record.name}), {s(kReading)}, &record, units));
     r.trackers.back().personal = false;
+    r.trackers.back().name = record.name;
   }
   if (sugars.records.empty()) {
-    r.trackers.push_back(seriesOf(s(kSugarTitle), {s(kReading)}, nullptr));
+    r.trackers.push_back(seriesOf(TrackerKind::kSugar, s(kSugarTitle), {s(kReading)}, nullptr, units));
     r.trackers.back().personal = false;
   }
+  r.summary = summaryLines(r.trackers, units);
   return r;
 }
 
@@ -164,7 +312,11 @@ namespace {
 // not fit; the header and the page numbers are added once the count is known.
 class ReportWriter {
  public:
-  static constexpr int kGraphLines = 8;  // a graph's height in lines
+  static constexpr int kGraphLines = 10;  // a graph's height in lines
+  static constexpr std::uint32_t kGridColor = 0xC0C0C0;
+  static constexpr std::uint32_t kBandColor = 0xD8F0D8;      // pale green
+  static constexpr std::uint32_t kLineColor = 0x1F4FB4;      // blue: the only or the diastolic line
+  static constexpr std::uint32_t kSystolicColor = 0xC62828;  // red
 
   ReportWriter(const HealthReport& report, const PageMetrics& page, PrintMeasure& measure)
       : report_(report), page_(page), measure_(measure) {
@@ -217,27 +369,33 @@ class ReportWriter {
   }
   // A paragraph broken into lines here, so that a long one goes on over the next
   // pages, each line above the footer.
-  void wrapped(const std::string& text) {
+  void wrapped(const std::string& text, const PrintFont* font = nullptr) {
+    const PrintFont& used = font ? *font : normal_;
     std::vector<std::string> lines;
-    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
+    appendWrappedLines(measure_, used, text, right_ - left_, lines);
     for (std::string& line : lines) {
       need(line_);
-      page().text(normal_, left_, y_, std::move(line));
+      page().text(used, left_, y_, std::move(line));
       y_ += line_;
     }
     y_ += line_ / 4;
   }
 
+  // The diet averages against the requirements, each with the bar the screen
+  // draws: as long as its percentage (the cell standing for 300 %, the bar
+  // stopping at 200 %), coloured by its class, a thin line at 100 %.
   void dietTable() {
     const DiaryAverage average = DiaryAverage::of(report_.days);
     const int width = right_ - left_;
-    const int xAverage = left_ + width * 46 / 100, xUnit = xAverage + width / 50, xRequired = left_ + width * 72 / 100,
-              xPercent = left_ + width * 82 / 100, xClass = xPercent + width / 50;
+    const int xAverage = left_ + width * 40 / 100, xUnit = xAverage + width / 60, xRequired = left_ + width * 57 / 100,
+              xPercent = left_ + width * 65 / 100, xBar = xPercent + width / 60, xBarEnd = left_ + width * 82 / 100,
+              xClass = xBarEnd + width / 60;
     auto row = [&](const PrintFont& font, const std::string& name, const std::string& avg, const std::string& unit,
                    const std::string& req, const std::string& pct, const std::string& cls) {
       need(line_);
       PrintedPage& p = page();
-      p.text(font, left_, y_, name);
+      p.text(font, left_, y_,
+             elidedLine(measure_, font, name, xAverage - left_ - measure_.textWidth(font, "00000.00")));
       p.text(font, xAverage, y_, avg, DrawOp::Align::kRight);
       p.text(font, xUnit, y_, unit);
       p.text(font, xRequired, y_, req, DrawOp::Align::kRight);
@@ -249,60 +407,237 @@ class ReportWriter {
         s(kClassHeader));
     for (int i = 0; i < kNutrientCount; ++i) {
       const bool measured = i > 0;
-      const std::string pct = measured && i != kAlcohol
-                                  ? std::to_string(average.percentOfRequirement(report_.targets.requirements, i)) + "%"
-                                  : std::string();
-      const std::string cls =
-          measured ? s(analysis_sid::kIntakeClassFirst +
-                       static_cast<int>(average.intakeClass(report_.targets.preferredFrom, report_.targets.preferredTo, i)))
-                   : std::string();
+      const bool rated = measured && i != kAlcohol;
+      const std::int32_t percent = rated ? average.percentOfRequirement(report_.targets.requirements, i) : 0;
+      const IntakeClass intake = average.intakeClass(report_.targets.preferredFrom, report_.targets.preferredTo, i);
+      const std::string pct = rated ? std::to_string(percent) + "%" : std::string();
+      const std::string cls = measured ? s(analysis_sid::kIntakeClassFirst + static_cast<int>(intake)) : std::string();
       row(normal_, std::string(nutrientLongName(i)), average.text(i), std::string(nutrientUnit(i)),
           measured ? wholeNumberText(shownRequirement(report_.targets.requirements, i)) : std::string(), pct, cls);
+      if (!rated) continue;
+      PrintedPage& p = page();
+      const int top = y_ - line_ + line_ / 5, bottom = y_ - line_ / 5;
+      const int cell = xBarEnd - xBar;
+      const int bar = std::clamp(requirementBarWidth(cell, percent), 0, cell);
+      const Rgb c = intakeColor(intake);
+      if (bar > 0)
+        p.fill(xBar, top, xBar + bar, bottom, (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue);
+      const int full = xBar + requirementBarWidth(cell, 100);
+      p.segment(full, top - line_ / 10, full, bottom + line_ / 10, kGridColor);
     }
   }
 
-  // A line graph of the entries of a series: one line per value of an entry, a
-  // dot on each entry, the lowest and highest value on the left, the first and
-  // last entry's date (or number) below.
+  // The further nutrients in a table of their own: the average ("no data" where
+  // none of the food was measured), how much of the food was measured, the
+  // reference intake where one exists and the average's share of it with a bar,
+  // green from 100 % on, yellow below, as the More Nutrients window draws it.
+  void furtherTable() {
+    const DiaryAverage average = DiaryAverage::of(report_.days);
+    const int width = right_ - left_;
+    const int xAverage = left_ + width * 40 / 100, xUnit = xAverage + width / 60, xMeasured = left_ + width * 57 / 100,
+              xRequired = left_ + width * 68 / 100, xPercent = left_ + width * 76 / 100, xBar = xPercent + width / 60,
+              xBarEnd = right_;
+    auto row = [&](const PrintFont& font, const std::string& name, const std::string& avg, const std::string& unit,
+                   const std::string& measured, const std::string& req, const std::string& pct) {
+      need(line_);
+      PrintedPage& p = page();
+      p.text(font, left_, y_,
+             elidedLine(measure_, font, name, xAverage - left_ - measure_.textWidth(font, "00000.00")));
+      p.text(font, xAverage, y_, avg, DrawOp::Align::kRight);
+      p.text(font, xUnit, y_, unit);
+      p.text(font, xMeasured, y_, measured, DrawOp::Align::kRight);
+      p.text(font, xRequired, y_, req, DrawOp::Align::kRight);
+      p.text(font, xPercent, y_, pct, DrawOp::Align::kRight);
+      y_ += line_;
+    };
+    row(bold_, s(kHeaderNutrient), s(kHeaderAverage), s(kHeaderUnit), s(kMeasuredHeader), s(kHeaderRequired),
+        s(kHeaderPercent));
+    for (int i = kNutrientCount; i < kAllNutrientCount; ++i) {
+      const NutrientCoverage c = average.coverage(i);
+      const std::optional<ExactAmount> required =
+          report_.intakeProfile ? furtherRequirement(*report_.intakeProfile, i) : std::nullopt;
+      const bool rated = required && !c.noData();
+      const std::int32_t percent = rated ? average.percentOf(*required, i) : 0;
+      row(normal_, std::string(nutrientLongName(i)), average.text(i), std::string(nutrientUnit(i)),
+          c.noData() ? std::string(noDataText()) : coveragePercentText(c),
+          required ? nutrientAmountText(i, *required) : std::string(), rated ? std::to_string(percent) + "%" : "");
+      if (!rated) continue;
+      const int top = y_ - line_ + line_ / 5, bottom = y_ - line_ / 5;
+      const int cell = xBarEnd - xBar;
+      const int bar = std::clamp(requirementBarWidth(cell, percent), 0, cell);
+      if (bar > 0) page().fill(xBar, top, xBar + bar, bottom, percent >= 100 ? 0x00FF00 : 0xFFFF00);
+      const int full = xBar + requirementBarWidth(cell, 100);
+      page().segment(full, top - line_ / 10, full, bottom + line_ / 10, kGridColor);
+    }
+  }
+
+  // The readings of a series as a table: date, time, value, unit and, for blood
+  // pressure, the class; its header again on every page it runs onto.
+  void readingsTable(const ReportSeries& series) {
+    const int width = right_ - left_;
+    const bool classed = series.valueNames.size() == 2;
+    const int xTime = left_ + width * 15 / 100, xValue = left_ + width * 45 / 100, xUnit = xValue + width / 60,
+              xClass = left_ + width * 58 / 100;
+    std::string valueCaption = s(kValueColumn);
+    if (series.valueNames.size() > 1) {
+      valueCaption.clear();
+      for (const std::string& n : series.valueNames) valueCaption += (valueCaption.empty() ? "" : "/") + n;
+    }
+    auto header = [&] {
+      PrintedPage& p = page();
+      p.text(bold_, left_, y_, s(kDateColumn));
+      p.text(bold_, xTime, y_, s(kTimeColumn));
+      p.text(bold_, xValue, y_, valueCaption, DrawOp::Align::kRight);
+      p.text(bold_, xUnit, y_, s(kHeaderUnit));
+      if (classed) p.text(bold_, xClass, y_, s(kClassHeader));
+      y_ += line_;
+    };
+    need(line_ * 2);
+    header();
+    for (const ReportSeries::Entry& e : series.entries) {
+      if (need(line_)) header();
+      PrintedPage& p = page();
+      p.text(normal_, left_, y_, e.when.empty() ? "#" + std::to_string(e.number) : e.when);
+      p.text(normal_, xTime, y_, e.time);
+      p.text(normal_, xValue, y_, e.reading, DrawOp::Align::kRight);
+      p.text(normal_, xUnit, y_, series.unit);
+      if (classed) p.text(normal_, xClass, y_, e.note);
+      y_ += line_;
+    }
+    y_ += line_ / 4;
+  }
+
+  // A line graph of the entries of a series: one coloured line per value of an
+  // entry with a dot on each entry; the value axis with round ticks, their grid
+  // lines and the unit; the preferred bands shaded; dates along the time axis
+  // (the points placed by their times when every entry is dated, else one step
+  // apart and numbered); a legend below.
   void graph(const ReportSeries& series) {
     if (series.entries.empty()) return;
     const int h = line_ * kGraphLines;
-    need(h + line_ * 2);
+    need(h + line_ * 5);
     PrintedPage& p = page();
-    int lo = series.entries.front().values.front(), hi = lo;
+    // The values' range, the bands included, widened to round ticks.
+    double lo = series.entries.front().shown.front(), hi = lo;
     for (const auto& e : series.entries)
-      for (int v : e.values) lo = std::min(lo, v), hi = std::max(hi, v);
-    if (hi == lo) hi = lo + 1;
-    const int labelWidth = measure_.textWidth(normal_, std::to_string(hi) + "00");
-    const int x0 = left_ + labelWidth, x1 = right_, y0 = y_ + line_ / 2, y1 = y0 + h;
+      for (double v : e.shown) lo = std::min(lo, v), hi = std::max(hi, v);
+    for (const ReportSeries::Band& b : series.bands) lo = std::min(lo, b.low), hi = std::max(hi, b.high);
+    const double step = tickStep(hi - lo);
+    lo = std::floor(lo / step) * step;
+    hi = std::ceil(hi / step) * step;
+    if (hi <= lo) hi = lo + step;
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    const int labelWidth = std::max(measure_.textWidth(normal_, fixedText(hi, decimals)),
+                                    measure_.textWidth(normal_, fixedText(lo, decimals))) +
+                           line_;
+    const int x0 = left_ + labelWidth, x1 = right_ - line_, y0 = y_ + line_ + line_ / 2, y1 = y0 + h;
+    auto yOf = [&](double v) { return y1 - static_cast<int>(std::lround(h * (v - lo) / (hi - lo))); };
+    // The unit over the value axis.
+    p.text(normal_, left_, y_, series.unit);
+    for (const ReportSeries::Band& b : series.bands) p.fill(x0 + 1, yOf(b.high), x1, yOf(b.low), kBandColor);
+    for (int k = 0; lo + k * step <= hi + step / 1000; ++k) {
+      const double v = lo + k * step;
+      const int y = yOf(v);
+      if (k > 0) p.segment(x0, y, x1, y, kGridColor);
+      p.segment(x0 - line_ / 4, y, x0, y);
+      p.text(normal_, x0 - line_ / 3, y - line_ / 2, fixedText(v, decimals), DrawOp::Align::kRight);
+    }
     p.segment(x0, y0, x0, y1);
     p.segment(x0, y1, x1, y1);
-    p.text(normal_, x0 - line_ / 3, y0 - line_ / 2, std::to_string(hi), DrawOp::Align::kRight);
-    p.text(normal_, x0 - line_ / 3, y1 - line_ / 2, std::to_string(lo), DrawOp::Align::kRight);
+
+    // Where each entry stands along the time axis.
     const int n = static_cast<int>(series.entries.size());
-    auto xOf = [&](int k) { return n == 1 ? (x0 + x1) / 2 : x0 + line_ + (x1 - x0 - 2 * line_) * k / (n - 1); };
-    auto yOf = [&](int v) { return y1 - static_cast<int>(static_cast<std::int64_t>(h) * (v - lo) / (hi - lo)); };
+    const bool timed = std::all_of(series.entries.begin(), series.entries.end(),
+                                   [](const ReportSeries::Entry& e) { return !e.when.empty(); });
+    std::vector<double> at(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+      at[static_cast<std::size_t>(k)] = timed ? minutesOf(series.entries[static_cast<std::size_t>(k)]) : k;
+    const double first = at.front(), span = at.back() - at.front();
+    const int inset = line_;
+    auto xOf = [&](int k) {
+      if (span <= 0) return (x0 + x1) / 2;
+      return x0 + inset +
+             static_cast<int>(std::lround((x1 - x0 - 2 * inset) * (at[static_cast<std::size_t>(k)] - first) / span));
+    };
+    // Dates along the time axis, as many as stand apart.
+    int lastEnd = x0 - line_;
+    const int labelGap = line_ / 2;
+    for (int k = 0; k < n; ++k) {
+      const auto& e = series.entries[static_cast<std::size_t>(k)];
+      const std::string label = e.when.empty() ? std::to_string(e.number) : e.when;
+      const int w = measure_.textWidth(normal_, label);
+      const int x = xOf(k);
+      const int start = std::clamp(x - w / 2, x0, x1 - w);
+      const bool isLast = k == n - 1;
+      if (start < lastEnd + labelGap) continue;
+      // Leave room for the last date, which is always shown.
+      if (!isLast && n > 1) {
+        const auto& last = series.entries.back();
+        const int lw = measure_.textWidth(normal_, last.when.empty() ? std::to_string(last.number) : last.when);
+        if (start + w + labelGap > std::clamp(xOf(n - 1) - lw / 2, x0, x1 - lw)) continue;
+      }
+      p.segment(x, y1, x, y1 + line_ / 4);
+      p.text(normal_, start, y1 + line_ / 4, label);
+      lastEnd = start + w;
+    }
+    // The lines and their dots.
     const int dot = std::max(2, line_ / 6);
     for (std::size_t v = 0; v < series.valueNames.size(); ++v) {
+      const std::uint32_t color = seriesColor(series, v);
       for (int k = 0; k < n; ++k) {
-        const int x = xOf(k), y = yOf(series.entries[static_cast<std::size_t>(k)].values[v]);
-        p.fill(x - dot, y - dot, x + dot, y + dot);
-        if (k > 0) p.segment(xOf(k - 1), yOf(series.entries[static_cast<std::size_t>(k - 1)].values[v]), x, y);
+        const int x = xOf(k), y = yOf(series.entries[static_cast<std::size_t>(k)].shown[v]);
+        p.fill(x - dot, y - dot, x + dot, y + dot, color);
+        if (k > 0) p.segment(xOf(k - 1), yOf(series.entries[static_cast<std::size_t>(k - 1)].shown[v]), x, y, color, 2);
       }
     }
-    const auto& first = series.entries.front();
-    const auto& last = series.entries.back();
-    p.text(normal_, xOf(0), y1 + line_ / 4, first.when.empty() ? "1" : first.when);
-    if (n > 1)
-      p.text(normal_, xOf(n - 1), y1 + line_ / 4, last.when.empty() ? std::to_string(n) : last.when,
-             DrawOp::Align::kRight);
-    y_ = y1 + line_ * 2;
+    // The legend: each line's name, and the shaded band.
+    int x = x0;
+    const int legendY = y1 + line_ + line_ / 2;
+    for (std::size_t v = 0; v < series.valueNames.size(); ++v) {
+      p.segment(x, legendY + line_ / 2, x + line_ * 3 / 2, legendY + line_ / 2, seriesColor(series, v), 2);
+      p.fill(x + line_ * 3 / 4 - dot, legendY + line_ / 2 - dot, x + line_ * 3 / 4 + dot, legendY + line_ / 2 + dot,
+             seriesColor(series, v));
+      x += line_ * 2;
+      p.text(normal_, x, legendY, series.valueNames[v]);
+      x += measure_.textWidth(normal_, series.valueNames[v]) + line_;
+    }
+    if (!series.bands.empty()) {
+      p.fill(x, legendY + line_ / 5, x + line_ * 3 / 2, legendY + line_ - line_ / 5, kBandColor);
+      x += line_ * 2;
+      std::string limits;
+      for (const ReportSeries::Band& b : series.bands) limits += (limits.empty() ? "" : "/") + fixedText(b.high, 0);
+      p.text(normal_, x, legendY,
+             elidedLine(measure_, normal_, f(kBandLegend, {pressureClassText(0), limits + " " + series.unit}),
+                        right_ - x));
+    }
+    y_ = legendY + line_ * 2;
+  }
+
+  // A step of round numbers (1, 2 or 5 times a power of ten) for about five
+  // ticks over `range`.
+  static double tickStep(double range) {
+    if (range <= 0) return 1;
+    const double raw = range / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+      if (m * power >= raw) return m * power;
+    return 10 * power;
+  }
+  // Minutes since 1970 of a dated entry.
+  static double minutesOf(const ReportSeries::Entry& e) {
+    const std::optional<EntryTime> t = parseEntryTime(e.when + "T" + (e.time.empty() ? "00:00" : e.time));
+    if (!t) return 0;
+    return static_cast<double>(daysFromCivil(t->year, t->month, t->day)) * 1440.0 + t->hour * 60 + t->minute;
+  }
+  static std::uint32_t seriesColor(const ReportSeries& series, std::size_t v) {
+    if (series.valueNames.size() == 1) return kLineColor;
+    return v == 0 ? kSystolicColor : kLineColor;
   }
 
   void series(const ReportSeries& series) {
     // A tracker's heading, entries and graph stay on one page where they fit one.
-    need(measure_.lineHeight(heading_) + line_ * 2 + wrappedHeight(entryList(series)) +
-         (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 3));
+    need(measure_.lineHeight(heading_) + line_ * 4 + static_cast<int>(series.entries.size()) * line_ +
+         (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 6));
     heading(series.title);
     if (!series.personal && &series == firstSugar()) wrapped(s(kSugarByTime));
     if (!series.recorded) {
@@ -318,7 +653,8 @@ class ReportWriter {
                                         [](const ReportSeries::Entry& e) { return !e.when.empty(); });
       wrapped(s(anyDated ? kLatestLead : kUndatedLead));
     }
-    wrapped(entryList(series));
+    readingsTable(series);
+    for (const std::string& warning : series.warnings) wrapped(warning, &bold_);
     graph(series);
   }
 
@@ -329,24 +665,6 @@ class ReportWriter {
     return nullptr;
   }
 
-  int wrappedHeight(const std::string& text) {
-    std::vector<std::string> lines;
-    appendWrappedLines(measure_, normal_, text, right_ - left_, lines);
-    return static_cast<int>(lines.size()) * line_ + line_ / 4;
-  }
-
-  // "182, 181 ..." or "118/78 (Optimal), ...", each with its date where it has one.
-  static std::string entryList(const ReportSeries& series) {
-    std::string list;
-    for (const auto& e : series.entries) {
-      std::string one = e.when.empty() ? std::string() : e.when + ": ";
-      for (std::size_t v = 0; v < e.values.size(); ++v) one += (v ? "/" : "") + std::to_string(e.values[v]);
-      if (!e.note.empty()) one += " (" + e.note + ")";
-      list += (list.empty() ? "" : ", ") + one;
-    }
-    return list;
-  }
-
  private:
   PrintedPage& page() { return pages_.back(); }
   void newPage() {
@@ -355,8 +673,10 @@ class ReportWriter {
   }
   // Starts a new page unless `height` fits below; a block taller than a page
   // goes at the top of one anyway.
-  void need(int height) {
-    if (y_ + height > bottom_ && y_ > top_) newPage();
+  bool need(int height) {
+    if (y_ + height <= bottom_ || y_ <= top_) return false;
+    newPage();
+    return true;
   }
 
   const HealthReport& report_;
@@ -373,9 +693,10 @@ std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const Pa
                                             PrintMeasure& measure) {
   ReportWriter w(report, page, measure);
   w.wrapped(report.person.empty() ? s(kNoPerson) : f(kPersonLine, {report.person}));
-  w.heading(s(kProfileHeading));
-  w.wrapped(s(kProgramProfile));
-  for (const std::string& line : report.profile) w.textLine(line);
+  // The first page sums the period up: the trackers' readings, then the diet.
+  w.heading(s(kSummaryHeading));
+  if (report.summary.empty()) w.wrapped(s(kNothingToSum));
+  for (const std::string& line : report.summary) w.wrapped(line);
 
   w.heading(s(kDietHeading));
   const DiaryAverage average = DiaryAverage::of(report.days);
@@ -389,6 +710,14 @@ std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const Pa
     w.textLine(s(kNoDayRecorded));
   else
     w.dietTable();
+  if (average.dayCount() > 0) {
+    w.heading(s(kFurtherHeading));
+    w.furtherTable();
+  }
+
+  w.heading(s(kProfileHeading));
+  w.wrapped(s(kProgramProfile));
+  for (const std::string& line : report.profile) w.textLine(line);
 
   for (const ReportSeries& series : report.trackers) w.series(series);
   return w.finish();

@@ -230,10 +230,9 @@ void MealEditor::showEntry(int j) {
   notifyCalories();
 }
 
-void MealEditor::addFood(std::string_view itemText) {
-  const FoodId f = foodIdOfItem(itemText);
+void MealEditor::addFood(FoodId f) {
   const DayViewState before = viewState();
-  items_.emplace_back(itemText);
+  items_.push_back(foodNameText(foods_, f));
   selected_ = static_cast<int>(items_.size()) - 1;
   const std::uint16_t a = static_cast<std::uint16_t>(foodNutrients(foods_, f, 0)[0]);
   auto command = addEntryCommand(totals_.currentMeal(), CFood(f, a));
@@ -252,7 +251,7 @@ void MealEditor::addFood(std::string_view itemText) {
   notifyCommands();
 }
 
-void MealEditor::eatFood(FoodId food) { addFood(foodNameText(foods_, food)); }
+void MealEditor::eatFood(FoodId food) { addFood(food); }
 
 void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   const DayViewState before = viewState();

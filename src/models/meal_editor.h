@@ -137,8 +137,9 @@ class MealEditor : public MenuDayEditor {
   void showMeal(int meal);
   // Meal entries list selection changed; -1 selects nothing.
   void showEntry(int entry);
-  // "I Eat" or a double click: the food list item `itemText` goes into the meal.
-  void addFood(std::string_view itemText);
+  // "I Eat" or a double click: `food`, the food list's selected item, goes into
+  // the meal, one serving of it.
+  void addFood(FoodId food);
   // Adds (food, grams) without showing the food's details.
   void addQuietly(FoodId food, std::uint16_t grams);
   // Adds one serving of `food` from outside the window (the Food Library's "I

@@ -5,13 +5,8 @@
 
 namespace px {
 
-namespace {
-constexpr const char* kSection = "Options";
-constexpr const char* kKey = "Print nutrients";
-}  // namespace
-
 PrintNutrientsModel::PrintNutrientsModel(SettingsStore& settings)
-    : settings_(settings), boxes_(boxesFromText(settings.readText(kSection, kKey))) {}
+    : settings_(settings), boxes_(boxesFromText(readText(settings, kPrintNutrientsSetting))) {}
 
 std::string_view PrintNutrientsModel::boxText(int nutrient) { return str(kFirstBoxText + nutrient); }
 
@@ -28,7 +23,7 @@ std::array<bool, kNutrientCount> PrintNutrientsModel::boxesFromText(std::string_
 FileStatus PrintNutrientsModel::confirm() {
   PrintFlags flags{};
   for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = boxes_[i];
-  return settings_.writeText(kSection, kKey, printFlagsText(flags));
+  return settings_.write(kPrintNutrientsSetting, printFlagsText(flags));
 }
 
 }  // namespace px

@@ -1,5 +1,6 @@
 #include "models/units_option.h"
 
+#include "domain/files/settings_store.h"
 #include "domain/files/unit_system_setting.h"
 #include "resources/string_table.h"
 
@@ -22,7 +23,7 @@ std::string UnitsOptionModel::choiceText(UnitSystem system) {
 
 FileStatus UnitsOptionModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kUnitsSetting, unitSystemText(choice_));
+  batch.write(kUnitsSetting, unitSystemText(choice_));
   return batch.commit();
 }
 

@@ -22,14 +22,6 @@ namespace px {
 
 namespace {
 
-constexpr std::string_view kSection = "Weight Control Plan";
-constexpr std::string_view kWeightKey = "Current Weight";
-constexpr std::string_view kActivityKey = "Activity Level";
-constexpr std::string_view kDaysKey = "Days";
-
-constexpr int kDefaultWeight = 180;
-constexpr int kDefaultActivity = 5;
-constexpr int kDefaultDays = 60;
 constexpr int kPoundCalories = 3200;
 constexpr double kPoundsPerCalorie = 0.0003125;  // 1 / 3200
 
@@ -55,10 +47,10 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
   // Weight and activity not stored here yet: the profile's.
   const ProfileFacts profile = storedProfileFacts(settings);
   weight_ = static_cast<std::uint16_t>(
-      settings.readIntClamped(kSection, kWeightKey, profile.weight.value_or(kDefaultWeight), kWeightMin, kWeightMax));
-  activity_ = static_cast<std::uint16_t>(settings.readIntClamped(
-      kSection, kActivityKey, profile.activity.value_or(kDefaultActivity), kActivityMin, kActivityMax));
-  days_ = static_cast<std::uint16_t>(settings.readIntClamped(kSection, kDaysKey, kDefaultDays, kDaysMin, kDaysMax));
+      readClamped(settings, kWeightSetting, profile.weight.value_or(kWeightSetting.fallback)));
+  activity_ = static_cast<std::uint16_t>(
+      readClamped(settings, kActivitySetting, profile.activity.value_or(kActivitySetting.fallback)));
+  days_ = static_cast<std::uint16_t>(readClamped(settings, kDaysSetting));
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
@@ -211,9 +203,9 @@ std::optional<std::string> WeightPlanModel::graphDayPath() {
 
 FileStatus WeightPlanModel::done() {
   SettingsStore::Batch batch(settings_);
-  batch.writeInt(kSection, kWeightKey, weight_);
-  batch.writeInt(kSection, kActivityKey, activity_);
-  batch.writeInt(kSection, kDaysKey, days_);
+  batch.write(kWeightSetting, weight_);
+  batch.write(kActivitySetting, activity_);
+  batch.write(kDaysSetting, days_);
   return batch.commit();
 }
 

@@ -19,6 +19,7 @@
 
 #include "models/dialog_model.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_vector.h"
@@ -62,6 +63,13 @@ class WeightPlanModel {
   static constexpr std::uint16_t kWeightMin = 100, kWeightMax = 400;
   static constexpr std::uint16_t kActivityMin = 1, kActivityMax = 10;
   static constexpr std::uint16_t kDaysMin = 7, kDaysMax = 365;
+
+  // Its settings, section "Weight Control Plan", kept on Done. A weight or activity
+  // not stored yet is the profile's.
+  static constexpr std::string_view kSection = "Weight Control Plan";
+  static constexpr WholeSetting kWeightSetting{{kSection, "Current Weight"}, 180, kWeightMin, kWeightMax};
+  static constexpr WholeSetting kActivitySetting{{kSection, "Activity Level"}, 5, kActivityMin, kActivityMax};
+  static constexpr WholeSetting kDaysSetting{{kSection, "Days"}, 60, kDaysMin, kDaysMax};
 
   // One day of the plan: the document's file name, its path (in the folder it was
   // listed from) and the day totals it had when it was added (which removing it

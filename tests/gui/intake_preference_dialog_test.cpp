@@ -12,6 +12,7 @@
 #include "domain/analysis/analysis_state.h"
 #include "domain/files/atomic_file.h"
 #include "dialog_test_support.h"
+#include "support/test_seams.h"
 
 using namespace px;
 using namespace px::testing;

@@ -31,6 +31,7 @@
 #include "widgets/controls/qt_strings.h"
 #include "shell_fakes.h"
 #include "models/workbench.h"
+#include "support/test_seams.h"
 
 using namespace px;
 

@@ -30,7 +30,16 @@ class PdfChooser : public PrintPrompts {
   QStringList errors;
 };
 
+// The folder the library is looked for in: one without it.
+QString& libraryFolder() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
+
+// The program's seam for the library's folders (output_plugin.h).
+QStringList px::palatixOutputPluginFolders() { return {libraryFolder()}; }
 
 class MissingOutputLibraryTest : public QObject {
   Q_OBJECT
@@ -38,7 +47,7 @@ class MissingOutputLibraryTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(nowhere_.isValid());
-    setOutputPluginFoldersForTesting({nowhere_.path()});
+    libraryFolder() = nowhere_.path();
     setOutputPluginFailureHandler([this](const QString& message) { told_ << message; });
   }
 

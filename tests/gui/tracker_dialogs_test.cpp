@@ -27,6 +27,7 @@
 #include "widgets/dialogs/diet_tracker_dialog.h"
 #include "widgets/dialogs/single_value_tracker_dialog.h"
 #include "dialog_test_support.h"
+#include "support/test_seams.h"
 
 using namespace px;
 using namespace px::testing;
@@ -86,9 +87,9 @@ class TrackerDialogsTest : public QObject {
  private slots:
   // Entries added here are all of one moment, whenever the tests run.
   void initTestCase() {
-    TrackerModel::setClockForTesting([] { return *parseEntryTime("2026-12-25T09:00:00"); });
+    setTrackerClockForTesting([] { return *parseEntryTime("2026-12-25T09:00:00"); });
   }
-  void cleanupTestCase() { TrackerModel::setClockForTesting(nullptr); }
+  void cleanupTestCase() { setTrackerClockForTesting(nullptr); }
 
   void weightTrackerMainPath() {
     InTempFolder here;
@@ -501,7 +502,8 @@ class TrackerDialogsTest : public QObject {
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
     QCOMPARE(suggested, std::string("bpt.csv"));
     QCOMPARE(here.bytes(QStringLiteral("bob.csv")),
-             QByteArray("name,entry,systolic,diastolic,date,typed\r\nBob,1,120,80,,\r\nBob,2,130,85,,\r\n"));
+             QByteArray("name,entry,systolic,diastolic,date,typed,class\r\nBob,1,120,80,,,Normal\r\n"
+                        "Bob,2,130,85,,,High normal\r\n"));
     QVERIFY(m.shown.empty());
   }
 };

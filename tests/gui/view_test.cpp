@@ -71,6 +71,8 @@ class ViewTest : public QObject {
   void undoAndRedoFromTheMenuAndTheKeys();
   void dayIsExportedAsCsv();
   void aMealOrADayIsRepeatedFromAnotherDay();
+  void aMealIsKeptAsATemplateAndInserted();
+  void f6MovesBetweenThePanes();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -498,8 +500,10 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), true);
   QCOMPARE(control<QToolButton>(view, "114")->property("active").toBool(), false);
   for (int i = 1; i < foods->count(); ++i) {
-    QVERIFY(foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i - 1)->text().toStdString()), 100)[kCalcium] >=
-            foodNutrients(builtInFoodsOnly(), foodIdOfItem(foods->item(i)->text().toStdString()), 100)[kCalcium]);
+    const auto food = [&](int row) { return static_cast<FoodId>(foods->item(row)->data(kFoodIdRole).toInt()); };
+    QVERIFY(foods->item(i)->text().startsWith(QString::number(food(i)) + QLatin1Char(';')));
+    QVERIFY(foodNutrients(builtInFoodsOnly(), food(i - 1), 100)[kCalcium] >=
+            foodNutrients(builtInFoodsOnly(), food(i), 100)[kCalcium]);
   }
   // Selecting a food of the sorted list looks its value up.
   choose = 0;
@@ -981,4 +985,87 @@ void ViewTest::aMealOrADayIsRepeatedFromAnotherDay() {
   frame_->runCommand(cmd::kCopyMealFrom);
   QCOMPARE(view->document().meal(0), yesterday.meal(0));
   view->document().setModified(false);
+}
+
+void ViewTest::aMealIsKeptAsATemplateAndInserted() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);  // milk
+  eat(view, 1);
+  std::optional<std::string> name = "Breakfast";
+  std::optional<std::string> chosen;
+  std::vector<std::string> offered;
+  view->setTemplateAskers([&](QWidget*) { return name; },
+                          [&](QWidget*, const std::vector<std::string>& names) {
+                            offered = names;
+                            return chosen;
+                          });
+  QCOMPARE(frame_->action(cmd::kSaveMealTemplate)->text(), QStringLiteral("Sa&ve Meal as Template..."));
+  frame_->runCommand(cmd::kSaveMealTemplate);
+  QVERIFY(messenger_.shown.empty());
+  QVERIFY(QFileInfo(file("Templates/Breakfast.vx4")).isFile());
+  const CMeal breakfast = view->document().meal(0);
+
+  // Into dinner, after what it holds; one step.
+  chooseMeal(view, 4);
+  eat(view, 2);
+  chosen = "Breakfast";
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(offered, std::vector<std::string>{"Breakfast"});
+  QCOMPARE(view->document().meal(4).count(), 3);
+  QCOMPARE(view->document().meal(4).entry(1), breakfast.entry(0));
+  QCOMPARE(view->document().meal(4).entry(2), breakfast.entry(1));
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 3);
+  frame_->runCommand(cmd::kEditUndo);
+  QCOMPARE(view->document().meal(4).count(), 1);
+
+  // A damaged template: its message, nothing changed.
+  std::ofstream(file("Templates/Broken.vx4").toStdString(), std::ios::binary) << "damaged";
+  chosen = "Broken";
+  const CDay before = view->document();
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(messenger_.shown[0].text.find("Broken.vx4") != std::string::npos);
+  QCOMPARE(static_cast<const CDay&>(view->document()), before);
+  // A name that is no file name, and replacing a template only when the user says so.
+  messenger_.shown.clear();
+  name = "../outside";
+  frame_->runCommand(cmd::kSaveMealTemplate);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(!QFileInfo::exists(file("outside.vx4")));
+  name = "Breakfast";
+  messenger_.answersToGive = {Answer::kNo};
+  frame_->runCommand(cmd::kSaveMealTemplate);  // dinner would replace it: No
+  chosen = "Breakfast";
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(view->document().meal(4).entry(1), breakfast.entry(0));
+  view->document().setModified(false);
+}
+
+void ViewTest::f6MovesBetweenThePanes() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QWidget* meals = control<QListWidget>(view, "4");
+  QWidget* foods = control<QListWidget>(view, "5");
+  QWidget* amount = control<QLineEdit>(view, "110");
+  QWidget* groups = control<QComboBox>(view, "3");
+  QWidget* search = control<QLineEdit>(view, "60");
+  meals->setFocus();
+  QVERIFY(QTest::qWaitFor([&] { return meals->hasFocus(); }));
+  const auto press = [&](Qt::KeyboardModifiers mods) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods); };
+  for (QWidget* next : {foods, amount, groups, meals}) {
+    press(Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+  press(Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), groups);
+  // In search mode the search field takes the group selector's turn.
+  frame_->runCommand(cmd::kSearchFoodByName);
+  meals->setFocus();
+  for (QWidget* next : {foods, amount, search}) {
+    press(Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
 }

@@ -120,3 +120,18 @@ TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
 
 }  // namespace
 }  // namespace px
+
+namespace px {
+namespace {
+
+TEST_F(DiaryWindowTest, TopSourcesOfTheRangesRecordedDays) {
+  // Milk on three recorded days (700 g); the damaged day does not count.
+  DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
+  const std::vector<SourceLine> sources = model.topSources(kVitaminD);
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0], (SourceLine{"Milk [1 cup]", "9.1 mcg", "100 %"}));  // 1.3 mcg per 100 g
+  EXPECT_EQ(model.topSources(kEnergy), topSourceLines(builtInFoodsOnly(), {&days[0], &days[1], &days[2]}, kEnergy));
+}
+
+}  // namespace
+}  // namespace px

@@ -32,9 +32,14 @@ class CountingObserver : public FoodBrowserObserver {
   std::string searchText;
 };
 
+// The foods of the items; each item's text names its own food first.
 std::vector<FoodId> idsOf(const FoodBrowser& b) {
   std::vector<FoodId> ids;
-  for (const auto& item : b.items()) ids.push_back(foodIdOfItem(item));
+  for (int k = 0; k < static_cast<int>(b.items().size()); ++k) {
+    ids.push_back(b.idAt(k));
+    EXPECT_EQ(b.items()[static_cast<std::size_t>(k)].rfind(std::to_string(ids.back()) + ";", 0), 0u)
+        << b.items()[static_cast<std::size_t>(k)];
+  }
   return ids;
 }
 
@@ -50,11 +55,7 @@ std::string bareName(FoodId id) {
   return lower(text.substr(semicolon + 1, text.find('[') - semicolon - 1));
 }
 
-TEST(FoodBrowserItems, IdentifierAndDisplayText) {
-  EXPECT_EQ(foodIdOfItem("335;Bread, white & whole wheat [1 slice]"), 335);
-  EXPECT_EQ(foodIdOfItem("9999;Food has been deleted from personal database!"), 9999);
-  EXPECT_EQ(foodIdOfItem("65537;x"), 1);  // the identifier is 16 bits
-  EXPECT_EQ(foodIdOfItem("no number"), 0);
+TEST(FoodBrowserItems, DisplayText) {
   EXPECT_EQ(itemDisplayText("335;Bread, white & whole wheat [1 slice]"),
             "- Bread, white & whole wheat [1 slice]");
   EXPECT_EQ(itemDisplayText("643;My soup"), "- My soup");
@@ -329,8 +330,8 @@ TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
   EXPECT_EQ(b.sortNutrient(), kEnergy);
   EXPECT_EQ(b.sortDirection(), SortDirection::kAscending);
   for (std::size_t i = 1; i < n; ++i) {
-    EXPECT_LE(foodNutrients(personal.store(), foodIdOfItem(b.items()[i - 1]), 100)[kEnergy],
-              foodNutrients(personal.store(), foodIdOfItem(b.items()[i]), 100)[kEnergy]);
+    EXPECT_LE(foodNutrients(personal.store(), b.idAt(static_cast<int>(i) - 1), 100)[kEnergy],
+              foodNutrients(personal.store(), b.idAt(static_cast<int>(i)), 100)[kEnergy]);
   }
   // The personal food (44 Calories per 100 g) is sorted with the others, by its own text.
   EXPECT_NE(std::find(b.items().begin(), b.items().end(), "643;Oat milk"), b.items().end());
@@ -345,9 +346,9 @@ TEST(FoodBrowserSort, OrdersByNutrientPer100g) {
   b.sortBy(kIron);
   int zeros = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto v = foodNutrients(personal.store(), foodIdOfItem(b.items()[i]), 100)[kIron];
+    const auto v = foodNutrients(personal.store(), b.idAt(static_cast<int>(i)), 100)[kIron];
     if (i > 0) {
-      EXPECT_GE(foodNutrients(personal.store(), foodIdOfItem(b.items()[i - 1]), 100)[kIron], v);
+      EXPECT_GE(foodNutrients(personal.store(), b.idAt(static_cast<int>(i) - 1), 100)[kIron], v);
     }
     zeros += v == 0;
   }

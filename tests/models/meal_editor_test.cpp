@@ -41,7 +41,7 @@ class MealEditorTest : public ::testing::Test {
   // Fills meal m with the given foods, one serving each.
   void fill(int m, std::initializer_list<FoodId> foods) {
     editor_.showMeal(m);
-    for (FoodId f : foods) editor_.addFood(foodNameText(builtInFoodsOnly(), f));
+    for (FoodId f : foods) editor_.addFood(f);
   }
 
   AnalysisState analysis_;
@@ -86,7 +86,7 @@ TEST(Amounts, QuickAmountTables) {
 }
 
 TEST_F(MealEditorTest, AddingMilkThenTypingFifty) {
-  editor_.addFood("0;Milk [1 cup]");
+  editor_.addFood(0);
   ASSERT_EQ(doc_.meal(0).count(), 1);
   EXPECT_EQ(doc_.meal(0).entry(0), CFood(0, 244));
   EXPECT_TRUE(doc_.isModified());

@@ -38,11 +38,11 @@ class MealEditorUndoTest : public ::testing::Test {
     // Breakfast milk, bread and a personal food; lunch one entry; the clipboard
     // holds two entries; then the day counts as saved. Items are added as the
     // food list holds them: each food's name text.
-    editor_.addFood(foodNameText(personal_.store(), 0));
-    editor_.addFood(foodNameText(personal_.store(), 335));
-    editor_.addFood(foodNameText(personal_.store(), 643));
+    editor_.addFood(0);
+    editor_.addFood(335);
+    editor_.addFood(643);
     editor_.showMeal(2);
-    editor_.addFood(foodNameText(personal_.store(), 46));
+    editor_.addFood(46);
     clipboard_.add(12, 30);
     clipboard_.add(644, 0);
     editor_.showMeal(0);
@@ -74,8 +74,8 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
     int meal, entry;
     std::function<void(MealEditor&)> edit;
   } cases[] = {
-      {"add a food", 0, 1, [](MealEditor& e) { e.addFood(foodNameText(e.foods(), 644)); }},
-      {"add to an empty meal", 4, -1, [](MealEditor& e) { e.addFood(foodNameText(e.foods(), 12)); }},
+      {"add a food", 0, 1, [](MealEditor& e) { e.addFood(644); }},
+      {"add to an empty meal", 4, -1, [](MealEditor& e) { e.addFood(12); }},
       {"delete an entry", 0, 1, [](MealEditor& e) { e.deleteEntry(); }},
       {"type an amount", 0, 2, [](MealEditor& e) { e.applyAmount("75g"); }},
       {"quick amount", 2, 0, [](MealEditor& e) { e.quickAmount(32817); }},  // 3 oz.

@@ -10,6 +10,7 @@
 #include "models/calc/body_mass_index_model.h"
 #include "models/calc/caloric_expenditure_model.h"
 #include "models/calc/cholesterol_profile_model.h"
+#include "models/calc/desirable_weight_model.h"
 #include "models/calc/target_heart_rate_model.h"
 #include "models/weight_plan.h"
 #include "view_fixtures.h"
@@ -76,6 +77,39 @@ TEST_F(ProfileFactsTest, ToolsOwnStoredKeysWin) {
   EXPECT_EQ(plan.weight(), 190);
   EXPECT_EQ(plan.activity(), 2);
   EXPECT_EQ(CaloricExpenditureModel(settings).weight(), 210);
+}
+
+// One height: the body mass index and desirable weight open with the height
+// typed in the other while their own is not stored, kept within their ranges.
+TEST_F(ProfileFactsTest, TheTwoHeightToolsShareTheHeightTypedInEither) {
+  {
+    SettingsStore settings = seeded("");
+    BodyMassIndexModel bmi(settings);
+    bmi.typeNumber(BodyMassIndexModel::kHeightSpin, 71);  // 180 cm
+    ASSERT_TRUE(bmi.confirm().ok());
+    EXPECT_EQ(DesirableWeightModel(settings).height(), 71);
+  }
+  {
+    SettingsStore settings = seeded("");
+    DesirableWeightModel desirable(settings);
+    desirable.typeNumber(DesirableWeightModel::kHeightSpin, 62);
+    ASSERT_TRUE(desirable.confirm().ok());
+    EXPECT_EQ(BodyMassIndexModel(settings).height(), 62);
+  }
+  const struct {
+    const char* ini;
+    int bmi, desirable;
+  } cases[] = {
+      {"", 66, 68},                    // neither typed: their defaults
+      {"[BMI]\nHeight=50\n", 50, 57},  // below desirable weight's range
+      {"[Recommended Weight]\nHeight=80\n", 80, 80},
+      {"[BMI]\nHeight=70\n[Recommended Weight]\nHeight=64\n", 70, 64},  // each its own
+  };
+  for (const auto& c : cases) {
+    SettingsStore settings = seeded(c.ini);
+    EXPECT_EQ(BodyMassIndexModel(settings).height(), c.bmi) << c.ini;
+    EXPECT_EQ(DesirableWeightModel(settings).height(), c.desirable) << c.ini;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "domain/files/csv_text.h"
 #include "domain/foods/food.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "resources/string_table.h"
 
 namespace px {
 
@@ -20,7 +21,7 @@ std::string twoDecimals(double x) {
 
 std::vector<std::string> header() {
   std::vector<std::string> fields = {"Meal", "Food id", "Food", "Grams", "Portions"};
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kAllNutrientCount; ++i)
     fields.push_back(std::string(nutrientLongName(i)) + " (" + std::string(nutrientUnit(i)) + ")");
   return fields;
 }
@@ -31,9 +32,9 @@ std::vector<std::string> entryRecord(const FoodSource& foods, int meal, const CF
   const ExactNutrients v = foodAmounts(foods, id, entry.amount());
   std::vector<std::string> fields = {std::string(mealName(meal)), std::to_string(id), foodNameOnly(foods, id),
                                      std::to_string(grams), twoDecimals(foodPortions(foods, id, grams))};
-  // Grams are whole; every nutrient amount with two decimals.
+  // Grams are whole; every nutrient amount with two decimals, none without data.
   fields.push_back(std::to_string(v[0].roundedWhole()));
-  for (int i = 1; i < kNutrientCount; ++i) fields.push_back(csvAmountText(v[i]));
+  for (int i = 1; i < kAllNutrientCount; ++i) fields.push_back(csvMeasuredText(i, v));
   return fields;
 }
 
@@ -45,6 +46,11 @@ std::string dayEntriesCsv(const FoodSource& foods, const CDay& day) {
     const CMeal& meal = day.meal(m);
     for (int k = 0; k < meal.count(); ++k) out += csvRecord(entryRecord(foods, m, meal.entry(k)));
   }
+  // How much of the day's food each nutrient's figures cover.
+  const ExactNutrients total = dayTotals(foods, day);
+  std::vector<std::string> measured = {std::string(str(89008)), "", "", std::to_string(total[0].roundedWhole()), ""};
+  for (int i = 0; i < kAllNutrientCount; ++i) measured.push_back(std::to_string(coverageOf(total, i).percent()));
+  out += csvRecord(measured);
   return out;
 }
 

@@ -5,8 +5,11 @@
 // meal selector shows it, the food identifier as stored, the food's name (its
 // name text after the "id;" prefix; a removed personal food gives the deleted-food
 // name), the grams (one serving's weight for an amount of 0), the portions (two
-// decimals) and the entry's 28 nutrients in catalogue order, whole numbers in the
-// catalogue units. The header names each nutrient with its unit.
+// decimals) and the entry's 46 nutrients, the 28 of the catalogue and then the
+// further 18, grams whole and the others with two decimals in the catalogue units,
+// an empty field where the food has no data. The header names each nutrient with
+// its unit. A last record, "MEASURED %", gives for each nutrient the share of the
+// day's grams whose food has a measured value, in whole percent.
 
 #include <string>
 

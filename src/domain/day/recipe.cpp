@@ -76,6 +76,10 @@ RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const Recipe
     }
     food.numbers[static_cast<std::size_t>(i)] = v;
   }
+  for (int i = 0; i < kAllNutrientCount; ++i) r.nutrients.measured.set(i, coverageOf(s.totals, i).complete());
+  for (int k = 0; k < kFurtherNutrientCount; ++k)
+    r.nutrients.further[static_cast<std::size_t>(k)] =
+        scaledAmount(std::max(s.totals[kNutrientCount + k], ExactAmount()), 1, request.servings);
   food.pyramidGroup = request.pyramidGroup >= 1 && request.pyramidGroup <= 6 ? request.pyramidGroup : 0;
   food.name = request.name + (request.portion.empty() ? std::string() : " [" + request.portion + "]");
   r.error = personalFoodLineFaultText(food);

@@ -15,6 +15,7 @@
 
 #include "domain/day/day.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_nutrients.h"
 
 namespace px {
 
@@ -37,6 +38,10 @@ struct RecipeRequest {
 
 struct RecipeResult {
   std::optional<PersonalFood> food;
+  // Its further nutrients per serving, and which of the 46 it has data for: those
+  // measured in every food of the meal (a sum over only some of them would pass a
+  // part for the whole).
+  PersonalFoodNutrients nutrients;
   std::string error;  // why not, naming the field, when food is empty
 };
 

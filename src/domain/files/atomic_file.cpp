@@ -18,11 +18,6 @@ namespace px {
 
 namespace {
 
-std::function<int(std::size_t)>& writeFaultHook() {
-  static std::function<int(std::size_t)> hook;
-  return hook;
-}
-
 std::string folderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -36,9 +31,9 @@ std::string fileNameOf(const std::string& path) {
 }
 
 std::string temporaryNameFor(const std::string& path) {
-  static std::mt19937_64 gen{std::random_device{}()};
+  std::random_device random;
   char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%08llx.tmp", static_cast<unsigned long long>(gen() & 0xffffffffULL));
+  std::snprintf(suffix, sizeof suffix, ".%08llx.tmp", static_cast<unsigned long long>(random() & 0xffffffffULL));
   return folderOf(path) + "/." + fileNameOf(path) + suffix;
 }
 
@@ -158,13 +153,14 @@ FileStatus readRegularFile(const std::string& path, std::size_t maxBytes, bool r
   return FileStatus::success();
 }
 
-// Writes `content` at the start of the open file, through the test hook.
+// Writes `content` at the start of the open file, through a test program's
+// palatixWriteFault when it has one.
 int writeAllAt(int fd, const Bytes& content) {
   std::size_t done = 0;
   while (done < content.size()) {
     const std::size_t chunk = std::min<std::size_t>(content.size() - done, 65536);
-    if (auto& hook = writeFaultHook(); hook) {
-      if (int err = hook(chunk)) return err;
+    if (palatixWriteFault) {
+      if (int err = palatixWriteFault(chunk)) return err;
     }
     const ssize_t n = ::pwrite(fd, content.data() + done, chunk, static_cast<off_t>(done));
     if (n < 0) {
@@ -345,6 +341,5 @@ bool changedOnDiskSince(const std::string& path, const FileStamp& read) {
   return now.exists && now != read;
 }
 
-void setWriteFaultHookForTesting(std::function<int(std::size_t)> hook) { writeFaultHook() = std::move(hook); }
 
 }  // namespace px

@@ -77,9 +77,11 @@ FileStamp fileStampOf(const struct stat& st);
 // (saving puts it back, and nothing of another program is lost).
 bool changedOnDiskSince(const std::string& path, const FileStamp& read);
 
-// Test hook: when set, called before each write(2) of the new content with the
-// number of bytes about to be written; returning an errno value makes that write
-// fail with it. Lets tests stand in for a full disk or an I/O fault.
-void setWriteFaultHookForTesting(std::function<int(std::size_t)> hook);
+// A test program may define this function to stand in for a full disk or an I/O
+// fault: it is called before each write(2) of new content with the number of bytes
+// about to be written, and an errno value returned makes that write fail with it.
+// The program defines none (the reference is then null); the seam is the linker's,
+// so no part of the program holds a hook.
+int palatixWriteFault(std::size_t bytes) __attribute__((weak));
 
 }  // namespace px

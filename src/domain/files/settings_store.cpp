@@ -13,8 +13,6 @@ namespace px {
 
 namespace {
 
-constexpr std::string_view kOptionsSection = "Options";
-constexpr std::string_view kPrintNutrientsKey = "Print nutrients";
 
 }  // namespace
 
@@ -193,7 +191,7 @@ PrintFlags printFlagsFromText(std::string_view text) {
 }
 
 PrintFlags printFlagsFromSettings(const SettingsStore& settings) {
-  return printFlagsFromText(settings.readText(kOptionsSection, kPrintNutrientsKey));
+  return printFlagsFromText(readText(settings, kPrintNutrientsSetting));
 }
 
 int printedNutrientCount(const PrintFlags& flags) {

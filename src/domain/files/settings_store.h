@@ -24,6 +24,7 @@
 
 #include "domain/files/file_status.h"
 #include "domain/files/ini_text.h"
+#include "domain/files/setting.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -60,6 +61,11 @@ class SettingsStore {
   // the save.
   FileStatus writeInt(std::string_view section, std::string_view key, int value);
   FileStatus writeText(std::string_view section, std::string_view key, std::string_view value);
+  // The same, for a declared setting.
+  FileStatus write(const WholeSetting& setting, int value) { return writeInt(setting.section, setting.key, value); }
+  FileStatus write(const TextSetting& setting, std::string_view value) {
+    return writeText(setting.section, setting.key, value);
+  }
 
   // The file's content as it would be written now (for tests and diagnostics).
   std::string content() const;
@@ -80,6 +86,8 @@ class SettingsStore {
 
     void writeInt(std::string_view section, std::string_view key, int value);
     void writeText(std::string_view section, std::string_view key, std::string_view value);
+    void write(const WholeSetting& setting, int value) { writeInt(setting.section, setting.key, value); }
+    void write(const TextSetting& setting, std::string_view value) { writeText(setting.section, setting.key, value); }
     FileStatus commit();
 
    private:
@@ -124,6 +132,8 @@ using PrintFlags = std::array<bool, kNutrientCount>;
 // The 28 print flags of a "Print nutrients" value: every flag starts as printed,
 // and each position present in the text is printed only if it holds "1".
 PrintFlags printFlagsFromText(std::string_view text);
+// Which nutrients a printed analysis shows: a "0"/"1" text, one place per nutrient.
+inline constexpr TextSetting kPrintNutrientsSetting{{"Options", "Print nutrients"}};
 // The flags as stored now in "Options" / "Print nutrients".
 PrintFlags printFlagsFromSettings(const SettingsStore& settings);
 int printedNutrientCount(const PrintFlags& flags);

@@ -7,6 +7,7 @@
 #include "domain/nutrients/measured_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_nutrients.h"
 #include "resources/food_table_data.h"
 #include "resources/string_table.h"
 
@@ -99,7 +100,12 @@ ExactNutrients foodAmounts(const FoodSource& foods, FoodId id, std::uint16_t gra
     v.setMeasured(marks, weight);
     return v;
   }
-  if (auto food = personalRecord(foods, id)) return personalFoodAmounts(*food, grams);
+  if (auto food = personalRecord(foods, id)) {
+    v = personalFoodAmounts(*food, grams);
+    if (const std::optional<PersonalFoodNutrients> n = foods.personalFoods()->nutrients(id))
+      addPersonalFoodNutrients(v, *food, *n, grams);
+    return v;
+  }
   v[0] = ExactAmount::fromWhole(1);
   v.setMeasured(MeasuredNutrients::fromBits(1), 1);  // a deleted food: its gram, no data
   return v;
@@ -111,7 +117,10 @@ std::uint16_t personalServingWeight(const PersonalFood& food) {
 
 MeasuredNutrients foodMeasured(const FoodSource& foods, FoodId id) {
   if (isBuiltInFood(id)) return MeasuredNutrients::fromBits(kBuiltInFurther[id].measured);
-  if (isPersonalFood(foods, id)) return MeasuredNutrients::catalogue();
+  if (isPersonalFood(foods, id)) {
+    const std::optional<PersonalFoodNutrients> n = foods.personalFoods()->nutrients(id);
+    return n ? n->measured : MeasuredNutrients::catalogue();
+  }
   return MeasuredNutrients::fromBits(1);
 }
 
@@ -130,6 +139,27 @@ ExactNutrients personalFoodAmounts(const PersonalFood& food, std::uint16_t grams
   // A line gives the 28 numbers; the further nutrients have no data.
   v.setMeasured(MeasuredNutrients::catalogue(), grams != 0 ? grams : personalServingWeight(food));
   return v;
+}
+
+void addPersonalFoodNutrients(ExactNutrients& v, const PersonalFood& food, const PersonalFoodNutrients& nutrients,
+                              std::uint16_t grams) {
+  const ExactAmount stated = food.numbers[0];
+  const ExactAmount weight = grams != 0 ? ExactAmount::fromWhole(grams) : stated;
+  MeasuredNutrients marks = nutrients.measured;
+  marks.set(kWeight, true);
+  for (int i = 1; i < kAllNutrientCount; ++i) {
+    if (!marks.has(i)) {
+      v[i] = ExactAmount();  // a value without data is left out of every sum
+      continue;
+    }
+    if (!isFurtherNutrient(i)) continue;
+    const ExactAmount value = nutrients.further[static_cast<std::size_t>(i - kNutrientCount)];
+    if (weight == stated)
+      v[i] = value;
+    else if (stated > ExactAmount())
+      v[i] = scaledAmount(value, weight.steps(), stated.steps());
+  }
+  v.setMeasured(marks, v.measuredGrams(kWeight));
 }
 
 NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams) {

@@ -25,6 +25,7 @@ inline constexpr int kMenuBandCount = 4;
 
 class PersonalFoodDatabase;
 struct PersonalFood;
+struct PersonalFoodNutrients;
 
 struct FoodGroupRange {
   int first;
@@ -94,6 +95,10 @@ NutrientVector foodNutrients(const FoodSource& foods, FoodId id, std::uint16_t g
 // Nutrients of `grams` of a personal food as parsed from its line; 0 grams means
 // its stated weight. foodNutrients uses this for identifiers from 643 on.
 NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t grams);
+// `v`, the amounts of `grams` of `food` (personalFoodAmounts), with the food's
+// measured marks and further nutrients kept beside its line.
+void addPersonalFoodNutrients(ExactNutrients& v, const PersonalFood& food, const PersonalFoodNutrients& nutrients,
+                              std::uint16_t grams);
 // Number of servings that `grams` make.
 double foodPortions(const FoodSource& foods, FoodId id, std::uint16_t grams);
 PyramidServings foodPyramidServings(const FoodSource& foods, FoodId id, std::uint16_t grams);

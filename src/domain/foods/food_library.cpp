@@ -15,11 +15,11 @@ namespace px {
 namespace {
 
 // The words of each food's two descriptions, made once at the first search.
-const std::vector<SearchName>& libraryWords() {
-  static const std::vector<SearchName> words = [] {
-    std::vector<SearchName> all(kLibraryFoodCount);
+const SearchIndex& libraryWords() {
+  static const SearchIndex words = [] {
+    SearchIndex all;
     for (int i = 0; i < kLibraryFoodCount; ++i)
-      all[static_cast<std::size_t>(i)].assign(kLibraryFoods[i].longDescription(), kLibraryFoods[i].shortDescription());
+      all.add(kLibraryFoods[i].longDescription(), kLibraryFoods[i].shortDescription());
     return all;
   }();
   return words;
@@ -94,10 +94,11 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
     int index;
   };
   std::vector<Hit> hits;
-  const std::vector<SearchName>& words = libraryWords();
+  std::vector<WordMatch> matches;
+  libraryWords().matchAll(q, matches);
   for (int i = 0; i < kLibraryFoodCount; ++i) {
     if (group >= 0 && kLibraryFoods[i].group != group) continue;
-    const WordMatch m = q.match(words[static_cast<std::size_t>(i)]);
+    const WordMatch& m = matches[static_cast<std::size_t>(i)];
     if (m.matched > 0) hits.push_back({m, i});
   }
   if (matched) *matched = hits.size();
@@ -218,6 +219,12 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
   result.food = std::move(out);
   result.measures = libraryFoodMeasures(food);
+  result.nutrients.measured = libraryMeasured(food);
+  for (int k = 0; k < kFurtherNutrientCount; ++k) {
+    const std::int64_t v = food.further[k], d = nutrientDivisor(kNutrientCount + k);
+    result.nutrients.further[static_cast<std::size_t>(k)] =
+        ExactAmount::fromSteps(v * weight * (ExactAmount::kScale / (100 * d)));
+  }
   return result;
 }
 

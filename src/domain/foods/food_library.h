@@ -14,6 +14,7 @@
 
 #include "domain/nutrients/measured_nutrients.h"
 #include "domain/foods/personal_food_db.h"
+#include "domain/foods/personal_food_nutrients.h"
 #include "resources/food_library_data.h"
 
 namespace px {
@@ -67,6 +68,8 @@ struct LibraryPortion {
 struct LibraryFoodResult {
   std::optional<PersonalFood> food;
   std::vector<FoodMeasure> measures;
+  // Its measured marks and further nutrients for the stated weight, exactly.
+  PersonalFoodNutrients nutrients;
   std::string error;  // why not, when food is empty
 };
 // The household measures of a library food, their grams exactly, in USDA order.

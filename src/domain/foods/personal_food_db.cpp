@@ -217,6 +217,7 @@ struct PersonalFoodDatabase::Impl {
   std::shared_ptr<const std::vector<std::string>> names;
   std::vector<std::uint64_t> lineStarts;  // where the lines start, when asked for
   std::unique_ptr<PersonalFoodSidecarFile> measures;
+  std::unique_ptr<PersonalFoodSidecarFile> nutrients;
 
   ~Impl() {
     if (fd >= 0) ::close(fd);
@@ -344,6 +345,8 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   impl->stamp = fileStampOf(st);
   impl->measures = std::make_unique<PersonalFoodSidecarFile>(personalFoodSidecarPath(path, kMeasuresFileName),
                                                              std::string(kMeasuresHeader));
+  impl->nutrients = std::make_unique<PersonalFoodSidecarFile>(personalFoodSidecarPath(path, kNutrientsFileName),
+                                                              std::string(kNutrientsHeader));
   return std::unique_ptr<PersonalFoodDatabase>(new PersonalFoodDatabase(std::move(impl)));
 }
 
@@ -408,6 +411,15 @@ std::vector<FoodMeasure> PersonalFoodDatabase::measures(FoodId id) const {
   if (!line) return {};
   const auto fields = sidecar->fieldsFor(id, *line);
   return fields ? measuresOfFields(*fields) : std::vector<FoodMeasure>();
+}
+
+std::optional<PersonalFoodNutrients> PersonalFoodDatabase::nutrients(FoodId id) const {
+  const std::shared_ptr<const PersonalFoodSidecar> sidecar = impl_->nutrients->current();
+  if (sidecar->empty()) return std::nullopt;
+  const std::optional<std::string> line = lineText(id);
+  if (!line) return std::nullopt;
+  const auto fields = sidecar->fieldsFor(id, *line);
+  return fields ? nutrientsOfFields(*fields) : std::nullopt;
 }
 
 const std::string& PersonalFoodDatabase::path() const { return impl_->path; }

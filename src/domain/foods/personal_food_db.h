@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "domain/foods/food.h"
+#include "domain/foods/personal_food_nutrients.h"
 #include "domain/foods/personal_food_measures.h"
 
 namespace px {
@@ -95,6 +96,10 @@ class PersonalFoodDatabase {
   // The household measures of that food kept in "userfood.measures" beside the
   // file, while its line still reads as when they were written; none otherwise.
   std::vector<FoodMeasure> measures(FoodId id) const;
+  // The measured marks and further nutrients of that food kept in
+  // "userfood.nutrients", while its line still reads as when they were written;
+  // none otherwise (the 27 of its line, no data for the further ones).
+  std::optional<PersonalFoodNutrients> nutrients(FoodId id) const;
   const std::string& path() const;
 
  private:

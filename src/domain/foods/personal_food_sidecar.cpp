@@ -61,6 +61,14 @@ std::optional<EntryLine> entryOf(std::string_view text) {
   return e;
 }
 
+// Whether `first`, a file's first line, is `header`; a byte order mark an editor
+// put before it is allowed.
+bool isHeader(std::string_view first, std::string_view header) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (first.substr(0, kByteOrderMark.size()) == kByteOrderMark) first.remove_prefix(kByteOrderMark.size());
+  return first == header;
+}
+
 bool storable(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
 
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -76,7 +84,8 @@ FileStatus readForRewrite(const std::string& path, std::string_view header, std:
   }
   text = textOf(bytes);
   const std::vector<std::string_view> lines = linesOf(text);
-  if (!text.empty() && (lines.empty() || lines.front() != header)) return FileStatus::failure(FileError::kBadFormat);
+  if (!text.empty() && (lines.empty() || !isHeader(lines.front(), header)))
+    return FileStatus::failure(FileError::kBadFormat);
   return FileStatus::success();
 }
 
@@ -114,7 +123,7 @@ std::string personalFoodSidecarPath(const std::string& foodPath, std::string_vie
 PersonalFoodSidecar PersonalFoodSidecar::parse(std::string_view text, std::string_view header) {
   PersonalFoodSidecar s;
   const std::vector<std::string_view> lines = linesOf(text);
-  if (lines.empty() || lines.front() != header) return s;
+  if (lines.empty() || !isHeader(lines.front(), header)) return s;
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::optional<EntryLine> e = entryOf(lines[k]);
     if (!e) continue;

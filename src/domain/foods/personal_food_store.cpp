@@ -115,7 +115,8 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
 }
 
 PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
-                                                     const std::vector<FoodMeasure>& measures) {
+                                                     const std::vector<FoodMeasure>& measures,
+                                                     const PersonalFoodNutrients* nutrients) {
   Written w;
   w.error = personalFoodLineFaultText(food);
   if (!w.error.empty()) return w;
@@ -141,13 +142,21 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
                                                         written.line, measureFields(measures));
     if (!st.ok()) written.warning = measuresWarning(st.error);
   }
+  if (written.ok && nutrients) {
+    const FileStatus st = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, written.id,
+                                                        written.line, nutrientFields(*nutrients));
+    if (!st.ok() && written.warning.empty()) written.warning = sidecarWarning(nutrientsPath(), st.error);
+  }
   return written;
 }
 
+std::string PersonalFoodStore::nutrientsPath() const { return personalFoodSidecarPath(path_, kNutrientsFileName); }
+
 std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecarPath(path_, kMeasuresFileName); }
 
-std::string PersonalFoodStore::measuresWarning(FileError error) const {
-  const std::string path = measuresPath();
+std::string PersonalFoodStore::measuresWarning(FileError error) const { return sidecarWarning(measuresPath(), error); }
+
+std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError error) const {
   const std::string why = error == FileError::kBadFormat ? std::string(str(library_sid::kMeasuresFileForeign))
                                                          : fileSaveErrorText(error, path);
   return formatText(str(library_sid::kMeasuresNotKept), {path, why});
@@ -186,6 +195,17 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
     const FileStatus st =
         rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written.line);
     if (!st.ok()) written.warning = measuresWarning(st.error);
+    // Its further nutrients stay with it; the 27 of the line are now as the user
+    // gave them, measured.
+    const PersonalFoodSidecarFile kept(nutrientsPath(), std::string(kNutrientsHeader));
+    if (const auto fields = kept.current()->fieldsFor(id, oldLine)) {
+      if (std::optional<PersonalFoodNutrients> n = nutrientsOfFields(*fields)) {
+        for (int i = 0; i < kNutrientCount; ++i) n->measured.set(i, true);
+        const FileStatus sn = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, id, written.line,
+                                                            nutrientFields(*n));
+        if (!sn.ok() && written.warning.empty()) written.warning = sidecarWarning(nutrientsPath(), sn.error);
+      }
+    }
   }
   return written;
 }

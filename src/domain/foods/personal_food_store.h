@@ -87,8 +87,10 @@ class PersonalFoodStore final : public FoodSource {
   // cannot be written (personalFoodLineFault), and a file that has no identifier
   // left.
   // The food's household measures, when it has any, go into "userfood.measures"
-  // for the line written, under the same lock.
-  [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {});
+  // for the line written, under the same lock; its nutrients beyond the line, when
+  // given, into "userfood.nutrients".
+  [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {},
+                               const PersonalFoodNutrients* nutrients = nullptr);
   // Rewrites the line of personal food `id` as the line of `food`, when that line
   // still reads as it does in `expected` (what snapshot() gave when the food was
   // read); refused as stale when it does not. The measures kept for the old line
@@ -104,6 +106,9 @@ class PersonalFoodStore final : public FoodSource {
   Written write(const std::string& content, FoodId id, std::string line);
   std::string measuresPath() const;
   std::string measuresWarning(FileError error) const;
+  std::string nutrientsPath() const;
+  // What the user is told when a file beside the personal food file could not be kept.
+  std::string sidecarWarning(const std::string& path, FileError error) const;
   void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;

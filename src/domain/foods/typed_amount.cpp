@@ -241,10 +241,10 @@ QuantityReading quantityOf(const FoodSource& foods, std::string_view typed, Food
                            const std::vector<TypedPortion>& portions) {
   const double serving = servingWeight(foods, food);
   // "x1.5", "×1 1/2", "*2": servings, the number after the sign read as any other.
-  static const std::string kTimes = "\xC3\x97";
+  constexpr std::string_view kTimes = "\xC3\x97";
   std::string_view t = trimmed(typed);
   bool timesSign = false;
-  for (std::string_view x : {std::string_view("x"), std::string_view("X"), std::string_view("*"), std::string_view(kTimes)}) {
+  for (std::string_view x : {std::string_view("x"), std::string_view("X"), std::string_view("*"), kTimes}) {
     if (t.size() > x.size() && t.substr(0, x.size()) == x) {
       t = trimmed(t.substr(x.size()));
       timesSign = true;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace px {
@@ -39,7 +40,7 @@ void appendSearchWords(std::string_view text, std::vector<std::string>& out);
 struct SearchName {
   std::vector<std::string> words;
   std::vector<std::uint8_t> parts;
-  std::vector<bool> processed;
+  std::vector<std::uint8_t> processed;  // 1: a processed form
   std::vector<std::string> alsoWords;
   // Reads `text` (and `also`) afresh, keeping the vectors' room.
   void assign(std::string_view text, std::string_view also = {});
@@ -69,6 +70,8 @@ struct WordMatch {
 
 bool betterMatch(const WordMatch& a, const WordMatch& b);
 
+class SearchIndex;
+
 class WordQuery {
  public:
   static constexpr int kMostWords = 12;
@@ -87,9 +90,37 @@ class WordQuery {
   bool matchesAll(std::string_view text) const;
 
  private:
+  friend class SearchIndex;
   WordMatch matchWords(const std::vector<std::string>& query, const SearchName& name) const;
   std::vector<std::string> words_;
   std::vector<std::string> meaning_;
+};
+
+// Many names made ready for matching once, each different word kept once: a query
+// is compared with every different word once, and each name then reads the
+// results of its words, so that tens of thousands of names are matched within a
+// keystroke. The matches are those of WordQuery::match on each name.
+class SearchIndex {
+ public:
+  void add(std::string_view text, std::string_view also = {});
+  std::size_t size() const { return names_.size(); }
+  // The match of every name, in the order they were added.
+  void matchAll(const WordQuery& query, std::vector<WordMatch>& out) const;
+
+ private:
+  struct Name {
+    std::uint32_t first = 0, count = 0;          // its words in ids_, parts_, processed_
+    std::uint32_t alsoFirst = 0, alsoCount = 0;  // its second description's in alsoIds_
+  };
+  std::uint32_t idOf(std::string word);
+  std::vector<std::string> vocabulary_;
+  std::unordered_map<std::string, std::uint32_t> ids_of_;
+  std::vector<Name> names_;
+  std::vector<std::uint32_t> ids_;
+  std::vector<std::uint8_t> parts_;
+  std::vector<std::uint8_t> processed_;
+  std::vector<std::uint32_t> alsoIds_;
+  SearchName scratch_;
 };
 
 }  // namespace px

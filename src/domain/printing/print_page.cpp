@@ -99,16 +99,16 @@ void PrintedPage::wrapped(const PrintFont& font, int x, int x2, int y, std::stri
   ops.push_back({DrawOp::Kind::kWrappedText, DrawOp::Align::kLeft, font, x, y, x2, 0, std::move(s)});
 }
 
-void PrintedPage::fill(int x, int y, int x2, int y2) {
-  ops.push_back({DrawOp::Kind::kFillRect, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}});
+void PrintedPage::fill(int x, int y, int x2, int y2, std::uint32_t color) {
+  ops.push_back({DrawOp::Kind::kFillRect, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}, color});
 }
 
 void PrintedPage::line(int x, int x2, int y) {
   ops.push_back({DrawOp::Kind::kLine, DrawOp::Align::kLeft, {}, x, y, x2, y, {}});
 }
 
-void PrintedPage::segment(int x, int y, int x2, int y2) {
-  ops.push_back({DrawOp::Kind::kSegment, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}});
+void PrintedPage::segment(int x, int y, int x2, int y2, std::uint32_t color, int width) {
+  ops.push_back({DrawOp::Kind::kSegment, DrawOp::Align::kLeft, {}, x, y, x2, y2, {}, color, width});
 }
 
 }  // namespace px

@@ -51,9 +51,9 @@ struct DrawOp {
   enum class Kind {
     kText,         // `text` on one line, placed by `align` against x (and x2)
     kWrappedText,  // `text` wrapped at word boundaries between x and x2
-    kFillRect,     // a black rectangle from (x, y) to (x2, y2)
+    kFillRect,     // a rectangle from (x, y) to (x2, y2), of `color`
     kLine,         // a thin horizontal line from (x, y) to (x2, y)
-    kSegment,      // a thin straight line from (x, y) to (x2, y2), in any direction
+    kSegment,      // a thin straight line from (x, y) to (x2, y2), in any direction, of `color`
   };
   enum class Align {
     kLeft,    // starts at x
@@ -65,6 +65,11 @@ struct DrawOp {
   PrintFont font;
   int x = 0, y = 0, x2 = 0, y2 = 0;
   std::string text;
+  std::uint32_t color = kBlack;  // 0xRRGGBB, of a rectangle or a segment
+  // A segment as thick as `width` thin lines.
+  int width = 1;
+
+  static constexpr std::uint32_t kBlack = 0x000000;
 };
 
 // The printer font's height as a printout sets it: at least one pixel and at most
@@ -97,9 +102,9 @@ struct PrintedPage {
   void text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align = DrawOp::Align::kLeft,
             int x2 = 0);
   void wrapped(const PrintFont& font, int x, int x2, int y, std::string s);
-  void fill(int x, int y, int x2, int y2);
+  void fill(int x, int y, int x2, int y2, std::uint32_t color = DrawOp::kBlack);
   void line(int x, int x2, int y);
-  void segment(int x, int y, int x2, int y2);
+  void segment(int x, int y, int x2, int y2, std::uint32_t color = DrawOp::kBlack, int width = 1);
 };
 
 }  // namespace px

@@ -145,15 +145,19 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   const auto perEntry = static_cast<std::size_t>(k);
   // Room for the longest rows: a name, an entry number, k values of 5 digits, a
   // date and a reading as typed.
-  const std::string head = header(kind) + "," + std::string(kDateColumn) + "," + std::string(kTypedColumn) + "\r\n";
+  const std::string_view note = trackerDescriptor(kind).noteColumn;
+  const std::string head = header(kind) + "," + std::string(kDateColumn) + "," + std::string(kTypedColumn) +
+                           (note.empty() ? "" : "," + std::string(note)) + "\r\n";
   constexpr std::size_t kTypedRoom = 32;
+  constexpr std::size_t kNoteRoom = 32;
   std::size_t room = head.size();
   std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
   for (int r = 0; r < collection.count(); ++r) {
     const HistoryRecord& rec = collection.record(r);
     names[static_cast<std::size_t>(r)] = nameField(rec.name());
     const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
-    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 1 + kTypedRoom + 2);
+    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 1 + kTypedRoom + 1 +
+                    kNoteRoom + 2);
   }
   std::string out(room, '\0');
   char* at = out.data();
@@ -171,6 +175,7 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
       put(name);
       put(",0");
       for (int j = 0; j <= k + 1; ++j) *at++ = ',';
+      if (!note.empty()) *at++ = ',';
       put("\r\n");
       continue;
     }
@@ -189,6 +194,10 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
       if (const std::optional<Measure> typed = record.typedAt(static_cast<int>(i))) {
         const std::string t = measureText(*typed);
         put(std::string_view(t).substr(0, kTypedRoom));
+      }
+      if (!note.empty()) {
+        *at++ = ',';
+        if (i + perEntry <= values.size()) put(std::string_view(entryNote(kind, &values[i])).substr(0, kNoteRoom));
       }
       *at++ = '\r';
       *at++ = '\n';
@@ -213,21 +222,30 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
   CsvRows rows(csv);
   std::vector<std::string_view> fields;
   std::string error;
-  bool dated = false, typedColumn = false;
+  bool dated = false, typedColumn = false, noteColumn = false;
   if (rows.atEnd()) return fail(1, "the header is missing; it reads " + header(kind));
   if (!rows.next(fields, &error)) return fail(rows.line(), error);
   {
     std::string got;
     for (std::size_t i = 0; i < fields.size(); ++i) got += (i ? "," : "") + std::string(fields[i]);
     const std::string withDate = header(kind) + "," + std::string(kDateColumn);
-    typedColumn = got == withDate + "," + std::string(kTypedColumn);
+    const std::string withTyped = withDate + "," + std::string(kTypedColumn);
+    const std::string_view note = trackerDescriptor(kind).noteColumn;
+    // The note (a pressure's class) follows from the values; it is written for the
+    // reader of the CSV and not read back.
+    noteColumn = !note.empty() && got == withTyped + "," + std::string(note);
+    typedColumn = noteColumn || got == withTyped;
     dated = typedColumn || got == withDate;
     if (got != header(kind) && !dated)
-      return fail(1, "the header is " + quoted(got) + ", not " + quoted(header(kind)) + " (with or without \"," +
-                         std::string(kDateColumn) + "\" or \"," + std::string(kDateColumn) + "," +
-                         std::string(kTypedColumn) + "\" after it)");
+      return fail(
+          1,
+          "the header is " + quoted(got) + ", not " + quoted(header(kind)) + " (with or without \"," +
+              std::string(kDateColumn) + "\" or \"," + std::string(kDateColumn) + "," + std::string(kTypedColumn) +
+              (note.empty() ? "" : "\" or \"," + withTyped.substr(header(kind).size() + 1) + "," + std::string(note)) +
+              "\" after it)");
   }
-  const std::size_t columns = static_cast<std::size_t>(2 + k + (dated ? 1 : 0) + (typedColumn ? 1 : 0));
+  const std::size_t columns =
+      static_cast<std::size_t>(2 + k + (dated ? 1 : 0) + (typedColumn ? 1 : 0) + (noteColumn ? 1 : 0));
   const std::size_t dateColumn = static_cast<std::size_t>(2 + k);
   const TrackerDescriptor& d = trackerDescriptor(kind);
   // The unit of the record being read, once a row tells it (see below).

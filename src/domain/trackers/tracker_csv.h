@@ -3,7 +3,9 @@
 //
 // The header is "name,entry," followed by the columns of the tracker's kind (its
 // descriptor's: "weight"; "protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal";
-// "systolic,diastolic"; "glucose"), "date" and "typed". Then one row per entry, entries numbered from 1
+// "systolic,diastolic"; "glucose"), "date" and "typed", and for the blood pressure
+// tracker "class", the reading's hypertension class ("High normal"; empty for an
+// incomplete entry). Then one row per entry, entries numbered from 1
 // within their record, records in file order. A record without values is one row
 // with entry 0 and empty value columns; a last entry that a foreign file left
 // incomplete has its missing columns empty. The date is when the entry was added
@@ -15,16 +17,16 @@
 //
 // Reading the CSV back: a UTF-8 byte order mark in front is skipped; the date
 // column may be there or not, and the typed column after it (files from before
-// them are read as they are); the date
+// them are read as they are), and the class column after that, which is not read
+// (the class follows from the values); the date
 // takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS. A typed reading
 // gives the whole-number column when that is empty (rounded half up into the
 // file's unit, or the weight history's: the first row of a record that gives
 // both forms tells which of pounds and kilograms the history is kept in, or else
-// its first typed reading); a row whose two forms disagree is refused. Rows of one record follow each other with entries 1, 2,
-// 3, ...; a row whose entry is 0 or 1 starts a new record (so two users may share
-// a name, even next to each other). Any faulty row is refused with its line
-// number and nothing is built from the CSV. Messages show the CSV's text with
-// its control characters escaped.
+// its first typed reading); a row whose two forms disagree is refused. Rows of one record follow each other with
+// entries 1, 2, 3, ...; a row whose entry is 0 or 1 starts a new record (so two users may share a name, even next to
+// each other). Any faulty row is refused with its line number and nothing is built from the CSV. Messages show the
+// CSV's text with its control characters escaped.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "domain/trackers/tracker_kind.h"
 
+#include "domain/trackers/pressure_class.h"
+
 namespace px {
 
 std::optional<TrackerKind> trackerKindNamed(std::string_view name) {
@@ -21,6 +23,11 @@ Unit readingUnit(TrackerKind kind, const HistoryRecord& record, Unit fallback) {
   if (!d.reading) return Unit::kNone;
   if (d.fileUnit != Unit::kNone) return d.fileUnit;
   return record.unit() != Unit::kNone ? record.unit() : fallback;
+}
+
+std::string entryNote(TrackerKind kind, const std::uint16_t* values) {
+  if (kind != TrackerKind::kPressure) return {};
+  return pressureClassText(PressureClass(values[0], values[1]));
 }
 
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/trackers/tracker_history.h"
@@ -41,11 +42,21 @@ struct TrackerDescriptor {
   // The unit the file keeps such readings in; kNone where each record keeps its
   // own (a weight history is in pounds or kilograms, as that person chose).
   Unit fileUnit = Unit::kNone;
+  // The CSV column after the others that says what an entry's values mean (a
+  // pressure's class); empty for the kinds that have none.
+  std::string_view noteColumn = {};
 };
 
 inline constexpr TrackerDescriptor kTrackerDescriptors[] = {
-    {TrackerKind::kWeight, "weight", "wt.dat", HistoryClass::kWeight, 1, {"weight"}, {{{20, 32767}}},
-     Quantity::kBodyWeight, Unit::kNone},
+    {TrackerKind::kWeight,
+     "weight",
+     "wt.dat",
+     HistoryClass::kWeight,
+     1,
+     {"weight"},
+     {{{20, 32767}}},
+     Quantity::kBodyWeight,
+     Unit::kNone},
     {TrackerKind::kDiet,
      "diet",
      "dt.dat",
@@ -59,9 +70,19 @@ inline constexpr TrackerDescriptor kTrackerDescriptors[] = {
      HistoryClass::kGeneric,
      2,
      {"systolic", "diastolic"},
-     {{{0, 250}, {0, 150}}}},
-    {TrackerKind::kSugar, "sugar", "bst.dat", HistoryClass::kGeneric, 1, {"glucose"}, {{{30, 32767}}},
-     Quantity::kBloodSugar, Unit::kMgPerDl},
+     {{{0, 250}, {0, 150}}},
+     std::nullopt,
+     Unit::kNone,
+     "class"},
+    {TrackerKind::kSugar,
+     "sugar",
+     "bst.dat",
+     HistoryClass::kGeneric,
+     1,
+     {"glucose"},
+     {{{30, 32767}}},
+     Quantity::kBloodSugar,
+     Unit::kMgPerDl},
 };
 
 constexpr const TrackerDescriptor& trackerDescriptor(TrackerKind kind) {
@@ -78,6 +99,9 @@ inline int valuesPerEntry(TrackerKind kind) { return trackerDescriptor(kind).val
 // own; `fallback` for a record that has none yet. kNone for kinds without a
 // typed reading.
 Unit readingUnit(TrackerKind kind, const HistoryRecord& record, Unit fallback);
+// The note column's text for the entry whose values start at `values` (the
+// kind's valuesPerEntry() of them): a pressure's class; empty for other kinds.
+std::string entryNote(TrackerKind kind, const std::uint16_t* values);
 // An empty collection whose records are of the kind's own class.
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind);
 

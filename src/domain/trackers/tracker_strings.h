@@ -88,6 +88,8 @@ inline constexpr int kPressureGraph = 91177;      // %1 name
 inline constexpr int kClassificationPlaceholder = 91178;  // "Classification"
 inline constexpr int kPressureDays = 91179;       // %1 name, %2 days from the first reading to the last
 inline constexpr int kFirstPressureClass = 91180; // "Optimal" ... "Stage 4 hypertension" (7 texts)
+inline constexpr int kPressureDoctor = 91187;     // %1 the reading with its unit, %2 its class
+inline constexpr int kClassColumn = 91188;        // "Class"
 
 // Diet tracker (dialog 142).
 inline constexpr int kDietCaption = 91200;        // "Diet Tracker"

@@ -31,7 +31,10 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   const ProfileFacts profile = storedProfileFacts(settings_);
   weight_ = static_cast<std::uint16_t>(
       readClamped(settings_, kWeightSetting, profile.weight.value_or(kWeightSetting.fallback)));
-  height_ = static_cast<std::uint16_t>(readClamped(settings_, kHeightSetting));
+  // A height not stored here yet: the one typed in desirable weight.
+  height_ = static_cast<std::uint16_t>(
+      readClamped(settings_, kHeightSetting,
+                  std::clamp<int>(profile.height.value_or(kHeightSetting.fallback), kHeightMin, kHeightMax)));
   const int sexDefault = profile.female.value_or(false) ? kBmiFemale : kBmiMale;
   sex_ = readWhole(settings_, kSexSetting, sexDefault) != 0 ? kBmiMale : kBmiFemale;
   // A stored cause beyond the six has no meaning; it reads as the default.
@@ -157,10 +160,10 @@ RefreshedControls BodyMassIndexModel::compute(RefreshedControls refreshed) {
 
 FileStatus BodyMassIndexModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kWeightSetting, weight_);
-  write(batch, kHeightSetting, height_);
-  write(batch, kMortalitySetting, cause_);
-  write(batch, kSexSetting, sex_);
+  batch.write(kWeightSetting, weight_);
+  batch.write(kHeightSetting, height_);
+  batch.write(kMortalitySetting, cause_);
+  batch.write(kSexSetting, sex_);
   return batch.commit();
 }
 

@@ -52,7 +52,8 @@ class BodyMassIndexModel {
   static std::vector<SettingKey> keysRead();
 
   // Opening: reads "Weight", "Height", "Sex" and "Mortality" from section "BMI" with
-  // their defaults and ranges, sets up the chart, computes and displays.
+  // their defaults and ranges (a height not stored is desirable weight's, as
+  // ProfileFacts::height), sets up the chart, computes and displays.
   explicit BodyMassIndexModel(SettingsStore& settings);
 
   std::uint16_t weight() const { return weight_; }

@@ -93,17 +93,17 @@ FileStatus CaloricExpenditureModel::doubleClickActivity(int index) {
 }
 
 FileStatus CaloricExpenditureModel::setFavoriteActivity() {
-  return settings_.writeInt(kFavorite.section, kFavorite.key, activity_);
+  return settings_.write(kFavorite, activity_);
 }
 
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
   SettingsStore::Batch batch(settings_);
-  write(batch, kCurrentWeight, weight_);
-  write(batch, kDuration, duration_);
-  write(batch, kActivity, activity_);
+  batch.write(kCurrentWeight, weight_);
+  batch.write(kDuration, duration_);
+  batch.write(kActivity, activity_);
   // The first OK (the first start's last step) makes the selected activity the
   // favourite, so that the status bar can tell the day in minutes of it.
-  if (FavoriteActivity(settings_) < 0) write(batch, kFavorite, activity_);
+  if (FavoriteActivity(settings_) < 0) batch.write(kFavorite, activity_);
   const FileStatus status = batch.commit();
   if (raiseRequirementsChanged) raiseRequirementsChanged();
   return status;

@@ -147,16 +147,16 @@ RefreshedControls CaloricNeedModel::selectCondition(int index) {
 
 FileStatus CaloricNeedModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, caloric_need::kAge, profile_.age);
-  write(batch, caloric_need::kWeight, profile_.idealWeight);
-  write(batch, caloric_need::kIdealWeight, profile_.idealWeight);
-  write(batch, caloric_need::kActivity, profile_.activity);
-  write(batch, caloric_need::kSex, profile_.condition);
+  batch.write(caloric_need::kAge, profile_.age);
+  batch.write(caloric_need::kWeight, profile_.idealWeight);
+  batch.write(caloric_need::kIdealWeight, profile_.idealWeight);
+  batch.write(caloric_need::kActivity, profile_.activity);
+  batch.write(caloric_need::kSex, profile_.condition);
   if (typedWeight_ || isStored(settings_, caloric_need::kWeightAsTyped))
-    write(batch, caloric_need::kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
+    batch.write(caloric_need::kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
   // The first profile tells the units the user works in.
   if (!storedUnitSystem(settings_))
-    write(batch, kUnitsSetting,
+    batch.write(kUnitsSetting,
           unitSystemText(typedWeight_ && typedWeight_->unit == Unit::kKilogram ? UnitSystem::kMetric : UnitSystem::kUs));
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
@@ -164,7 +164,8 @@ FileStatus CaloricNeedModel::confirm() {
 }
 
 std::vector<SettingKey> CaloricNeedModel::keysRead() {
-  return {caloric_need::kAge, caloric_need::kWeight, caloric_need::kActivity, caloric_need::kSex};
+  return {caloric_need::kAge,      caloric_need::kWeight,        caloric_need::kWeightAsTyped,
+          caloric_need::kActivity, caloric_need::kSex,           kUnitsSetting};
 }
 
 }  // namespace px

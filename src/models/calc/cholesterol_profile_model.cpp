@@ -171,9 +171,9 @@ RefreshedControls CholesterolProfileModel::estimateLdl() {
 
 FileStatus CholesterolProfileModel::save() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kSexSetting, sex_);
-  write(batch, kAgeGroupSetting, ageGroup_);
-  for (Lipid m : kLipids) write(batch, kValueSettings[static_cast<int>(m)], value(m));
+  batch.write(kSexSetting, sex_);
+  batch.write(kAgeGroupSetting, ageGroup_);
+  for (Lipid m : kLipids) batch.write(kValueSettings[static_cast<int>(m)], value(m));
   return batch.commit();
 }
 

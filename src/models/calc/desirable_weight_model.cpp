@@ -8,6 +8,8 @@
 #include "domain/base/truncated_product.h"
 #include "domain/base/weight_units.h"
 #include "domain/files/settings_store.h"
+#include "models/calc/body_mass_index_model.h"
+#include "models/profile_facts.h"
 #include "resources/string_table.h"
 
 namespace px {
@@ -18,7 +20,11 @@ namespace {
 }  // namespace
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
-  height_ = static_cast<std::uint16_t>(readClamped(settings_, kHeightSetting));
+  // A height not stored here yet: the one typed in the body mass index.
+  height_ = static_cast<std::uint16_t>(
+      readClamped(settings_, kHeightSetting,
+                  std::clamp<int>(storedProfileFacts(settings_).height.value_or(kHeightSetting.fallback),
+                                  kDesirableHeightMin, kDesirableHeightMax)));
   young_ = readWhole(settings_, kAgeSetting) != 0;
   sex_ = static_cast<std::uint16_t>(readWhole(settings_, caloric_need::kSex, kConditionMale));
   recompute({});
@@ -93,14 +99,15 @@ RefreshedControls DesirableWeightModel::recompute(RefreshedControls refreshed) {
 
 FileStatus DesirableWeightModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kHeightSetting, height_);
-  write(batch, kAgeSetting, young_ ? 1 : 0);
-  write(batch, kSexSetting, sex_);
+  batch.write(kHeightSetting, height_);
+  batch.write(kAgeSetting, young_ ? 1 : 0);
+  batch.write(kSexSetting, sex_);
   return batch.commit();
 }
 
 std::vector<SettingKey> DesirableWeightModel::keysRead() {
-  return {kHeightSetting, kAgeSetting, caloric_need::kSex};
+  // The body mass index's height, which opens it while its own is not stored.
+  return {kHeightSetting, kAgeSetting, caloric_need::kSex, BodyMassIndexModel::kHeightSetting};
 }
 
 }  // namespace px

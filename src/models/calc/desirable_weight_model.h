@@ -41,7 +41,8 @@ class DesirableWeightModel {
   // palatix-cli calc takes these.
   static std::vector<SettingKey> keysRead();
 
-  // Opening: height and age group from section "Recommended Weight", the sex from
+  // Opening: height and age group from section "Recommended Weight" (a height not
+  // stored there is the body mass index's, as ProfileFacts::height), the sex from
   // the condition of section "Caloric Need" (1 Female selects female, every other
   // condition male).
   explicit DesirableWeightModel(SettingsStore& settings);

@@ -95,8 +95,8 @@ RefreshedControls TargetHeartRateModel::typeNumber(int spin, int value) {
 
 FileStatus TargetHeartRateModel::confirm() {
   SettingsStore::Batch batch(settings_);
-  write(batch, kAgeSetting, age_);
-  write(batch, kPulseSetting, pulse_);
+  batch.write(kAgeSetting, age_);
+  batch.write(kPulseSetting, pulse_);
   return batch.commit();
 }
 

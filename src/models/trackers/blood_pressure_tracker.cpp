@@ -38,32 +38,6 @@ std::optional<TypedWhole> boxNumber(std::string_view text) {
 
 }  // namespace
 
-namespace {
-
-// The row whose range holds `value` of one of the two pressures; a value below the
-// lowest row counts as that row, one above the highest as the highest.
-int pressureRowOf(std::uint16_t value, std::uint16_t PressureClassRow::*low, std::uint16_t PressureClassRow::*high) {
-  for (int row = 0; row < kPressureClassCount; ++row) {
-    if (value < kPressureClasses[row].*low) return row == 0 ? 0 : row - 1;
-    if (value <= kPressureClasses[row].*high) return row;
-  }
-  return kPressureClassCount - 1;
-}
-
-}  // namespace
-
-int PressureClass(std::uint16_t systolic, std::uint16_t diastolic) {
-  if (systolic == 0 && diastolic == 0) return -1;  // nothing typed yet
-  // The two values may fall in different rows: the reading takes the higher one.
-  return std::max(pressureRowOf(systolic, &PressureClassRow::systolicLow, &PressureClassRow::systolicHigh),
-                  pressureRowOf(diastolic, &PressureClassRow::diastolicLow, &PressureClassRow::diastolicHigh));
-}
-
-std::string pressureClassText(int row) {
-  if (row < 0 || row >= kPressureClassCount) return {};
-  return std::string(str(tracker_sid::kFirstPressureClass + row));
-}
-
 BloodPressureTrackerModel::BloodPressureTrackerModel(Messenger& messenger)
     : TrackerModel(TrackerKind::kPressure, messenger) {
   putText(kSystolicEdit, "0");
@@ -112,13 +86,16 @@ void BloodPressureTrackerModel::refreshGraphData() {
   if (!r)
     c.setText(ChartText::kGraphTitle, "");
   else if (const int days = datedSpanDays(); n > 1 && days > 1)
-    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
+    c.setText(ChartText::kGraphTitle,
+              formatText(str(tracker_sid::kPressureDays), {shownName(r->name()), wholeNumberText(days)}));
   else if (n > 1)
-    c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
+    c.setText(ChartText::kGraphTitle,
+              formatText(str(tracker_sid::kPressureTrend), {shownName(r->name()), wholeNumberText(n)}));
   else
     c.setText(ChartText::kGraphTitle, formatText(str(tracker_sid::kPressureGraph), {shownName(r->name())}));
   putText(kCountText, entryCountText(n));
   panel_.caption = pressureClassText(PressureClass(systolic_, diastolic_));
+  putText(kDoctorText, pressureDoctorText(systolic_, diastolic_));
 }
 
 void BloodPressureTrackerModel::refreshGraphDisplay() {
@@ -177,6 +154,14 @@ void BloodPressureTrackerModel::showEntryInBoxes(int entry) {
   if (!r) return;
   putText(kSystolicEdit, wholeNumberText(r->value(2 * entry)));
   putText(kDiastolicEdit, wholeNumberText(r->value(2 * entry + 1)));
+}
+
+std::string BloodPressureTrackerModel::noteCaption() const { return std::string(str(tracker_sid::kClassColumn)); }
+
+std::string BloodPressureTrackerModel::entryNote(int entry) const {
+  const HistoryRecord* r = currentRecord();
+  if (!r || 2 * entry + 1 >= r->count()) return {};
+  return pressureClassText(PressureClass(r->value(2 * entry), r->value(2 * entry + 1)));
 }
 
 void BloodPressureTrackerModel::afterEntriesChanged() {

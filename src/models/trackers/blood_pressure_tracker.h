@@ -1,32 +1,17 @@
 #pragma once
 // The blood pressure tracker (dialog 146, "Blood Pressure Tracker", file "bpt.dat"):
 // per user a list of readings, each a systolic and a diastolic pressure, graphed
-// as two series, with the hypertension class of the current reading on panel 1003.
+// as two series, with the hypertension class of the current reading on panel 1003
+// and, from "Stage 3 hypertension" up, a line under it that the reading calls for
+// a doctor's attention (text 1014).
 
 #include <cstdint>
 #include <string>
 
+#include "domain/trackers/pressure_class.h"
 #include "models/trackers/tracker_model.h"
 
 namespace px {
-
-// One row of the hypertension classes; bounds are inclusive.
-struct PressureClassRow {
-  std::uint16_t systolicLow, systolicHigh;
-  std::uint16_t diastolicLow, diastolicHigh;
-};
-inline constexpr int kPressureClassCount = 7;
-// "Optimal", "Normal", "High normal", "Stage 1 hypertension" ... "Stage 4 hypertension".
-inline constexpr PressureClassRow kPressureClasses[kPressureClassCount] = {
-    {100, 119, 60, 79},  {120, 129, 80, 84},   {130, 139, 85, 89},   {140, 159, 90, 99},
-    {160, 179, 100, 109}, {180, 209, 110, 119}, {210, 240, 120, 140},
-};
-// The class of a reading: the higher of the rows that hold its systolic and its
-// diastolic value (a value below the table counts as the lowest row, one above it as
-// the highest); -1 for a reading of 0/0, which is none.
-int PressureClass(std::uint16_t systolic, std::uint16_t diastolic);
-// Its text; empty for -1.
-std::string pressureClassText(int row);
 
 class BloodPressureTrackerModel : public TrackerModel {
  public:
@@ -35,6 +20,7 @@ class BloodPressureTrackerModel : public TrackerModel {
   static constexpr int kSystolicEdit = 1002;
   static constexpr int kDiastolicEdit = 1004;
   static constexpr int kClassPanel = 1003;
+  static constexpr int kDoctorText = 1014;
   static constexpr int kAddReadingButton = 1005;
   static constexpr int kDeleteLastButton = 1006;
   static constexpr int kClearAllButton = 1009;
@@ -58,12 +44,14 @@ class BloodPressureTrackerModel : public TrackerModel {
   void printGraph();       // button 1013
   // "Save and E&xit": saves, then checks both boxes as Add does; true when the dialog closes.
   bool confirm() override;
+  std::string noteCaption() const override;
 
  protected:
   void afterSelection() override;
   std::string valueUnit() const override;
   std::optional<Entry> readEntryBoxes() override;
   void showEntryInBoxes(int entry) override;
+  std::string entryNote(int entry) const override;
   void afterEntriesChanged() override;
   std::vector<int> firstUserEnables() const override {
     return {kDeleteUserButton, kAddReadingButton, kPrintButton};

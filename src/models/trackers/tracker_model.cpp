@@ -113,16 +113,7 @@ TrackerModel::TrackerModel(TrackerKind kind, Messenger& messenger)
       fileName_(trackerDescriptor(kind).file),
       messenger_(messenger) {}
 
-namespace {
-std::function<EntryTime()>& clock() {
-  static std::function<EntryTime()> c;
-  return c;
-}
-}  // namespace
-
-void TrackerModel::setClockForTesting(std::function<EntryTime()> c) { clock() = std::move(c); }
-
-EntryTime TrackerModel::now() { return clock() ? clock()() : localTimeNow(); }
+EntryTime TrackerModel::now() { return palatixTestClock ? palatixTestClock() : localTimeNow(); }
 
 int TrackerModel::datedSpanDays() const {
   const HistoryRecord* r = currentRecord();
@@ -164,6 +155,7 @@ std::string TrackerModel::readingText(int entry) const {
     return shownMeasure(*q, r->value(i), storedUnit(), units_, r->typedAt(i));
   std::string out;
   for (int j = i; j < std::min(r->count(), i + k); ++j) out += (j > i ? "/" : "") + wholeNumberText(r->value(j));
+  if (const std::string unit = valueUnit(); !unit.empty()) out += " " + unit;
   return out;
 }
 
@@ -178,7 +170,7 @@ std::vector<TrackerModel::EntryRow> TrackerModel::entryRows() const {
   for (int q = 0; q < entryCount(); ++q) {
     const std::optional<EntryTime> t = r->addedAt(q * k);
     const std::string when = t ? isoText(*t).substr(0, 16).replace(10, 1, " ") : "#" + std::to_string(q + 1);
-    out.push_back({when, readingText(q)});
+    out.push_back({when, readingText(q), entryNote(q)});
   }
   return out;
 }

@@ -43,6 +43,11 @@
 
 namespace px {
 
+// A test program may define this clock to date new entries; the program defines
+// none and dates them with the system's local time (a seam of the linker's, so no
+// part of the program holds a clock of its own).
+EntryTime palatixTestClock() __attribute__((weak));
+
 class Messenger;
 
 // The whole number at the start of `text` as the trackers read a typed value:
@@ -134,11 +139,15 @@ class TrackerModel {
   struct EntryRow {
     std::string taken;
     std::string reading;
+    std::string note;  // what the tracker says of the reading (a pressure's class); may be empty
   };
   std::vector<EntryRow> entryRows() const;
   // The captions of the list's two columns.
   static std::string takenCaption();
   static std::string readingCaption();
+  // The caption of a third column for the entries' notes; empty where the tracker
+  // has none.
+  virtual std::string noteCaption() const { return {}; }
   // The reading of entry `entry` (0-based) of the selected user as shown.
   std::string readingText(int entry) const;
   // Grows whenever the entries listed may have changed.
@@ -182,9 +191,6 @@ class TrackerModel {
   // the dialog may close. (Its Cancel button discards without asking.)
   bool mayClose();
 
-  // The clock that dates new entries: the system's local time, unless a test sets
-  // one (null gives the system's back).
-  static void setClockForTesting(std::function<EntryTime()> clock);
   // Whether the dates file beside the tracker file did not match it when read (its
   // entries are then undated); the next save keeps it aside before replacing it.
   bool datesMismatched() const { return datesMismatched_; }
@@ -209,7 +215,8 @@ class TrackerModel {
   int entryCount() const;
   Messenger& messenger() const { return messenger_; }
   ChartState& chartState() { return chart_; }
-  // The time a new entry is dated with.
+  // The time a new entry is dated with: the system's local time, or a test
+  // program's palatixTestClock when it defines one.
   static EntryTime now();
   // Days from the first to the last entry of the selected user, both counted, when
   // every one of its entries is dated; 0 when any is not (or there is none).
@@ -249,6 +256,8 @@ class TrackerModel {
   // Reads the boxes as an entry; none (after telling the user why) when they do
   // not hold one. The trackers whose entries are typed override it.
   virtual std::optional<Entry> readEntryBoxes() { return std::nullopt; }
+  // The note of entry `entry` (0-based) of the selected user in the list.
+  virtual std::string entryNote(int entry) const { return {}; }
   // Shows entry `entry` of the selected user in the boxes.
   virtual void showEntryInBoxes(int entry) {}
   // After entries were added, changed or removed: the buttons and the graph.

@@ -103,21 +103,6 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
   }
 }
 
-// The foods of the recorded days of `days` that gave the most of one nutrient.
-void printSources(std::ostream& out, const FoodSource& foods, const std::vector<DiaryDay>& days, int nutrient,
-                  std::size_t top) {
-  std::vector<CDay> read;
-  read.reserve(days.size());
-  for (const DiaryDay& d : days) {
-    if (d.state != DiaryDayState::kRecorded) continue;
-    CDay day;
-    if (loadDayFile(d.name, day).ok()) read.push_back(std::move(day));
-  }
-  std::vector<const CDay*> all;
-  for (const CDay& d : read) all.push_back(&d);
-  for (const SourceLine& s : topSourceLines(foods, all, nutrient, top))
-    out << s.food << '\t' << s.amount << '\t' << s.share << '\n';
-}
 
 }  // namespace
 
@@ -179,7 +164,8 @@ int runDiary(Context& context, const Args& args) {
   }
   const std::vector<DiaryDay> days = readDiaryFiles(context.personalFoods, ".", range);
   if (sources >= 0) {
-    printSources(std::cout, context.personalFoods, days, sources, top);
+    for (const SourceLine& s : diaryTopSources(context.personalFoods, ".", days, sources, top))
+      std::cout << s.food << '\t' << s.amount << '\t' << s.share << '\n';
   } else if (csv) {
     std::cout << diaryCsv(days);
   } else {

@@ -145,7 +145,7 @@ int add(PersonalFoodStore& foods, const Args& args) {
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
   if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures);
+  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures, &made.nutrients);
   // A file that cannot be read or written is told as every command tells it.
   if (!w.ok && w.fileError != FileError::kNone)
     return reportFileProblem(foods.path(), writeProblem(foods.path(), w.fileError));

@@ -2,6 +2,7 @@
 // as a day document.
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ void menuUsage(std::ostream& out) {
       << kMinCalories << ".." << kMaxCalories
       << "; without it a random level 1400..1599\n"
          "  --seed S      seed of the random generator (0..4294967295); without it, from the clock\n"
-         "  -o FILE.vx4   the document to write\n"
+         "  -o FILE.vx4   the document to write: a new file, or an earlier day it replaces\n"
          "Prints the day's Energy and every entry: meal, food, grams.\n";
 }
 
@@ -89,6 +90,15 @@ int runMenu(Context& context, const Args& args) {
 
   DayFileLock lock(output);
   if (lock.acquire() != FileError::kNone) return reportFileProblem(output, busyProblem());
+  // The menu replaces nothing but an earlier day: a mistyped name that leads to a
+  // tracker file or any other file of the user's leaves it as it was.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(output, ec)) {
+    CDay earlier;
+    if (const FileStatus read = loadDayFile(output, earlier); !read.ok())
+      return reportFileProblem(output, "is not a saved day (.vx4), so it was not replaced: " +
+                                           readProblem(output, read.error, FileKind::kSavedDay));
+  }
   const FileStatus saved = saveDayFile(output, day);
   if (!saved.ok()) return reportFileProblem(output, writeProblem(output, saved.error));
 

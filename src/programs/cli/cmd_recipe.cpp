@@ -84,7 +84,7 @@ int runRecipe(Context& context, const Args& args) {
   if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
   const RecipeResult made = recipeFood(context.personalFoods, day.meal(*meal), request);
   if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = context.personalFoods.append(*made.food);
+  const PersonalFoodStore::Written w = context.personalFoods.append(*made.food, {}, &made.nutrients);
   // A file that cannot be read or written is told as every command tells it.
   if (!w.ok && w.fileError != FileError::kNone)
     return reportFileProblem(context.personalFoods.path(), writeProblem(context.personalFoods.path(), w.fileError));

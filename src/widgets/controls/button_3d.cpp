@@ -11,7 +11,9 @@ namespace px {
 
 Button3D::Button3D(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
-void Button3D::setCaption(std::string_view text) { QAbstractButton::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+void Button3D::setCaption(std::string_view text) {
+  QAbstractButton::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 void Button3D::setForeColor(std::uint32_t bgr) {
   foreColor_ = bgr;

@@ -22,12 +22,9 @@ OutputPlugin* loaded = nullptr;
 bool failed = false;
 QString failure;  // why it could not be loaded
 std::function<void(const QString&)> failureHandler;
-QStringList testFolders;
-bool testFoldersSet = false;
-
 // The folders the library may be in, in the order they are tried.
 QStringList libraryFolders() {
-  if (testFoldersSet) return testFolders;
+  if (palatixOutputPluginFolders) return palatixOutputPluginFolders();
   const QString program = QCoreApplication::applicationDirPath();
   return {program, QDir(program).filePath(QStringLiteral("..")),
           QDir(program).filePath(QStringLiteral("../" PALATIX_INSTALL_LIBDIR "/palatix"))};
@@ -77,11 +74,6 @@ bool outputPluginLoaded() { return loaded != nullptr; }
 
 void setOutputPluginFailureHandler(std::function<void(const QString& message)> handler) {
   failureHandler = std::move(handler);
-}
-
-void setOutputPluginFoldersForTesting(const QStringList& folders) {
-  testFolders = folders;
-  testFoldersSet = true;
 }
 
 }  // namespace px

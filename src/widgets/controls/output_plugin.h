@@ -91,8 +91,10 @@ bool outputPluginLoaded();
 // Where a failure to load the plugin is told: by default standard error only; the
 // program's windows show it in a message box.
 void setOutputPluginFailureHandler(std::function<void(const QString& message)> handler);
-// Test hook: the folders the library is looked for in, instead of the program's own.
-void setOutputPluginFoldersForTesting(const QStringList& folders);
+// A test program may define the folders the library is looked for in, instead of
+// the program's own; the program defines none (a seam of the linker's, so the
+// program holds no folders of a test's).
+QStringList palatixOutputPluginFolders() __attribute__((weak));
 
 }  // namespace px
 

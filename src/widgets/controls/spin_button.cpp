@@ -21,14 +21,22 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
 void SpinButton::set(SpinProperty property, long value) {
   given_[static_cast<std::size_t>(property)] = value;
   switch (property) {
-    case SpinProperty::kDelay: delay_ = static_cast<int>(std::clamp(value, 1L, 10000L)); break;
+    case SpinProperty::kDelay:
+      delay_ = static_cast<int>(std::clamp(value, 1L, 10000L));
+      break;
     case SpinProperty::kSpinOrientation:
       horizontal_ = value == 1;
       updateGeometry();
       break;
-    case SpinProperty::kForeColor: foreColor_ = static_cast<std::uint32_t>(value); break;
-    case SpinProperty::kBorderThickness: borderThickness_ = static_cast<int>(std::clamp(value, 0L, 8L)); break;
-    case SpinProperty::kTdThickness: tdThickness_ = static_cast<int>(std::clamp(value, 0L, 8L)); break;
+    case SpinProperty::kForeColor:
+      foreColor_ = static_cast<std::uint32_t>(value);
+      break;
+    case SpinProperty::kBorderThickness:
+      borderThickness_ = static_cast<int>(std::clamp(value, 0L, 8L));
+      break;
+    case SpinProperty::kTdThickness:
+      tdThickness_ = static_cast<int>(std::clamp(value, 0L, 8L));
+      break;
   }
   update();
 }
@@ -36,11 +44,16 @@ void SpinButton::set(SpinProperty property, long value) {
 long SpinButton::get(SpinProperty property) const {
   if (const std::optional<long>& given = given_[static_cast<std::size_t>(property)]) return *given;
   switch (property) {
-    case SpinProperty::kDelay: return delay_;
-    case SpinProperty::kSpinOrientation: return horizontal_ ? 1 : 0;
-    case SpinProperty::kForeColor: return static_cast<long>(foreColor_);
-    case SpinProperty::kBorderThickness: return borderThickness_;
-    case SpinProperty::kTdThickness: return tdThickness_;
+    case SpinProperty::kDelay:
+      return delay_;
+    case SpinProperty::kSpinOrientation:
+      return horizontal_ ? 1 : 0;
+    case SpinProperty::kForeColor:
+      return static_cast<long>(foreColor_);
+    case SpinProperty::kBorderThickness:
+      return borderThickness_;
+    case SpinProperty::kTdThickness:
+      return tdThickness_;
   }
   return 0;
 }

@@ -57,8 +57,16 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
 
   panel_ = addPanel(Model::kClassPanel);
   panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Stage 4 hypertension")) + 24);
+  // From "Stage 3 hypertension" up, a line under the class that the reading calls
+  // for a doctor's attention.
+  QLabel* doctor = addValueText(Model::kDoctorText, QString());
+  doctor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  doctor->setWordWrap(true);
+  doctor->setMaximumWidth(panel_->minimumWidth());
+  doctor->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
   auto* right = new QVBoxLayout;
   right->addWidget(panel_);
+  right->addWidget(doctor);
   right->addWidget(addButton(Model::kPrintButton, tracker_sid::kPrintGraph, [&m] { m.printGraph(); }));
   right->addWidget(countText());
   right->addStretch(1);

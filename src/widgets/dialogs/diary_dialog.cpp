@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_layout.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/top_sources_window.h"
 
 namespace px {
 
@@ -57,6 +59,7 @@ constexpr int kExportTitle = 97606;
 
 constexpr int kPercentRole = Qt::UserRole;
 constexpr int kClassRole = Qt::UserRole + 1;
+constexpr int kPartialRole = Qt::UserRole + 2;  // part of the food not measured: hatched
 constexpr int kBarColumn = 5;
 
 QDate qdate(CalendarDate d) { return QDate(d.year(), d.month(), d.day()); }
@@ -107,7 +110,9 @@ class RequirementBarDelegate : public QStyledItemDelegate {
     const QRect r = option.rect.adjusted(2, 3, -2, -3);
     const int width = requirementBarWidth(r.width(), percent.toInt());
     const auto intake = static_cast<IntakeClass>(index.data(kClassRole).toInt());
-    painter->fillRect(QRect(r.left(), r.top(), std::max(width, 1), r.height()), qcolor(intakeColor(intake)));
+    const QRect bar(r.left(), r.top(), std::max(width, 1), r.height());
+    painter->fillRect(bar, qcolor(intakeColor(intake)));
+    if (index.data(kPartialRole).toBool()) painter->fillRect(bar, QBrush(QColor(128, 128, 128), Qt::BDiagPattern));
     painter->setPen(QColor(96, 96, 96));
     const int full = requirementBarWidth(r.width(), 100);
     painter->drawLine(r.left() + full, option.rect.top(), r.left() + full, option.rect.bottom());
@@ -190,6 +195,17 @@ QWidget* DiaryDialog::buildAverages() {
                      qstr(kHeaderPercent), QString()},
                     this);
   averages_->setObjectName(QStringLiteral("averages"));
+  // A nutrient's top sources over the range, on the right mouse button or the menu key.
+  averages_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(averages_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int row = averages_->rowAt(at.y());
+    const int nutrient = row >= 0 ? row : averages_->currentRow();
+    if (nutrient < 1 || nutrient >= kAllNutrientCount) return;
+    QMenu menu(averages_);
+    QAction* sources = menu.addAction(toQString(formatText(str(89012), {nutrientLongName(nutrient)})));
+    if (menu.exec(averages_->viewport()->mapToGlobal(at)) == sources)
+      showTopSourcesWindow(this, topSourcesTitle(nutrient), model_.topSources(nutrient));
+  });
   averages_->setItemDelegateForColumn(kBarColumn, new RequirementBarDelegate(averages_));
   averages_->horizontalHeader()->setSectionResizeMode(kBarColumn, QHeaderView::Stretch);
   for (int c = 1; c < kBarColumn; ++c) averages_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -331,6 +347,7 @@ void DiaryDialog::showRange() {
     QTableWidgetItem* bar = averages_->item(i, kBarColumn);
     bar->setData(kPercentRole, r.hasBar ? QVariant(r.percentValue) : QVariant());
     bar->setData(kClassRole, static_cast<int>(r.intake));
+    bar->setData(kPartialRole, r.partial);
   }
   chart_->setTrend(model_.trend(trendNutrient_->currentIndex()), model_.range().from);
 }

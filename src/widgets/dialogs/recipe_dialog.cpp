@@ -119,7 +119,7 @@ void RecipeDialog::accept() {
     messenger_.show(request ? made.error : error, MessageIcon::kWarning);
     return;
   }
-  const PersonalFoodStore::Written w = foods_.append(*made.food);
+  const PersonalFoodStore::Written w = foods_.append(*made.food, {}, &made.nutrients);
   if (!w.ok) {
     messenger_.show(w.error, MessageIcon::kWarning);
     return;

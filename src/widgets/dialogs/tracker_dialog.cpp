@@ -151,13 +151,22 @@ QLabel* TrackerDialog::label(int textId) { return new QLabel(qstr(textId), this)
 QTreeWidget* TrackerDialog::addEntryList() {
   entries_ = new QTreeWidget(this);
   entries_->setObjectName(QString::number(TrackerModel::kEntryList));
-  entries_->setColumnCount(2);
-  entries_->setHeaderLabels({toQString(TrackerModel::takenCaption()), toQString(TrackerModel::readingCaption())});
+  const QString note = toQString(model_.noteCaption());
+  entries_->setColumnCount(note.isEmpty() ? 2 : 3);
+  QStringList captions = {toQString(TrackerModel::takenCaption()), toQString(TrackerModel::readingCaption())};
+  if (!note.isEmpty()) captions << note;
+  entries_->setHeaderLabels(captions);
   entries_->setRootIsDecorated(false);
   entries_->setUniformRowHeights(true);
   const QFontMetrics fm = entries_->fontMetrics();
   entries_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20")) + 16);
   entries_->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20 000.0 mmol/L")) + 48);
+  if (!note.isEmpty()) {
+    // The class column of the blood pressure tracker.
+    entries_->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("000/000 mmHg")) + 16);
+    entries_->setMinimumWidth(
+        fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20 000/000 mmHg Stage 4 hypertension")) + 64);
+  }
   entries_->setMaximumWidth(entries_->minimumWidth() + 40);
   connect(entries_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!syncing_) run([this, item] { model_.selectEntry(item ? entries_->indexOfTopLevelItem(item) : -1); });
@@ -228,7 +237,7 @@ void TrackerDialog::sync() {
       entries_->clear();
       QList<QTreeWidgetItem*> items;
       for (const TrackerModel::EntryRow& e : model_.entryRows())
-        items.push_back(new QTreeWidgetItem({toQString(e.taken), toQString(e.reading)}));
+        items.push_back(new QTreeWidgetItem({toQString(e.taken), toQString(e.reading), toQString(e.note)}));
       entries_->addTopLevelItems(items);
       if (!items.empty() && model_.selectedEntry() < 0) entries_->scrollToBottom();
     }

@@ -200,18 +200,22 @@ constexpr CommandRow kRows[] = {
      .overMeal = saveMealAsFood},
     {.command = cmd::kCopyMealFrom, .menu = kEdit, .group = 3, .text = 97710, .keys = {"Ctrl+Shift+C"}},
     {.command = cmd::kRepeatYesterday, .menu = kEdit, .group = 3, .text = 97711, .keys = {"Ctrl+Shift+Y"}},
+    {.command = cmd::kSaveMealTemplate, .menu = kEdit, .group = 3, .text = 97762},
+    {.command = cmd::kInsertTemplate, .menu = kEdit, .group = 3, .text = 97763, .keys = {"Ctrl+Shift+I"}},
 
     // View, and the day's analysis on the toolbar
-    {.command = cmd::kPyramidAnalysis, .dialog = PyramidDialogModel::kDialog, .icon = "food_pyramid",
-     .toolbar = {2, 4}, .overDay = pyramidAnalysis},
+    {.command = cmd::kPyramidAnalysis, .dialog = PyramidDialogModel::kDialog, .menu = kView, .group = 1,
+     .text = 97750, .icon = "food_pyramid", .toolbar = {2, 4}, .overDay = pyramidAnalysis},
     {.command = cmd::kCaloricAnalysis, .dialog = CaloricAnalysisModel::kDialog, .menu = kView, .text = 96120,
      .icon = "caloric_analysis", .toolbar = {2, 2}},
     {.command = cmd::kNutrientAnalysis, .dialog = NutrientGraphModel::kDialog, .menu = kView, .text = 96121,
      .icon = "nutrient_analysis", .toolbar = {2, 3}},
     {.command = cmd::kMoreNutrients, .menu = kView, .text = 96122},
-    {.command = cmd::kSuggestMenu, .icon = "suggest_menu", .toolbar = {2, 1}},
-    {.command = cmd::kFindLowest, .icon = "find_lowest", .toolbar = {2, 5}},
-    {.command = cmd::kFindHighest, .icon = "find_highest", .toolbar = {2, 6}},
+    {.command = cmd::kSuggestMenu, .menu = kView, .group = 1, .text = 97753, .icon = "suggest_menu",
+     .toolbar = {2, 1}},
+    {.command = cmd::kFindLowest, .menu = kView, .group = 1, .text = 97751, .icon = "find_lowest", .toolbar = {2, 5}},
+    {.command = cmd::kFindHighest, .menu = kView, .group = 1, .text = 97752, .icon = "find_highest",
+     .toolbar = {2, 6}},
 
     // Tools
     {.command = cmd::kDiary, .dialog = DiaryDialog::kDialog, .menu = kTools, .text = 97503, .withoutDocument = true,
@@ -283,7 +287,8 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kHelpUsing, .menu = kHelp, .text = 96181, .withoutDocument = true},
     {.command = cmd::kAbout, .dialog = kAboutDialog, .menu = kHelp, .group = 1, .text = 96182,
      .withoutDocument = true, .icon = "about", .toolbar = {7, 0}, .make = aboutBox},
-    {.command = cmd::kContextHelp, .icon = "context_help", .toolbar = {7, 1}, .keys = {"Shift+F1"}},
+    {.command = cmd::kContextHelp, .menu = kHelp, .group = 1, .text = 97754, .icon = "context_help",
+     .toolbar = {7, 1}, .keys = {"Shift+F1"}},
     {.command = cmd::kHelp, .keys = {"F1"}},
 };
 

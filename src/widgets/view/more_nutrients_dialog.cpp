@@ -17,6 +17,7 @@
 #include "models/analysis_layout.h"
 #include "resources/string_table.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/top_sources_window.h"
 
 namespace px {
 
@@ -208,37 +209,7 @@ void MoreNutrientsDialog::showSourcesOfChosen() {
 }
 
 void showTopSources(QWidget* parent, const FoodSource& foods, const CDay& day, int nutrient) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(toQString(topSourcesTitle(nutrient)));
-  auto* layout = new QVBoxLayout(&dialog);
-  const std::vector<SourceLine> lines = topSourceLines(foods, {&day}, nutrient);
-  if (lines.empty()) {
-    layout->addWidget(new QLabel(toQString(str(89015)), &dialog));
-  } else {
-    auto* table = new QTableWidget(static_cast<int>(lines.size()), 3, &dialog);
-    table->setHorizontalHeaderLabels({toQString(str(89016)), toQString(str(89017)), toQString(str(89018))});
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
-      const SourceLine& l = lines[static_cast<std::size_t>(r)];
-      table->setItem(r, 0, new QTableWidgetItem(toQString(l.food)));
-      auto* amount = new QTableWidgetItem(toQString(l.amount));
-      amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table->setItem(r, 1, amount);
-      auto* share = new QTableWidgetItem(toQString(l.share));
-      share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table->setItem(r, 2, share);
-    }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumWidth(std::min(900, table->horizontalHeader()->length() + 40));
-    layout->addWidget(table);
-  }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  dialog.exec();
+  showTopSourcesWindow(parent, topSourcesTitle(nutrient), topSourceLines(foods, {&day}, nutrient));
 }
 
 }  // namespace px

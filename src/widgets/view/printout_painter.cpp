@@ -102,14 +102,15 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
     for (const DrawOp& op : page.ops) {
       switch (op.kind) {
         case DrawOp::Kind::kFillRect:
-          painter.fillRect(QRect(QPoint(op.x, op.y), QPoint(op.x2 - 1, std::max(op.y, op.y2 - 1))), Qt::black);
+          painter.fillRect(QRect(QPoint(op.x, op.y), QPoint(op.x2 - 1, std::max(op.y, op.y2 - 1))),
+                           QColor::fromRgb(op.color));
           break;
         case DrawOp::Kind::kLine:
           painter.setPen(QPen(Qt::black, lineWidth));
           painter.drawLine(op.x, op.y, op.x2, op.y);
           break;
         case DrawOp::Kind::kSegment:
-          painter.setPen(QPen(Qt::black, lineWidth));
+          painter.setPen(QPen(QColor::fromRgb(op.color), lineWidth * std::max(1, op.width)));
           painter.drawLine(op.x, op.y, op.x2, op.y2);
           break;
         case DrawOp::Kind::kWrappedText:

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@
 #include "models/analysis_labels.h"
 #include "models/calc/food_pyramid_model.h"
 #include "models/day_repeat.h"
+#include "models/meal_templates.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
@@ -68,6 +70,12 @@ constexpr int kSaveMealAsFoodText = 99742;
 // The commands the view carries out.
 // "%1" is neither a date nor a saved day.
 constexpr int kNoDayText = 97720;
+constexpr int kSaveTemplateCaption = 97764;
+constexpr int kTemplateNameLabel = 97765;
+constexpr int kInsertTemplateCaption = 97766;
+constexpr int kTemplateLabel = 97767;
+constexpr int kNoTemplates = 97768;
+constexpr int kReplaceTemplate = 97769;
 
 constexpr int kViewCommands[] = {
     cmd::kSearchFoodByName,  cmd::kShowFoodGroups,   cmd::kPersonalFoodDatabase,
@@ -79,7 +87,8 @@ constexpr int kViewCommands[] = {
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
     cmd::kSuggestFoods,      cmd::kSaveMealAsFood,     cmd::kMoreNutrients,
-    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,
+    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,   cmd::kNextPane,
+    cmd::kPreviousPane,      cmd::kSaveMealTemplate,  cmd::kInsertTemplate,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -143,7 +152,10 @@ QListWidget* ownerDrawnList(QWidget* parent, const char* name) {
   return list;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& items, int selected) {
+// Fills `list` with `items`; with `foods`, each item carries its food's identifier
+// as its data (kFoodIdRole) beside its text.
+void fillList(QListWidget* list, const std::vector<std::string>& items, int selected,
+              const std::vector<FoodId>* foods = nullptr) {
   const QSignalBlocker block(list);
   list->setUpdatesEnabled(false);
   list->clear();
@@ -151,6 +163,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& items, int sele
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) texts.push_back(toQString(item));
   list->addItems(texts);
+  if (foods) {
+    const int n = std::min(list->count(), static_cast<int>(foods->size()));
+    for (int row = 0; row < n; ++row) list->item(row)->setData(kFoodIdRole, int{(*foods)[static_cast<std::size_t>(row)]});
+  }
   if (selected >= 0 && selected < list->count())
     list->setCurrentRow(selected);
   else
@@ -516,7 +532,7 @@ void CZanView::redraw(const QRect& area) {
 // ---- What the models report -------------------------------------------------------
 
 void CZanView::foodListChanged() {
-  fillList(foodList_, browser_->items(), browser_->selected());
+  fillList(foodList_, browser_->items(), browser_->selected(), &browser_->ids());
   // How often a frequent food was eaten stands beside it.
   const std::vector<std::string> notes = browser_->itemNotes();
   for (int row = 0; row < foodList_->count() && row < static_cast<int>(notes.size()); ++row)
@@ -647,12 +663,12 @@ void CZanView::commandStatesChanged() {
 void CZanView::addSelectedFood() {
   const int row = foodList_->currentRow();
   if (row < 0 || row >= static_cast<int>(browser_->items().size())) return;
-  const std::string item = browser_->items()[static_cast<std::size_t>(row)];
+  const FoodId food = static_cast<FoodId>(foodList_->item(row)->data(kFoodIdRole).toInt());
   {
     const QSignalBlocker block(mealSelector_);
     mealSelector_->setCurrentIndex(editor_->currentMeal());
   }
-  editor_->addFood(item);
+  editor_->addFood(food);
   flush();
 }
 
@@ -806,7 +822,9 @@ void CZanView::chooseScreenColor() {
 void CZanView::generateMenu() {
   // The notice in the status bar, the wait cursor for the whole run and the
   // focus on the meal selector, then the run, each meal drawn as it fills.
-  const std::int16_t requested = context_.workbench->requestedMenuCalories();
+  const std::int16_t requested =
+      context_.settings ? menuCaloriesToGenerate(*context_.settings, context_.workbench->requestedMenuCalories())
+                        : context_.workbench->requestedMenuCalories();
   if (context_.frame)
     context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -880,6 +898,89 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
     showTopSources(this, editor_->foods(), document_, hit.nutrient);
   else if (chosen == more)
     openMoreNutrients();
+}
+
+// ---- Meal templates ---------------------------------------------------------------
+
+void CZanView::saveMealTemplate() {
+  if (!editor_->mealHasEntries()) {
+    if (context_.messenger) context_.messenger->show(str(vsid::kMealIsEmpty));
+    return;
+  }
+  const std::string folder = QDir::currentPath().toStdString();
+  for (;;) {
+    std::optional<std::string> name;
+    if (templateNameAsker_) {
+      name = templateNameAsker_(this);
+    } else {
+      bool ok = false;
+      const QString typed = QInputDialog::getText(this, qstr(kSaveTemplateCaption), qstr(kTemplateNameLabel),
+                                                  QLineEdit::Normal, QString(), &ok);
+      if (ok) name = typed.trimmed().toStdString();
+    }
+    if (!name) return;
+    if (const std::string refusal = templateNameRefusal(*name); !refusal.empty()) {
+      if (context_.messenger) context_.messenger->show(refusal, MessageIcon::kWarning);
+      if (templateNameAsker_) return;  // a scripted name is not asked again
+      continue;
+    }
+    if (templateExists(folder, *name) && context_.messenger &&
+        context_.messenger->show(formatText(str(kReplaceTemplate), {*name}), MessageIcon::kQuestion,
+                                 AnswerSet::kYesNo) != Answer::kYes)
+      return;
+    const std::string failure = saveTemplate(folder, *name, document_, editor_->currentMeal());
+    if (!failure.empty() && context_.messenger) context_.messenger->show(failure, MessageIcon::kWarning);
+    return;
+  }
+}
+
+void CZanView::insertTemplate() {
+  const std::string folder = QDir::currentPath().toStdString();
+  const std::vector<std::string> names = templateNames(folder);
+  if (names.empty()) {
+    if (context_.messenger) context_.messenger->show(str(kNoTemplates));
+    return;
+  }
+  std::optional<std::string> name;
+  if (templateChooser_) {
+    name = templateChooser_(this, names);
+  } else {
+    QStringList items;
+    for (const std::string& n : names) items << toQString(n);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, qstr(kInsertTemplateCaption), qstr(kTemplateLabel), items, 0, false, &ok);
+    if (ok) name = chosen.toStdString();
+  }
+  if (!name) return;
+  const SourceDay source = readTemplate(folder, *name);
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  CopiedEntries entries;
+  for (int m = 0; m < kMealCount; ++m) {
+    const CopiedEntries meal = entriesToCopy(*source.day, {m, editor_->currentMeal()});
+    auto& into = entries.byMeal[static_cast<std::size_t>(editor_->currentMeal())];
+    for (const auto& list : meal.byMeal) into.insert(into.end(), list.begin(), list.end());
+  }
+  editor_->appendEntries(entries, DayStepKind::kInsertTemplate, *name);
+}
+
+// ---- Panes ------------------------------------------------------------------------
+
+void CZanView::movePane(int step) {
+  // The meal list, the food list, the amount field and the search field (the
+  // group selector while the search field is hidden), in turn.
+  QWidget* panes[] = {mealList_, foodList_, amountField_,
+                      searchField_->isVisible() ? static_cast<QWidget*>(searchField_) : groupSelector_};
+  const int n = static_cast<int>(std::size(panes));
+  int at = -1;
+  for (int k = 0; k < n; ++k)
+    if (panes[k] == focusWidget() || panes[k]->isAncestorOf(focusWidget())) at = k;
+  const int next = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
+  panes[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (panes[next] == amountField_ || panes[next] == searchField_) static_cast<QLineEdit*>(panes[next])->selectAll();
 }
 
 // ---- Meals repeated from other days ---------------------------------------------
@@ -968,6 +1069,8 @@ bool CZanView::isEnabled(int id) const {
       return editor_->clipboardHasEntries();
     case cmd::kSaveMealAsFood:
       return editor_->mealHasEntries() && mealDialogRegistered();
+    case cmd::kSaveMealTemplate:
+      return editor_->mealHasEntries();
     case cmd::kEditUndo:
       return editor_->canUndo();
     case cmd::kEditRedo:
@@ -1029,6 +1132,16 @@ void CZanView::run(int id) {
       break;
     case cmd::kCopyMealFrom:
       copyMealFrom();
+      break;
+    case cmd::kSaveMealTemplate:
+      saveMealTemplate();
+      break;
+    case cmd::kInsertTemplate:
+      insertTemplate();
+      break;
+    case cmd::kNextPane:
+    case cmd::kPreviousPane:
+      movePane(id == cmd::kNextPane ? 1 : -1);
       break;
     case cmd::kRepeatYesterday:
       repeatYesterday();

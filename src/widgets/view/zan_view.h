@@ -58,6 +58,9 @@ namespace px {
 
 class CZanDoc;
 class DialogLauncher;
+
+// The role of the food list's item data that holds the item's food identifier.
+inline constexpr int kFoodIdRole = Qt::UserRole;
 class FrameLink;
 class Messenger;
 class SettingsStore;
@@ -123,6 +126,14 @@ class CZanView : public QWidget,
   void setColorChooser(ColorChooser chooser) { colorChooser_ = std::move(chooser); }
   // Where command 33140 (Export Day as CSV) writes; by default a Save dialog.
   void setCsvPathChooser(CsvPathChooser chooser) { csvPathChooser_ = std::move(chooser); }
+  // What "Save Meal as Template" asks (the name) and "Insert Template" (one of
+  // the names); by default input dialogs. Nothing when cancelled.
+  using TemplateNameAsker = std::function<std::optional<std::string>(QWidget* owner)>;
+  using TemplateChooser = std::function<std::optional<std::string>(QWidget* owner, const std::vector<std::string>& names)>;
+  void setTemplateAskers(TemplateNameAsker name, TemplateChooser choose) {
+    templateNameAsker_ = std::move(name);
+    templateChooser_ = std::move(choose);
+  }
   // What "Copy Meal From..." asks; by default its dialog.
   void setMealSourceChooser(MealSourceChooser chooser) { mealSourceChooser_ = std::move(chooser); }
 
@@ -184,6 +195,11 @@ class CZanView : public QWidget,
   bool pyramidDialogRegistered() const;
   bool mealDialogRegistered() const;
   void runRequirementDialog(int dialog);
+  // "Save Meal as Template" and "Insert Template".
+  void saveMealTemplate();
+  void insertTemplate();
+  // F6 and Shift+F6: the focus to the next (previous) pane of the view.
+  void movePane(int step);
   // "Copy Meal From..." and "Repeat Yesterday": entries of another saved day.
   void copyMealFrom();
   void repeatYesterday();
@@ -206,6 +222,8 @@ class CZanView : public QWidget,
   ColorChooser colorChooser_;
   CsvPathChooser csvPathChooser_;
   MealSourceChooser mealSourceChooser_ = chooseMealSource;
+  TemplateNameAsker templateNameAsker_;
+  TemplateChooser templateChooser_;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
   bool shownOnce_ = false;

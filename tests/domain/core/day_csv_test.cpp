@@ -88,31 +88,48 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   const std::string csv = dayEntriesCsv(source, day);
   const auto records = parseCsv(csv);
 
-  ASSERT_EQ(records.size(), 4u);
-  for (const auto& r : records) ASSERT_EQ(r.size(), 5u + kNutrientCount);
+  ASSERT_EQ(records.size(), 5u);  // the header, three entries, the measured share
+  for (const auto& r : records) ASSERT_EQ(r.size(), 5u + kAllNutrientCount);
   EXPECT_EQ(records[0][0], "Meal");
   EXPECT_EQ(records[0][5], "Weight (g)");
   EXPECT_EQ(records[0][6], "Energy (Calories)");
   EXPECT_EQ(records[0][4 + kNutrientCount], std::string(nutrientLongName(kAlcohol)) + " (" +
                                                 std::string(nutrientUnit(kAlcohol)) + ")");
+  // The further nutrients after the 28.
+  EXPECT_EQ(records[0][5 + kWater], "Water (g)");
+  EXPECT_EQ(records[0][5 + kVitaminK], "Vit K (mcg)");
 
   const std::vector<std::string> milk(records[1].begin(), records[1].begin() + 5);
   EXPECT_EQ(milk, (std::vector<std::string>{"BREAKFAST", "1", "Milk, reduced fat, 2% [1 cup]", "122", "0.50"}));
   EXPECT_EQ(records[1][6], "61.00");  // 500 per 244 g, halved
+  EXPECT_EQ(records[1][5 + kWater], "108.84");  // 89.21 g per 100 g
 
   const std::vector<std::string> stew(records[2].begin(), records[2].begin() + 5);
   EXPECT_EQ(stew, (std::vector<std::string>{"BREAKFAST", "643", "Stew, beef, \xC3\xA9t\xC3\xA9", "400", "1.00"}));
   EXPECT_EQ(records[2][5], "400");
   EXPECT_EQ(records[2][6], "520.00");
+  EXPECT_EQ(records[2][5 + kWater], "");  // a line written by hand: no data, not 0
 
   const std::vector<std::string> gone(records[3].begin(), records[3].begin() + 5);
   EXPECT_EQ(gone, (std::vector<std::string>{"DINNER", "700", "Food has been deleted from personal database!", "50",
                                             "1.00"}));
   EXPECT_EQ(records[3][5], "1");  // a removed food weighs 1 g and has nothing else
-  EXPECT_EQ(records[3][6], "0.00");
+  EXPECT_EQ(records[3][6], "");
+
+  // The share of the day's 523 g measured: all of it for the weight, the milk's
+  // 122 g for water, the milk and the stew for energy.
+  const std::vector<std::string> measured(records[4].begin(), records[4].begin() + 6);
+  EXPECT_EQ(measured, (std::vector<std::string>{"MEASURED %", "", "", "523", "", "100"}));
+  EXPECT_EQ(records[4][5 + kWater], "23");
+  EXPECT_EQ(records[4][5 + kEnergy], "99");
 
   EXPECT_NE(csv.find("\"Milk, reduced fat, 2% [1 cup]\""), std::string::npos);
-  EXPECT_EQ(dayEntriesCsv(builtInFoodsOnly(), CDay()), csvRecord(records[0]));  // an empty day: the header alone
+  // An empty day: the header, and nothing missing.
+  const auto empty = parseCsv(dayEntriesCsv(builtInFoodsOnly(), CDay()));
+  ASSERT_EQ(empty.size(), 2u);
+  EXPECT_EQ(empty[0], records[0]);
+  EXPECT_EQ(empty[1][0], "MEASURED %");
+  EXPECT_EQ(empty[1][5 + kVitaminD], "100");
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ TEST(PersonalFoodSidecar, AnEntryAppliesOnlyWhileItsLineReadsTheSame) {
   EXPECT_TRUE(PersonalFoodSidecar::parse("# Palatix personal food nutrients 1\n643\t\"Apple\",150,80\t1\n", kHeader)
                   .empty());
   EXPECT_TRUE(PersonalFoodSidecar::parse("", kHeader).empty());
+  // Saved by an editor that puts a byte order mark first: read as ever.
+  EXPECT_EQ(PersonalFoodSidecar::parse("\xEF\xBB\xBF" + std::string(kHeader) + "\n643\tL\t1\tx\n", kHeader)
+                .fieldsFor(643, "L"),
+            (Fields{"1", "x"}));
 }
 
 TEST(PersonalFoodSidecar, WritingOneEntryKeepsEveryOtherLine) {

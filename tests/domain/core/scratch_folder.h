@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "domain/files/atomic_file.h"
+#include "support/test_seams.h"
 
 namespace px::testing {
 

@@ -10,6 +10,7 @@
 
 #include "domain/core/scratch_folder.h"
 #include "domain/core/special_files.h"
+#include "support/test_seams.h"
 
 namespace px {
 namespace {

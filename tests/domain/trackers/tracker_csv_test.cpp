@@ -29,6 +29,32 @@ TEST(TrackerCsv, ExportsEveryEntryEmptyRecordsAndIncompleteLastEntries) {
             "Ann,2,159,,\r\n");
 }
 
+// A blood pressure CSV says each reading's class, the higher row where the two
+// values fall in different ones; the column is not read back, and a CSV without
+// it reads as before.
+TEST(TrackerCsv, PressuresCarryTheirClass) {
+  CTracker t;
+  t.addUser("Ann");
+  for (std::uint16_t v : {140, 82, 132, 84, 185, 95, 90}) t.record(0).append(v);  // the last one incomplete
+  const std::string csv = trackerCsv(t, TrackerKind::kPressure);
+  EXPECT_EQ(csv,
+            "name,entry,systolic,diastolic,date,typed,class\r\n"
+            "Ann,1,140,82,,,Stage 1 hypertension\r\n"
+            "Ann,2,132,84,,,High normal\r\n"
+            "Ann,3,185,95,,,Stage 3 hypertension\r\n"
+            "Ann,4,90,,,,\r\n");
+  CTracker back;
+  const CsvReadResult r = readTrackerCsv(csv, TrackerKind::kPressure, back);
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+  EXPECT_EQ(back.record(0).values(), t.record(0).values());
+  // The class is no column of the other kinds.
+  CTracker sugar;
+  const CsvReadResult s =
+      readTrackerCsv("name,entry,glucose,date,typed,class\nF,1,95,,,Normal\n", TrackerKind::kSugar, sugar);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.line, 1);
+}
+
 // The typed column: read back as typed; it gives the whole number where that
 // column is empty, in the weight history's unit (which the rows tell) or in
 // mg/dL for blood sugar; CSVs without it read as before.

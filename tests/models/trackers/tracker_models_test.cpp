@@ -356,7 +356,8 @@ TEST_F(TrackerModels, EntriesAreTakenAtAChosenTimeChangedAndDeleted) {
   p.setText(Pressure::kDiastolicEdit, "125");
   p.changeEntry();
   EXPECT_EQ(valuesOf(p, 0), (std::vector<std::uint16_t>{125, 80}));
-  EXPECT_EQ(p.entryRows()[0].reading, "125/80");
+  EXPECT_EQ(p.entryRows()[0].reading, "125/80 mmHg");
+  EXPECT_EQ(p.entryRows()[0].note, "Normal");
 }
 
 // The unit of a weight history can be chosen while it holds no reading typed
@@ -534,8 +535,12 @@ TEST_F(TrackerModels, PressureReadings) {
     EXPECT_EQ(m.takeFocus(), b.focus);
     EXPECT_EQ(valuesOf(m, 0).size(), 2u);
   }
+  EXPECT_EQ(m.text(Pressure::kDoctorText), "");
   reading(" 240\t", "140");
   EXPECT_EQ(m.classPanel().caption, "Stage 4 hypertension");
+  // From stage 3 up the window says the reading calls for a doctor.
+  EXPECT_EQ(m.text(Pressure::kDoctorText),
+            "A reading of 240/140 mmHg (Stage 4 hypertension) calls for a doctor's attention.");
   EXPECT_EQ(m.chart().title(), "Bob's blood pressure trend over 2 measurements");
   EXPECT_EQ(m.chart().numSets(), 2);
   EXPECT_EQ(m.chart().value(0, 1), 240.0f);
@@ -543,6 +548,7 @@ TEST_F(TrackerModels, PressureReadings) {
   EXPECT_EQ(m.chart().legends(), (std::vector<std::string>{"Sys", "Dia"}));
   m.deleteLastEntry();
   EXPECT_EQ(m.classPanel().caption, "Normal");  // the latest reading again
+  EXPECT_EQ(m.text(Pressure::kDoctorText), "");
   m.clearAll();
   EXPECT_EQ(m.classPanel().caption, "");
   EXPECT_FALSE(m.enabled(Pressure::kPrintButton));

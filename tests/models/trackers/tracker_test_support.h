@@ -12,6 +12,7 @@
 #include "domain/base/messenger.h"
 #include "domain/core/scratch_folder.h"
 #include "models/trackers/tracker_model.h"
+#include "support/test_seams.h"
 
 namespace px::testing {
 
@@ -19,9 +20,9 @@ namespace px::testing {
 struct TestClock {
   EntryTime now = *parseEntryTime("2026-12-25T09:00:00");
   TestClock() {
-    TrackerModel::setClockForTesting([this] { return now; });
+    setTrackerClockForTesting([this] { return now; });
   }
-  ~TestClock() { TrackerModel::setClockForTesting(nullptr); }
+  ~TestClock() { setTrackerClockForTesting(nullptr); }
   void set(const char* iso) { now = *parseEntryTime(iso); }
 };
 

@@ -83,6 +83,11 @@ TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("644\t\"Carrots, raw [1 cup grated]\",110,45.1,1.023,10.538,", 0), 0u) << r.out;
   EXPECT_EQ(userfood(), "\"Mine\",100,5\r\n" + r.out.substr(4, r.out.size() - 5) + "\r\n");
+  // Its further nutrients and measured marks beside it, for that very line.
+  const std::string nutrients = readText(dir.file("userfood.nutrients"));
+  EXPECT_EQ(nutrients.rfind("# Palatix personal food nutrients 1\n644\t" + r.out.substr(4, r.out.size() - 5) + "\tM", 0),
+            0u)
+      << nutrients;
   r = cli("library add 11124 --grams 50");
   EXPECT_EQ(r.out.rfind("645\t\"Carrots, raw [50 g]\",50,20.5,0.465,", 0), 0u) << r.out;
 }

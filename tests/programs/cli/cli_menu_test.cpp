@@ -56,6 +56,21 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
   EXPECT_EQ(special.status, 2);
   EXPECT_EQ(special.err, "palatix-cli: " + fifo + ": cannot be written: it is a pipe, not a regular file\n");
   EXPECT_EQ(testing::nodeKind(fifo), testing::NodeKind::kFifo);
+
+  // A name that leads to a tracker file or any other file that is no day is refused
+  // and the file left as it was; an earlier day is replaced.
+  const std::string tracker = folder.file("wt.dat");
+  {
+    std::ofstream(tracker, std::ios::binary) << "not a day";
+  }
+  const Result other = run("--seed 1 -o " + tracker);
+  EXPECT_EQ(other.status, 2);
+  EXPECT_EQ(other.err, "palatix-cli: " + tracker +
+                           ": is not a saved day (.vx4), so it was not replaced: unexpected file format: damaged, "
+                           "or not a saved day (.vx4)\n");
+  EXPECT_EQ(testing::readText(tracker), "not a day");
+  ASSERT_EQ(run("--seed 1 -o " + file).status, 0);
+  EXPECT_EQ(run("--seed 2 -o " + file).status, 0);
 }
 
 TEST_F(CliMenuTest, SavesTheGeneratedDayAndPrintsIt) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <string>
@@ -39,12 +40,17 @@ class ReportTest : public ::testing::Test {
                                    "' --report report.pdf " + args,
                                dir.file("out.txt"), dir.file("err.txt"));
   }
+  // The PDF's text, each run of blanks made one, so that a table's row reads
+  // "2026-03-02 08:00 172 lb" whatever its columns' widths.
   std::string pdfText() {
     const testing::ProgramRun run =
         testing::runCommand("pdftotext -layout '" + dir.file("report.pdf") + "' -", dir.file("text.txt"),
                             dir.file("pdferr.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
-    return run.out;
+    std::string text;
+    for (char c : run.out)
+      if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+    return text;
   }
   void saveDay(const std::string& date, FoodId food, std::uint16_t grams) {
     CDay day;
@@ -59,7 +65,7 @@ class ReportTest : public ::testing::Test {
     ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
     CTracker pressures;
     pressures.addUser("Ann");
-    for (int v : {118, 78, 142, 92}) pressures.record(0).append(static_cast<std::uint16_t>(v));
+    for (int v : {118, 78, 142, 92, 185, 96}) pressures.record(0).append(static_cast<std::uint16_t>(v));
     ASSERT_TRUE(pressures.save(dir.file("work/bpt.dat")).ok());
   }
   testing::ScratchFolder dir;
@@ -83,11 +89,27 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
   const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = pdfText();
-  for (const char* needle : {"Health Report - Ann", "Age: 52 years", "Ideal weight: 165 lb", "Weight: 170 lb",
-                             "Height: 5'6\"", "Body mass index:", "2 of 5 days recorded.",
-                             "Missing, not counted: 2026-03-02, 2026-03-05", "Damaged, not counted: 2026-03-04",
-                             "No dated entries in this period. The last entries, undated:", "172, 171, 170",
-                             "118/78 (Optimal), 142/92 (Stage 1 hypertension)"})
+  for (const char* needle : {"Health Report - Ann",
+                             "Age: 52 years",
+                             "Ideal weight: 165 lb",
+                             "Weight: 170 lb",
+                             "Height: 5'6\"",
+                             "Body mass index:",
+                             "2 of 5 days recorded.",
+                             "Missing, not counted: 2026-03-02, 2026-03-05",
+                             "Damaged, not counted: 2026-03-04",
+                             "No dated entries in this period. The last entries, undated:",
+                             "Date Time Value Unit",
+                             "#1 172 lb",
+                             "#3 170 lb",
+                             "Date Time Systolic/Diastolic Unit Class",
+                             "#1 118/78 mmHg Optimal",
+                             "#2 142/92 mmHg Stage 1 hypertension",
+                             "#3 185/96 mmHg Stage 3 hypertension",
+                             "A reading of 185/96 mmHg (Stage 3 hypertension) calls for a doctor's attention.",
+                             "Weight of Ann: no readings dated in this period.",
+                             "Systolic Diastolic",
+                             "Shaded: Optimal, below 120/80 mmHg"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
   // The average of the two days, exact to two decimals.
   const DiaryAverage average = DiaryAverage::of(readDiary(builtInFoodsOnly(), dir.file("work"), {*CalendarDate::parse("2026-03-01"),
@@ -115,7 +137,7 @@ TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
   const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = pdfText();
-  EXPECT_NE(text.find("2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << text;
+  EXPECT_NE(text.find("2026-03-02 08:00 172 lb\n2026-03-05 21:30 171 lb"), std::string::npos) << text;
   EXPECT_EQ(text.find("2026-02-20"), std::string::npos) << text;
   EXPECT_EQ(text.find("No dated entries"), std::string::npos) << text;
   EXPECT_NE(text.find("No entries for Ann."), std::string::npos) << text;  // no blood pressure file
@@ -126,7 +148,55 @@ TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
   const std::string laterText = pdfText();
   EXPECT_NE(laterText.find("No dated entries in this period. The last entries, with their dates where known:"),
             std::string::npos) << laterText;
-  EXPECT_NE(laterText.find("2026-02-20: 175, 2026-03-02: 172, 2026-03-05: 171"), std::string::npos) << laterText;
+  EXPECT_NE(laterText.find("2026-02-20 08:00 175 lb\n2026-03-02 08:00 172 lb\n2026-03-05 21:30 171 lb"),
+            std::string::npos)
+      << laterText;
+}
+
+// The first page sums the period up, every value in the units of the Units
+// option (here metric): the weight change, the blood pressure's average, lowest
+// and highest with their classes, the blood sugar average of each time of day;
+// the profile is shown in those units too.
+TEST_F(ReportTest, TheFirstPageSumsThePeriodUpInTheUnitsChosen) {
+  std::ofstream(dir.file("config/palatix/palatix.ini"), std::ios::app) << "[Options]\nUnits=metric\n";
+  saveDay("2026-03-01", 0, 150);
+  CWeightTracker weights;
+  weights.addUser("Ann");
+  weights.record(0).setUnit(Unit::kPound);
+  weights.record(0).append(172, parseEntryTime("2026-03-01T07:30:00"));
+  weights.record(0).append(170, parseEntryTime("2026-03-04T07:45:00"));
+  ASSERT_TRUE(weights.save(dir.file("work/wt.dat")).ok());
+  CTracker pressures;
+  pressures.addUser("Ann");
+  const char* taken[] = {"2026-03-01T08:00:00", "2026-03-02T08:00:00", "2026-03-03T20:15:00"};
+  const std::uint16_t readings[][2] = {{118, 78}, {142, 92}, {185, 96}};
+  for (int k = 0; k < 3; ++k)
+    for (std::uint16_t v : readings[k]) pressures.record(0).append(v, parseEntryTime(taken[k]));
+  ASSERT_TRUE(pressures.save(dir.file("work/bpt.dat")).ok());
+  CTracker sugars;
+  sugars.addUser("Fasting");
+  sugars.record(0).append(95, parseEntryTime("2026-03-01T07:00:00"));
+  sugars.record(0).append(110, parseEntryTime("2026-03-03T07:00:00"));
+  ASSERT_TRUE(sugars.save(dir.file("work/bst.dat")).ok());
+
+  const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> pages = pagesOf(pdfText());
+  ASSERT_GE(pages.size(), 2u);
+  std::string first = pages[0];  // its paragraphs' lines joined
+  std::replace(first.begin(), first.end(), '\n', ' ');
+  for (const char* needle :
+       {"Summary", "Weight: 78 kg on 2026-03-01 to 77.1 kg on 2026-03-04, a change of -0.9 kg over 2 readings.",
+        "Blood pressure: average 148/89 mmHg (Stage 1 hypertension) over 3 readings; lowest 118/78 mmHg on "
+        "2026-03-01, Optimal; highest 185/96 mmHg on 2026-03-03, Stage 3 hypertension.",
+        "Blood sugar, Fasting: average 5.7 mmol/L over 2 readings.", "1 of 5 days recorded."})
+    EXPECT_NE(first.find(needle), std::string::npos) << needle << "\n" << pages[0];
+  std::string all;
+  for (const std::string& p : pages) all += p;
+  for (const char* needle : {"Ideal weight: 74.8 kg", "Weight: 77.1 kg", "Height: 168 cm", "2026-03-01 07:30 78 kg",
+                             "2026-03-03 20:15 185/96 mmHg Stage 3 hypertension", "2026-03-03 07:00 6.1 mmol/L"})
+    EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
+  EXPECT_EQ(all.find(" lb"), std::string::npos) << all;
 }
 
 TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {

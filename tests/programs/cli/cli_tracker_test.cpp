@@ -45,8 +45,8 @@ TEST_F(CliTracker, ExportAndImportRoundTrip) {
   CliResult r = cli("export bpt.dat");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "name,entry,systolic,diastolic,date,typed\r\n\"Bob, senior\",1,120,80,,\r\n\"Bob, senior\",2,135,88,,\r\n"
-            "Ann,0,,,,\r\n");
+            "name,entry,systolic,diastolic,date,typed,class\r\n\"Bob, senior\",1,120,80,,,Normal\r\n"
+            "\"Bob, senior\",2,135,88,,,High normal\r\nAnn,0,,,,,\r\n");
   putText("bp.csv", r.out);
   r = cli("import bp.csv copy.dat --kind pressure");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -1,0 +1,118 @@
+// The nutrients of personal foods beyond their line ("userfood.nutrients"): a
+// library food keeps its further nutrients and what the USDA did not measure, a
+// recipe what every one of its foods has data for, a line written by hand has no
+// data for the further nutrients.
+
+#include "domain/foods/personal_food_nutrients.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "domain/core/scratch_folder.h"
+#include "domain/day/day.h"
+#include "domain/day/recipe.h"
+#include "domain/foods/food.h"
+#include "domain/foods/food_library.h"
+#include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_store.h"
+#include "domain/nutrients/nutrient_catalog.h"
+
+namespace px {
+namespace {
+
+using testing::ScratchFolder;
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+TEST(PersonalFoodNutrients, FieldsRoundTripAndAnUnreadableValueIsNoData) {
+  PersonalFoodNutrients n;
+  n.measured = MeasuredNutrients::catalogue();
+  n.measured.set(kVitaminE, false);
+  n.measured.set(kSelenium, true);
+  n.further[kSelenium - kNutrientCount] = ExactAmount::fromSteps(3650000);  // 36.5
+  n.measured.set(kWater, true);
+  n.further[kWater - kNutrientCount] = ExactAmount::fromSteps(6850123);  // 68.50123
+  const std::vector<std::string> fields = nutrientFields(n);
+  ASSERT_EQ(fields.size(), 19u);
+  EXPECT_EQ(fields[0], "M" + [] {
+    char b[24];
+    MeasuredNutrients m = MeasuredNutrients::catalogue();
+    m.set(kVitaminE, false);
+    m.set(kSelenium, true);
+    m.set(kWater, true);
+    std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(m.bits()));
+    return std::string(b);
+  }());
+  EXPECT_EQ(fields[1], "68.50123");
+  EXPECT_EQ(fields[4], "36.5");
+  EXPECT_EQ(fields[17], "");  // vitamin D: no data
+  EXPECT_EQ(nutrientsOfFields(fields), n);
+  std::vector<std::string> bad = fields;
+  bad[4] = "36,5";
+  const auto read = nutrientsOfFields(bad);
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->measured.has(kSelenium));
+  EXPECT_EQ(nutrientsOfFields({"X12"}), std::nullopt);
+}
+
+TEST(PersonalFoodNutrients, ALibraryFoodKeepsItsFurtherNutrientsAndItsNoData) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  writeText(path, "\"Mine\",100,5\n");
+  PersonalFoodStore store(path);
+  // Wild Atlantic salmon, 100 g: selenium 36.5 mcg, no vitamin D or choline data.
+  const LibraryFoodRecord* salmon = libraryFoodByNdb(15076);
+  ASSERT_NE(salmon, nullptr);
+  const LibraryFoodResult made = personalFoodFromLibrary(*salmon, {-1, 100});
+  ASSERT_TRUE(made.food);
+  const PersonalFoodStore::Written w = store.append(*made.food, made.measures, &made.nutrients);
+  ASSERT_TRUE(w.ok) << w.error;
+  EXPECT_EQ(w.warning, "");
+  const ExactNutrients v = foodAmounts(store, 644, 200);
+  EXPECT_EQ(nutrientAmountText(kSelenium, v[kSelenium]), "73");
+  EXPECT_TRUE(coverageOf(v, kVitaminD).noData());
+  EXPECT_TRUE(coverageOf(v, kCholine).noData());
+  EXPECT_EQ(measuredAmountText(kWater, v), "137");  // 68.5 g per 100 g
+  EXPECT_EQ(foodMeasured(store, 644), libraryMeasured(*salmon));
+  // Food 643, written by hand: its 27, no data for the further nutrients.
+  EXPECT_TRUE(coverageOf(foodAmounts(store, 643, 100), kSelenium).noData());
+  EXPECT_FALSE(coverageOf(foodAmounts(store, 643, 100), kEnergy).noData());
+
+  // Edited by hand: the line's numbers count, the further nutrients no longer apply.
+  const std::string now = testing::readText(path);
+  std::string edited = now;
+  edited.replace(edited.find(w.line), w.line.size(), "\"Salmon\",100,142");
+  writeText(path, edited);
+  EXPECT_TRUE(coverageOf(foodAmounts(store, 644, 100), kSelenium).noData());
+  writeText(path, now);
+  EXPECT_FALSE(coverageOf(foodAmounts(store, 644, 100), kSelenium).noData());
+
+  // Changed through the program (My Foods): the further nutrients stay, the 27 are
+  // as the user gave them.
+  PersonalFood renamed = *made.food;
+  renamed.name = "Salmon, wild [100 g]";
+  ASSERT_TRUE(store.replace(644, renamed, store.snapshot()).ok);
+  const ExactNutrients after = foodAmounts(store, 644, 100);
+  EXPECT_EQ(after[kSelenium], ExactAmount::fromSteps(3650000));  // 36.5 mcg
+  EXPECT_TRUE(coverageOf(after, kVitaminD).noData());
+}
+
+TEST(PersonalFoodNutrients, ARecipeHasDataWhereEveryFoodOfTheMealHas) {
+  CMeal meal;
+  meal.add(0, 244);    // whole milk: vitamin D measured
+  meal.add(210, 205);  // tuna salad: no vitamin D data
+  RecipeRequest request;
+  request.name = "Lunch";
+  request.servings = 2;
+  const RecipeResult r = recipeFood(builtInFoodsOnly(), meal, request);
+  ASSERT_TRUE(r.food) << r.error;
+  EXPECT_FALSE(r.nutrients.measured.has(kVitaminD));
+  EXPECT_TRUE(r.nutrients.measured.has(kSelenium));
+  // (3.7 x 2.44 + 41.2 x 2.05) / 2 = 46.744 mcg of selenium a serving.
+  EXPECT_EQ(r.nutrients.further[kSelenium - kNutrientCount], ExactAmount::fromSteps(4674400));
+  EXPECT_TRUE(r.nutrients.measured.has(kEnergy));
+}
+
+}  // namespace
+}  // namespace px
