@@ -10,9 +10,8 @@ namespace px {
 
 FatWarningLevelModel::FatWarningLevelModel(SettingsStore& settings, AnalysisState& state)
     : settings_(settings), state_(state) {
-  const int stored =
-      settings_.readInt(AnalysisState::kOptionsSection, AnalysisState::kFatWarningKey, kDefaultFatWarningLevel);
-  value_ = static_cast<std::uint16_t>(std::min<int>(stored, kMax));
+  const int stored = readWhole(settings_, kFatWarningSetting);
+  value_ = static_cast<std::uint16_t>(std::min<int>(stored, kFatWarningSetting.high));
 }
 
 std::string FatWarningLevelModel::controlText(int control) const {

@@ -19,10 +19,6 @@ namespace px {
 
 namespace {
 
-constexpr const char* kMouseSection = "Mouse Option";
-constexpr const char* kLeftKey = "Left";
-constexpr const char* kRightKey = "Right";
-
 // The serving-portion menu: factors of the serving weight, then " units".
 struct ServingItem {
   const char* text;
@@ -59,14 +55,13 @@ std::string unitCellText(double portions) {
 std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
 
 MouseOptions readMouseOptions(const SettingsStore& settings) {
-  return {validOption(settings.readInt(kMouseSection, kLeftKey, kMouseServing)),
-          validOption(settings.readInt(kMouseSection, kRightKey, kMouseOunce))};
+  return {validOption(readWhole(settings, kMouseLeftSetting)), validOption(readWhole(settings, kMouseRightSetting))};
 }
 
 FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options) {
   SettingsStore::Batch batch(settings);
-  batch.writeInt(kMouseSection, kLeftKey, options.left);
-  batch.writeInt(kMouseSection, kRightKey, options.right);
+  batch.write(kMouseLeftSetting, options.left);
+  batch.write(kMouseRightSetting, options.right);
   return batch.commit();
 }
 

@@ -23,6 +23,7 @@
 #include "domain/day/day.h"
 #include "domain/day/day_history.h"
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "domain/menus/menu_generator.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "models/popup_menu.h"
@@ -52,6 +53,8 @@ struct MouseOptions {
 };
 // Settings "Left" (default 1) and "Right" (default 2) of section "Mouse Option";
 // a stored value outside 0..3 reads as off.
+inline constexpr WholeSetting kMouseLeftSetting{{"Mouse Option", "Left"}, kMouseServing, kMouseOff, kMouseGram};
+inline constexpr WholeSetting kMouseRightSetting{{"Mouse Option", "Right"}, kMouseOunce, kMouseOff, kMouseGram};
 MouseOptions readMouseOptions(const SettingsStore& settings);
 FileStatus storeMouseOptions(SettingsStore& settings, MouseOptions options);
 

@@ -14,17 +14,13 @@ namespace px {
 
 namespace {
 
-constexpr const char* kSection = "Options";
-constexpr const char* kKey = "Zorbel calories";
-constexpr int kDefaultCalories = 0;
-
 constexpr int kNotAnInteger = 95015;  // "Please enter an integer."
 constexpr int kOutOfRange = 95016;    // "Please enter an integer between %1 and %2."
 
 }  // namespace
 
 std::int16_t storedRequestedMenuCalories(const SettingsStore& settings) {
-  return static_cast<std::int16_t>(settings.readInt(kSection, kKey, kDefaultCalories));
+  return static_cast<std::int16_t>(readWhole(settings, MenuOptionsModel::kCaloriesSetting));
 }
 
 std::int16_t menuCaloriesToGenerate(const SettingsStore& settings, std::int16_t requested) {
@@ -39,7 +35,7 @@ MenuOptionsModel::MenuOptionsModel(SettingsStore& settings, std::int16_t& reques
 }
 
 int MenuOptionsModel::openingCalories(const SettingsStore& settings) {
-  if (settings.hasKey(kSection, kKey)) return settings.readInt(kSection, kKey, kDefaultCalories);
+  if (isStored(settings, kCaloriesSetting)) return readWhole(settings, kCaloriesSetting);
   // No level chosen yet: the user's own caloric need, so that a plain OK asks for
   // menus the user can live on.
   const std::optional<PersonProfile> stored = StoredProfile(settings);
@@ -61,7 +57,7 @@ MenuOptionsModel::Outcome MenuOptionsModel::confirm(Messenger& messenger) {
   const auto calories = static_cast<int>(*value);
   Outcome outcome;
   outcome.accepted = true;
-  outcome.saved = settings_.writeInt(kSection, kKey, calories);
+  outcome.saved = settings_.write(kCaloriesSetting, calories);
   requested_ = static_cast<std::int16_t>(calories);
   return outcome;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 
 namespace px {
 
@@ -33,6 +34,8 @@ class MenuOptionsModel {
   static constexpr int kDialog = 148;
   static constexpr int kCaloriesField = 1000;
   static constexpr int kMinCalories = 800, kMaxCalories = 3000;
+  // The level the generated menus aim at; 0 (while none is chosen) a random one.
+  static constexpr WholeSetting kCaloriesSetting{{"Options", "Zorbel calories"}, 0, kMinCalories, kMaxCalories};
 
   // String ids of the dialog's fixed texts.
   static constexpr int kCaptionString = 95010;    // "SET PALATIX OPTIONS"

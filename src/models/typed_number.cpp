@@ -47,6 +47,8 @@ std::optional<long long> feetInchesIn(std::string_view text) {
 
 namespace {
 
+constexpr int kWithUnitToo = 87020;  // %1: the forms with a unit
+
 std::optional<Quantity> quantityOf(SpinNumber::Unit unit, bool height) {
   using U = SpinNumber::Unit;
   if (height) return Quantity::kHeight;
@@ -115,6 +117,9 @@ TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
   }
   typed.message = formatText(str(height ? readable_sid::kEnterHeightBetween : readable_sid::kEnterIntegerBetween),
                              {SpinNumberText(number.low, number.shape), SpinNumberText(number.high, number.shape)});
+  // A field of a body measure names the forms with a unit it takes too.
+  if (const std::optional<Quantity> q = quantityOf(number.unit, height))
+    typed.message += " " + formatText(str(kWithUnitToo), {acceptedForms(*q, UnitSystem::kUs)});
   return typed;
 }
 

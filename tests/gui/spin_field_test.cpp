@@ -82,7 +82,8 @@ class SpinFieldTest : public QObject {
       m.shown.clear();
       typeInto(pounds, bad);
       QTest::keyClick(pounds, Qt::Key_Return);
-      QCOMPARE(m.texts(), std::vector<std::string>{"Please enter an integer between 100 and 300."});
+      QCOMPARE(m.texts(), std::vector<std::string>{"Please enter an integer between 100 and 300. A number with its "
+                                                   "unit is taken too, as 159.6 lb or 72.4 kg."});
       QCOMPARE(pounds->text(), QStringLiteral("180"));
       QCOMPARE(shown(dlg, 167), QStringLiteral("180"));
     }
@@ -140,7 +141,8 @@ class SpinFieldTest : public QObject {
     typeInto(height, QStringLiteral("7'"));
     QTest::keyClick(height, Qt::Key_Return);
     QCOMPARE(m.texts(), std::vector<std::string>{
-                            "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70)."});
+                            "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70). "
+                            "A number with its unit is taken too, as 5'11\" or 180 cm."});
   }
 
   void enterOnAnUntouchedFieldConfirmsTheDialog() {

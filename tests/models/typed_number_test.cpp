@@ -90,9 +90,28 @@ TEST(TypedNumber, UnitsAreConvertedToTheFieldsOwnUnit) {
 }
 
 TEST(TypedNumber, MessageNamesTheRangeAsTheFieldShowsIt) {
+  // A field of a body measure also names the forms with a unit it takes.
+  const std::string weightMessage =
+      "Please enter an integer between 100 and 300. A number with its unit is taken too, as 159.6 lb or 72.4 kg.";
+  const std::string heightMessage =
+      "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70). A number with its "
+      "unit is taken too, as 5'11\" or 180 cm.";
+  SpinNumber pounds = kWeight;
+  pounds.unit = SpinNumber::Unit::kPounds;
   EXPECT_EQ(ReadTypedNumber("500", kWeight).message, "Please enter an integer between 100 and 300.");
-  EXPECT_EQ(ReadTypedNumber("7'", kHeight).message,
-            "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70).");
+  EXPECT_EQ(ReadTypedNumber("500", pounds).message, weightMessage);
+  EXPECT_EQ(ReadTypedNumber("72 mmol/L", pounds).message, weightMessage);  // a unit of another field
+  EXPECT_EQ(ReadTypedNumber("7'", kHeight).message, heightMessage);
+  EXPECT_EQ(ReadTypedNumber("72 kg", kHeight).message, heightMessage);
+  EXPECT_FALSE(ReadTypedNumber("72 kg", kHeight).value);
+  // What a unit gives, and the form it was typed in.
+  const TypedNumber kg = ReadTypedNumber("80 kg", pounds);
+  EXPECT_EQ(kg.value, 176);
+  EXPECT_EQ(kg.typed, (Measure{{80, 0}, Unit::kKilogram}));
+  EXPECT_FALSE(ReadTypedNumber("176", pounds).typed);  // a number alone is the field's own
+  const TypedNumber cm = ReadTypedNumber("180 cm", kHeight);
+  EXPECT_EQ(cm.value, 71);
+  EXPECT_EQ(cm.typed, (Measure{{180, 0}, Unit::kCentimetre}));
 }
 
 TEST(TypedNumber, PagesMoveByTenAndStopAtTheBounds) {

@@ -27,13 +27,12 @@ void AnalysisState::loadPreferredRanges(SettingsStore& settings, DialogLauncher&
 }
 
 void AnalysisState::loadFatWarningLevel(const SettingsStore& settings) {
-  fatWarningLevel_ =
-      static_cast<std::uint16_t>(settings.readInt(kOptionsSection, kFatWarningKey, kDefaultFatWarningLevel));
+  fatWarningLevel_ = static_cast<std::uint16_t>(readWhole(settings, kFatWarningSetting));
 }
 
 FileStatus AnalysisState::setFatWarningLevel(std::uint16_t level, SettingsStore& settings) {
   fatWarningLevel_ = level;
-  return settings.writeInt(kOptionsSection, kFatWarningKey, level);
+  return settings.write(kFatWarningSetting, level);
 }
 
 }  // namespace px

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 #include "domain/nutrients/nutrient_vector.h"
 
 namespace px {
@@ -18,13 +19,11 @@ class DialogLauncher;
 class SettingsStore;
 
 inline constexpr std::uint16_t kDefaultFatWarningLevel = 30;
+// The fat warning level, a percent of the Calories (the dialog keeps it to 0..99).
+inline constexpr WholeSetting kFatWarningSetting{{"Options", "Fat Warning Percent"}, kDefaultFatWarningLevel, 0, 99};
 
 class AnalysisState {
  public:
-  // Section and key of the fat warning level.
-  static constexpr const char* kOptionsSection = "Options";
-  static constexpr const char* kFatWarningKey = "Fat Warning Percent";
-
   // Requirements all zero, ranges all zero, flag lowered, warning level 30.
   AnalysisState() = default;
 

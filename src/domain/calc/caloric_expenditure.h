@@ -38,6 +38,8 @@ inline constexpr bool isActivity(int index) { return index >= 0 && index < kActi
 namespace calexp_settings {
 inline constexpr std::string_view kSection = "CalExp";
 inline constexpr WholeSetting kCurrentWeight{{kSection, "Current Weight"}, 200, 100, 300};
+// The current weight as typed with its unit ("80 kg"), beside its whole pounds.
+inline constexpr TextSetting kCurrentWeightAsTyped{{kSection, "Current Weight as typed"}, ""};
 inline constexpr WholeSetting kDuration{{kSection, "Duration"}, 45, 10, 180};
 inline constexpr WholeSetting kActivity{{kSection, "Activity"}, 0, 0, kActivityCount - 1};
 inline constexpr WholeSetting kFavorite{{kSection, "Favorite Activity"}, -1, 0, kActivityCount - 1};

@@ -6,22 +6,12 @@
 
 namespace px {
 
-namespace {
-
-constexpr const char* kSection = "Printer Font";
-constexpr const char* kHeight = "Height";
-constexpr const char* kWeight = "Weight";
-constexpr const char* kPitchAndFamily = "PitchAndFamily";
-constexpr const char* kFaceName = "FaceName";
-
-}  // namespace
-
 PrinterFontSpec printerFontFromSettings(const SettingsStore& settings, int standardHeight, int dpiY) {
   PrinterFontSpec font;
-  font.height = settings.readInt(kSection, kHeight, 0);
-  font.weight = settings.readInt(kSection, kWeight, font.weight);
-  font.pitchAndFamily = settings.readInt(kSection, kPitchAndFamily, 32);
-  font.faceName = settings.readText(kSection, kFaceName, "Arial");
+  font.height = readWhole(settings, kPrinterFontHeightSetting);
+  font.weight = readWhole(settings, kPrinterFontWeightSetting);
+  font.pitchAndFamily = readWhole(settings, kPrinterFontPitchSetting);
+  font.faceName = readText(settings, kPrinterFontFaceSetting);
   if (font.height == 0) font.height = static_cast<int>(standardHeight * 0.6);
   font.dpiY = dpiY;
   return font;
@@ -34,10 +24,10 @@ int screenToPrinter(int value, int printerDpi, int screenDpi) {
 
 FileStatus storePrinterFont(SettingsStore& settings, const PrinterFontSpec& font) {
   SettingsStore::Batch batch(settings);
-  batch.writeInt(kSection, kHeight, font.height);
-  batch.writeInt(kSection, kWeight, font.weight);
-  batch.writeInt(kSection, kPitchAndFamily, font.pitchAndFamily);
-  batch.writeText(kSection, kFaceName, font.faceName);
+  batch.write(kPrinterFontHeightSetting, font.height);
+  batch.write(kPrinterFontWeightSetting, font.weight);
+  batch.write(kPrinterFontPitchSetting, font.pitchAndFamily);
+  batch.write(kPrinterFontFaceSetting, font.faceName);
   return batch.commit();
 }
 

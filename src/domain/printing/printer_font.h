@@ -7,10 +7,18 @@
 #include <string>
 
 #include "domain/files/file_status.h"
+#include "domain/files/setting.h"
 
 namespace px {
 
 class SettingsStore;
+
+// Section "Printer Font": the font chosen for printing. A height of 0 (none chosen)
+// prints at 0.6 of the standard height.
+inline constexpr WholeSetting kPrinterFontHeightSetting{{"Printer Font", "Height"}, 0};
+inline constexpr WholeSetting kPrinterFontWeightSetting{{"Printer Font", "Weight"}, 400};
+inline constexpr WholeSetting kPrinterFontPitchSetting{{"Printer Font", "PitchAndFamily"}, 32};
+inline constexpr TextSetting kPrinterFontFaceSetting{{"Printer Font", "FaceName"}, "Arial"};
 
 struct PrinterFontSpec {
   int height = 0;  // pixels of the printer at `dpiY`

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <utility>
 
+#include "domain/analysis/requirements.h"
 #include "domain/calc/calc_strings.h"
 #include "domain/calc/height_text.h"
 #include "domain/base/truncated_product.h"
 #include "domain/base/weight_units.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "domain/files/settings_store.h"
+#include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 
@@ -40,6 +42,12 @@ BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(sett
   // A stored cause beyond the six has no meaning; it reads as the default.
   cause_ = readWhole(settings_, kMortalitySetting);
   if (cause_ > kMortalitySetting.high) cause_ = kMortalitySetting.fallback;
+  // The forms typed count only while they still give the numbers stored.
+  typedWeight_ = storedTypedMeasure(settings_, kWeightAsTyped, Quantity::kBodyWeight, weight_);
+  typedHeight_ = storedTypedMeasure(settings_, kHeightAsTyped, Quantity::kHeight, height_);
+  // A weight taken from the profile comes with the form it was typed in there.
+  if (!isStored(settings_, kWeightSetting))
+    typedWeight_ = storedTypedMeasure(settings_, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, weight_);
 
   chart_.set(ChartProperty::kNumPoints, 3);
   labelChart();
@@ -56,9 +64,13 @@ void BodyMassIndexModel::labelChart() {
 std::string BodyMassIndexModel::controlText(int control) const {
   switch (control) {
     case kWeightText: return std::to_string(weight_);
-    case kKilogramText: return std::to_string(static_cast<int>(KgFromLb(weight_)));
+    case kKilogramText:
+      // Typed in kilograms or centimetres, they show as typed.
+      return kilogramsText(weight_, typedWeight_);
     case kHeightText: return FeetInchesText(height_);
     case kCentimetreText:
+      if (typedHeight_ && typedHeight_->unit == Unit::kCentimetre)
+        return formatText(str(calc_sid::kCentimetrePattern), {decimalText(typedHeight_->amount)});
       return formatText(str(calc_sid::kCentimetrePattern),
                         {std::to_string(TruncatedProduct(100.0, MetresFromInches(height_)))});
     case kIndexText: return BmiText(index_);
@@ -87,11 +99,13 @@ std::vector<SpinSetup> BodyMassIndexModel::spinSetups() const {
 }
 
 RefreshedControls BodyMassIndexModel::weightUp() {
+  typedWeight_.reset();
   weight_ = weight_ < kWeightMax ? static_cast<std::uint16_t>(weight_ + kWeightStep) : kWeightMax;
   return compute({kWeightText, kKilogramText});
 }
 
 RefreshedControls BodyMassIndexModel::weightDown() {
+  typedWeight_.reset();
   weight_ = weight_ > kWeightMin ? static_cast<std::uint16_t>(weight_ - kWeightStep) : kWeightMin;
   return compute({kWeightText, kKilogramText});
 }
@@ -99,6 +113,7 @@ RefreshedControls BodyMassIndexModel::weightDown() {
 RefreshedControls BodyMassIndexModel::stepHeight(int delta) {
   const int next = height_ + delta;
   if (next < kHeightMin || next > kHeightMax) return {};
+  typedHeight_.reset();
   height_ = static_cast<std::uint16_t>(next);
   return compute({kHeightText, kCentimetreText});
 }
@@ -113,10 +128,25 @@ std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
 
 RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {
   if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
+    typedWeight_.reset();
     weight_ = static_cast<std::uint16_t>(value);
     return compute({kWeightText, kKilogramText});
   }
   if (spin == kHeightSpin) return stepHeight(value - height_);
+  return {};
+}
+
+RefreshedControls BodyMassIndexModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin == kWeightSpin && value >= kWeightMin && value <= kWeightMax) {
+    weight_ = static_cast<std::uint16_t>(value);
+    typedWeight_ = typed;
+    return compute({kWeightText, kKilogramText});
+  }
+  if (spin == kHeightSpin && value >= kHeightMin && value <= kHeightMax) {
+    height_ = static_cast<std::uint16_t>(value);
+    typedHeight_ = typed;
+    return compute({kHeightText, kCentimetreText});
+  }
   return {};
 }
 
@@ -164,6 +194,8 @@ FileStatus BodyMassIndexModel::confirm() {
   batch.write(kHeightSetting, height_);
   batch.write(kMortalitySetting, cause_);
   batch.write(kSexSetting, sex_);
+  writeTypedMeasure(batch, settings_, kWeightAsTyped, typedWeight_);
+  writeTypedMeasure(batch, settings_, kHeightAsTyped, typedHeight_);
   return batch.commit();
 }
 

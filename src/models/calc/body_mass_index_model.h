@@ -6,10 +6,12 @@
 // else; dropping it without confirm() is the dialog's Cancel.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/calc/body_mass_index.h"
+#include "domain/base/measure_units.h"
 #include "domain/files/file_status.h"
 #include "domain/files/setting.h"
 #include "models/chart_state.h"
@@ -47,6 +49,10 @@ class BodyMassIndexModel {
   static constexpr WholeSetting kHeightSetting{{kSection, "Height"}, 66, kHeightMin, kHeightMax};
   static constexpr WholeSetting kSexSetting{{kSection, "Sex"}, kBmiMale, kBmiFemale, kBmiMale};
   static constexpr WholeSetting kMortalitySetting{{kSection, "Mortality"}, 0, 0, kBmiCauseCount - 1};
+  // The weight and the height as typed with their unit ("80 kg", "180 cm"), beside
+  // the whole pounds and inches; each counts only while it gives the value stored.
+  static constexpr TextSetting kWeightAsTyped{{kSection, "Weight as typed"}, ""};
+  static constexpr TextSetting kHeightAsTyped{{kSection, "Height as typed"}, ""};
   // Every setting it reads (when made, and on OK), the profile's included;
   // palatix-cli calc takes these.
   static std::vector<SettingKey> keysRead();
@@ -88,6 +94,10 @@ class BodyMassIndexModel {
   // (the same texts refresh as for its steps; outside the range, nothing).
   std::vector<SpinNumber> spinNumbers() const;
   RefreshedControls typeNumber(int spin, int value);
+  // A number typed with its unit: taken as typeNumber() takes `value`, its form
+  // kept, shown back in texts 256 and 200 (80 kg, not the 79 of 176 lb) and stored
+  // beside the number on OK.
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
   // Radios 162 and 163 and combo 225: each runs the computation. A cause outside the
   // combo's items is ignored.
   RefreshedControls chooseMale();
@@ -106,6 +116,8 @@ class BodyMassIndexModel {
   void labelChart();
 
   SettingsStore& settings_;
+  std::optional<Measure> typedWeight_;  // as typed, while it gives weight_
+  std::optional<Measure> typedHeight_;  // as typed, while it gives height_
   std::uint16_t weight_ = 225;
   std::uint16_t height_ = 66;
   std::uint16_t sex_ = kBmiMale;

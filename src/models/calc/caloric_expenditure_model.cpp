@@ -8,6 +8,8 @@
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "domain/files/settings_store.h"
+#include "domain/analysis/requirements.h"
+#include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 
@@ -26,6 +28,9 @@ CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : sett
   // A weight not stored here yet: the profile's.
   const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kCurrentWeight.fallback);
   weight_ = static_cast<std::uint16_t>(readClamped(settings, kCurrentWeight, fallbackWeight));
+  typedWeight_ = storedTypedMeasure(settings, isStored(settings, kCurrentWeight) ? kCurrentWeightAsTyped
+                                                                                : caloric_need::kWeightAsTyped,
+                                    Quantity::kBodyWeight, weight_);
   duration_ = static_cast<std::uint16_t>(readClamped(settings, kDuration));
   const int activity = readWhole(settings, kActivity);
   activity_ = activity > kActivity.high ? kActivity.high : activity;
@@ -34,7 +39,7 @@ CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : sett
 std::string CaloricExpenditureModel::controlText(int control) const {
   switch (control) {
     case kPoundsText: return wholeNumberText(weight_);
-    case kKilogramsText: return wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_)));
+    case kKilogramsText: return kilogramsText(weight_, typedWeight_);
     case kDurationText: return wholeNumberText(duration_);
     case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
     case kRepeatsText:
@@ -54,6 +59,7 @@ std::vector<SpinSetup> CaloricExpenditureModel::spinSetups() const {
 RefreshedControls CaloricExpenditureModel::stepWeight(int delta) {
   const int next = weight_ + delta;
   if (next < kWeightMin || next > kWeightMax) return {};
+  typedWeight_.reset();
   weight_ = static_cast<std::uint16_t>(next);
   return {kPoundsText, kKilogramsText, kCaloriesText, kRepeatsText};
 }
@@ -81,6 +87,14 @@ RefreshedControls CaloricExpenditureModel::typeNumber(int spin, int value) {
   return {};
 }
 
+RefreshedControls CaloricExpenditureModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin != kWeightSpin) return typeNumber(spin, value);
+  if (value < kWeightMin || value > kWeightMax) return {};
+  weight_ = static_cast<std::uint16_t>(value);
+  typedWeight_ = typed;
+  return {kPoundsText, kKilogramsText, kCaloriesText, kRepeatsText};
+}
+
 RefreshedControls CaloricExpenditureModel::selectActivity(int index) {
   if (!isActivity(index)) return {};
   activity_ = index;
@@ -99,6 +113,7 @@ FileStatus CaloricExpenditureModel::setFavoriteActivity() {
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
   SettingsStore::Batch batch(settings_);
   batch.write(kCurrentWeight, weight_);
+  writeTypedMeasure(batch, settings_, kCurrentWeightAsTyped, typedWeight_);
   batch.write(kDuration, duration_);
   batch.write(kActivity, activity_);
   // The first OK (the first start's last step) makes the selected activity the

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/calc/caloric_expenditure.h"
+#include "domain/base/measure_units.h"
 #include "domain/files/file_status.h"
 #include "models/dialog_model.h"
 
@@ -69,6 +71,9 @@ class CaloricExpenditureModel {
   // A typed number for a spin: as that many steps at once; outside the range, or
   // for another spin, nothing.
   RefreshedControls typeNumber(int spin, int value);
+  // A weight typed with its unit ("80 kg"): taken as typeNumber() takes `value`,
+  // its form kept, shown back in text 256 and stored beside the pounds on OK.
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
 
   // A row of list 261 selected: 255 and 147; nothing for an index outside the table.
   RefreshedControls selectActivity(int index);
@@ -87,6 +92,7 @@ class CaloricExpenditureModel {
   RefreshedControls stepDuration(int delta);
 
   SettingsStore& settings_;
+  std::optional<Measure> typedWeight_;  // as typed, while it gives weight_
   std::uint16_t weight_;
   std::uint16_t duration_;
   int activity_;

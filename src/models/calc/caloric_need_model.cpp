@@ -11,6 +11,7 @@
 #include "domain/analysis/analysis_strings.h"
 #include "domain/base/messenger.h"
 #include "domain/files/unit_system_setting.h"
+#include "models/calc/typed_measure_setting.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "resources/string_table.h"
@@ -47,9 +48,7 @@ std::vector<std::string> CaloricNeedModel::conditionItems() {
 CaloricNeedModel::CaloricNeedModel(SettingsStore& settings, AnalysisState& state)
     : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)) {
   // The weight as typed counts only while it still gives the pounds stored.
-  if (const std::optional<Measure> typed = parseMeasureText(readText(settings, caloric_need::kWeightAsTyped));
-      typed && wholeIn(*typed, Unit::kPound, Quantity::kBodyWeight) == profile_.idealWeight)
-    typedWeight_ = typed;
+  typedWeight_ = storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile_.idealWeight);
   recompute();
 }
 
@@ -61,8 +60,7 @@ std::string CaloricNeedModel::controlText(int control) const {
     case kPoundsText: return wholeNumberText(profile_.idealWeight);
     case kKilogramsText:
       // A weight typed in kilograms shows them as typed (80, not the 79 of 176 lb).
-      if (typedWeight_ && typedWeight_->unit == Unit::kKilogram) return decimalText(typedWeight_->amount);
-      return wholeNumberText(static_cast<std::int32_t>(KgFromLb(profile_.idealWeight)));
+      return kilogramsText(profile_.idealWeight, typedWeight_);
     case kActivityText: return wholeNumberText(profile_.activity);
     case kAlcoholText: return wholeNumberText(shownRequirement(requirements_, kAlcohol));
     default: break;
@@ -152,8 +150,7 @@ FileStatus CaloricNeedModel::confirm() {
   batch.write(caloric_need::kIdealWeight, profile_.idealWeight);
   batch.write(caloric_need::kActivity, profile_.activity);
   batch.write(caloric_need::kSex, profile_.condition);
-  if (typedWeight_ || isStored(settings_, caloric_need::kWeightAsTyped))
-    batch.write(caloric_need::kWeightAsTyped, typedWeight_ ? measureText(*typedWeight_) : std::string());
+  writeTypedMeasure(batch, settings_, caloric_need::kWeightAsTyped, typedWeight_);
   // The first profile tells the units the user works in.
   if (!storedUnitSystem(settings_))
     batch.write(kUnitsSetting,

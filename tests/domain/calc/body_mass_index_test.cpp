@@ -246,3 +246,40 @@ TEST(BodyMassIndexModel, ConfirmWritesTheFourKeysAndCancelNothing) {
 
 }  // namespace
 }  // namespace px
+
+namespace px {
+namespace {
+
+// A weight and a height typed with their units are shown back as typed (80 kg and
+// 180 cm, not the 79 kg and 180 cm of 176 lb and 71 in) and kept beside the pounds
+// and inches; a spin step leaves the typed form behind. A weight the profile took
+// in kilograms comes with it.
+TEST(BodyMassIndexModel, AWeightAndHeightTypedInMetricStayAsTyped) {
+  using M = BodyMassIndexModel;
+  SettingsFile file;
+  file.seed("[Caloric Need]\nWeight=176\nIdeal Weight=176\nWeight as typed=80 kg\n");
+  {
+    SettingsStore settings(file.path());
+    M model(settings);
+    EXPECT_EQ(model.weight(), 176);
+    EXPECT_EQ(model.controlText(M::kKilogramText), "80");  // the profile's, as typed
+    model.typeMeasure(M::kHeightSpin, 71, Measure{{180, 0}, Unit::kCentimetre});
+    EXPECT_EQ(model.controlText(M::kHeightText), "5'11\"");
+    EXPECT_NE(model.controlText(M::kCentimetreText).find("180"), std::string::npos);
+    model.typeMeasure(M::kWeightSpin, 176, Measure{{798, 1}, Unit::kKilogram});
+    EXPECT_EQ(model.controlText(M::kKilogramText), "79.8");
+    ASSERT_TRUE(model.confirm().ok());
+  }
+  EXPECT_EQ(file.entries().at("BMI/Weight as typed"), "79.8 kg");
+  EXPECT_EQ(file.entries().at("BMI/Height as typed"), "180 cm");
+  SettingsStore settings(file.path());
+  M again(settings);
+  EXPECT_EQ(again.controlText(M::kKilogramText), "79.8");
+  again.heightUp();  // 72 in: no longer the height typed
+  EXPECT_EQ(again.controlText(M::kCentimetreText).find("180"), std::string::npos);
+  again.weightDown();
+  EXPECT_EQ(again.controlText(M::kKilogramText), "77");  // 171 lb
+}
+
+}  // namespace
+}  // namespace px

@@ -316,3 +316,33 @@ TEST_F(CalExpSettings, ConfirmedDialogWhoseWriteFailedIsNotForcedAgain) {
 
 }  // namespace
 }  // namespace px
+
+namespace px {
+namespace {
+
+// A weight typed in kilograms shows back as typed and is kept beside the pounds;
+// a weight the dialog takes from the profile comes with the profile's typed form.
+TEST(CaloricExpenditureModelTyped, AWeightTypedInKilogramsStaysAsTyped) {
+  testing_support::SettingsFile file;
+  file.seed("[Caloric Need]\nWeight=176\nIdeal Weight=176\nWeight as typed=80 kg\n");
+  {
+    SettingsStore settings(file.path());
+    CaloricExpenditureModel model(settings);
+    EXPECT_EQ(model.controlText(CaloricExpenditureModel::kPoundsText), "176");
+    EXPECT_EQ(model.controlText(CaloricExpenditureModel::kKilogramsText), "80");
+    model.typeMeasure(CaloricExpenditureModel::kWeightSpin, 171, Measure{{775, 1}, Unit::kKilogram});
+    EXPECT_EQ(model.controlText(CaloricExpenditureModel::kKilogramsText), "77.5");  // 171 lb alone: 77
+    ASSERT_TRUE(model.confirm({}).ok());
+  }
+  EXPECT_EQ(file.entries().at("CalExp/Current Weight as typed"), "77.5 kg");
+  SettingsStore settings(file.path());
+  CaloricExpenditureModel again(settings);
+  EXPECT_EQ(again.controlText(CaloricExpenditureModel::kKilogramsText), "77.5");
+  again.weightUp();
+  EXPECT_EQ(again.controlText(CaloricExpenditureModel::kKilogramsText), "78");  // 172 lb, in pounds again
+  ASSERT_TRUE(again.confirm({}).ok());
+  EXPECT_EQ(file.entries().at("CalExp/Current Weight as typed"), "");
+}
+
+}  // namespace
+}  // namespace px

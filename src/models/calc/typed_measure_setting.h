@@ -1,0 +1,27 @@
+#pragma once
+// A body measure kept as it was typed ("80 kg", "180 cm") beside the setting that
+// holds it in whole pounds or inches, for the calculators whose numbers can be
+// typed with a unit: the typed form counts only while it gives the number stored,
+// and it is what the window shows in the unit it was typed in.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "domain/base/measure_units.h"
+#include "domain/files/setting.h"
+#include "domain/files/settings_store.h"
+
+namespace px {
+
+// The form kept at `key`, when it gives `stored` in the quantity's US unit.
+std::optional<Measure> storedTypedMeasure(const SettingsStore& settings, const TextSetting& key, Quantity q,
+                                          int stored);
+// Writes `typed` at `key` (empty for none; nothing while neither is there).
+void writeTypedMeasure(SettingsStore::Batch& batch, const SettingsStore& settings, const TextSetting& key,
+                       const std::optional<Measure>& typed);
+// The kilograms a calculator shows beside `pounds`: as typed when typed in
+// kilograms, else the whole kilograms of the pounds (truncated).
+std::string kilogramsText(std::uint16_t pounds, const std::optional<Measure>& typed);
+
+}  // namespace px
