@@ -24,7 +24,7 @@ std::int16_t storedRequestedMenuCalories(const SettingsStore& settings) {
 }
 
 std::int16_t menuCaloriesToGenerate(const SettingsStore& settings, std::int16_t requested) {
-  if (settings.hasKey(kSection, kKey)) return requested;
+  if (isStored(settings, MenuOptionsModel::kCaloriesSetting)) return requested;
   return static_cast<std::int16_t>(std::clamp(MenuOptionsModel::openingCalories(settings),
                                               MenuOptionsModel::kMinCalories, MenuOptionsModel::kMaxCalories));
 }
