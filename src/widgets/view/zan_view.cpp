@@ -32,6 +32,7 @@
 #include "domain/calc/caloric_expenditure.h"
 #include "domain/analysis/requirements.h"
 #include "domain/analysis/analysis_state.h"
+#include "domain/analysis/intake_preference.h"
 #include "domain/menus/menu_generator.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/menu_options.h"
@@ -48,6 +49,7 @@
 #include "models/analysis_labels.h"
 #include "models/calc/food_pyramid_model.h"
 #include "models/day_repeat.h"
+#include "models/fat_warning_level.h"
 #include "models/meal_templates.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
@@ -61,10 +63,12 @@ namespace px {
 
 namespace {
 
-constexpr int kFatWarningDialog = 116;
-constexpr int kCaloricNeedDialog = 103;
-constexpr int kIntakePreferenceDialog = 137;
-constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
+constexpr int kFatWarningDialog = FatWarningLevelModel::kDialog;
+constexpr int kCaloricNeedDialog = caloric_need::kDialog;
+constexpr int kIntakePreferenceDialog = intake_preference::kDialog;
+// The current meal saved as a personal food: a window of the dialogs, which the view
+// knows only by its number (RecipeDialog::kDialog).
+constexpr int kRecipeDialog = 152;
 constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
