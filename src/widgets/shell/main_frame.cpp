@@ -468,6 +468,8 @@ void CMainFrame::frameRun(int id) {
   if (isRecentFile(id)) {
     openRecent(id - cmd::kRecentFile1);
   } else if (int dialog = frameDialogFor(id)) {
+    // The Food Library's "I Eat" eats into the day of the window active now.
+    if (CZanView* active = activeView()) services_.workbench->setActiveEditor(&active->editor());
     services_.dialogs->runDialog(dialog);
   }
 }

@@ -888,20 +888,33 @@ void CZanView::openMoreNutrients() {
 void CZanView::contextMenuEvent(QContextMenuEvent* event) {
   if (!geometry_) return;
   const AnalysisHit hit = analysisHitAt(*geometry_, event->pos().x(), event->pos().y());
-  if ((hit.kind != AnalysisHit::Kind::kRow && hit.kind != AnalysisHit::Kind::kBar) || hit.nutrient < 1) {
+  const bool onNutrient = (hit.kind == AnalysisHit::Kind::kRow || hit.kind == AnalysisHit::Kind::kBar) &&
+                          hit.nutrient >= 1;
+  // From the keyboard (the menu key) the menu offers every nutrient's top sources.
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  if (!onNutrient && !fromKeyboard) {
     QWidget::contextMenuEvent(event);
     return;
   }
   QMenu menu(this);
-  QAction* sources = menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)})));
+  std::vector<std::pair<QAction*, int>> sources;
+  if (onNutrient) {
+    sources.push_back({menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)}))),
+                       hit.nutrient});
+  } else {
+    QMenu* each = menu.addMenu(toQString(str(89019)));
+    for (int i = 1; i < kAllNutrientCount; ++i) sources.push_back({each->addAction(toQString(nutrientLongName(i))), i});
+  }
   QAction* more = menu.addAction(toQString(str(96122)));
   menuRunning_ = true;
   QAction* chosen = menu.exec(event->globalPos());
   menuRunning_ = false;
-  if (chosen == sources)
-    showTopSources(this, editor_->foods(), document_, hit.nutrient);
-  else if (chosen == more)
+  if (chosen && chosen == more) {
     openMoreNutrients();
+    return;
+  }
+  for (const auto& [action, nutrient] : sources)
+    if (chosen && chosen == action) showTopSources(this, editor_->foods(), document_, nutrient);
 }
 
 // ---- Meal templates ---------------------------------------------------------------
