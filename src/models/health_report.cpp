@@ -315,7 +315,7 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
   std::vector<LabResult> labs;
   LabReadResult fault;
   if (const FileStatus read = loadLabResults(where + "/" + std::string(kLabFile), labs, &fault); !read.ok())
-    r.labsFault = fault.ok ? fileSaveErrorText(read.error, std::string(kLabFile))
+    r.labsFault = fault.ok ? documentOpenErrorText(read.error, std::string(kLabFile))
                            : f(kLabFault, {std::string(kLabFile), std::to_string(fault.line), fault.message});
   for (const LabResult& lab : labs)
     if (!(lab.taken < from) && !(to < lab.taken)) r.labs.push_back(lab);

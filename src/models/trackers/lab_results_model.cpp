@@ -47,7 +47,7 @@ LabResultsModel::LabResultsModel(Messenger& messenger, std::string folder)
   if (!read.ok()) {
     damaged_ = true;
     results_.clear();
-    messenger_.show(fault.ok ? fileSaveErrorText(read.error, path_)
+    messenger_.show(fault.ok ? documentOpenErrorText(read.error, path_)
                              : formatText(str(tracker_sid::kLabDamaged),
                                           {std::string(kLabFile), std::to_string(fault.line), fault.message}),
                     MessageIcon::kWarning);

@@ -126,5 +126,20 @@ TEST_F(LabResultsModelTest, ImportAddsTheCsvsResultsAndADamagedFileIsLeftAlone) 
   EXPECT_EQ(testing::readText("lab.dat"), damaged);
 }
 
+// A result that cannot be written is told, and neither the file nor the list changes.
+TEST_F(LabResultsModelTest, AFailedWriteIsToldAndChangesNothing) {
+  const std::string file = "Palatix lab results 1\n2026-03-02T08:30\tHbA1c\t6.1\t%\t4.0\t5.6\n";
+  testing::putFile("lab.dat", Bytes(file.begin(), file.end()));
+  std::filesystem::permissions("lab.dat", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  Lab m(messages);
+  ASSERT_EQ(m.results().size(), 1u);
+  type(m, "LDL cholesterol", "131", "mg/dL", "", "115", "2026-03-02T08:31");
+  EXPECT_FALSE(m.add());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::kStop);
+  EXPECT_EQ(m.results().size(), 1u);
+  EXPECT_EQ(testing::readText("lab.dat"), file);
+}
+
 }  // namespace
 }  // namespace px
