@@ -9,11 +9,13 @@
 
 #include "domain/analysis/analysis_state.h"
 #include "domain/files/unit_system_setting.h"
+#include "models/diary_transfer.h"
 #include "models/analysis_graphs.h"
 #include "models/diary_window.h"
 #include "models/workbench.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/dialogs/diary_transfer_dialogs.h"
 #include "widgets/dialogs/blood_pressure_tracker_dialog.h"
 #include "widgets/dialogs/bmi_dialog.h"
 #include "widgets/dialogs/caloric_expenditure_dialog.h"
@@ -102,6 +104,15 @@ std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
   return dialog;
 }
 
+std::unique_ptr<QDialog> diaryImport(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(), parent);
+}
+
+std::unique_ptr<QDialog> diaryExport(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<DiaryExportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(),
+                                             parts.messenger, parent);
+}
+
 std::unique_ptr<QDialog> healthReport(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<HealthReportDialog>(QDir::currentPath().toStdString(), CalendarDate::today(), parts.workbench,
                                               parent);
@@ -187,6 +198,18 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kFileSave, .menu = kFile, .text = 96103, .icon = "save", .toolbar = {0, 2}, .keys = {"Ctrl+S"}},
     {.command = cmd::kFileSaveAs, .menu = kFile, .text = 96104},
     {.command = cmd::kExportDayCsv, .menu = kFile, .text = 96420},
+    {.command = diary_transfer::kImportCommand,
+     .dialog = diary_transfer::kImportDialog,
+     .menu = kFile,
+     .text = 96430,
+     .withoutDocument = true,
+     .make = diaryImport},
+    {.command = diary_transfer::kExportCommand,
+     .dialog = diary_transfer::kExportDialog,
+     .menu = kFile,
+     .text = 96440,
+     .withoutDocument = true,
+     .make = diaryExport},
     {.command = cmd::kFilePrint,
      .menu = kFile,
      .group = 1,
