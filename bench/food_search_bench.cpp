@@ -43,9 +43,10 @@ class PersonalFoodFile {
   std::string path_;
 };
 
+// Seconds per keystroke ("2.7m" is 2.7 ms), against the target of 10 ms.
 void perKeystroke(benchmark::State& state, std::size_t keys) {
-  state.counters["per_keystroke_ms"] = benchmark::Counter(
-      static_cast<double>(keys) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_keystroke"] = benchmark::Counter(
+      static_cast<double>(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["target_ms"] = 10;
 }
 
