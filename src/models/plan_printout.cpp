@@ -1,5 +1,6 @@
 #include "models/plan_printout.h"
 
+#include "domain/base/weight_units.h"
 #include "models/weight_plan.h"
 
 namespace px {
@@ -13,10 +14,13 @@ PlanPrintout planPrintoutOf(const WeightPlanModel& model) {
   p.averageEnergy = static_cast<std::int32_t>(model.planAverage()[1].roundedWhole());
   p.averageFat = model.averageFat();
   p.gaining = model.gaining();
-  p.perWeek = model.perWeek();
-  p.perMonth = model.perMonth();
-  p.perQuarter = model.perQuarter();
-  p.projectedWeight = model.projectedWeight();
+  // The weights as the window shows them, in the Units setting.
+  p.perWeek = model.shownWeight(model.perWeek());
+  p.perMonth = model.shownWeight(model.perMonth());
+  p.perQuarter = model.shownWeight(model.perQuarter());
+  p.projectedWeight = model.shownWeight(model.projectedWeight());
+  p.kilograms = model.showsKilograms();
+  p.weightKilograms = static_cast<std::int32_t>(KgFromLb(model.weight()));
   p.days = model.days();
   return p;
 }

@@ -129,6 +129,8 @@ class WeightPlanModel {
   // ("lbs. per week.", "lbs. in"), or under metric units its kilogram form.
   std::string unitText(int textId) const;
   bool showsKilograms() const { return units_ == UnitSystem::kMetric; }
+  // `pounds` as the window shows a weight: in kilograms under metric units.
+  double shownWeight(double pounds) const;
   // Spins 154, 155 and 134.
   std::vector<SpinSetup> spinSetups() const;
 
@@ -179,8 +181,6 @@ class WeightPlanModel {
   void projectWeight(RefreshedControls& shown);
   void setText(int control, std::string text, RefreshedControls& shown);
   void showWeight(RefreshedControls& shown);
-  // A weight in pounds in the units shown.
-  double shownWeight(double pounds) const;
 
   SettingsStore& settings_;
   std::string folder_;

@@ -1,4 +1,5 @@
 #include "models/weight_plan.h"
+#include "models/plan_printout.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,13 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
       {kLbsPerWeek, "kg per week."}, {kLbsPerMonth, "kg per month."}, {kLbsPerQuarter, "kg per quarter."},
       {kLbsIn, "kg in"}, {kDaysDot, "days."}};
   for (auto [id, text] : units) EXPECT_EQ(model.unitText(id), text) << id;
+  // The printed plan takes the figures as the window shows them.
+  const PlanPrintout printed = planPrintoutOf(model);
+  EXPECT_TRUE(printed.kilograms);
+  EXPECT_EQ(printed.weightKilograms, 81);
+  EXPECT_EQ(quantityText(printed.perWeek), model.controlText(Model::kPerWeekText));
+  EXPECT_EQ(quantityText(printed.perQuarter), model.controlText(Model::kPerQuarterText));
+  EXPECT_EQ(quantityText(printed.projectedWeight), model.controlText(Model::kProjectedWeightText));
 
   SettingsStore usSettings(folder_.file("us.ini"));
   Model us(usSettings, dir_.string(), messenger_, builtInFoodsOnly());

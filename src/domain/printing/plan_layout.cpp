@@ -28,6 +28,11 @@ constexpr int kPerQuarter = 94163;
 constexpr int kShouldWeigh = 94164;
 constexpr int kLbsIn = 94165;
 constexpr int kDays = 94166;
+constexpr int kKg = 94167;
+constexpr int kKgPerWeek = 94168;
+constexpr int kKgPerMonth = 94169;
+constexpr int kKgPerQuarter = 94170;
+constexpr int kKgIn = 94171;
 constexpr int kGain = 94130;
 constexpr int kLose = 94131;
 
@@ -116,7 +121,8 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   y += 2 * l;
   const int x1 = m + measure.textWidth(font, text(kActivityLevel)) + 3 * l;
   pg.text(font, m, y, text(kCurrentWeight));
-  pg.text(font, x1, y, wholeNumberText(plan.weight) + text(kLbs));
+  const bool kg = plan.kilograms;
+  pg.text(font, x1, y, kg ? wholeNumberText(plan.weightKilograms) + text(kKg) : wholeNumberText(plan.weight) + text(kLbs));
   y += l;
   pg.text(font, m, y, text(kActivityLevel));
   pg.text(font, x1, y, wholeNumberText(plan.activity));
@@ -132,15 +138,15 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   y += 2 * l;
   pg.text(font, m, y, text(kYouWill));
   y += 3 * l / 2;
-  pg.text(font, cols.firstEdge, y, quantityText(plan.perWeek) + text(kPerWeek));
+  pg.text(font, cols.firstEdge, y, quantityText(plan.perWeek) + text(kg ? kKgPerWeek : kPerWeek));
   y += l;
   pg.text(font, m, y, text(plan.gaining ? kGain : kLose));
-  pg.text(font, cols.firstEdge, y, quantityText(plan.perMonth) + text(kPerMonth));
+  pg.text(font, cols.firstEdge, y, quantityText(plan.perMonth) + text(kg ? kKgPerMonth : kPerMonth));
   y += l;
-  pg.text(font, cols.firstEdge, y, quantityText(plan.perQuarter) + text(kPerQuarter));
+  pg.text(font, cols.firstEdge, y, quantityText(plan.perQuarter) + text(kg ? kKgPerQuarter : kPerQuarter));
   y += 3 * l / 2;
   pg.text(font, m, y,
-          text(kShouldWeigh) + quantityText(plan.projectedWeight) + text(kLbsIn) + wholeNumberText(plan.days) +
+          text(kShouldWeigh) + quantityText(plan.projectedWeight) + text(kg ? kKgIn : kLbsIn) + wholeNumberText(plan.days) +
               text(kDays));
   return pages;
 }

@@ -42,8 +42,13 @@ struct PlanPrintout {
   std::int32_t averageEnergy = 0;
   std::uint16_t averageFat = 0;
   bool gaining = false;
+  // The rates and the projected weight as the window shows them: in pounds, or in
+  // kilograms where `kilograms` (the Units setting is metric), the current weight
+  // then printed as its whole kilograms, `weightKilograms`.
   double perWeek = 0, perMonth = 0, perQuarter = 0;
   double projectedWeight = 0;
+  bool kilograms = false;
+  std::int32_t weightKilograms = 0;
   std::uint16_t days = 0;
 };
 

@@ -477,6 +477,22 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   // Values stand at m + the width of the activity text + 3l.
   EXPECT_EQ(weightValue->x, 240 + 55 * 10 + 3 * 64);
 
+  // Under metric units the window's kilograms are printed with their unit.
+  PlanPrintout metric = plan;
+  metric.kilograms = true;
+  metric.weightKilograms = 81;
+  metric.perWeek = 0.516;
+  metric.perMonth = 2.211;
+  metric.perQuarter = 6.634;
+  metric.projectedWeight = 77.56;
+  const std::vector<PrintedPage> metricPages = layoutPlan(metric, page, measure);
+  ASSERT_FALSE(metricPages.empty());
+  const PrintedPage& metricLast = metricPages.back();
+  for (const char* text : {"81 kg.", "0.5 kg per week.", "2.2 kg per month.", "6.6 kg per quarter.",
+                           "In other words, you should weigh 77 kg in 60 days."})
+    EXPECT_NE(findText(metricLast, text), nullptr) << text;
+  EXPECT_EQ(findText(metricLast, "180 lbs."), nullptr);
+
   // A short plan is one page; its numbers, however large, stay in their columns.
   plan.entries.resize(3);
   for (auto& e : plan.entries)
