@@ -105,14 +105,15 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
     portion.grams = static_cast<std::int32_t>(*grams);
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
-  if (!made.food) {
-    r.message = made.error;
+  if (!made.ok()) {
+    r.message = made.message;
     return r;
   }
-  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
-  r.ok = w.ok;
-  r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
-  if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;
+  const PersonalFoodStore::Written w = foods_.append(made->food, made->measures, &made->nutrients);
+  r.error = w.error;
+  if (w.ok()) r.value = w->id;
+  r.message = w.ok() ? formatText(str(library_sid::kAdded), {std::to_string(w->id), made->food.name}) : w.message;
+  if (w.ok() && !w.message.empty()) r.message += "\n" + w.message;
   return r;
 }
 

@@ -76,16 +76,16 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   FoodLibraryModel m(store);
   m.setQuery("carrots raw");
   auto r = m.addToMyFoods(0, "");
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(r.message, "Added to My Foods as food 643: Carrots, raw [1 cup chopped]");
   EXPECT_EQ(foodNameText(store, 643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(exactAmountText(foodAmounts(store, 644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);
-    EXPECT_FALSE(r.ok) << typed;
+    EXPECT_FALSE(r.ok()) << typed;
     EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
   }
   EXPECT_EQ(readText(path), before);
@@ -107,7 +107,7 @@ TEST(FoodLibraryModel, AnAddWhileTheCommandLineAddsShowsTheLineTheFoodReallyHas)
   std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrots, raw [50 g]\",50,21\n";
   commandLine.release();
   window.join();
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(r.message.rfind("Added to My Foods as food 645: ", 0), 0u) << r.message;
   EXPECT_EQ(foodNameText(store, 644), "644;Carrots, raw [50 g]");
   EXPECT_EQ(foodNameText(store, 645), "645;" + r.message.substr(std::string("Added to My Foods as food 645: ").size()));

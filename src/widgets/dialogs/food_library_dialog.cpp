@@ -164,7 +164,7 @@ void FoodLibraryDialog::add() {
   if (!model_.selectedFood()) return;
   const FoodLibraryModel::AddResult r = model_.addToMyFoods(portion_->currentIndex(), toStdString(grams_->text()));
   if (r.message.empty()) return;
-  messenger_.show(r.message, r.ok ? MessageIcon::kInformation : MessageIcon::kWarning);
+  messenger_.show(r.message, r.ok() ? MessageIcon::kInformation : MessageIcon::kWarning);
 }
 
 }  // namespace px
