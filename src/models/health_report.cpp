@@ -13,6 +13,7 @@
 #include "domain/analysis/requirements.h"
 #include "domain/files/settings_store.h"
 #include "domain/files/unit_system_setting.h"
+#include "domain/files/file_messages.h"
 #include "domain/base/calendar_date.h"
 #include "domain/base/measure_units.h"
 #include "domain/base/printable_text.h"
@@ -58,6 +59,12 @@ constexpr int kNothingToSum = 97672;
 constexpr int kReadingOn = 97673;
 constexpr int kFurtherHeading = 97674;
 constexpr int kMeasuredHeader = 97675;
+constexpr int kLabHeading = 97676;
+constexpr int kLabByNoOne = 97677;
+constexpr int kLabNone = 97678;
+constexpr int kLabFault = 97679;
+constexpr int kLabSummary = 97680;
+constexpr int kLabSummaryAllWithin = 97681;
 constexpr int kHeaderNutrient = 97593;
 constexpr int kHeaderAverage = 97594;
 constexpr int kHeaderUnit = 97595;
@@ -303,6 +310,24 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
     r.trackers.back().personal = false;
   }
   r.summary = summaryLines(r.trackers, units);
+
+  // Lab results taken within the period.
+  std::vector<LabResult> labs;
+  LabReadResult fault;
+  if (const FileStatus read = loadLabResults(where + "/" + std::string(kLabFile), labs, &fault); !read.ok())
+    r.labsFault = fault.ok ? documentOpenErrorText(read.error, std::string(kLabFile))
+                           : f(kLabFault, {std::string(kLabFile), std::to_string(fault.line), fault.message});
+  for (const LabResult& lab : labs)
+    if (!(lab.taken < from) && !(to < lab.taken)) r.labs.push_back(lab);
+  if (!r.labs.empty()) {
+    std::string outside;
+    for (const LabResult& lab : r.labs)
+      if (const LabFlag flag = labFlagOf(lab); flag == LabFlag::kBelow || flag == LabFlag::kAbove)
+        outside += (outside.empty() ? "" : ", ") + lab.test + " " + decimalText(lab.value) + " " + lab.unit + " (" +
+                   labFlagText(flag) + ", " + isoDate(lab.taken) + ")";
+    r.summary.push_back(outside.empty() ? f(kLabSummaryAllWithin, {std::to_string(r.labs.size())})
+                                        : f(kLabSummary, {std::to_string(r.labs.size()), outside}));
+  }
   return r;
 }
 
@@ -469,6 +494,46 @@ class ReportWriter {
       const int full = xBar + requirementBarWidth(cell, 100);
       page().segment(full, top - line_ / 10, full, bottom + line_ / 10, kGridColor);
     }
+  }
+
+  // The lab results of the period: date, test, value, unit, reference range, and
+  // "high" or "low" in bold for a value outside it.
+  void labTable() {
+    heading(s(kLabHeading));
+    wrapped(s(kLabByNoOne));
+    if (!report_.labsFault.empty()) wrapped(report_.labsFault, &bold_);
+    if (report_.labs.empty()) {
+      textLine(s(kLabNone));
+      return;
+    }
+    const int width = right_ - left_;
+    const int xTest = left_ + width * 15 / 100, xValue = left_ + width * 52 / 100, xUnit = xValue + width / 60,
+              xRange = left_ + width * 66 / 100, xFlag = left_ + width * 88 / 100;
+    auto header = [&] {
+      PrintedPage& p = page();
+      p.text(bold_, left_, y_, s(kDateColumn));
+      p.text(bold_, xTest, y_, std::string(str(tracker_sid::kLabTestColumn)));
+      p.text(bold_, xValue, y_, s(kValueColumn), DrawOp::Align::kRight);
+      p.text(bold_, xUnit, y_, s(kHeaderUnit));
+      p.text(bold_, xRange, y_, std::string(str(tracker_sid::kLabRangeColumn)));
+      p.text(bold_, xFlag, y_, std::string(str(tracker_sid::kLabFlagColumn)));
+      y_ += line_;
+    };
+    need(line_ * 2);
+    header();
+    for (const LabResult& lab : report_.labs) {
+      if (need(line_)) header();
+      PrintedPage& p = page();
+      p.text(normal_, left_, y_, isoDate(lab.taken));
+      p.text(normal_, xTest, y_,
+             elidedLine(measure_, normal_, lab.test, xValue - xTest - measure_.textWidth(normal_, "0000000")));
+      p.text(normal_, xValue, y_, decimalText(lab.value), DrawOp::Align::kRight);
+      p.text(normal_, xUnit, y_, elidedLine(measure_, normal_, lab.unit, xRange - xUnit - line_ / 2));
+      p.text(normal_, xRange, y_, elidedLine(measure_, normal_, labRangeText(lab), xFlag - xRange - line_ / 2));
+      p.text(bold_, xFlag, y_, labFlagText(labFlagOf(lab)));
+      y_ += line_;
+    }
+    y_ += line_ / 4;
   }
 
   // The readings of a series as a table: date, time, value, unit and, for blood
@@ -720,6 +785,7 @@ std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const Pa
   for (const std::string& line : report.profile) w.textLine(line);
 
   for (const ReportSeries& series : report.trackers) w.series(series);
+  w.labTable();
   return w.finish();
 }
 

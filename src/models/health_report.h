@@ -3,10 +3,12 @@
 // period up: the weight change from the first reading to the last, the blood
 // pressure's average, lowest and highest with their classes, the blood sugar
 // average of each time of day, and the diet averages of the recorded days against
-// the requirements with the bars the screen shows, and the further nutrients
+// the requirements with the bars the screen shows, the lab results outside their
+// reference ranges, and the further nutrients
 // (water, sugars, ..., vitamin K) in a table of their own, "no data" kept apart
 // from 0, with the share of the food measured. Then the profile, and for each
-// tracker a table of its readings (date, time, value, unit, class) and a graph
+// tracker a table of its readings, then the lab results of the period with
+// their reference ranges, those outside marked; for each (date, time, value, unit, class) and a graph
 // with round ticks, grid lines, dates along its time axis, a legend and, for
 // blood pressure, the preferred band shaded. Every page carries the period and
 // its page number ("Page 2 of 3").
@@ -25,6 +27,7 @@
 #include "domain/analysis/diary.h"
 #include "domain/analysis/requirements.h"
 #include "domain/printing/print_page.h"
+#include "domain/trackers/lab_results.h"
 #include "models/diary_window.h"
 
 namespace px {
@@ -75,6 +78,10 @@ struct HealthReport {
   // The first page's lines on the trackers: the weight change, the blood
   // pressure's average, lowest and highest, the blood sugar averages by time of day.
   std::vector<std::string> summary;
+  // The lab results of "lab.dat" taken within the period, oldest first; kept for
+  // no one person. `labsFault` says why the file could not be read, when it could not.
+  std::vector<LabResult> labs;
+  std::string labsFault;
 };
 
 // The most undated entries listed when a tracker has none dated in the period.

@@ -1,5 +1,6 @@
 // The desirable weight dialog (101) over a temporary settings file.
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
 
@@ -61,6 +62,31 @@ class DesirableWeightDialogTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(s.store.content()).remove('\r'),
              QStringLiteral("[Recommended Weight]\nHeight=64\nAge=1\nSex=1\n"));
+    QVERIFY(m.shown.empty());
+  }
+
+  // Under metric units "173 cm" typed into the height's field: the centimetres
+  // first and as typed, the kilograms first, and on OK the typed form.
+  void aHeightTypedInCentimetresStaysAsTyped() {
+    TempSettings s;
+    QVERIFY(s.store.writeText("Options", "Units", "metric").ok());
+    RecordingMessenger m;
+    CNormalWeightDlg dlg(s.store, m);
+    dlg.show();
+    QCOMPARE(shown(dlg, 167), QStringLiteral("67 - 81 kg.    or    148 - 180 lbs."));
+    auto* field = control<QLineEdit>(dlg, 160);
+    QVERIFY(field);
+    QCOMPARE(field->text(), QStringLiteral("172 cm   or   5'8\"."));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("185 cm"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("185 cm   or   6'1\"."));
+    QCOMPARE(shown(dlg, 167), QStringLiteral("76 - 93 kg.    or    169 - 206 lbs."));
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    QCOMPARE(s.store.readInt(kSection, "Height", -1), 73);
+    QCOMPARE(s.store.readText(kSection, "Height as typed"), std::string("185 cm"));
     QVERIFY(m.shown.empty());
   }
 

@@ -125,7 +125,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
                         "N&ext Day\tAlt+Right", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"Dia&ry...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
-                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...",
+                        "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Lab Res&ults ...",
                         "Caloric &need ...", "Caloric &expenditure ...", "Food &Library...", "&My Foods..."}));
   QVERIFY(!frame_->isCommandEnabled(cmd::kFileSave));
 
@@ -139,7 +139,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
                         "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
                         "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
                         "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
-  QCOMPARE(visibleItems(frame_->menu(3)).size(), 14);
+  QCOMPARE(visibleItems(frame_->menu(3)).size(), 15);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
   // The toolbar keeps its buttons whichever menu is shown.

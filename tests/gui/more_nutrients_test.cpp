@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "widgets/shell/main_frame.h"
 #include "widgets/shell/program_parts.h"
 #include "widgets/view/more_nutrients_dialog.h"
+#include "models/analysis_layout.h"
 #include "widgets/view/zan_view.h"
 
 using namespace px;
@@ -133,6 +136,31 @@ class MoreNutrientsTest : public QObject {
     frame.runCommand(cmd::kMoreNutrients);
     QVERIFY(!water.isEmpty());
     QVERIFY(water != QStringLiteral("0"));
+
+    // The right mouse button on a nutrient of the analysis offers its top sources,
+    // and choosing them opens the window of the day's foods.
+    const Rect cell = view->analysisGeometry()->cell(kNameColumn, kCalcium);
+    const QPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    QStringList offered;
+    QString sources;
+    QTimer::singleShot(50, &frame, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) offered << a->text();
+      QTimer::singleShot(50, &frame, [&] {
+        if (auto* modal = QApplication::activeModalWidget()) {
+          sources = modal->windowTitle();
+          if (auto* table = modal->findChild<QTableWidget*>()) sources += "|" + table->item(0, 0)->text();
+          static_cast<QDialog*>(modal)->reject();
+        }
+      });
+      menu->setActiveAction(menu->actions().first());
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &click);
+    QCOMPARE(offered, (QStringList{QStringLiteral("&Top Sources of Calcium ..."), QStringLiteral("&More Nutrients ...")}));
+    QCOMPARE(sources, QStringLiteral("Top Sources of Calcium|Milk [1 cup]"));
     frame.activeView()->document().setModified(false);
     QVERIFY(frame.closeAllDocuments());
   }

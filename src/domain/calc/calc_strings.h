@@ -22,6 +22,8 @@ inline constexpr int kAgeYoung = 93015;             // "19 - 34"
 inline constexpr int kAgeOlder = 93016;             // "over 34"
 inline constexpr int kHeightPattern = 93017;        // feet and inches, centimetres
 inline constexpr int kWeightRangePattern = 93018;   // pounds and kilograms
+inline constexpr int kMetricHeightPattern = 93083;       // centimetres, feet and inches
+inline constexpr int kMetricWeightRangePattern = 93084;  // kilograms and pounds
 
 // Body mass index (dialog 113).
 inline constexpr int kBmiCaption = 93030;

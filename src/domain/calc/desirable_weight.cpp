@@ -47,14 +47,18 @@ WeightRange NormalWeightRange(std::uint16_t height, bool young, std::uint16_t se
   return {static_cast<std::uint16_t>(TruncatedProduct(base, kMaleLowFactor)), high};
 }
 
-std::string DesirableHeightText(std::uint16_t height) {
-  return formatText(str(calc_sid::kHeightPattern),
-                    {FeetInchesText(height), number(TruncatedProduct(height, kCentimetresPerInch))});
+std::string DesirableHeightText(std::uint16_t height, UnitSystem units, const std::optional<Measure>& typed) {
+  const std::string centimetres = typed && typed->unit == Unit::kCentimetre
+                                      ? decimalText(typed->amount)
+                                      : number(TruncatedProduct(height, kCentimetresPerInch));
+  return formatText(str(units == UnitSystem::kMetric ? calc_sid::kMetricHeightPattern : calc_sid::kHeightPattern),
+                    {FeetInchesText(height), centimetres});
 }
 
-std::string WeightRangeText(WeightRange range) {
-  return formatText(str(calc_sid::kWeightRangePattern),
-                    {number(range.low), number(range.high), wholeKg(range.low), wholeKg(range.high)});
+std::string WeightRangeText(WeightRange range, UnitSystem units) {
+  return formatText(
+      str(units == UnitSystem::kMetric ? calc_sid::kMetricWeightRangePattern : calc_sid::kWeightRangePattern),
+      {number(range.low), number(range.high), wholeKg(range.low), wholeKg(range.high)});
 }
 
 }  // namespace px

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "domain/nutrients/measured_nutrients.h"
@@ -168,7 +169,10 @@ NutrientVector personalFoodNutrients(const PersonalFood& food, std::uint16_t gra
   NutrientVector v;
   const ExactNutrients exact = personalFoodAmounts(food, grams);
   v[0] = grams != 0 ? grams : personalServingWeight(food);
-  for (int i = 1; i < kNutrientCount; ++i) v[i] = static_cast<std::int32_t>(exact[i].truncatedWhole());
+  // A hand-written stated weight below a gram makes large amounts of a few grams:
+  // they stop at the largest the whole-number vector holds instead of wrapping.
+  for (int i = 1; i < kNutrientCount; ++i)
+    v[i] = static_cast<std::int32_t>(std::clamp<std::int64_t>(exact[i].truncatedWhole(), 0, INT32_MAX));
   return v;
 }
 

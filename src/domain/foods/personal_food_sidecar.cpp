@@ -1,6 +1,7 @@
 #include "domain/foods/personal_food_sidecar.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace px {
 
@@ -174,6 +175,32 @@ FileStatus writePersonalFoodSidecarEntry(const PersonalFoodFilesLock& /*held*/, 
       path, header, text,
       [&](const EntryLine& e, std::string_view whole) -> std::optional<std::string> {
         if (e.id == id && e.line == line) return std::nullopt;
+        return std::string(whole);
+      },
+      added);
+}
+
+FileStatus writePersonalFoodSidecarEntries(const PersonalFoodFilesLock& /*held*/, const std::string& path,
+                                           std::string_view header,
+                                           const std::vector<PersonalFoodSidecarEntry>& entries) {
+  std::unordered_map<FoodId, std::vector<std::string_view>> replaced;
+  std::vector<std::string> added;
+  for (const PersonalFoodSidecarEntry& e : entries) {
+    if (!storable(e.line) ||
+        !std::all_of(e.fields.begin(), e.fields.end(), [](const std::string& f) { return storable(f); }))
+      return FileStatus::failure(FileError::kNotStorable);
+    replaced[e.id].push_back(e.line);
+    if (!e.fields.empty()) added.push_back(personalFoodSidecarLine(e.id, e.line, e.fields));
+  }
+  std::string text;
+  if (const FileStatus st = readForRewrite(path, header, text); !st.ok()) return st;
+  if (text.empty() && added.empty()) return FileStatus::success();
+  return rewrite(
+      path, header, text,
+      [&](const EntryLine& e, std::string_view whole) -> std::optional<std::string> {
+        const auto found = replaced.find(e.id);
+        if (found != replaced.end() && std::find(found->second.begin(), found->second.end(), e.line) != found->second.end())
+          return std::nullopt;
         return std::string(whole);
       },
       added);

@@ -86,6 +86,18 @@ std::string personalFoodSidecarLine(FoodId id, std::string_view line, const std:
 FileStatus writePersonalFoodSidecarEntry(const PersonalFoodFilesLock& held, const std::string& path,
                                          std::string_view header, FoodId id, std::string_view line,
                                          const std::vector<std::string>& fields);
+// One entry to write: a food's identifier, its line and the entry's fields.
+struct PersonalFoodSidecarEntry {
+  FoodId id = 0;
+  std::string line;
+  std::vector<std::string> fields;
+};
+// writePersonalFoodSidecarEntry for each of `entries`, in one read and one write
+// of the file (for many foods added at once, as an import adds them); nothing is
+// written when any line or field holds a tab or a line break.
+FileStatus writePersonalFoodSidecarEntries(const PersonalFoodFilesLock& held, const std::string& path,
+                                           std::string_view header,
+                                           const std::vector<PersonalFoodSidecarEntry>& entries);
 // After the program rewrote the line of food `id` itself (from `oldLine` to
 // `newLine`, holding `held`), its entries made for the old line are made for the
 // new one, so that its extras stay with it. Nothing to do is success.

@@ -150,6 +150,59 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
   return written;
 }
 
+PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesLock& held,
+                                                        const std::vector<PersonalFood>& foods,
+                                                        const std::vector<PersonalFoodNutrients>& nutrients) {
+  Written w;
+  for (const PersonalFood& food : foods) {
+    w.error = personalFoodLineFaultText(food);
+    if (!w.error.empty()) return w;
+  }
+  if (!hasFile()) {
+    w.error = str(library_sid::kNoPersonalFile);
+    return w;
+  }
+  Bytes bytes;
+  const FileStatus read = readWholeFile(path_, bytes);
+  if (!read.ok() && read.error != FileError::kNotFound) {
+    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.fileError = read.error;
+    return w;
+  }
+  std::string content(bytes.begin(), bytes.end());
+  // The foods' marks of no data go into "userfood.nutrients": a file there that
+  // cannot take them would leave the foods reading 0 for what they do not give.
+  if (!nutrients.empty()) {
+    Bytes side;
+    const FileStatus sr = readWholeFile(nutrientsPath(), side);
+    const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
+    if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
+      w.error = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
+      return w;
+    }
+  }
+  const std::size_t lines = lineSpans(content).size();
+  if (lines + foods.size() > static_cast<std::size_t>(kPersonalFoodMaxLines)) {
+    w.error = str(library_sid::kFileFull);
+    return w;
+  }
+  const std::string lineBreak = lineBreakOf(content);
+  if (!content.empty() && content.back() != '\n') content += lineBreak;
+  std::vector<PersonalFoodSidecarEntry> entries;
+  for (std::size_t k = 0; k < foods.size(); ++k) {
+    std::string line = personalFoodLineText(foods[k]);
+    content += line + lineBreak;
+    if (k < nutrients.size())
+      entries.push_back({static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
+  }
+  Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), {});
+  if (written.ok && !entries.empty()) {
+    const FileStatus st = writePersonalFoodSidecarEntries(held, nutrientsPath(), kNutrientsHeader, entries);
+    if (!st.ok()) written.warning = sidecarWarning(nutrientsPath(), st.error);
+  }
+  return written;
+}
+
 std::string PersonalFoodStore::nutrientsPath() const { return personalFoodSidecarPath(path_, kNutrientsFileName); }
 
 std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecarPath(path_, kMeasuresFileName); }

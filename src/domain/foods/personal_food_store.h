@@ -90,6 +90,14 @@ class PersonalFoodStore final : public FoodSource {
   // given, into "userfood.nutrients".
   [[nodiscard]] Written append(const PersonalFood& food, const std::vector<FoodMeasure>& measures = {},
                                const PersonalFoodNutrients* nutrients = nullptr);
+  // Appends the lines of `foods` in one write of the file and their nutrients
+  // (nutrients[k] for foods[k]) in one write of "userfood.nutrients", while the
+  // caller holds `held` (the lock of this store's files, taken by the caller so
+  // that it can write files of its own under it): the first food gets the `id`
+  // returned, each next one the id after it. Refuses, writing nothing, a food whose
+  // line cannot be written and more foods than the file has identifiers left.
+  [[nodiscard]] Written appendAll(const PersonalFoodFilesLock& held, const std::vector<PersonalFood>& foods,
+                                  const std::vector<PersonalFoodNutrients>& nutrients);
   // Rewrites the line of personal food `id` as the line of `food`, when that line
   // still reads as it does in `expected` (what snapshot() gave when the food was
   // read); refused as stale when it does not. The measures kept for the old line

@@ -14,6 +14,12 @@ namespace px {
 
 namespace {
 
+// An amount as printed: as shown on screen, "n/d" where none of the food has data.
+std::string printedAmount(int nutrient, const ExactNutrients& v) {
+  if (coverageOf(v, nutrient).noData()) return std::string(noDataShortText());
+  return nutrientAmountText(nutrient, v[nutrient]);
+}
+
 constexpr int kTitle = 20093;
 constexpr int kFatCalories = 20110;
 constexpr int kMealNames = 700;
@@ -98,7 +104,7 @@ class AnalysisLayout {
     int stretch = 100;
     auto need = [&](const PrintFont& font, const ExactNutrients& v) {
       for (int n : selected_) {
-        const PrintFont f = fittedFont(measure_, font, nutrientAmountText(n, v[n]), numberRoom());
+        const PrintFont f = fittedFont(measure_, font, printedAmount(n, v), numberRoom());
         scale = std::min(scale, static_cast<double>(f.height) / font.height);
         stretch = std::min(stretch, f.stretch);
       }
@@ -173,7 +179,7 @@ class AnalysisLayout {
     const int top = y + line - measure_.lineHeight(f);
     for (int j = 0; j < count(); ++j) {
       const int nutrient = selected_[static_cast<std::size_t>(j)];
-      pg.text(f, cols_.edge(j), top, nutrientAmountText(nutrient, v[nutrient]), Align::kRight);
+      pg.text(f, cols_.edge(j), top, printedAmount(nutrient, v), Align::kRight);
     }
   }
 

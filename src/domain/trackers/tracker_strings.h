@@ -110,4 +110,33 @@ inline constexpr int kChooseFolder = 91215;       // "Fol&der..."
 inline constexpr int kChooseFolderTitle = 91216;  // the folder dialog's title
 inline constexpr int kDayAlreadyRecorded = 91217;  // %1 user, %2 the day's date
 
+// Lab results (dialog 148 is taken; the window is 190).
+inline constexpr int kLabCaption = 91220;       // "Lab Results"
+inline constexpr int kLabGroup = 91221;         // "Result"
+inline constexpr int kLabTestLabel = 91222;     // "T&est:"
+inline constexpr int kLabValueLabel = 91223;    // "&Value:"
+inline constexpr int kLabUnitLabel = 91224;     // "&Unit:"
+inline constexpr int kLabLowLabel = 91225;      // "Reference range, &low:"
+inline constexpr int kLabHighLabel = 91226;     // "hi&gh:"
+inline constexpr int kLabTestColumn = 91227;    // "Test"
+inline constexpr int kLabRangeColumn = 91228;   // "Reference range"
+inline constexpr int kLabFlagColumn = 91229;    // "Outside"
+inline constexpr int kLabLow = 91230;           // "low"
+inline constexpr int kLabHigh = 91231;          // "high"
+inline constexpr int kLabRangeBoth = 91232;     // "%1 to %2"
+inline constexpr int kLabRangeBelow = 91233;    // "below %1"
+inline constexpr int kLabRangeFrom = 91234;     // "from %1"
+inline constexpr int kLabNoTest = 91235;        // a result without a test's name
+inline constexpr int kLabNoUnit = 91236;        // without a unit
+inline constexpr int kLabBadText = 91237;       // %1 a name or unit the file cannot keep
+inline constexpr int kLabBadNumber = 91238;     // %1 as typed
+inline constexpr int kLabLowAboveHigh = 91239;  // %1 low, %2 high
+inline constexpr int kLabDamaged = 91240;       // %1 file, %2 line, %3 what is wrong
+inline constexpr int kLabGraphTitle = 91241;    // %1 the test
+inline constexpr int kLabAllTests = 91242;      // "All tests"
+inline constexpr int kLabImportFault = 91243;   // %1 CSV, %2 line, %3 what
+inline constexpr int kLabImported = 91244;      // %1 results, %2 file
+inline constexpr int kLabClose = 91245;         // "&Close"
+inline constexpr int kLabWriteFailed = 91246;   // %1 file
+
 }  // namespace px::tracker_sid

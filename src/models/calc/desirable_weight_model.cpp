@@ -8,7 +8,9 @@
 #include "domain/base/truncated_product.h"
 #include "domain/base/weight_units.h"
 #include "domain/files/settings_store.h"
+#include "domain/files/unit_system_setting.h"
 #include "models/calc/body_mass_index_model.h"
+#include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
 
@@ -27,6 +29,12 @@ DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(
                                   kDesirableHeightMin, kDesirableHeightMax)));
   young_ = readWhole(settings_, kAgeSetting) != 0;
   sex_ = static_cast<std::uint16_t>(readWhole(settings_, caloric_need::kSex, kConditionMale));
+  units_ = unitSystem(settings_);
+  // The form typed counts only while it still gives the inches stored; a height
+  // taken from the body mass index comes with the form it was typed in there.
+  typedHeight_ = storedTypedMeasure(settings_, kHeightAsTyped, Quantity::kHeight, height_);
+  if (!isStored(settings_, kHeightSetting))
+    typedHeight_ = storedTypedMeasure(settings_, BodyMassIndexModel::kHeightAsTyped, Quantity::kHeight, height_);
   recompute({});
 }
 
@@ -51,6 +59,7 @@ RefreshedControls DesirableWeightModel::stepHeight(int delta) {
   const int next = std::clamp<int>(height_ + delta, kDesirableHeightMin, kDesirableHeightMax);
   RefreshedControls refreshed;
   if (next != height_) {
+    typedHeight_.reset();
     height_ = static_cast<std::uint16_t>(next);
     refreshed.push_back(kHeightText);
   }
@@ -65,6 +74,15 @@ std::vector<SpinNumber> DesirableWeightModel::spinNumbers() const {
 RefreshedControls DesirableWeightModel::typeNumber(int spin, int value) {
   if (spin != kHeightSpin || value < kDesirableHeightMin || value > kDesirableHeightMax) return {};
   return stepHeight(value - height_);
+}
+
+RefreshedControls DesirableWeightModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin != kHeightSpin || value < kDesirableHeightMin || value > kDesirableHeightMax) return {};
+  RefreshedControls refreshed = stepHeight(value - height_);
+  typedHeight_ = typed;
+  if (std::find(refreshed.begin(), refreshed.end(), kHeightText) == refreshed.end())
+    refreshed.insert(refreshed.begin(), kHeightText);
+  return refreshed;
 }
 
 RefreshedControls DesirableWeightModel::heightUp() { return stepHeight(+1); }
@@ -102,12 +120,14 @@ FileStatus DesirableWeightModel::confirm() {
   batch.write(kHeightSetting, height_);
   batch.write(kAgeSetting, young_ ? 1 : 0);
   batch.write(kSexSetting, sex_);
+  writeTypedMeasure(batch, settings_, kHeightAsTyped, typedHeight_);
   return batch.commit();
 }
 
 std::vector<SettingKey> DesirableWeightModel::keysRead() {
   // The body mass index's height, which opens it while its own is not stored.
-  return {kHeightSetting, kAgeSetting, caloric_need::kSex, BodyMassIndexModel::kHeightSetting};
+  return {kHeightSetting,  kAgeSetting, caloric_need::kSex, BodyMassIndexModel::kHeightSetting,
+          kHeightAsTyped,  BodyMassIndexModel::kHeightAsTyped, kUnitsSetting};
 }
 
 }  // namespace px

@@ -6,6 +6,7 @@
 // nothing else; dropping it without confirm() is the dialog's Cancel.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class DesirableWeightModel {
   static constexpr WholeSetting kHeightSetting{{kSection, "Height"}, 68, kDesirableHeightMin, kDesirableHeightMax};
   static constexpr WholeSetting kAgeSetting{{kSection, "Age"}, 0, 0, 1};  // 1: 19 to 34, 0: 35 and over
   static constexpr WholeSetting kSexSetting{{kSection, "Sex"}, 0, 0, kConditionCount - 1};
+  // The height as typed with its unit ("173 cm"), kept beside the inches.
+  static constexpr TextSetting kHeightAsTyped{{kSection, "Height as typed"}, ""};
   // Every setting it reads (when made, and on OK), the profile's included;
   // palatix-cli calc takes these.
   static std::vector<SettingKey> keysRead();
@@ -44,7 +47,7 @@ class DesirableWeightModel {
   // Opening: height and age group from section "Recommended Weight" (a height not
   // stored there is the body mass index's, as ProfileFacts::height), the sex from
   // the condition of section "Caloric Need" (1 Female selects female, every other
-  // condition male).
+  // condition male). The texts follow the "Units" option (US or metric).
   explicit DesirableWeightModel(SettingsStore& settings);
 
   std::uint16_t height() const { return height_; }
@@ -56,8 +59,8 @@ class DesirableWeightModel {
   std::uint16_t baseWeight() const { return base_; }
   WeightRange range() const { return range_; }
 
-  std::string heightText() const { return DesirableHeightText(height_); }
-  std::string rangeText() const { return WeightRangeText(range_); }
+  std::string heightText() const { return DesirableHeightText(height_, units_, typedHeight_); }
+  std::string rangeText() const { return WeightRangeText(range_, units_); }
   // The text of control 160 or 167; empty for any other number.
   std::string controlText(int control) const;
   SpinSetup heightSpinSetup() const;
@@ -70,14 +73,18 @@ class DesirableWeightModel {
   // (the same texts refresh as for its steps; outside the range, nothing).
   std::vector<SpinNumber> spinNumbers() const;
   RefreshedControls typeNumber(int spin, int value);
+  // A height typed with its unit ("173 cm"): taken as typeNumber() takes `value`,
+  // and the form it was typed in is kept, shown back and stored on OK.
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
   // Radios 162, 163, 256, 257: each recomputes the range.
   RefreshedControls chooseMale();
   RefreshedControls chooseFemale();
   RefreshedControls chooseYoung();
   RefreshedControls chooseOlder();
 
-  // OK: writes "Height", "Age" and "Sex" to section "Recommended Weight". Returns the
-  // first write failure, if any.
+  // OK: writes "Height", "Age" and "Sex" to section "Recommended Weight", and the
+  // height as typed ("Height as typed", empty once it is no longer typed with a
+  // unit). Returns the first write failure, if any.
   FileStatus confirm();
 
  private:
@@ -90,6 +97,8 @@ class DesirableWeightModel {
   std::uint16_t sex_ = 0;
   std::uint16_t base_ = 0;
   WeightRange range_;
+  UnitSystem units_ = UnitSystem::kUs;
+  std::optional<Measure> typedHeight_;  // as typed, while it gives height_
 };
 
 }  // namespace px

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "models/calc/caloric_need_model.h"
+#include "models/calc/typed_measure_setting.h"
 #include "programs/cli/commands.h"
 #include "domain/analysis/analysis_strings.h"
 #include "domain/nutrients/nutrient_catalog.h"
@@ -96,8 +97,11 @@ int runRequirements(Context& context, const Args& args) {
     if (isGiven[o]) profile.*(kOptions[o].field) = given.*(kOptions[o].field);
 
   const NutrientVector r = ComputeRequirements(profile);
+  // A weight typed in kilograms in the profile shows them as typed.
+  const std::optional<Measure> typed =
+      storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile.idealWeight);
   std::cout << "Profile: age " << profile.age << ", ideal weight " << profile.idealWeight << " lb ("
-            << static_cast<int>(KgFromLb(profile.idealWeight)) << " kg), activity " << profile.activity << ", "
+            << kilogramsText(profile.idealWeight, typed) << " kg), activity " << profile.activity << ", "
             << str(analysis_sid::kConditionFirst + std::min<int>(profile.condition, kConditionCount - 1)) << "\n";
   for (int i = 0; i < kNutrientCount; ++i) {
     std::cout << std::setw(2) << i << "  " << std::left << std::setw(15) << nutrientLongName(i) << std::right

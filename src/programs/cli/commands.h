@@ -28,5 +28,7 @@ int runCalc(Context& context, const Args& args);
 int runDiary(Context& context, const Args& args);
 int runLibrary(Context& context, const Args& args);
 int runRecipe(Context& context, const Args& args);
+int runImport(Context& context, const Args& args);
+int runExport(Context& context, const Args& args);
 
 }  // namespace px::cli

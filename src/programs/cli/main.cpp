@@ -38,6 +38,8 @@ const Command kCommands[] = {
     {"diary", px::cli::runDiary, "average the dated days of a range, or list them as CSV"},
     {"library", px::cli::runLibrary, "search the USDA food library, show a food, add it to userfood.txt"},
     {"recipe", px::cli::runRecipe, "save a meal of a saved day as a personal food"},
+    {"import", px::cli::runImport, "write the diary another tracker exported as dated days"},
+    {"export", px::cli::runExport, "print the entries, day totals and tracker readings of a range"},
 };
 
 void usage(std::ostream& out) {

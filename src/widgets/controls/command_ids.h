@@ -46,6 +46,7 @@ inline constexpr int kWeightTracker = 32944;
 inline constexpr int kDietTracker = 32945;
 inline constexpr int kGlucoseTracker = 32948;
 inline constexpr int kBloodPressureLog = 32949;
+inline constexpr int kLabResults = 32975;     // the lab results window
 inline constexpr int kFoodLibrary = 33150;    // every USDA food, added to My Foods
 inline constexpr int kMyFoods = 33151;        // the personal foods, with a form
 inline constexpr int kDiary = 33203;

@@ -29,6 +29,7 @@
 #include "domain/calc/caloric_expenditure.h"
 #include "domain/analysis/requirements.h"
 #include "domain/analysis/analysis_state.h"
+#include "domain/analysis/intake_preference.h"
 #include "domain/menus/menu_generator.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/menu_options.h"
@@ -44,6 +45,7 @@
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
 #include "models/calc/food_pyramid_model.h"
+#include "models/fat_warning_level.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
@@ -56,10 +58,12 @@ namespace px {
 
 namespace {
 
-constexpr int kFatWarningDialog = 116;
-constexpr int kCaloricNeedDialog = 103;
-constexpr int kIntakePreferenceDialog = 137;
-constexpr int kRecipeDialog = 152;  // the current meal saved as a personal food
+constexpr int kFatWarningDialog = FatWarningLevelModel::kDialog;
+constexpr int kCaloricNeedDialog = caloric_need::kDialog;
+constexpr int kIntakePreferenceDialog = intake_preference::kDialog;
+// The current meal saved as a personal food: a window of the dialogs, which the view
+// knows only by its number (RecipeDialog::kDialog).
+constexpr int kRecipeDialog = 152;
 constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
@@ -860,20 +864,33 @@ void CZanView::openMoreNutrients() {
 void CZanView::contextMenuEvent(QContextMenuEvent* event) {
   if (!geometry_) return;
   const AnalysisHit hit = analysisHitAt(*geometry_, event->pos().x(), event->pos().y());
-  if ((hit.kind != AnalysisHit::Kind::kRow && hit.kind != AnalysisHit::Kind::kBar) || hit.nutrient < 1) {
+  const bool onNutrient = (hit.kind == AnalysisHit::Kind::kRow || hit.kind == AnalysisHit::Kind::kBar) &&
+                          hit.nutrient >= 1;
+  // From the keyboard (the menu key) the menu offers every nutrient's top sources.
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  if (!onNutrient && !fromKeyboard) {
     QWidget::contextMenuEvent(event);
     return;
   }
   QMenu menu(this);
-  QAction* sources = menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)})));
+  std::vector<std::pair<QAction*, int>> sources;
+  if (onNutrient) {
+    sources.push_back({menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)}))),
+                       hit.nutrient});
+  } else {
+    QMenu* each = menu.addMenu(toQString(str(89019)));
+    for (int i = 1; i < kAllNutrientCount; ++i) sources.push_back({each->addAction(toQString(nutrientLongName(i))), i});
+  }
   QAction* more = menu.addAction(toQString(str(96122)));
   menuRunning_ = true;
   QAction* chosen = menu.exec(event->globalPos());
   menuRunning_ = false;
-  if (chosen == sources)
-    showTopSources(this, editor_->foods(), document_, hit.nutrient);
-  else if (chosen == more)
+  if (chosen && chosen == more) {
     openMoreNutrients();
+    return;
+  }
+  for (const auto& [action, nutrient] : sources)
+    if (chosen && chosen == action) showTopSources(this, editor_->foods(), document_, nutrient);
 }
 
 void CZanView::runRequirementDialog(int dialog) {

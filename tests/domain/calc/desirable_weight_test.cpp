@@ -135,6 +135,71 @@ TEST(DesirableWeightModel, RadiosRecomputeTheRange) {
   EXPECT_EQ(model.baseWeight(), 124);
 }
 
+TEST(DesirableWeightModel, MetricUnitsLeadWithCentimetresAndKilograms) {
+  SettingsFile file;
+  file.seed("[Options]\nUnits=metric\n[Recommended Weight]\nHeight=68\n");
+  SettingsStore settings(file.path());
+  DesirableWeightModel model(settings);
+  EXPECT_EQ(model.controlText(160), "172 cm   or   5'8\".");
+  EXPECT_EQ(model.controlText(167), "67 - 81 kg.    or    148 - 180 lbs.");
+  model.chooseFemale();
+  model.chooseYoung();
+  model.heightDown();
+  model.heightDown();
+  model.heightDown();
+  model.heightDown();  // 64 inches
+  EXPECT_EQ(model.controlText(160), "162 cm   or   5'4\".");
+  EXPECT_EQ(model.controlText(167), "50 - 62 kg.    or    112 - 138 lbs.");
+}
+
+TEST(DesirableWeightModel, AHeightTypedInCentimetresShowsBackAsTyped) {
+  for (const char* units : {"US", "metric"}) {
+    SCOPED_TRACE(units);
+    SettingsFile file;
+    file.seed(std::string("[Options]\nUnits=") + units + "\n");
+    const bool metric = std::string(units) == "metric";
+    {
+      SettingsStore settings(file.path());
+      DesirableWeightModel model(settings);
+      // 173 cm is 68.11 inches: 68, whose centimetres alone would read 172.
+      EXPECT_EQ(model.typeMeasure(161, 68, Measure{{173, 0}, Unit::kCentimetre}), (RefreshedControls{160, 167}));
+      EXPECT_EQ(model.heightText(), metric ? "173 cm   or   5'8\"." : "5'8\"   or   173 cm.");
+      ASSERT_TRUE(model.confirm().ok());
+    }
+    EXPECT_EQ(file.entries().at("Recommended Weight/Height"), "68");
+    EXPECT_EQ(file.entries().at("Recommended Weight/Height as typed"), "173 cm");
+    {
+      SettingsStore settings(file.path());
+      DesirableWeightModel model(settings);
+      EXPECT_EQ(model.heightText(), metric ? "173 cm   or   5'8\"." : "5'8\"   or   173 cm.");
+      // A step leaves the typed form behind, and OK clears it.
+      model.heightUp();
+      model.heightDown();
+      EXPECT_EQ(model.heightText(), metric ? "172 cm   or   5'8\"." : "5'8\"   or   172 cm.");
+      ASSERT_TRUE(model.confirm().ok());
+    }
+    EXPECT_EQ(file.entries().at("Recommended Weight/Height as typed"), "");
+  }
+  // A typed form that no longer gives the inches stored is not shown; one kept by
+  // the body mass index comes with its height while this calculator has none.
+  const struct {
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {"[Recommended Weight]\nHeight=70\nHeight as typed=173 cm\n", "5'10\"   or   177 cm."},
+      {"[BMI]\nHeight=68\nHeight as typed=173 cm\n", "5'8\"   or   173 cm."},
+      {"[BMI]\nHeight=68\nHeight as typed=173 cm\n[Recommended Weight]\nHeight=68\n", "5'8\"   or   172 cm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    SettingsFile file;
+    file.seed(c.file);
+    SettingsStore settings(file.path());
+    DesirableWeightModel model(settings);
+    EXPECT_EQ(model.heightText(), c.text);
+  }
+}
+
 TEST(DesirableWeightModel, ConfirmWritesHeightAgeAndTheSexLastChosen) {
   SettingsFile file;
   file.seed("[Caloric Need]\nSex=3\n");

@@ -122,6 +122,15 @@ TEST(ExactNutrients, PersonalFoodsScaleTheirStatedWeight) {
   EXPECT_EQ(personalFoodNutrients(oz, 0)[kProtein], 6);
   oz.numbers[0] = steps(40000);  // 0.4 g: an entry holds at least 1 g
   EXPECT_EQ(personalServingWeight(oz), 1);
+
+  // A hand-written line of 32,767 Calories for 0.2127 g, eaten by the 16,674 g:
+  // about 2.6 billion, more than the whole-number vector holds, stops at its largest
+  // instead of wrapping to a negative amount.
+  PersonalFood dense;
+  dense.numbers[0] = steps(21270);
+  dense.numbers[kEnergy] = ExactAmount::fromWhole(32767);
+  EXPECT_EQ(personalFoodNutrients(dense, 16674)[kEnergy], INT32_MAX);
+  EXPECT_EQ(personalFoodNutrients(dense, 1)[kEnergy], 154052);  // 32,767 / 0.2127 = 154,052.6...
 }
 
 TEST(ExactAmountText, WritesAndReadsEveryAmountExactly) {

@@ -230,6 +230,24 @@ TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
   EXPECT_NE(findText(pages[0], "Food has been deleted from personal database! [ x 1.0]"), nullptr);
 }
 
+TEST(AnalysisLayout, AValueWithoutDataPrintsNoDataNotZero) {
+  // Food 6 has no measured vitamin E (catalogue nutrient 11); milk has.
+  FixedMeasure measure;
+  CDay day;
+  day.meal(0).add(6, 0);
+  const auto pages = layoutAnalysis(printoutOf(day, 12), letterPage(), measure);
+  int noData = 0;
+  for (const auto& page : pages)
+    for (const auto& op : page.ops) noData += op.text == "n/d";
+  EXPECT_GT(noData, 0);  // the entry, its meal and the day
+  day.meal(0).add(kMilk, 244);
+  const auto withMilk = layoutAnalysis(printoutOf(day, 12), letterPage(), measure);
+  int after = 0;
+  for (const auto& page : withMilk)
+    for (const auto& op : page.ops) after += op.text == "n/d";
+  EXPECT_EQ(after, 1);  // the entry alone: its meal and the day have the milk's
+}
+
 TEST(AnalysisLayout, FootnoteOnlyWhenAnEntryIsMarked) {
   FixedMeasure measure;
   const FoodId fatty = foodWithFat(true, 30), lean = foodWithFat(false, 30);

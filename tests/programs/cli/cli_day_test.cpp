@@ -362,6 +362,12 @@ TEST_F(CliTest, RequirementsOfGivenAndStoredProfiles) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(energyOf(run.out), "2649");
   EXPECT_NE(run.out.find("Profile: age 40, ideal weight 180 lb (81 kg), activity 5, Male"), std::string::npos);
+  // A profile weight typed in kilograms shows them as typed, not those of its pounds.
+  storeSettings("[Caloric Need]\nAge=40\nWeight=176\nIdeal Weight=176\nActivity=5\nWeight as typed=80 kg\n");
+  run = cli("requirements");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("ideal weight 176 lb (80 kg)"), std::string::npos) << run.out;
+  std::filesystem::remove(settingsPath());
 
   run = cli("requirements --age 30 --weight 150 --activity 3");
   ASSERT_EQ(run.status, 0) << run.err;

@@ -156,7 +156,8 @@ TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
 // The first page sums the period up, every value in the units of the Units
 // option (here metric): the weight change, the blood pressure's average, lowest
 // and highest with their classes, the blood sugar average of each time of day;
-// the profile is shown in those units too.
+// the profile is shown in those units too; the lab results of the period are
+// listed with their ranges, those outside marked.
 TEST_F(ReportTest, TheFirstPageSumsThePeriodUpInTheUnitsChosen) {
   std::ofstream(dir.file("config/palatix/palatix.ini"), std::ios::app) << "[Options]\nUnits=metric\n";
   saveDay("2026-03-01", 0, 150);
@@ -179,6 +180,11 @@ TEST_F(ReportTest, TheFirstPageSumsThePeriodUpInTheUnitsChosen) {
   sugars.record(0).append(110, parseEntryTime("2026-03-03T07:00:00"));
   ASSERT_TRUE(sugars.save(dir.file("work/bst.dat")).ok());
 
+  // Lab results: one of the period above its range, one within, one before the period.
+  std::ofstream(dir.file("work/lab.dat"))
+      << "Palatix lab results 1\n2026-02-01T08:00\tHbA1c\t7.0\t%\t4.0\t5.6\n"
+         "2026-03-02T08:30\tHbA1c\t6.1\t%\t4.0\t5.6\n2026-03-02T08:30\tVitamin D\t62\tnmol/L\t50\t\n";
+
   const testing::ProgramRun run = report("--from 2026-03-01 --to 2026-03-05 --person Ann");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> pages = pagesOf(pdfText());
@@ -189,14 +195,18 @@ TEST_F(ReportTest, TheFirstPageSumsThePeriodUpInTheUnitsChosen) {
        {"Summary", "Weight: 78 kg on 2026-03-01 to 77.1 kg on 2026-03-04, a change of -0.9 kg over 2 readings.",
         "Blood pressure: average 148/89 mmHg (Stage 1 hypertension) over 3 readings; lowest 118/78 mmHg on "
         "2026-03-01, Optimal; highest 185/96 mmHg on 2026-03-03, Stage 3 hypertension.",
-        "Blood sugar, Fasting: average 5.7 mmol/L over 2 readings.", "1 of 5 days recorded."})
+        "Blood sugar, Fasting: average 5.7 mmol/L over 2 readings.", "1 of 5 days recorded.",
+        "Lab results: 2 in this period; outside their reference range: HbA1c 6.1 % (high, 2026-03-02)."})
     EXPECT_NE(first.find(needle), std::string::npos) << needle << "\n" << pages[0];
   std::string all;
   for (const std::string& p : pages) all += p;
   for (const char* needle : {"Ideal weight: 74.8 kg", "Weight: 77.1 kg", "Height: 168 cm", "2026-03-01 07:30 78 kg",
-                             "2026-03-03 20:15 185/96 mmHg Stage 3 hypertension", "2026-03-03 07:00 6.1 mmol/L"})
+                             "2026-03-03 20:15 185/96 mmHg Stage 3 hypertension", "2026-03-03 07:00 6.1 mmol/L",
+                             "Date Test Value Unit Reference range Outside", "2026-03-02 HbA1c 6.1 % 4.0 to 5.6 high",
+                             "2026-03-02 Vitamin D 62 nmol/L from 50\n"})
     EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
   EXPECT_EQ(all.find(" lb"), std::string::npos) << all;
+  EXPECT_EQ(all.find("2026-02-01"), std::string::npos) << all;  // the result before the period
 }
 
 TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {

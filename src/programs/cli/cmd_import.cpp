@@ -1,0 +1,78 @@
+// palatix-cli import FILE [--skip-bad]: reads a diary another tracker exported
+// and writes it as dated days of the working folder, each entry a personal food
+// with the values the file gives.
+
+#include <iostream>
+#include <string>
+
+#include "domain/day/diary_import.h"
+#include "domain/day/diary_import_write.h"
+#include "domain/files/atomic_file.h"
+#include "domain/files/file_messages.h"
+#include "programs/cli/arguments.h"
+#include "programs/cli/commands.h"
+
+namespace px::cli {
+
+namespace {
+
+void importUsage(std::ostream& out) {
+  out << "usage: palatix-cli import FILE [--skip-bad]\n\n"
+         "Reads the food diary FILE another tracker exported (CSV; its layout told from\n"
+         "its header) and writes it as dated days (YYYY-MM-DD.vx4) of the working folder.\n"
+         "Each entry, or each meal's or day's total where the file has only those,\n"
+         "becomes a personal food with exactly the values the file gives (every other\n"
+         "nutrient no data) and an entry of its meal. A day that has entries keeps them.\n"
+         "Entries imported before are left out, so importing a file again adds nothing.\n\n"
+         "  --skip-bad  import the rows that can be read and name the others (by\n"
+         "              default a file with a faulty row is refused, nothing written)\n\n"
+         "Layouts read:\n"
+      << knownDiaryLayoutsText();
+}
+
+}  // namespace
+
+int runImport(Context& context, const Args& args) {
+  std::string file;
+  bool skipBad = false;
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      importUsage(std::cout);
+      return 0;
+    }
+    if (a == "--skip-bad") {
+      skipBad = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return refuseArgument("import", "unknown option " + a);
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return refuseArgument("import", "one file at a time: " + a);
+    }
+  }
+  if (file.empty()) {
+    importUsage(std::cerr);
+    return 2;
+  }
+  Bytes bytes;
+  if (const FileStatus st = readWholeFile(file, bytes); !st.ok()) {
+    std::cerr << "palatix-cli import: " << documentOpenErrorText(st.error, file) << "\n";
+    return 2;
+  }
+  const DiaryImportRead read =
+      readDiaryImport(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (read.layout != DiaryLayout::kUnknown) std::cout << "Layout: " << diaryLayoutName(read.layout) << "\n";
+  const DiaryImportResult result = importDiary(".", context.personalFoods, read, skipBad);
+  if (!result.ok) {
+    for (const RowFault& f : result.skipped) std::cerr << file << ": line " << f.line << ": " << f.why << "\n";
+    std::cerr << "palatix-cli import: " << result.error << "\n";
+    // Refused before a byte was written: like a file that cannot be read.
+    if (result.entries == 0 && result.foodsAdded == 0) return 2;
+    std::cout << diaryImportSummary(result);
+    return 1;
+  }
+  std::cout << diaryImportSummary(result);
+  return 0;
+}
+
+}  // namespace px::cli

@@ -1,0 +1,182 @@
+// palatix-cli import, run as a separate program over the small diaries of
+// tests/programs/cli/import_fixtures (one per layout, written from the layouts'
+// documented columns), read back through palatix-cli diary --csv.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "domain/day/day.h"
+#include "domain/day/diary_import_write.h"
+#include "domain/day/document_file.h"
+#include "domain/core/scratch_folder.h"
+#include "program_run.h"
+
+namespace px {
+namespace {
+
+std::string fixture(const std::string& name) {
+  return std::string(PALATIX_SOURCE_DIR) + "/tests/programs/cli/import_fixtures/" + name;
+}
+
+void putText(const std::string& path, const std::string& text) { testing::putFile(path, Bytes(text.begin(), text.end())); }
+
+class CliImportTest : public ::testing::Test {
+ protected:
+  testing::ProgramRun cli(const std::string& args) {
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
+                                   dir.file("config") + "' '" PALATIX_CLI "' " + args,
+                               dir.file("out.txt"), dir.file("err.txt"));
+  }
+  // The row of `date` in diary --csv, up to the field after Protein.
+  std::string diaryRow(const std::string& date) {
+    const testing::ProgramRun run = cli("diary --from " + date + " --to " + date + " --csv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t at = run.out.find("\r\n" + date + ",");
+    if (at == std::string::npos) return "none in: " + run.out;
+    std::string row = run.out.substr(at + 2, run.out.find("\r\n", at + 2) - at - 2);
+    std::size_t cut = 0;
+    for (int k = 0; k < 4; ++k) cut = row.find(',', cut + 1);
+    return row.substr(0, cut);
+  }
+  // The files of the folder that an import writes.
+  std::vector<std::string> written() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      const std::string n = e.path().filename().string();
+      if (n != "out.txt" && n != "err.txt" && n != "config") names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  testing::ScratchFolder dir;
+};
+
+TEST_F(CliImportTest, EachLayoutComesInAsTheFileGivesIt) {
+  struct Case {
+    const char* file;
+    const char* layout;
+    const char* row;  // date, grams, Calories, protein
+  };
+  for (const Case& c : {Case{"dailysummary.csv", "dailysummary.csv", "2026-05-01,100.00,1834.56,72.40"},
+                        Case{"servings.csv", "servings.csv", "2026-05-01,362.00,424.74,12.43"},
+                        Case{"nutrition-summary.csv", "MyFitnessPal", "2026-05-01,200.00,1150.50,65.40"},
+                        Case{"user_intake.csv", "user_intake.csv", "2026-05-01,190.00,197.35,10.00"},
+                        Case{"day-totals.csv", "day totals", "2026-05-01,100.00,2100.50,80.25"}}) {
+    SCOPED_TRACE(c.file);
+    for (const std::string& n : written()) std::filesystem::remove(dir.file(n));
+    const testing::ProgramRun run = cli("import '" + fixture(c.file) + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.layout), std::string::npos) << run.out;
+    EXPECT_EQ(diaryRow("2026-05-01"), c.row);
+  }
+}
+
+TEST_F(CliImportTest, WhatIsNotGivenIsNoDataAndUnknownColumnsAreNamed) {
+  const testing::ProgramRun run = cli("import '" + fixture("dailysummary.csv") + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Days written: 2"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Column skipped: Caffeine (mg)"), std::string::npos) << run.out;
+  // 2026-05-02 gives no protein: an empty field, not 0.
+  EXPECT_EQ(diaryRow("2026-05-02"), "2026-05-02,100.00,1702.00,");
+  EXPECT_NE(testing::readText(dir.file("userfood.txt")).find("\"Day total 2026-05-01 (imported)\",100,1834.56,72.4,"),
+            std::string::npos);
+}
+
+TEST_F(CliImportTest, TheSameFileTwiceAddsNothing) {
+  ASSERT_EQ(cli("import '" + fixture("servings.csv") + "'").status, 0);
+  const std::string foods = testing::readText(dir.file("userfood.txt"));
+  const std::string day = testing::readText(dir.file("2026-05-01.vx4"));
+  const testing::ProgramRun again = cli("import '" + fixture("servings.csv") + "'");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("Entries: 0, foods added: 0"), std::string::npos) << again.out;
+  EXPECT_EQ(testing::readText(dir.file("userfood.txt")), foods);
+  EXPECT_EQ(testing::readText(dir.file("2026-05-01.vx4")), day);
+}
+
+TEST_F(CliImportTest, ADayWithEntriesKeepsThemAndGetsTheNewOnes) {
+  CDay day;
+  day.meal(2).add(0, 150);
+  ASSERT_TRUE(saveDayFile(dir.file("2026-05-01.vx4"), day).ok());
+  const testing::ProgramRun run = cli("import '" + fixture("user_intake.csv") + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("days extended: 1"), std::string::npos) << run.out;
+  CDay read;
+  ASSERT_TRUE(loadDayFile(dir.file("2026-05-01.vx4"), read).ok());
+  ASSERT_EQ(read.meal(2).count(), 2);
+  EXPECT_EQ(read.meal(2).entry(0), CFood(0, 150));
+  EXPECT_EQ(read.meal(2).entry(1).amount(), 150);
+  EXPECT_EQ(read.meal(0).count(), 1);
+}
+
+TEST_F(CliImportTest, AFaultyRowRefusesTheImportUnlessSkipped) {
+  putText(dir.file("bad.csv"),
+                   "Date,Energy (kcal),Protein (g)\n2026-05-01,1800,70\n2026-13-01,1700,60\n2026-05-03,1900,x\n");
+  const testing::ProgramRun run = cli("import bad.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
+  EXPECT_EQ(written(), std::vector<std::string>{"bad.csv"});  // nothing written
+
+  const testing::ProgramRun skipped = cli("import --skip-bad bad.csv");
+  ASSERT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_NE(skipped.out.find("Line 3 skipped"), std::string::npos) << skipped.out;
+  EXPECT_EQ(diaryRow("2026-05-01"), "2026-05-01,100.00,1800.00,70.00");
+}
+
+TEST_F(CliImportTest, AnUnknownLayoutIsRefusedWithTheLayoutsRead) {
+  putText(dir.file("weights.csv"), "Name,Weight (kg)\nme,70\n");
+  const testing::ProgramRun run = cli("import weights.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("user_intake.csv"), std::string::npos) << run.err;
+  EXPECT_EQ(written(), std::vector<std::string>{"weights.csv"});
+}
+
+TEST_F(CliImportTest, AnExportImportedAgainGivesTheSameDays) {
+  CDay day;
+  day.meal(4).add(0, 150);  // a built-in food
+  day.meal(1).add(7, 0);    // one serving of one
+  ASSERT_TRUE(saveDayFile(dir.file("2026-05-01.vx4"), day).ok());
+  ASSERT_EQ(cli("import '" + fixture("servings.csv") + "'").status, 0);
+  ASSERT_EQ(cli("import '" + fixture("nutrition-summary.csv") + "'").status, 0);
+  const std::string range = " --from 2026-04-30 --to 2026-05-02";
+  const testing::ProgramRun diary = cli("diary --csv" + range);
+  const testing::ProgramRun csv = cli("export --csv" + range);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\nday total,2026-05-01,"), std::string::npos) << csv.out;
+  putText(dir.file("export.csv"), csv.out);
+  CDay before;
+  ASSERT_TRUE(loadDayFile(dir.file("2026-05-01.vx4"), before).ok());
+
+  // Into the same folder, the days gone: the very same entries.
+  std::filesystem::remove(dir.file("2026-05-01.vx4"));
+  std::filesystem::remove(dir.file(std::string(kImportRecordFileName)));
+  ASSERT_EQ(cli("import export.csv").status, 0);
+  CDay after;
+  ASSERT_TRUE(loadDayFile(dir.file("2026-05-01.vx4"), after).ok());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(cli("diary --csv" + range).out, diary.out);
+
+  // Into another folder, whose personal foods are others: the same day totals.
+  testing::ScratchFolder other;
+  std::filesystem::copy_file(dir.file("export.csv"), other.file("export.csv"));
+  const testing::ProgramRun run = testing::runCommand("cd '" + other.path() + "' && '" PALATIX_CLI "' import export.csv && '" PALATIX_CLI "' diary --csv" + range,
+                                                      other.file("out"), other.file("err"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.find("date,")), diary.out);
+}
+
+TEST_F(CliImportTest, JsonExportKeepsNoDataApartFromZero) {
+  ASSERT_EQ(cli("import '" + fixture("dailysummary.csv") + "'").status, 0);
+  const testing::ProgramRun json = cli("export --from 2026-05-02 --to 2026-05-02 --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"format\": \"palatix-diary-export\",\n  \"version\": 1"), std::string::npos);
+  // Energy 1702, protein not given, carbohydrate 190.
+  EXPECT_NE(json.out.find("\"nutrients\": [1702, null, 190, "), std::string::npos) << json.out;
+  EXPECT_EQ(cli("export --from 2026-05-02").status, 2);
+}
+
+}  // namespace
+}  // namespace px
