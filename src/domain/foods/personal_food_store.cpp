@@ -155,18 +155,18 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
                                                         const std::vector<PersonalFoodNutrients>& nutrients) {
   Written w;
   for (const PersonalFood& food : foods) {
-    w.error = personalFoodLineFaultText(food);
-    if (!w.error.empty()) return w;
+    w.message = personalFoodLineFaultText(food);
+    if (!w.message.empty()) return w;
   }
   if (!hasFile()) {
-    w.error = str(library_sid::kNoPersonalFile);
+    w.message = str(library_sid::kNoPersonalFile);
     return w;
   }
   Bytes bytes;
   const FileStatus read = readWholeFile(path_, bytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    w.fileError = read.error;
+    w.message = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.error = read.error;
     return w;
   }
   std::string content(bytes.begin(), bytes.end());
@@ -177,13 +177,13 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
     const FileStatus sr = readWholeFile(nutrientsPath(), side);
     const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
     if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
-      w.error = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
+      w.message = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
       return w;
     }
   }
   const std::size_t lines = lineSpans(content).size();
   if (lines + foods.size() > static_cast<std::size_t>(kPersonalFoodMaxLines)) {
-    w.error = str(library_sid::kFileFull);
+    w.message = str(library_sid::kFileFull);
     return w;
   }
   const std::string lineBreak = lineBreakOf(content);
@@ -196,9 +196,9 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
       entries.push_back({static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
   }
   Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), {});
-  if (written.ok && !entries.empty()) {
+  if (written.ok() && !entries.empty()) {
     const FileStatus st = writePersonalFoodSidecarEntries(held, nutrientsPath(), kNutrientsHeader, entries);
-    if (!st.ok()) written.warning = sidecarWarning(nutrientsPath(), st.error);
+    if (!st.ok()) written.message = sidecarWarning(nutrientsPath(), st.error);
   }
   return written;
 }
