@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@
 #include "domain/foods/personal_food_db.h"
 #include "domain/foods/personal_food_sidecar.h"
 #include "domain/files/settings_store.h"
+#include "domain/base/calendar_date.h"
+#include "domain/day/document_file.h"
 #include "domain/day/zan_doc.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
@@ -311,6 +315,45 @@ void BM_GlobalSearchModelOnly(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(browser.items().size());
 }
 BENCHMARK(BM_GlobalSearchModelOnly)->Unit(benchmark::kMillisecond);
+
+// "Recent" (arg 0) and "Frequent" (arg 1) of the group selector over a working
+// folder of 365 dated days of 15 entries each, from the choice until idle.
+void BM_EatenFoodsWithList(benchmark::State& state) {
+  Desk& d = desk();
+  static QTemporaryDir days;
+  static const bool written = [] {
+    const CalendarDate today = CalendarDate::today();
+    for (int k = 0; k < 365; ++k) {
+      CDay day;
+      for (int e = 0; e < 15; ++e) day.meal(e % kMealCount).add(static_cast<FoodId>((k * 7 + e * 13) % 643), 100);
+      const std::string name = datedDayFileName(today.plusDays(-k));
+      if (!saveDayFile(days.filePath(QString::fromStdString(name)).toStdString(), day).ok()) return false;
+    }
+    return true;
+  }();
+  px::bench::require(written, "dated days");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(days.path());
+  auto* groups = d.control<QComboBox>("3");
+  auto* list = d.control<QListWidget>("5");
+  FirstPaint paint(list->viewport());
+  const int entry = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    groups->setCurrentIndex(kEatenListCount);
+    emit groups->activated(kEatenListCount);
+    px::bench::runToIdle();
+    timeListToIdle(state, list, paint, [groups, entry] {
+      groups->setCurrentIndex(entry);
+      emit groups->activated(entry);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["items"] = list->count();
+  state.counters["target_ms"] = 50;
+  QDir::setCurrent(before);
+}
+BENCHMARK(BM_EatenFoodsWithList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the file as last read; 1: the file changed since, so it is read again.
 void BM_PersonalFoodListWithList(benchmark::State& state) {

@@ -93,7 +93,7 @@ bool unitsFit(int room, const TextMeasure& measure) {
   return true;
 }
 
-std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure) {
+std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure, bool partlyMeasured) {
   if (band.height() <= 0) return {};
   const int side = std::clamp(band.height() - 2, 0, 10);
   const int textGap = 3;     // swatch to its words
@@ -111,11 +111,27 @@ std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& mea
 
   std::vector<LegendPiece> pieces;
   int x = band.right - classes - (withCaption ? captionWidth + pieceGap : 0);
+  const int swatchTop = band.top + (band.height() - side) / 2;
+  if (partlyMeasured && withCaption) {
+    const std::string words(str(readable_sid::kLegendPartlyMeasured));
+    const int wordsWidth = measure(words);
+    const int width = side + textGap + wordsWidth + 2 * pieceGap;
+    if (x - width >= band.left) {
+      LegendPiece piece;
+      int at = x - width;
+      piece.swatch = {at, swatchTop, at + side, swatchTop + side};
+      piece.color = kWhite;
+      piece.hatched = true;
+      at += side + textGap;
+      piece.text = {at, band.top, at + wordsWidth, band.bottom};
+      piece.words = words;
+      pieces.push_back(std::move(piece));
+    }
+  }
   if (withCaption) {
     pieces.push_back({Rect{}, kBlack, Rect{x, band.top, x + captionWidth, band.bottom}, caption});
     x += captionWidth + pieceGap;
   }
-  const int swatchTop = band.top + (band.height() - side) / 2;
   for (std::size_t k = 0; k < 4; ++k) {
     if (k > 0) x += pieceGap;
     LegendPiece piece;

@@ -94,12 +94,15 @@ struct LegendPiece {
   Rgb color;
   Rect text;
   std::string words;
+  bool hatched = false;  // the swatch is hatched as a partly measured total's bar is
 };
 // The legend in `band`, right-aligned: "Preferred range:" and, for each intake
 // class in order, a swatch of its bar colour outlined as a bar is and its words
 // ("below", "in range", "above", "far above"). The caption is left off where the
-// whole does not fit; nothing is shown where not even the four classes fit.
-std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure);
+// whole does not fit; nothing is shown where not even the four classes fit. With
+// `partlyMeasured` (a bar of the day is hatched), a hatched swatch and "partly
+// measured" stand before the caption where they fit too.
+std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure, bool partlyMeasured = false);
 
 // ---- Hit test ----------------------------------------------------------------
 // What lies under a point of the analysis area: a column title, a nutrient row

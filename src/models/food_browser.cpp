@@ -35,6 +35,17 @@ std::string globalSearchKey(std::string_view nameText) {
   return blankedPrefix(nameText.substr(0, nameText.find('[')));
 }
 
+// The built-in foods as the global search reads them, indexed once.
+const SearchIndex& builtInSearchIndex() {
+  static const SearchIndex index = [] {
+    SearchIndex all;
+    for (int id = 0; id < kBuiltInFoodCount; ++id)
+      all.add(globalSearchKey(foodNameText(builtInFoodsOnly(), static_cast<FoodId>(id))));
+    return all;
+  }();
+  return index;
+}
+
 // What the local search looks at: the whole item, portion included.
 std::string localSearchKey(std::string_view item) { return blankedPrefix(item); }
 
@@ -120,6 +131,7 @@ void FoodBrowser::fillFromGroup() {
     ids.push_back(static_cast<FoodId>(id));
   }
   replaceItems(std::move(items), std::move(ids));
+  eatenList_.reset();
   selected_ = items_.empty() ? -1 : 0;
   sorted_ = false;
   showsSuggestions_ = false;
@@ -137,6 +149,57 @@ void FoodBrowser::setGroupOrder(GroupOrder order) {
 
 void FoodBrowser::toggleGroupOrder() {
   setGroupOrder(order_ == GroupOrder::kNormal ? GroupOrder::kReverse : GroupOrder::kNormal);
+}
+
+// ---- The eaten lists -------------------------------------------------------
+
+std::vector<std::string> FoodBrowser::selectorNames() const {
+  std::vector<std::string> names{std::string(str(vsid::kRecentFoods)), std::string(str(vsid::kFrequentFoods))};
+  for (std::string& name : groupSelectorNames()) names.push_back(std::move(name));
+  return names;
+}
+
+int FoodBrowser::selectorIndex() const {
+  if (eatenList_) return *eatenList_ == EatenList::kRecent ? 0 : 1;
+  return kEatenListCount + groupSelection_;
+}
+
+void FoodBrowser::chooseSelectorEntry(int index) {
+  if (index == 0 || index == 1) {
+    listEaten(index == 0 ? EatenList::kRecent : EatenList::kFrequent);
+  } else {
+    chooseGroup(index - kEatenListCount);
+  }
+}
+
+void FoodBrowser::listEaten(EatenList list) {
+  const EatenFoods eaten =
+      daysFolder_ ? eatenFoodsIn(daysFolder_(), today_ ? *today_ : CalendarDate::today()) : EatenFoods{};
+  std::vector<std::string> items, notes;
+  std::vector<FoodId> ids;
+  if (list == EatenList::kRecent) {
+    ids = eaten.recent;
+  } else {
+    for (const FrequentFood& f : eaten.frequent) {
+      ids.push_back(f.food);
+      notes.push_back(formatText(str(vsid::kTimesEaten), {std::to_string(f.times)}));
+    }
+  }
+  for (FoodId food : ids) items.push_back(foodNameText(foods_, food));
+  replaceItems(std::move(items), std::move(ids));
+  notes_ = std::move(notes);
+  eatenList_ = list;
+  selected_ = items_.empty() ? -1 : 0;
+  sorted_ = false;
+  showsSuggestions_ = false;
+  listChanged();
+  controlsChanged();
+  if (items_.empty() && messenger_)
+    messenger_->show(str(list == EatenList::kRecent ? vsid::kNoRecentFoods : vsid::kNoFrequentFoods));
+}
+
+std::vector<std::string> FoodBrowser::itemNotes() const {
+  return notes_.size() == items_.size() ? notes_ : std::vector<std::string>{};
 }
 
 // ---- Modes and personal foods -------------------------------------------
@@ -208,24 +271,47 @@ void FoodBrowser::globalSearch(std::string_view text) {
   selected_ = -1;
   showsSuggestions_ = false;
   showsPersonalFoods_ = false;
-  int count = 0;
-  bool refused = false;
-  for (int id = 0; id < kBuiltInFoodCount && !refused; ++id) {
-    std::string name = foodNameText(foods_, static_cast<FoodId>(id));
-    if (!search.passes(globalSearchKey(name))) continue;
-    ++count;
-    refused = !addItem(static_cast<FoodId>(id), std::move(name));
-  }
-  const PersonalFoodDatabase* db = foods_.database();
-  if (!refused && db) {
-    // One pass over the file as it reads now.
-    const std::shared_ptr<const std::vector<std::string>> names = db->allNames();
-    for (std::size_t k = 0; k < names->size() && !refused; ++k) {
-      const std::string& name = (*names)[k];
-      if (!search.passes(name)) continue;
-      ++count;
-      refused = !addItem(static_cast<FoodId>(kBuiltInFoodCount + k), personalItem(k, name));
+  // The matches, best first (a negated search keeps the foods' order): built-in
+  // and personal foods ranked together, equals in identifier order.
+  struct Hit {
+    WordMatch match;
+    std::uint32_t order;  // 0.. the built-in foods, then the personal ones
+  };
+  std::vector<Hit> hits;
+  std::vector<WordMatch> matches;
+  builtInSearchIndex().matchAll(search.words, matches);
+  for (std::size_t k = 0; k < matches.size(); ++k)
+    if (matches[k].all() != search.negated) hits.push_back({matches[k], static_cast<std::uint32_t>(k)});
+  std::shared_ptr<const std::vector<std::string>> names;
+  if (const PersonalFoodDatabase* db = foods_.database()) {
+    // One pass over the file as it reads now; its words are indexed once per reading.
+    names = db->allNames();
+    if (names != indexedNames_) {
+      personalIndex_ = SearchIndex();
+      for (const std::string& n : *names) personalIndex_.add(n);
+      indexedNames_ = names;
     }
+    personalIndex_.matchAll(search.words, matches);
+    for (std::size_t k = 0; k < matches.size(); ++k)
+      if (matches[k].all() != search.negated)
+        hits.push_back({matches[k], static_cast<std::uint32_t>(kBuiltInFoodCount + k)});
+  }
+  const auto better = [](const Hit& a, const Hit& b) {
+    if (betterMatch(a.match, b.match)) return true;
+    if (betterMatch(b.match, a.match)) return false;
+    return a.order < b.order;
+  };
+  // The list takes itemLimit_ items: only those, and the first refused one, are put in order.
+  const std::size_t shown = std::min(hits.size(), itemLimit_ + 1);
+  if (!search.negated) std::partial_sort(hits.begin(), hits.begin() + static_cast<long>(shown), hits.end(), better);
+  const std::size_t count = hits.size();
+  bool refused = false;
+  for (std::size_t i = 0; i < shown && !refused; ++i) {
+    const std::uint32_t order = hits[i].order;
+    const FoodId id = static_cast<FoodId>(order);
+    refused = !addItem(id, order < kBuiltInFoodCount ? foodNameText(foods_, id)
+                                                     : personalItem(order - kBuiltInFoodCount,
+                                                                    (*names)[order - kBuiltInFoodCount]));
   }
   // The refused item was counted but is not in the list.
   if (refused && messenger_) messenger_->show(str(vsid::kNotEnoughMemoryToDisplay));
@@ -420,6 +506,7 @@ std::optional<FoundEntry> FoodBrowser::findInDay(const CDay& day, int nutrient) 
 void FoodBrowser::replaceItems(std::vector<std::string> items, std::vector<FoodId> ids) {
   items_ = std::move(items);
   ids_ = std::move(ids);
+  notes_.clear();
   selected_ = -1;
   showsPersonalFoods_ = false;
 }

@@ -17,12 +17,15 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "domain/foods/food.h"
+#include "domain/analysis/eaten_foods.h"
 #include "domain/analysis/food_suggestions.h"
 #include "domain/foods/word_search.h"
 #include "domain/foods/personal_food_store.h"
@@ -37,6 +40,9 @@ enum class GroupOrder { kNormal, kReverse };
 enum class SortDirection { kAscending, kDescending };
 enum class FindMode { kLowest, kHighest };
 enum class BrowserMode { kGroup, kSearch };
+// The lists of foods eaten lately, above the groups in the group selector.
+enum class EatenList { kRecent, kFrequent };
+inline constexpr int kEatenListCount = 2;
 
 // Command numbers of the sort and find menus: nutrient k is command base + k.
 inline constexpr int kSortCommandBase = 32835;  // 32836..32862
@@ -119,6 +125,21 @@ class FoodBrowser : private PersonalFoodObserver {
   // Command 32941.
   void toggleGroupOrder();
 
+  // ---- The group selector's entries: "Recent" and "Frequent", then the groups
+  // The folder whose dated days the eaten lists read (none: no eaten foods), and the day
+  // they count back from (by default the computer's today).
+  void setDaysFolder(std::function<std::string()> folder) { daysFolder_ = std::move(folder); }
+  void setToday(std::optional<CalendarDate> today) { today_ = today; }
+  std::vector<std::string> selectorNames() const;
+  // The entry the selector shows: an eaten list, or kEatenListCount + the group.
+  int selectorIndex() const;
+  void chooseSelectorEntry(int index);
+  // Lists the recent or frequent foods of the dated days; an empty list says why.
+  void listEaten(EatenList list);
+  std::optional<EatenList> eatenList() const { return eatenList_; }
+  // What stands beside each item: how often a frequent food was eaten ("12x").
+  std::vector<std::string> itemNotes() const;
+
   // ---- Modes (commands 32772, 32773) and the personal foods (32777)
   BrowserMode mode() const { return mode_; }
   void enterSearchMode();
@@ -128,6 +149,9 @@ class FoodBrowser : private PersonalFoodObserver {
   bool showsPersonalFoods() const { return showsPersonalFoods_; }
 
   // ---- Searches (buttons 118 / 59 and 119)
+  // Lists the built-in and personal foods that hold every word of the text, best
+  // first (betterMatch; equals in identifier order); a negated search lists the
+  // others in identifier order.
   void globalSearch(std::string_view text);
   void localSearch(std::string_view text);
 
@@ -194,6 +218,13 @@ class FoodBrowser : private PersonalFoodObserver {
   std::string emptySuggestions_;             // why no food was suggested
   std::string limitLeftOut_;                 // which limits kept foods out, if any
   const FoodSuggestion* suggestionAt(int index) const;
+  std::function<std::string()> daysFolder_;
+  // The words of the personal foods as they read last, for the global search.
+  std::shared_ptr<const std::vector<std::string>> indexedNames_;
+  SearchIndex personalIndex_;
+  std::optional<CalendarDate> today_;
+  std::optional<EatenList> eatenList_;
+  std::vector<std::string> notes_;  // beside the items of the frequent foods
   FindMode findMode_ = FindMode::kLowest;
   int lastFoundMeal_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_line.h"
 #include "domain/foods/personal_food_store.h"
+#include "models/meal_editor.h"
 #include "models/typed_number.h"
 #include "resources/string_table.h"
 
@@ -88,10 +89,9 @@ std::vector<std::string> FoodLibraryModel::portionChoices() const {
   return out;
 }
 
-FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::string_view gramsText) const {
-  AddResult r;
+LibraryFoodResult FoodLibraryModel::madeFood(int choice, std::string_view gramsText, std::string& error) const {
   const LibraryFoodRecord* f = selectedFood();
-  if (!f) return r;
+  if (!f) return {};
   LibraryPortion portion;
   if (choice >= 0 && choice < f->measureCount) {
     portion.measure = choice;
@@ -99,16 +99,52 @@ FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::stri
     // Grams as typed: a whole number, or refused.
     const std::optional<long long> grams = WholeNumberIn(gramsText);
     if (!grams || *grams < 1 || *grams > kPersonalFoodLargestNumber) {
-      r.message = str(library_sid::kGramsOutOfRange);
-      return r;
+      error = str(library_sid::kGramsOutOfRange);
+      return {};
     }
     portion.grams = static_cast<std::int32_t>(*grams);
   }
-  const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
-  if (!made.ok()) {
-    r.message = made.message;
-    return r;
+  LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
+  if (!made.ok()) error = made.message;
+  return made;
+}
+
+FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view gramsText, MealEditor& editor) const {
+  AddResult r;
+  const LibraryFoodResult made = madeFood(choice, gramsText, r.message);
+  if (!made.ok()) return r;
+  // The same line in My Foods already: that food, not a second copy.
+  std::optional<FoodId> id;
+  const std::string line = personalFoodLineText(made->food);
+  if (const PersonalFoodDatabase* db = foods_.database()) {
+    const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
+    for (std::size_t k = 0; all && k < all->size() && !id; ++k)
+      if (personalFoodLineText((*all)[k]) == line) id = static_cast<FoodId>(kBuiltInFoodCount + k);
   }
+  std::string warning;
+  if (!id) {
+    const PersonalFoodStore::Written w = foods_.append(made->food, made->measures, &made->nutrients);
+    if (!w.ok()) {
+      r.error = w.error;
+      r.message = w.message;
+      return r;
+    }
+    id = w->id;
+    warning = w.message;
+  }
+  const auto grams = static_cast<std::uint16_t>(made->food.numbers[0].roundedWhole());
+  editor.eatFood(*id);
+  r.value = *id;
+  r.message = formatText(str(library_sid::kEaten), {std::to_string(grams), made->food.name,
+                                                     std::string(mealName(editor.currentMeal()))});
+  if (!warning.empty()) r.message += "\n" + warning;
+  return r;
+}
+
+FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::string_view gramsText) const {
+  AddResult r;
+  const LibraryFoodResult made = madeFood(choice, gramsText, r.message);
+  if (!made.ok()) return r;
   const PersonalFoodStore::Written w = foods_.append(made->food, made->measures, &made->nutrients);
   r.error = w.error;
   if (w.ok()) r.value = w->id;

@@ -13,6 +13,7 @@
 
 namespace px {
 
+class MealEditor;
 class PersonalFoodStore;
 
 class FoodLibraryModel {
@@ -52,9 +53,15 @@ class FoodLibraryModel {
   using AddResult = Result<FoodId>;  // the food added; the message says what was added, or why not
   // `choice` indexes portionChoices(); the last one reads `gramsText`.
   AddResult addToMyFoods(int choice, std::string_view gramsText) const;
+  // "I Eat": the selected food in that portion goes into the current meal of
+  // `editor`, one serving of the personal food it becomes. A food already in My
+  // Foods as the same line (added from the library before) is not added again.
+  AddResult eat(int choice, std::string_view gramsText, MealEditor& editor) const;
 
  private:
   void search();
+  // The personal food of that portion, or why not.
+  LibraryFoodResult madeFood(int choice, std::string_view gramsText, std::string& error) const;
   PersonalFoodStore& foods_;
   std::string query_;
   int group_ = -1;

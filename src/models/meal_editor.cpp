@@ -246,6 +246,8 @@ void MealEditor::addFood(FoodId f) {
   notifyCommands();
 }
 
+void MealEditor::eatFood(FoodId food) { addFood(food); }
+
 void MealEditor::addQuietly(FoodId food, std::uint16_t grams) {
   const DayViewState before = viewState();
   items_.push_back(foodNameText(foods_, food));
@@ -389,6 +391,26 @@ void MealEditor::pasteMeal() {
   notifyBars();
   record(std::move(command), before);
   notifyFocus(EditorFocus::kEatButton);
+}
+
+bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, const std::string& what) {
+  const std::string refusal = copyRefusal(document_, entries, what);
+  if (!refusal.empty()) {
+    if (messenger_) messenger_->show(refusal, MessageIcon::kWarning);
+    return false;
+  }
+  const DayViewState before = viewState();
+  auto command = appendEntriesCommand(kind, entries);
+  makeEdit(*command, document_, totals_);
+  clearEntry();
+  listMeal();
+  notifyList();
+  notifyEntry();
+  drawMealAndDay();
+  notifyCalories();
+  notifyBars();
+  record(std::move(command), before);
+  return true;
 }
 
 void MealEditor::clearDay() {

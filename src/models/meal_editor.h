@@ -145,6 +145,9 @@ class MealEditor : public MenuDayEditor {
   void addFood(FoodId food);
   // Adds (food, grams) without showing the food's details.
   void addQuietly(FoodId food, std::uint16_t grams);
+  // Adds one serving of `food` from outside the window (the Food Library's "I
+  // Eat"), as "I Eat" of the window does.
+  void eatFood(FoodId food);
   void deleteEntry();
   // "Amt. OK" with `fieldText` in the amount field.
   void applyAmount(std::string_view fieldText);
@@ -154,6 +157,11 @@ class MealEditor : public MenuDayEditor {
   void cutMeal();
   void pasteMeal();
   void clearMeal();
+  // Appends entries to the ends of their meals as one step of `kind` (a meal or
+  // a day repeated, a template inserted), then shows the current meal. Refused
+  // with a message, changing nothing, when there is nothing to append or the day
+  // would pass the entries a day holds; `what` names the source in the message.
+  bool appendEntries(const CopiedEntries& entries, DayStepKind kind, const std::string& what);
 
   // ---- Undo and redo (the document's history)
   bool canUndo() const;

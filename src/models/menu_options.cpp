@@ -23,6 +23,12 @@ std::int16_t storedRequestedMenuCalories(const SettingsStore& settings) {
   return static_cast<std::int16_t>(readWhole(settings, MenuOptionsModel::kCaloriesSetting));
 }
 
+std::int16_t menuCaloriesToGenerate(const SettingsStore& settings, std::int16_t requested) {
+  if (isStored(settings, MenuOptionsModel::kCaloriesSetting)) return requested;
+  return static_cast<std::int16_t>(std::clamp(MenuOptionsModel::openingCalories(settings),
+                                              MenuOptionsModel::kMinCalories, MenuOptionsModel::kMaxCalories));
+}
+
 MenuOptionsModel::MenuOptionsModel(SettingsStore& settings, std::int16_t& requested)
     : settings_(settings), requested_(requested) {
   field_ = wholeNumberText(std::clamp(openingCalories(settings_), kMinCalories, kMaxCalories));

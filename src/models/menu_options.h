@@ -24,6 +24,11 @@ class SettingsStore;
 // time a main view is created.
 std::int16_t storedRequestedMenuCalories(const SettingsStore& settings);
 
+// The level a menu is generated at now: `requested` (the level of the options,
+// as the workbench holds it) once a level is stored, and until then the level the
+// options dialog opens with, the user's caloric need in range.
+std::int16_t menuCaloriesToGenerate(const SettingsStore& settings, std::int16_t requested);
+
 class MenuOptionsModel {
  public:
   static constexpr int kDialog = 148;

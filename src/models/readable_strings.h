@@ -19,6 +19,7 @@ inline constexpr int kIntakeBelow = 99316;        // .. 99319, in IntakeClass or
 // The legend of the bar colours under the analysis tables.
 inline constexpr int kLegendCaption = 99320;
 inline constexpr int kLegendBelow = 99321;  // .. 99324, in IntakeClass order
+inline constexpr int kLegendPartlyMeasured = 99326;
 
 // The first start.
 inline constexpr int kFirstStartMany = 99330;  // %1 the number of steps

@@ -13,6 +13,7 @@
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
+#include "domain/files/unit_system_setting.h"
 #include "models/profile_facts.h"
 #include "domain/base/ascii_text.h"
 #include "domain/analysis/day_analysis.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kPoundCalories = 3200;
 constexpr double kPoundsPerCalorie = 0.0003125;  // 1 / 3200
+constexpr double kKilogramsPerPound = 0.453592;
 
 // Repeat delays of the spins: weight and days 100 ms, activity 150 ms.
 constexpr int kFastSpinDelay = 100;
@@ -51,6 +53,7 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
   activity_ = static_cast<std::uint16_t>(
       readClamped(settings, kActivitySetting, profile.activity.value_or(kActivitySetting.fallback)));
   days_ = static_cast<std::uint16_t>(readClamped(settings, kDaysSetting));
+  units_ = unitSystem(settings);
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
@@ -73,6 +76,18 @@ RefreshedControls WeightPlanModel::chooseFolder(std::string folder) {
   files_ = matchingFiles(folder_, hasStr(patternId) ? str(patternId) : "*.*");
   selectedFile_ = -1;
   return {kFileList};
+}
+
+std::string WeightPlanModel::unitText(int textId) const {
+  if (units_ == UnitSystem::kMetric) {
+    const std::pair<int, int> kilograms[] = {{expenditure_sid::kLbsPerWeek, expenditure_sid::kKgPerWeek},
+                                             {expenditure_sid::kLbsPerMonth, expenditure_sid::kKgPerMonth},
+                                             {expenditure_sid::kLbsPerQuarter, expenditure_sid::kKgPerQuarter},
+                                             {expenditure_sid::kLbsIn, expenditure_sid::kKgIn}};
+    for (auto [pounds, kg] : kilograms)
+      if (pounds == textId) return std::string(str(kg));
+  }
+  return std::string(str(textId));
 }
 
 std::string WeightPlanModel::controlText(int control) const {
@@ -243,16 +258,20 @@ void WeightPlanModel::project(RefreshedControls& shown) {
   perWeek_ = d * 7 * kPoundsPerCalorie;
   perMonth_ = d * 30 * kPoundsPerCalorie;
   perQuarter_ = d * 90 * kPoundsPerCalorie;
-  setText(kPerWeekText, quantityText(perWeek_), shown);
-  setText(kPerMonthText, quantityText(perMonth_), shown);
-  setText(kPerQuarterText, quantityText(perQuarter_), shown);
+  setText(kPerWeekText, quantityText(shownWeight(perWeek_)), shown);
+  setText(kPerMonthText, quantityText(shownWeight(perMonth_)), shown);
+  setText(kPerQuarterText, quantityText(shownWeight(perQuarter_)), shown);
   projectWeight(shown);
 }
 
 void WeightPlanModel::projectWeight(RefreshedControls& shown) {
   const std::int32_t change = std::int32_t{difference_} * std::int32_t{days_} / kPoundCalories;
   projectedWeight_ = weight_ - change;
-  setText(kProjectedWeightText, quantityText(projectedWeight_), shown);
+  setText(kProjectedWeightText, quantityText(shownWeight(projectedWeight_)), shown);
+}
+
+double WeightPlanModel::shownWeight(double pounds) const {
+  return units_ == UnitSystem::kMetric ? pounds * kKilogramsPerPound : pounds;
 }
 
 void WeightPlanModel::setText(int control, std::string text, RefreshedControls& shown) {

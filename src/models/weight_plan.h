@@ -19,6 +19,7 @@
 
 #include "models/dialog_model.h"
 #include "domain/files/file_status.h"
+#include "domain/base/measure_units.h"
 #include "domain/files/setting.h"
 #include "domain/foods/food.h"
 #include "domain/nutrients/exact_nutrients.h"
@@ -118,8 +119,13 @@ class WeightPlanModel {
   double perQuarter() const { return perQuarter_; }
   double projectedWeight() const { return projectedWeight_; }
 
-  // The text a numbered control shows now; empty for any other number.
+  // The text a numbered control shows now; empty for any other number. Under
+  // metric units the rates (148, 149, 150) and the projected weight (151) are in
+  // kilograms; the current weight stays the pounds its spin steps.
   std::string controlText(int control) const;
+  // The unit after a rate or the projected weight: the static text `textId`
+  // ("lbs. per week.", "lbs. in"), or under metric units its kilogram form.
+  std::string unitText(int textId) const;
   // Spins 154, 155 and 134.
   std::vector<SpinSetup> spinSetups() const;
 
@@ -169,6 +175,8 @@ class WeightPlanModel {
   void project(RefreshedControls& shown);
   void projectWeight(RefreshedControls& shown);
   void setText(int control, std::string text, RefreshedControls& shown);
+  // A weight in pounds in the units shown.
+  double shownWeight(double pounds) const;
 
   SettingsStore& settings_;
   std::string folder_;
@@ -180,6 +188,7 @@ class WeightPlanModel {
   int selectedFile_ = -1;
   int selectedEntry_ = -1;
 
+  UnitSystem units_ = UnitSystem::kUs;
   std::uint16_t weight_ = 180;
   std::uint16_t activity_ = 5;
   std::uint16_t days_ = 60;
@@ -225,6 +234,10 @@ inline constexpr int kLbsPerQuarter = 94123;
 inline constexpr int kYouShouldWeigh = 94124;
 inline constexpr int kLbsIn = 94125;
 inline constexpr int kDaysDot = 94126;
+inline constexpr int kKgPerWeek = 94127;
+inline constexpr int kKgPerMonth = 94128;
+inline constexpr int kKgPerQuarter = 94129;
+inline constexpr int kKgIn = 94135;
 inline constexpr int kGain = 94130;
 inline constexpr int kLose = 94131;
 inline constexpr int kSelectPlanItem = 94132;

@@ -45,6 +45,10 @@ class Workbench {
   std::int16_t& requestedMenuCalories() { return requestedMenuCalories_; }
   RandomGenerator& random() { return random_; }
   PrinterFontOfRun& printerFont() { return printerFont_; }
+  // The meal editor of the active document window, while one is active: where
+  // "I Eat" of the Food Library puts its food. The frame keeps it up to date.
+  MealEditor* activeEditor() const { return activeEditor_; }
+  void setActiveEditor(MealEditor* editor) { activeEditor_ = editor; }
   // "PX1", "PX2", ... for the new documents of the run.
   UntitledNumbers& untitledNumbers() { return untitledNumbers_; }
 
@@ -58,6 +62,7 @@ class Workbench {
   RandomGenerator random_;
   PrinterFontOfRun printerFont_;
   UntitledNumbers untitledNumbers_;
+  MealEditor* activeEditor_ = nullptr;
 };
 
 }  // namespace px

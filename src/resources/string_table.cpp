@@ -35,6 +35,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_library.inc"
 #include "resources/strings_amount.inc"
 #include "resources/strings_units.inc"
+#include "resources/strings_logging.inc"
 };
 
 const std::vector<Entry>& sortedEntries() {

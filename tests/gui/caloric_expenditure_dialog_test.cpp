@@ -1,6 +1,7 @@
 // The caloric expenditure dialog (260) over a temporary settings file.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,23 @@ class CaloricExpenditureDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Under metric units the repeats count a kilogram, and the line before them says so.
+  void metricUnitsCountAKilogram() {
+    TempSettings s;
+    QVERIFY(s.store.writeText("Options", "Units", "metric").ok());
+    QVERIFY(s.store.writeInt(kSection, "Current Weight", 150).ok());
+    RecordingMessenger m;
+    CCaloricExpDlg dlg(s.store, m);
+    dlg.show();
+    QCOMPARE(shown(dlg, 147), QStringLiteral("17 times."));
+    bool found = false;
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+      QVERIFY(label->text() != QStringLiteral("pound weight loss if repeated"));
+      found = found || label->text() == QStringLiteral("kilogram weight loss if repeated");
+    }
+    QVERIFY(found);
+  }
+
   void opensWithStoredValuesAndControls() {
     TempSettings s;
     QVERIFY(s.store.writeInt(kSection, "Current Weight", 150).ok());

@@ -122,7 +122,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
-                        "N&ext Day\tAlt+Right", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
+                        "N&ext Day\tAlt+Right", "&Import Diary...", "Export Diar&y...", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"Dia&ry...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Lab Res&ults ...",
@@ -137,7 +137,7 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
                         "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
-                        "Export &Day as CSV...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
+                        "Export &Day as CSV...", "&Import Diary...", "Export Diar&y...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
                         "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 15);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));

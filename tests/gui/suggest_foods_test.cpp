@@ -96,7 +96,7 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   // The command is in the Options menu and on the toolbar, with a picture.
   QAction* item = frame_->action(cmd::kSuggestFoods);
   QVERIFY(item);
-  QCOMPARE(item->text(), QStringLiteral("S&uggest Foods for Today's Gaps"));
+  QCOMPARE(item->text(), QStringLiteral("Suggest Foods for &Today's Gaps"));
   QVERIFY(frame_->menu(static_cast<int>(Menu::kOptions))->actions().contains(item));
   auto* toolbar = frame_->findChild<QToolBar*>(QStringLiteral("toolbar"));
   QAction* button = frame_->findChild<QAction*>(QStringLiteral("toolbar:%1").arg(cmd::kSuggestFoods));

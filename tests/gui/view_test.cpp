@@ -4,6 +4,8 @@
 // highest, quick amounts, the screen colour, the layout after a resize, the
 // graphs and a generated menu.
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include "widgets/controls/chart_control.h"
 #include "domain/analysis/analysis_state.h"
 #include "domain/day/day_csv.h"
+#include "domain/day/document_file.h"
 #include "models/meal_editor.h"
 #include "models/readable_strings.h"
 #include "resources/string_table.h"
@@ -67,6 +70,9 @@ class ViewTest : public QObject {
   void mouseOptionDialogStoresBothButtons();
   void undoAndRedoFromTheMenuAndTheKeys();
   void dayIsExportedAsCsv();
+  void aMealOrADayIsRepeatedFromAnotherDay();
+  void aMealIsKeptAsATemplateAndInserted();
+  void f6MovesBetweenThePanes();
 
  private:
   QString file(const QString& name) const { return dir_->filePath(name); }
@@ -465,17 +471,21 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QVERIFY(view);
   auto* groups = control<QComboBox>(view, "3");
   auto* foods = control<QListWidget>(view, "5");
-  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  // The foods eaten lately stand above the groups; the first group is chosen.
+  QCOMPARE(groups->itemText(0), QStringLiteral("Recent"));
+  QCOMPARE(groups->itemText(1), QStringLiteral("Frequent"));
+  QCOMPARE(groups->itemText(2), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  QCOMPARE(groups->currentIndex(), 2);
   QCOMPARE(control<QToolButton>(view, "116")->property("active").toBool(), true);
 
   frame_->runCommand(cmd::kReverseFoodGroups);
-  QCOMPARE(groups->currentIndex(), 0);
-  QCOMPARE(groups->itemText(0), QStringLiteral("Beverages, alcoholic"));
+  QCOMPARE(groups->currentIndex(), 2);
+  QCOMPARE(groups->itemText(2), QStringLiteral("Beverages, alcoholic"));
   QCOMPARE(foods->count(), 10);
   QVERIFY(foods->item(0)->text().startsWith(QStringLiteral("633;")));
   QCOMPARE(control<QToolButton>(view, "117")->property("active").toBool(), true);
   QTest::mouseClick(control<QToolButton>(view, "116"), Qt::LeftButton);
-  QCOMPARE(groups->itemText(0), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
+  QCOMPARE(groups->itemText(2), QStringLiteral("Milk, Yogurt, Cream, Milk Drink"));
 
   // Sort descending by Calcium; the menu opens with its titles, the list follows.
   std::vector<PopupMenu> menus;
@@ -504,8 +514,8 @@ void ViewTest::groupOrderSearchesAndSorts() {
   QCOMPARE(menus.back().at(1).text, std::string("119 mg"));
   // Choosing a group ends the sorted state: no more look-ups.
   const std::size_t shown = menus.size();
-  groups->setCurrentIndex(2);
-  emit groups->activated(2);
+  groups->setCurrentIndex(kEatenListCount + 2);
+  emit groups->activated(kEatenListCount + 2);
   foods->setCurrentRow(3);
   QCOMPARE(menus.size(), shown);
   QCOMPARE(control<QToolButton>(view, "115")->property("active").toBool(), false);
@@ -907,3 +917,155 @@ void ViewTest::dayIsExportedAsCsv() {
 
 QTEST_MAIN(ViewTest)
 #include "view_test.moc"
+
+void ViewTest::aMealOrADayIsRepeatedFromAnotherDay() {
+  storeProfile();
+  CDay yesterday;
+  yesterday.meal(0).add(0, 244);
+  yesterday.meal(0).add(335, 26);
+  yesterday.meal(4).add(53, 85);
+  QVERIFY(saveDayFile(file("2026-05-02.vx4").toStdString(), yesterday).ok());
+  QVERIFY(saveDayFile(file("2026-05-03.vx4").toStdString(), CDay()).ok());
+  QVERIFY(frame_->openDocument(file("2026-05-03.vx4").toStdString()));
+  CZanView* view = frame_->activeView();
+  QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
+  QCOMPARE(frame_->action(cmd::kRepeatYesterday)->text(), QStringLiteral("Repeat &Yesterday\tCtrl+Shift+Y"));
+  QVERIFY(frame_->isCommandEnabled(cmd::kRepeatYesterday));
+
+  // Repeat Yesterday, only the current meal (No): yesterday's breakfast, one step.
+  messenger_.answersToGive = {Answer::kNo};
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QCOMPARE(messenger_.shown[0].answers, AnswerSet::kYesNoCancel);
+  QVERIFY(messenger_.shown[0].text.find("2026-05-02.vx4") != std::string::npos);
+  QCOMPARE(view->document().meal(0), yesterday.meal(0));
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 2);
+  QCOMPARE(view->document().meal(4).count(), 0);
+  QCOMPARE(view->analysisContent().values[2][kEnergy], view->analysisContent().values[1][kEnergy]);
+  frame_->runCommand(cmd::kEditUndo);
+  QCOMPARE(view->document().meal(0).count(), 0);
+  QVERIFY(!view->document().isModified());
+
+  // The whole day (Yes), then cancelled: nothing.
+  messenger_.answersToGive = {Answer::kYes, Answer::kCancel};
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(static_cast<const CDay&>(view->document()), yesterday);
+  frame_->runCommand(cmd::kRepeatYesterday);
+  QCOMPARE(static_cast<const CDay&>(view->document()), yesterday);
+  frame_->runCommand(cmd::kEditUndo);
+
+  // Copy Meal From: the dinner of a date into the current meal (lunch), after asking.
+  chooseMeal(view, 2);
+  std::vector<std::string> suggested;
+  std::optional<MealSourceChoice> answer = MealSourceChoice{"2026-05-02", {4, 2}};
+  view->setMealSourceChooser([&](QWidget*, const MealSourceChoice& s) {
+    suggested.push_back(s.day + " " + std::to_string(s.copy.fromMeal) + " " + std::to_string(s.copy.toMeal));
+    return answer;
+  });
+  messenger_.shown.clear();
+  frame_->runCommand(cmd::kCopyMealFrom);
+  QCOMPARE(suggested, std::vector<std::string>{"2026-05-02 2 2"});  // yesterday, the current meal
+  QCOMPARE(view->document().meal(2), yesterday.meal(4));
+  QVERIFY(messenger_.shown.empty());
+
+  // A date without a saved day, a damaged day, an empty meal: a message, nothing changed.
+  std::ofstream(file("2026-04-01.vx4").toStdString(), std::ios::binary) << "damaged";
+  const CDay before = view->document();
+  for (const MealSourceChoice& bad : {MealSourceChoice{"2026-04-30", {}}, MealSourceChoice{"2026-04-01", {}},
+                                      MealSourceChoice{"2026-05-02", {1, 1}}, MealSourceChoice{"no such", {}}}) {
+    answer = bad;
+    messenger_.shown.clear();
+    frame_->runCommand(cmd::kCopyMealFrom);
+    QCOMPARE(messenger_.shown.size(), std::size_t{1});
+    QCOMPARE(static_cast<const CDay&>(view->document()), before);
+  }
+  QVERIFY(messenger_.shown[0].text.find("\"no such\"") != std::string::npos);
+  // A saved day named by its path, all meals.
+  answer = MealSourceChoice{file("2026-05-02.vx4").toStdString(), {}};
+  frame_->runCommand(cmd::kCopyMealFrom);
+  QCOMPARE(view->document().meal(0), yesterday.meal(0));
+  view->document().setModified(false);
+}
+
+void ViewTest::aMealIsKeptAsATemplateAndInserted() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  eat(view, 0);  // milk
+  eat(view, 1);
+  std::optional<std::string> name = "Breakfast";
+  std::optional<std::string> chosen;
+  std::vector<std::string> offered;
+  view->setTemplateAskers([&](QWidget*) { return name; },
+                          [&](QWidget*, const std::vector<std::string>& names) {
+                            offered = names;
+                            return chosen;
+                          });
+  QCOMPARE(frame_->action(cmd::kSaveMealTemplate)->text(), QStringLiteral("Sa&ve Meal as Template..."));
+  frame_->runCommand(cmd::kSaveMealTemplate);
+  QVERIFY(messenger_.shown.empty());
+  QVERIFY(QFileInfo(file("Templates/Breakfast.vx4")).isFile());
+  const CMeal breakfast = view->document().meal(0);
+
+  // Into dinner, after what it holds; one step.
+  chooseMeal(view, 4);
+  eat(view, 2);
+  chosen = "Breakfast";
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(offered, std::vector<std::string>{"Breakfast"});
+  QCOMPARE(view->document().meal(4).count(), 3);
+  QCOMPARE(view->document().meal(4).entry(1), breakfast.entry(0));
+  QCOMPARE(view->document().meal(4).entry(2), breakfast.entry(1));
+  QCOMPARE(control<QListWidget>(view, "4")->count(), 3);
+  frame_->runCommand(cmd::kEditUndo);
+  QCOMPARE(view->document().meal(4).count(), 1);
+
+  // A damaged template: its message, nothing changed.
+  std::ofstream(file("Templates/Broken.vx4").toStdString(), std::ios::binary) << "damaged";
+  chosen = "Broken";
+  const CDay before = view->document();
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(messenger_.shown[0].text.find("Broken.vx4") != std::string::npos);
+  QCOMPARE(static_cast<const CDay&>(view->document()), before);
+  // A name that is no file name, and replacing a template only when the user says so.
+  messenger_.shown.clear();
+  name = "../outside";
+  frame_->runCommand(cmd::kSaveMealTemplate);
+  QCOMPARE(messenger_.shown.size(), std::size_t{1});
+  QVERIFY(!QFileInfo::exists(file("outside.vx4")));
+  name = "Breakfast";
+  messenger_.answersToGive = {Answer::kNo};
+  frame_->runCommand(cmd::kSaveMealTemplate);  // dinner would replace it: No
+  chosen = "Breakfast";
+  frame_->runCommand(cmd::kInsertTemplate);
+  QCOMPARE(view->document().meal(4).entry(1), breakfast.entry(0));
+  view->document().setModified(false);
+}
+
+void ViewTest::f6MovesBetweenThePanes() {
+  storeProfile();
+  CZanView* view = newView();
+  QVERIFY(view);
+  QWidget* meals = control<QListWidget>(view, "4");
+  QWidget* foods = control<QListWidget>(view, "5");
+  QWidget* amount = control<QLineEdit>(view, "110");
+  QWidget* groups = control<QComboBox>(view, "3");
+  QWidget* search = control<QLineEdit>(view, "60");
+  meals->setFocus();
+  QVERIFY(QTest::qWaitFor([&] { return meals->hasFocus(); }));
+  const auto press = [&](Qt::KeyboardModifiers mods) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods); };
+  for (QWidget* next : {foods, amount, groups, meals}) {
+    press(Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+  press(Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), groups);
+  // In search mode the search field takes the group selector's turn.
+  frame_->runCommand(cmd::kSearchFoodByName);
+  meals->setFocus();
+  for (QWidget* next : {foods, amount, search}) {
+    press(Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+}

@@ -52,6 +52,22 @@ class WeightPlanDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Under metric units the projection's units read in kilograms.
+  void metricUnitsLabelTheProjectionInKilograms() {
+    PlanFolder folder;
+    TempSettings s;
+    QVERIFY(s.store.writeText("Options", "Units", "metric").ok());
+    RecordingMessenger m;
+    CWeightPlanDlg dlg(s.store, m, folder.path(), s.bench.personalFoods(), [](QWidget*, const WeightPlanModel&) {});
+    dlg.show();
+    QCOMPARE(missingTexts(dlg, {"kg per week.", "kg per month.", "kg per quarter.", "kg in"}), QStringList{});
+    QVERIFY(!labelTexts(dlg).contains(QStringLiteral("lbs. per week.")));
+    select(control<QListWidget>(dlg, 129), 0);
+    QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);
+    QVERIFY(!shown(dlg, 148).isEmpty());
+    QCOMPARE(shown(dlg, 148), QString::fromStdString(dlg.model().controlText(148)));
+  }
+
   void addRemoveSpinsAndPrint() {
     PlanFolder folder;
     TempSettings s;

@@ -27,8 +27,8 @@ const std::set<std::string> kAllowed = {
     "px::(anonymous namespace)::sortedEntries()::sorted",
     // The Food Library's search words, from the constant library.
     "px::(anonymous namespace)::libraryWords()::words",
-    // The words of one text being matched, emptied at every call (each thread's own).
-    "px::WordQuery::matchText(std::basic_string_view<char, std::char_traits<char> >) const::words",
+    // The built-in foods' search words, from the constant food table.
+    "px::(anonymous namespace)::builtInSearchIndex()::index",
     // The empty panel of the pyramid dialog's model, a constant.
     "px::(anonymous namespace)::kNoPanel",
 };

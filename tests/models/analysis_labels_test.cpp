@@ -246,6 +246,24 @@ TEST(AnalysisLegend, SaysWhatTheBarColoursMeanWithoutCoveringData) {
   EXPECT_TRUE(analysisLegend(AnalysisGeometry(ViewMetrics{800, 600, 16, 7, 24, 768}).legendBand(), sevenEach).empty());
 }
 
+// A day with a partly measured total says what its hatched bars mean, before the
+// caption, where the line has room; a day measured in full shows nothing more.
+TEST(AnalysisLegend, ExplainsHatchedBarsOnlyWhenADayHasThem) {
+  const Rect wide{0, 0, 600, 14};
+  EXPECT_EQ(analysisLegend(wide, sevenEach).size(), 5u);
+  const std::vector<LegendPiece> legend = analysisLegend(wide, sevenEach, true);
+  ASSERT_EQ(legend.size(), 6u);
+  EXPECT_TRUE(legend[0].hatched);
+  EXPECT_EQ(legend[0].words, "partly measured");
+  EXPECT_GE(legend[0].swatch.left, wide.left);
+  EXPECT_LT(legend[0].text.right, legend[1].text.left);
+  EXPECT_EQ(legend[1].words, "Preferred range:");
+  for (std::size_t k = 1; k < legend.size(); ++k) EXPECT_FALSE(legend[k].hatched) << k;
+  // Where only the caption and the classes fit, the hatch is left off.
+  const int classesWithCaption = wide.right - legend[1].text.left;
+  EXPECT_EQ(analysisLegend(Rect{0, 0, classesWithCaption + 5, 14}, sevenEach, true).size(), 5u);
+}
+
 TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
   AnalysisInputs in;
   in.day[0] = ExactAmount::fromWhole(2266);       // weight

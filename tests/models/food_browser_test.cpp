@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "domain/day/day.h"
+#include "domain/day/document_file.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "models/food_library_model.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::MessageRecorder;
 using testing::NoPersonalFoods;
 using testing::PersonalFoods;
+using testing::ScratchFolder;
 
 class CountingObserver : public FoodBrowserObserver {
  public:
@@ -111,7 +113,14 @@ TEST(FoodBrowserModes, SearchModePromptsAndGroupModeRefills) {
   EXPECT_EQ(idsOf(b).front(), 53);  // the selector still names "Beef"
 }
 
-TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
+// The ids of the list in identifier order.
+std::vector<FoodId> sortedIds(const FoodBrowser& b) {
+  std::vector<FoodId> ids = idsOf(b);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(FoodBrowserSearch, GlobalSearchListsBuiltInAndPersonalFoodsBestFirst) {
   PersonalFoods personal("\"Oat milk\",250,110\n\"Rye bread\",30,70\n\"Goat MILK yogurt\",150,90\n");
   MessageRecorder messages;
   FoodBrowser b(personal.store(), &messages);
@@ -125,8 +134,12 @@ TEST(FoodBrowserSearch, GlobalSearchListsBuiltInThenPersonalFoods) {
   expected.push_back(643);
   expected.push_back(645);
   EXPECT_GT(expected.size(), 10u);
-  EXPECT_EQ(idsOf(b), expected);
-  EXPECT_EQ(b.items().back(), "645;Goat MILK yogurt");
+  EXPECT_EQ(sortedIds(b), expected);
+  // Plain milk first; a personal food ranks among the built-in ones by its name.
+  EXPECT_EQ(b.items().front(), foodNameText(builtInFoodsOnly(), 0));
+  const std::vector<FoodId> ids = idsOf(b);
+  const auto at = [&](FoodId id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+  EXPECT_LT(at(643), at(4));  // "Oat milk" before "Buttermilk, lowfat": a whole word before a part
   EXPECT_EQ(b.selected(), 0);
   EXPECT_TRUE(messages.texts.empty());
 
@@ -153,8 +166,16 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
     MessageRecorder messages;
     FoodBrowser b(personal.store(), &messages);
     b.globalSearch(c.text);
-    EXPECT_EQ(idsOf(b), c.ids) << c.text;
+    EXPECT_EQ(sortedIds(b), c.ids) << c.text;
     EXPECT_TRUE(messages.texts.empty()) << c.text;
+  }
+  // Everyday words find the food a person means first.
+  for (const auto& [text, first] : {std::pair{"oatmeal", "Oatmeal, ckd [1 cup]"},
+                                    std::pair{"scrambled eggs", "Egg, scrambled [1 cup]"}}) {
+    FoodBrowser b(personal.store(), nullptr);
+    b.globalSearch(text);
+    ASSERT_FALSE(b.items().empty()) << text;
+    EXPECT_EQ(itemDisplayText(b.items().front()), std::string("- ") + first) << text;
   }
   // Only a search that matches nothing says so.
   MessageRecorder messages;
@@ -219,14 +240,58 @@ TEST(FoodBrowserSearch, EmptyOrBareNegationChangesNothing) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST(FoodBrowserSearch, RefusedItemStopsTheSearchAndSkipsPersonalFoods) {
+TEST(FoodBrowserSearch, RefusedItemStopsTheList) {
   PersonalFoods personal("\"Oat milk\",250,110\n");
   MessageRecorder messages;
   FoodBrowser b(personal.store(), &messages);
   b.setItemLimit(3);
   b.globalSearch("milk");
-  EXPECT_EQ(idsOf(b), (std::vector<FoodId>{0, 1, 2}));
+  ASSERT_EQ(b.items().size(), 3u);  // the best three
+  EXPECT_EQ(idsOf(b).front(), 0);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Not enough memory to display all items!"});
+}
+
+TEST(FoodBrowserEaten, RecentAndFrequentStandAboveTheGroups) {
+  ScratchFolder days;
+  CDay first, second;
+  first.meal(0).add(0, 244);
+  first.meal(0).add(643, 100);
+  second.meal(2).add(0, 122);
+  ASSERT_TRUE(saveDayFile(days.file("2026-05-01.vx4"), first).ok());
+  ASSERT_TRUE(saveDayFile(days.file("2026-05-02.vx4"), second).ok());
+  PersonalFoods personal("\"Oat milk\",250,110\n");
+  MessageRecorder messages;
+  FoodBrowser b(personal.store(), &messages);
+  b.setDaysFolder([&] { return days.path(); });
+  b.setToday(CalendarDate::parse("2026-05-02"));
+  const std::vector<std::string> names = b.selectorNames();
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kEatenListCount + kFoodGroupCount));
+  EXPECT_EQ(names[0], "Recent");
+  EXPECT_EQ(names[1], "Frequent");
+  EXPECT_EQ(names[2], b.groupSelectorNames().front());
+  EXPECT_EQ(b.selectorIndex(), 2);  // the first group
+
+  b.chooseSelectorEntry(0);
+  EXPECT_EQ(b.items(), (std::vector<std::string>{foodNameText(personal.store(), 0), "643;Oat milk"}));
+  EXPECT_EQ(b.selectorIndex(), 0);
+  EXPECT_TRUE(b.itemNotes().empty());
+  b.chooseSelectorEntry(1);
+  EXPECT_EQ(idsOf(b), (std::vector<FoodId>{0, 643}));
+  EXPECT_EQ(b.itemNotes(), (std::vector<std::string>{"2x", "1x"}));
+  EXPECT_EQ(b.selected(), 0);
+  // Sorting keeps the foods but not the counts beside them.
+  b.sortBy(kEnergy);
+  EXPECT_TRUE(b.itemNotes().empty());
+  b.chooseSelectorEntry(2 + 3);
+  EXPECT_EQ(b.groupSelection(), 3);
+  EXPECT_FALSE(b.eatenList());
+  EXPECT_TRUE(messages.texts.empty());
+
+  // No dated day yet: an empty list that says why.
+  b.setDaysFolder([&] { return days.file("none"); });
+  b.chooseSelectorEntry(0);
+  EXPECT_TRUE(b.items().empty());
+  EXPECT_EQ(messages.texts.size(), 1u);
 }
 
 TEST(FoodBrowserPersonal, ListsEveryLineOrSaysThereIsNone) {

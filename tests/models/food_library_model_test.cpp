@@ -9,7 +9,10 @@
 #include <iterator>
 #include <thread>
 
+#include "domain/analysis/analysis_state.h"
+#include "domain/day/zan_doc.h"
 #include "domain/foods/food.h"
+#include "models/meal_editor.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_store.h"
 #include "domain/core/scratch_folder.h"
@@ -88,6 +91,42 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
     EXPECT_FALSE(r.ok()) << typed;
     EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
   }
+  EXPECT_EQ(readText(path), before);
+}
+
+TEST(FoodLibraryModel, IEatPutsTheFoodIntoTheCurrentMealAndAddsItToMyFoodsOnce) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  PersonalFoodStore store(path);
+  AnalysisState analysis;
+  CMeal clipboard;
+  CZanDoc doc;
+  MealEditor editor(doc, store, analysis, clipboard, nullptr);
+  editor.start();
+  editor.showMeal(2);
+  FoodLibraryModel m(store);
+  m.setQuery("carrots raw");
+  auto r = m.eat(0, "", editor);  // 1 cup chopped, 128 g
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(r.message, "128 g of Carrots, raw [1 cup chopped] went into LUNCH.");
+  ASSERT_EQ(doc.meal(2).count(), 1);
+  EXPECT_EQ(doc.meal(2).entry(0), CFood(643, 128));
+  EXPECT_EQ(editor.items().back(), "643;Carrots, raw [1 cup chopped]");
+  // The same food and measure again: eaten again, not added to My Foods again.
+  const std::string once = readText(path);
+  ASSERT_TRUE(m.eat(0, "", editor).ok());
+  EXPECT_EQ(readText(path), once);
+  EXPECT_EQ(doc.meal(2).entry(1), CFood(643, 128));
+  // Another portion is another food; each eat is one step to undo.
+  ASSERT_TRUE(m.eat(9, "50", editor).ok());
+  EXPECT_EQ(doc.meal(2).entry(2), CFood(644, 50));
+  editor.undo();
+  EXPECT_EQ(doc.meal(2).count(), 2);
+  // Bad grams: nothing eaten, nothing added.
+  const std::string before = readText(path);
+  r = m.eat(9, "0", editor);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(doc.meal(2).count(), 2);
   EXPECT_EQ(readText(path), before);
 }
 

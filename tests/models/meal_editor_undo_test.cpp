@@ -8,6 +8,8 @@
 
 #include "domain/analysis/analysis_state.h"
 #include "domain/base/random.h"
+#include "domain/day/document_file.h"
+#include "domain/day/meal_copy.h"
 #include "domain/day/zan_doc.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/meal_editor.h"
@@ -81,6 +83,18 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
       {"paste after the selected entry", 0, 1, [](MealEditor& e) { e.pasteMeal(); }},
       {"paste with nothing selected", 2, -1, [](MealEditor& e) { e.pasteMeal(); }},
       {"clear", 2, 0, [](MealEditor& e) { e.clearMeal(); }},
+      {"a meal copied from another day", 2, 0, [](MealEditor& e) {
+         CDay yesterday;
+         yesterday.meal(0).add(0, 244);
+         yesterday.meal(0).add(644, 80);
+         e.appendEntries(entriesToCopy(yesterday, {0, 2}), DayStepKind::kCopyMeals, "BREAKFAST");
+       }},
+      {"a whole day copied", 0, 1, [](MealEditor& e) {
+         CDay yesterday;
+         yesterday.meal(1).add(12, 30);
+         yesterday.meal(4).add(46, 50);
+         e.appendEntries(entriesToCopy(yesterday, {}), DayStepKind::kCopyMeals, "yesterday");
+       }},
       {"generated menu", 2, 0, [](MealEditor& e) {
          RandomGenerator random(4711);
          GenerateMenu(e, 1800, random);
@@ -135,6 +149,31 @@ TEST_F(MealEditorUndoTest, UndoKeepsTheFiguresOfTheTimeWhenThePersonalFileChange
   ASSERT_EQ(foodNutrients(personal_.store(), 643, 250)[kEnergy], 240);
   editor_.undo();
   EXPECT_EQ(shown().state.totals, before.state.totals);
+}
+
+TEST_F(MealEditorUndoTest, ACopyThatFindsNothingOrPassesTheDaysLimitChangesNothing) {
+  CDay empty;
+  CDay huge;
+  for (int k = 0; k < kMaxDayFileEntries; ++k) huge.meal(3).add(0, 1);
+  const Shown before = shown();
+  EXPECT_FALSE(editor_.appendEntries(entriesToCopy(empty, {0, 0}), DayStepKind::kCopyMeals, "BREAKFAST of 2026-05-03"));
+  EXPECT_FALSE(editor_.appendEntries(entriesToCopy(huge, {}), DayStepKind::kCopyMeals, "2026-05-03"));
+  EXPECT_EQ(shown(), before);
+  EXPECT_FALSE(editor_.canRedo());
+  EXPECT_EQ(messages_.texts,
+            (std::vector<std::string>{"BREAKFAST of 2026-05-03 has no entries: nothing was copied.",
+                                      "The day would hold 32768 entries, more than the 32764 a day can hold. "
+                                      "Nothing was copied."}));
+  EXPECT_FALSE(doc_.isModified());
+  // The copy lands after the meal's own entries, in order.
+  CDay other;
+  other.meal(0).add(12, 30);
+  other.meal(0).add(0, 100);
+  ASSERT_TRUE(editor_.appendEntries(entriesToCopy(other, {0, 0}), DayStepKind::kCopyMeals, "BREAKFAST"));
+  ASSERT_EQ(doc_.meal(0).count(), 5);
+  EXPECT_EQ(doc_.meal(0).entry(3), CFood(12, 30));
+  EXPECT_EQ(doc_.meal(0).entry(4), CFood(0, 100));
+  EXPECT_EQ(undoItemText(doc_.history().undoKind()), "&Undo Copy Meal\tCtrl+Z");
 }
 
 TEST_F(MealEditorUndoTest, NothingToUndoChangesNothing) {

@@ -52,6 +52,10 @@ TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
     SettingsStore settings(path());
     std::int16_t requested = 0;
     EXPECT_EQ(MenuOptionsModel(settings, requested).fieldText(), c.field) << c.file;
+    // The menu button generates at the level the field shows until a level is
+    // stored, then at the level the program holds.
+    const bool stored = std::string(c.file).find("orbel") != std::string::npos;
+    EXPECT_EQ(menuCaloriesToGenerate(settings, 1234), stored ? 1234 : std::stoi(c.field)) << c.file;
   }
 }
 

@@ -223,6 +223,33 @@ TEST_F(WeightPlanTest, TwoDaysOf1500And2500CaloriesAtMaintenance2520) {
   EXPECT_TRUE(messenger_.texts.empty());
 }
 
+// Under metric units the rates and the projected weight are in kilograms (the
+// same 520 Calories a day as above); the current weight stays in pounds.
+TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
+  writeDay("light.vx4", milkFor(1500));
+  writeDay("heavy.vx4", milkFor(2500));
+  std::ofstream(settingsPath_) << "[Options]\nUnits=metric\n";
+  SettingsStore settings(settingsPath_);
+  Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());
+  add(model, "light.vx4");
+  add(model, "heavy.vx4");
+  EXPECT_EQ(model.controlText(Model::kWeightText), "180");
+  EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);  // pounds, as the printed plan takes them
+  EXPECT_EQ(model.controlText(Model::kPerWeekText), "0.5");      // 0.516 kg
+  EXPECT_EQ(model.controlText(Model::kPerMonthText), "2.2");     // 2.211 kg
+  EXPECT_EQ(model.controlText(Model::kPerQuarterText), "6.6");   // 6.634 kg
+  EXPECT_EQ(model.controlText(Model::kProjectedWeightText), "77");  // 171 lb: 77.56 kg
+  using namespace expenditure_sid;
+  const std::pair<int, const char*> units[] = {
+      {kLbsPerWeek, "kg per week."}, {kLbsPerMonth, "kg per month."}, {kLbsPerQuarter, "kg per quarter."},
+      {kLbsIn, "kg in"}, {kDaysDot, "days."}};
+  for (auto [id, text] : units) EXPECT_EQ(model.unitText(id), text) << id;
+
+  SettingsStore usSettings(folder_.file("us.ini"));
+  Model us(usSettings, dir_.string(), messenger_, builtInFoodsOnly());
+  for (int id : {kLbsPerWeek, kLbsPerMonth, kLbsPerQuarter, kLbsIn}) EXPECT_EQ(us.unitText(id), str(id)) << id;
+}
+
 TEST_F(WeightPlanTest, TheSameDayTwiceCountsTwice) {
   writeDay("light.vx4", milkFor(1500));
   writeDay("heavy.vx4", milkFor(2400));

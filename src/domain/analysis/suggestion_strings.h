@@ -4,7 +4,7 @@
 namespace px::suggest_sid {
 
 inline constexpr int kCommandPrompt = 32970;      // the command's status-bar prompt
-inline constexpr int kMenuItem = 99100;           // "S&uggest Foods for Today's Gaps"
+inline constexpr int kMenuItem = 99100;           // "Suggest Foods for &Today's Gaps"
 inline constexpr int kSelectedFood = 99101;       // "Score %1: %2" (score, explanation)
 inline constexpr int kEnergyAtUpperBound = 99102; // %1 = the upper end of Energy
 inline constexpr int kNoGaps = 99103;

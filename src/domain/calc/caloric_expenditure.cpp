@@ -150,6 +150,7 @@ namespace {
 using namespace calexp_settings;
 
 constexpr int kPoundCalories = 3200;
+constexpr double kKilogramsPerPound = 0.453592;
 constexpr int kFactorScale = 1100;
 
 }  // namespace
@@ -167,6 +168,7 @@ std::uint32_t CaloriesExpended(std::uint16_t weight, std::uint16_t minutes, int 
 }
 
 double PoundRepeats(double calories) { return kPoundCalories / calories; }
+double KilogramRepeats(double calories) { return kPoundCalories / kKilogramsPerPound / calories; }
 
 std::string oneDecimalText(double x) {
   const double tenths = std::round(x * 10.0);  // halves away from zero

@@ -55,6 +55,8 @@ std::uint32_t CaloriesExpended(std::uint16_t weight, std::uint16_t minutes, int 
 // How many times `calories` must be spent to lose one pound (3200 Calories).
 // `calories` must be positive.
 double PoundRepeats(double calories);
+// The same for one kilogram (3200 Calories a pound, 0.453592 kg a pound).
+double KilogramRepeats(double calories);
 
 // The one-decimal form of a positive value: "0.4", "7.8", and from 10
 // on (after rounding) the whole part of the value itself ("12", "457"; 9.97 shows "9").
@@ -92,6 +94,7 @@ inline constexpr int kCaloriesExpended = 94012;
 inline constexpr int kRepeatLine1 = 94013;  // "Everything else being the same,"
 inline constexpr int kRepeatLine2 = 94014;  // "this activity should result in one"
 inline constexpr int kRepeatLine3 = 94015;  // "pound weight loss if repeated"
+inline constexpr int kRepeatLine3Metric = 94017;  // "kilogram weight loss if repeated"
 inline constexpr int kTimes = 94016;        // " times."
 }  // namespace expenditure_sid
 

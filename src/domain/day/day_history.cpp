@@ -149,7 +149,32 @@ class ReplaceDay : public DayCommand {
   CDay after_;
 };
 
+class AppendEntries : public DayCommand {
+ public:
+  AppendEntries(DayStepKind kind, CopiedEntries entries) : kind_(kind), entries_(std::move(entries)) {}
+  DayStepKind kind() const override { return kind_; }
+  void redo(CDay& day) const override { appendEntries(day, entries_); }
+  void undo(CDay& day) const override { removeAppendedEntries(day, entries_); }
+  void changeTotals(const CDay&, RunningTotals& totals) const override {
+    for (int m = 0; m < kMealCount; ++m)
+      for (const CFood& e : entries_.byMeal[static_cast<std::size_t>(m)]) totals.addEntry(m, e.food(), e.amount());
+  }
+  std::size_t bytes() const override {
+    std::size_t n = sizeof(*this);
+    for (const auto& meal : entries_.byMeal) n += entriesBytes(meal.capacity());
+    return n;
+  }
+
+ private:
+  DayStepKind kind_;
+  CopiedEntries entries_;
+};
+
 }  // namespace
+
+std::unique_ptr<DayCommand> appendEntriesCommand(DayStepKind kind, CopiedEntries entries) {
+  return std::make_unique<AppendEntries>(kind, std::move(entries));
+}
 
 void makeEdit(const DayCommand& command, CDay& day, RunningTotals& totals) {
   command.changeTotals(day, totals);

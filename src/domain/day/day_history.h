@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "domain/day/day.h"
+#include "domain/day/meal_copy.h"
 #include "domain/day/running_totals.h"
 
 namespace px {
@@ -32,7 +33,18 @@ inline constexpr std::size_t kDayHistorySteps = 1000;
 inline constexpr std::size_t kDayHistoryBytes = std::size_t{64} << 20;
 
 // The kinds of day edits; each names its step in the Undo and Redo menu items.
-enum class DayStepKind { kAddFood, kDeleteFood, kChangeAmount, kCutMeal, kPasteMeal, kClearMeal, kGeneratedMenu };
+enum class DayStepKind {
+  kAddFood,
+  kDeleteFood,
+  kChangeAmount,
+  kCutMeal,
+  kPasteMeal,
+  kClearMeal,
+  kGeneratedMenu,
+  kCopyMeals,       // meals repeated from another day
+  kInsertTemplate,  // a saved meal template
+  kEatFromLibrary,  // a library food eaten (and made a personal food)
+};
 
 // How the food column shows the selected entry: not at all, as selected (its
 // portions in the unit cell) or as just added ("1 unit").
@@ -82,6 +94,8 @@ std::unique_ptr<DayCommand> pasteEntriesCommand(int meal, int at, std::vector<CF
 std::unique_ptr<DayCommand> emptyMealCommand(DayStepKind kind, int meal, std::vector<CFood> entries);
 // The whole day replaced (a generated menu).
 std::unique_ptr<DayCommand> replaceDayCommand(const CDay& before, const CDay& after);
+// Entries appended to the ends of meals (meal_copy.h), as one step of `kind`.
+std::unique_ptr<DayCommand> appendEntriesCommand(DayStepKind kind, CopiedEntries entries);
 
 // Makes the edit `command` on `day` and the same change on `totals`, the running
 // totals of that day: the one way a window's edit changes its day and totals.

@@ -15,18 +15,11 @@ namespace px {
 namespace {
 
 // The words of each food's two descriptions, made once at the first search.
-struct FoodWords {
-  std::vector<std::string> longWords;
-  std::vector<std::string> shortWords;
-};
-
-const std::vector<FoodWords>& libraryWords() {
-  static const std::vector<FoodWords> words = [] {
-    std::vector<FoodWords> all(kLibraryFoodCount);
-    for (int i = 0; i < kLibraryFoodCount; ++i) {
-      appendSearchWords(kLibraryFoods[i].longDescription(), all[static_cast<std::size_t>(i)].longWords);
-      appendSearchWords(kLibraryFoods[i].shortDescription(), all[static_cast<std::size_t>(i)].shortWords);
-    }
+const SearchIndex& libraryWords() {
+  static const SearchIndex words = [] {
+    SearchIndex all;
+    for (int i = 0; i < kLibraryFoodCount; ++i)
+      all.add(kLibraryFoods[i].longDescription(), kLibraryFoods[i].shortDescription());
     return all;
   }();
   return words;
@@ -101,11 +94,11 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
     int index;
   };
   std::vector<Hit> hits;
-  const std::vector<FoodWords>& words = libraryWords();
+  std::vector<WordMatch> matches;
+  libraryWords().matchAll(q, matches);
   for (int i = 0; i < kLibraryFoodCount; ++i) {
     if (group >= 0 && kLibraryFoods[i].group != group) continue;
-    const FoodWords& w = words[static_cast<std::size_t>(i)];
-    const WordMatch m = q.match(w.longWords, w.shortWords);
+    const WordMatch& m = matches[static_cast<std::size_t>(i)];
     if (m.matched > 0) hits.push_back({m, i});
   }
   if (matched) *matched = hits.size();

@@ -37,6 +37,9 @@ inline constexpr int kMeasureHeading = 99725;   // %1 = the measure, %2 = its gr
 inline constexpr int kGramsChoice = 99726;
 inline constexpr int kAddToMyFoods = 99727;
 inline constexpr int kAdded = 99728;            // %1 = the id, %2 = the name
+inline constexpr int kEatButton = 97740;        // "I &Eat"
+inline constexpr int kEaten = 97741;            // %1 grams of %2 into meal %3
+inline constexpr int kNoDayToEat = 97742;
 inline constexpr int kFoodCount = 99729;        // %1 = the count
 inline constexpr int kShownOfCount = 99730;     // %1 = shown, %2 = matched
 inline constexpr int kNoFoodFound = 99731;

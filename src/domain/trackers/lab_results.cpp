@@ -190,7 +190,8 @@ LabReadResult decodeLabResults(std::string_view text, std::vector<LabResult>& ou
     if (!r) return fail(line, message);
     out.push_back(*r);
   }
-  if (line == 0) return fail(1, "the file is empty");
+  // An empty file (one made by hand, say) holds no results yet and loses nothing
+  // when the first one is written.
   return result;
 }
 

@@ -93,7 +93,7 @@ struct [[nodiscard]] LabReadResult {
 };
 LabReadResult decodeLabResults(std::string_view text, std::vector<LabResult>& out);
 
-// Reads `path`: a missing file is no results and no fault; `damaged` tells a file
+// Reads `path`: a missing or empty file is no results and no fault; `damaged` tells a file
 // that is there but not of this format (with the line), and `out` is then empty.
 FileStatus loadLabResults(const std::string& path, std::vector<LabResult>& out, LabReadResult* damaged);
 // Under the file's lock: reads `path` afresh, applies `change` to its results and

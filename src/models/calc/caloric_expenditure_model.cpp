@@ -8,6 +8,7 @@
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "domain/files/settings_store.h"
+#include "domain/files/unit_system_setting.h"
 #include "domain/analysis/requirements.h"
 #include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
@@ -24,7 +25,8 @@ constexpr int kSpinDelay = 50;
 
 }  // namespace
 
-CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings) : settings_(settings) {
+CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings)
+    : settings_(settings), units_(unitSystem(settings)) {
   // A weight not stored here yet: the profile's.
   const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kCurrentWeight.fallback);
   weight_ = static_cast<std::uint16_t>(readClamped(settings, kCurrentWeight, fallbackWeight));
@@ -43,9 +45,15 @@ std::string CaloricExpenditureModel::controlText(int control) const {
     case kDurationText: return wholeNumberText(duration_);
     case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
     case kRepeatsText:
-      return oneDecimalText(PoundRepeats(calories())) + std::string(str(expenditure_sid::kTimes));
+      return oneDecimalText(units_ == UnitSystem::kMetric ? KilogramRepeats(calories()) : PoundRepeats(calories())) +
+             std::string(str(expenditure_sid::kTimes));
     default: return {};
   }
+}
+
+std::string CaloricExpenditureModel::lossLineText() const {
+  return std::string(
+      str(units_ == UnitSystem::kMetric ? expenditure_sid::kRepeatLine3Metric : expenditure_sid::kRepeatLine3));
 }
 
 std::vector<SpinSetup> CaloricExpenditureModel::spinSetups() const {
@@ -125,7 +133,8 @@ FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRe
 }
 
 std::vector<SettingKey> CaloricExpenditureModel::keysRead() {
-  return withProfileKeys({kCurrentWeight, kDuration, kActivity, kFavorite});
+  return withProfileKeys({kCurrentWeight, kCurrentWeightAsTyped, caloric_need::kWeightAsTyped, kDuration, kActivity,
+                          kFavorite, kUnitsSetting});
 }
 
 }  // namespace px

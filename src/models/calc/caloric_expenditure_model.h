@@ -54,8 +54,12 @@ class CaloricExpenditureModel {
   std::uint32_t calories() const { return CaloriesExpended(weight_, duration_, activity_); }
 
   // Texts of 167 (pounds), 256 (whole kilograms), 254 (minutes), 255 (Calories)
-  // and 147 (repeats, e.g. "7.8 times."); empty for any other number.
+  // and 147 (repeats, e.g. "7.8 times."; under metric units the repeats that
+  // lose a kilogram); empty for any other number.
   std::string controlText(int control) const;
+  // The line before the repeats: "pound weight loss if repeated", under metric
+  // units "kilogram weight loss if repeated".
+  std::string lossLineText() const;
   // Spins 154 and 155.
   std::vector<SpinSetup> spinSetups() const;
 
@@ -93,6 +97,7 @@ class CaloricExpenditureModel {
 
   SettingsStore& settings_;
   std::optional<Measure> typedWeight_;  // as typed, while it gives weight_
+  UnitSystem units_;
   std::uint16_t weight_;
   std::uint16_t duration_;
   int activity_;

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "domain/day/diary_import.h"
-#include "domain/day/diary_import_write.h"
-#include "domain/files/atomic_file.h"
-#include "domain/files/file_messages.h"
+#include "models/diary_transfer.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
 
@@ -26,6 +24,8 @@ void importUsage(std::ostream& out) {
          "Entries imported before are left out, so importing a file again adds nothing.\n\n"
          "  --skip-bad  import the rows that can be read and name the others (by\n"
          "              default a file with a faulty row is refused, nothing written)\n\n"
+         "Exit status: 0 imported, 2 refused with nothing written, 1 a write failed on\n"
+         "the way (the output says what was written).\n\n"
          "Layouts read:\n"
       << knownDiaryLayoutsText();
 }
@@ -54,25 +54,10 @@ int runImport(Context& context, const Args& args) {
     importUsage(std::cerr);
     return 2;
   }
-  Bytes bytes;
-  if (const FileStatus st = readWholeFile(file, bytes); !st.ok()) {
-    std::cerr << "palatix-cli import: " << documentOpenErrorText(st.error, file) << "\n";
-    return 2;
-  }
-  const DiaryImportRead read =
-      readDiaryImport(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (read.layout != DiaryLayout::kUnknown) std::cout << "Layout: " << diaryLayoutName(read.layout) << "\n";
-  const DiaryImportResult result = importDiary(".", context.personalFoods, read, skipBad);
-  if (!result.ok) {
-    for (const RowFault& f : result.skipped) std::cerr << file << ": line " << f.line << ": " << f.why << "\n";
-    std::cerr << "palatix-cli import: " << result.error << "\n";
-    // Refused before a byte was written: like a file that cannot be read.
-    if (result.entries == 0 && result.foodsAdded == 0) return 2;
-    std::cout << diaryImportSummary(result);
-    return 1;
-  }
-  std::cout << diaryImportSummary(result);
-  return 0;
+  const DiaryImportRun run = importDiaryFile(file, ".", context.personalFoods, skipBad);
+  (run.ok ? std::cout : std::cerr) << run.text;
+  if (run.ok) return 0;
+  return run.written ? 1 : 2;
 }
 
 }  // namespace px::cli

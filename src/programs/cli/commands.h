@@ -20,6 +20,7 @@ struct Context {
 int runFoods(Context& context, const Args& args);
 int runDay(Context& context, const Args& args);
 int runAdd(Context& context, const Args& args);
+int runCopy(Context& context, const Args& args);
 int runMenu(Context& context, const Args& args);
 int runRequirements(Context& context, const Args& args);
 int runTracker(Context& context, const Args& args);

@@ -30,6 +30,7 @@ const Command kCommands[] = {
     {"foods", px::cli::runFoods, "print the built-in food table as CSV"},
     {"day", px::cli::runDay, "analyse a saved day (FILE.vx4)"},
     {"add", px::cli::runAdd, "add one entry to a saved day, its amount as typed (150 g, 1.5 cups, 3 oz)"},
+    {"copy", px::cli::runCopy, "append a meal, or all six, of one saved day to another"},
     {"menu", px::cli::runMenu, "generate a menu and save it as a day"},
     {"requirements", px::cli::runRequirements, "print the nutrient requirements of a profile"},
     {"tracker", px::cli::runTracker, "export a tracker file as CSV, or write one from CSV"},

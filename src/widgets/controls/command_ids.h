@@ -30,6 +30,10 @@ inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kEditRedo = 57644;
 inline constexpr int kSaveMealAsFood = 33152;  // the current meal as a personal food
+inline constexpr int kCopyMealFrom = 33230;    // a meal or day of another saved day appended
+inline constexpr int kRepeatYesterday = 33231;  // the same meal, or all, of the day before
+inline constexpr int kSaveMealTemplate = 33232;  // the current meal kept as a template
+inline constexpr int kInsertTemplate = 33233;    // a template's entries into the current meal
 // View
 inline constexpr int kCaloricAnalysis = 32785;
 inline constexpr int kNutrientAnalysis = 32786;

@@ -79,7 +79,7 @@ CCaloricExpDlg::CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
   repeats->addWidget(staticText(expenditure_sid::kRepeatLine1));
   repeats->addWidget(staticText(expenditure_sid::kRepeatLine2));
   auto* lastLine = new QHBoxLayout;
-  lastLine->addWidget(staticText(expenditure_sid::kRepeatLine3));
+  lastLine->addWidget(new QLabel(toQString(model_.lossLineText()), this));
   QLabel* times = addValueText(Model::kRepeatsText, QStringLiteral("0000 times."));
   times->setFrameStyle(QFrame::NoFrame);
   times->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

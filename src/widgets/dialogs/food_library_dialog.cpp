@@ -1,5 +1,8 @@
 #include "widgets/dialogs/food_library_dialog.h"
 
+#include "models/meal_editor.h"
+#include "models/workbench.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -67,6 +70,10 @@ FoodLibraryDialog::FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messen
   add_ = new QPushButton(qstr(library_sid::kAddToMyFoods), this);
   add_->setObjectName(QStringLiteral("add"));
   add_->setAutoDefault(false);
+  eat_ = new QPushButton(qstr(library_sid::kEatButton), this);
+  eat_->setObjectName(QStringLiteral("eat"));
+  eat_->setAutoDefault(false);
+  eat_->setVisible(false);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -90,6 +97,7 @@ FoodLibraryDialog::FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messen
   bottom->addWidget(portion_, 1);
   bottom->addWidget(grams_);
   bottom->addWidget(add_);
+  bottom->addWidget(eat_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -113,6 +121,7 @@ FoodLibraryDialog::FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messen
   connect(portion_, &QComboBox::currentIndexChanged, this,
           [this](int index) { grams_->setEnabled(index == portion_->count() - 1); });
   connect(add_, &QPushButton::clicked, this, &FoodLibraryDialog::add);
+  connect(eat_, &QPushButton::clicked, this, &FoodLibraryDialog::eat);
   connect(grams_, &QLineEdit::returnPressed, this, &FoodLibraryDialog::add);
 
   refillList();
@@ -157,6 +166,7 @@ void FoodLibraryDialog::showSelected() {
   portion_->setCurrentIndex(0);
   grams_->setEnabled(portion_->count() == 1);
   add_->setEnabled(food);
+  eat_->setEnabled(food && workbench_ && workbench_->activeEditor());
   portion_->setEnabled(food);
 }
 
@@ -165,6 +175,28 @@ void FoodLibraryDialog::add() {
   const FoodLibraryModel::AddResult r = model_.addToMyFoods(portion_->currentIndex(), toStdString(grams_->text()));
   if (r.message.empty()) return;
   messenger_.show(r.message, r.ok() ? MessageIcon::kInformation : MessageIcon::kWarning);
+  // Back to the list, so that a key typed next does not add the food again.
+  list_->setFocus();
+}
+
+FoodLibraryDialog::FoodLibraryDialog(Workbench& workbench, Messenger& messenger, QWidget* parent)
+    : FoodLibraryDialog(workbench.personalFoods(), messenger, parent) {
+  workbench_ = &workbench;
+  eat_->setVisible(true);
+  showSelected();
+}
+
+void FoodLibraryDialog::eat() {
+  if (!model_.selectedFood()) return;
+  MealEditor* editor = workbench_ ? workbench_->activeEditor() : nullptr;
+  if (!editor) {
+    messenger_.show(str(library_sid::kNoDayToEat), MessageIcon::kWarning);
+    return;
+  }
+  const FoodLibraryModel::AddResult r = model_.eat(portion_->currentIndex(), toStdString(grams_->text()), *editor);
+  if (!r.ok() && !r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
+  count_->setText(toQString(r.ok() ? r.message : model_.countText()));
+  list_->setFocus();
 }
 
 }  // namespace px

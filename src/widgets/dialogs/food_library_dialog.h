@@ -17,6 +17,7 @@ namespace px {
 
 class Messenger;
 class PersonalFoodStore;
+class Workbench;
 
 class FoodLibraryDialog : public QDialog {
   Q_OBJECT
@@ -26,6 +27,9 @@ class FoodLibraryDialog : public QDialog {
 
   // Adds to the personal food file of `foods`.
   FoodLibraryDialog(PersonalFoodStore& foods, Messenger& messenger, QWidget* parent = nullptr);
+  // The same with "I Eat", which puts the food into the current meal of the
+  // active day of `workbench` (greyed while no day is open).
+  FoodLibraryDialog(Workbench& workbench, Messenger& messenger, QWidget* parent = nullptr);
 
   FoodLibraryModel& model() { return model_; }
   QLineEdit* searchField() const { return search_; }
@@ -34,6 +38,7 @@ class FoodLibraryDialog : public QDialog {
   void refillList();
   void showSelected();
   void add();
+  void eat();
 
   Messenger& messenger_;
   FoodLibraryModel model_;
@@ -45,6 +50,8 @@ class FoodLibraryDialog : public QDialog {
   QComboBox* portion_ = nullptr;
   QLineEdit* grams_ = nullptr;
   QPushButton* add_ = nullptr;
+  QPushButton* eat_ = nullptr;
+  Workbench* workbench_ = nullptr;
 };
 
 }  // namespace px

@@ -189,7 +189,7 @@ QWidget* CWeightPlanDlg::buildProjection() {
   int row = 3;
   for (auto [text, unit] : rates) {
     grid->addWidget(addValueText(text, QStringLiteral("000.0")), row, 1, Qt::AlignRight);
-    grid->addWidget(staticText(unit), row, 2, 1, 2);
+    grid->addWidget(new QLabel(toQString(model_.unitText(unit)), this), row, 2, 1, 2);
     ++row;
   }
   grid->setColumnMinimumWidth(0, 20);
@@ -197,7 +197,7 @@ QWidget* CWeightPlanDlg::buildProjection() {
   auto* weigh = new QHBoxLayout;
   weigh->addWidget(staticText(psid::kYouShouldWeigh));
   weigh->addWidget(addValueText(Model::kProjectedWeightText, QStringLiteral("000.0")));
-  weigh->addWidget(staticText(psid::kLbsIn));
+  weigh->addWidget(new QLabel(toQString(model_.unitText(psid::kLbsIn)), this));
   weigh->addWidget(addValueText(Model::kDaysText, QStringLiteral("000")));
   SpinButton* days = addSpin(spinSetupOf(model_.spinSetups(), Model::kDaysSpin));
   weigh->addWidget(days);

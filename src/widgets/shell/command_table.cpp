@@ -9,11 +9,13 @@
 
 #include "domain/analysis/analysis_state.h"
 #include "domain/files/unit_system_setting.h"
+#include "models/diary_transfer.h"
 #include "models/analysis_graphs.h"
 #include "models/diary_window.h"
 #include "models/workbench.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
+#include "widgets/dialogs/diary_transfer_dialogs.h"
 #include "widgets/dialogs/blood_pressure_tracker_dialog.h"
 #include "widgets/dialogs/bmi_dialog.h"
 #include "widgets/dialogs/caloric_expenditure_dialog.h"
@@ -69,6 +71,11 @@ std::unique_ptr<QDialog> withFoods(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<Dialog>(parts.workbench.personalFoods(), parts.messenger, parent);
 }
 
+// The Food Library eats into the active day.
+std::unique_ptr<QDialog> foodLibrary(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<FoodLibraryDialog>(parts.workbench, parts.messenger, parent);
+}
+
 // The diet tracker reads the recorded days over the personal foods.
 std::unique_ptr<QDialog> dietTracker(const ProgramParts& parts, QWidget* parent) {
   return std::make_unique<DietTrackerDialog>(parts.messenger, parts.workbench.personalFoods(), parent);
@@ -95,6 +102,15 @@ std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
   auto dialog = std::make_unique<DiaryDialog>(std::move(model), parts.messenger, parent);
   if (parts.openDatedDay) dialog->setDayOpener(parts.openDatedDay);
   return dialog;
+}
+
+std::unique_ptr<QDialog> diaryImport(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(), parent);
+}
+
+std::unique_ptr<QDialog> diaryExport(const ProgramParts& parts, QWidget* parent) {
+  return std::make_unique<DiaryExportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(),
+                                             parts.messenger, parent);
 }
 
 std::unique_ptr<QDialog> healthReport(const ProgramParts& parts, QWidget* parent) {
@@ -182,6 +198,18 @@ constexpr CommandRow kRows[] = {
     {.command = cmd::kFileSave, .menu = kFile, .text = 96103, .icon = "save", .toolbar = {0, 2}, .keys = {"Ctrl+S"}},
     {.command = cmd::kFileSaveAs, .menu = kFile, .text = 96104},
     {.command = cmd::kExportDayCsv, .menu = kFile, .text = 96420},
+    {.command = diary_transfer::kImportCommand,
+     .dialog = diary_transfer::kImportDialog,
+     .menu = kFile,
+     .text = 96430,
+     .withoutDocument = true,
+     .make = diaryImport},
+    {.command = diary_transfer::kExportCommand,
+     .dialog = diary_transfer::kExportDialog,
+     .menu = kFile,
+     .text = 96440,
+     .withoutDocument = true,
+     .make = diaryExport},
     {.command = cmd::kFilePrint,
      .menu = kFile,
      .group = 1,
@@ -233,10 +261,17 @@ constexpr CommandRow kRows[] = {
      .group = 2,
      .text = 99742,
      .overMeal = saveMealAsFood},
+    {.command = cmd::kCopyMealFrom, .menu = kEdit, .group = 3, .text = 97710, .keys = {"Ctrl+Shift+C"}},
+    {.command = cmd::kRepeatYesterday, .menu = kEdit, .group = 3, .text = 97711, .keys = {"Ctrl+Shift+Y"}},
+    {.command = cmd::kSaveMealTemplate, .menu = kEdit, .group = 3, .text = 97762},
+    {.command = cmd::kInsertTemplate, .menu = kEdit, .group = 3, .text = 97763, .keys = {"Ctrl+Shift+I"}},
 
     // View, and the day's analysis on the toolbar
     {.command = cmd::kPyramidAnalysis,
      .dialog = PyramidDialogModel::kDialog,
+     .menu = kView,
+     .group = 1,
+     .text = 97750,
      .icon = "food_pyramid",
      .toolbar = {2, 4},
      .overDay = pyramidAnalysis},
@@ -253,9 +288,9 @@ constexpr CommandRow kRows[] = {
      .icon = "nutrient_analysis",
      .toolbar = {2, 3}},
     {.command = cmd::kMoreNutrients, .menu = kView, .text = 96122},
-    {.command = cmd::kSuggestMenu, .icon = "suggest_menu", .toolbar = {2, 1}},
-    {.command = cmd::kFindLowest, .icon = "find_lowest", .toolbar = {2, 5}},
-    {.command = cmd::kFindHighest, .icon = "find_highest", .toolbar = {2, 6}},
+    {.command = cmd::kSuggestMenu, .menu = kView, .group = 1, .text = 97753, .icon = "suggest_menu", .toolbar = {2, 1}},
+    {.command = cmd::kFindLowest, .menu = kView, .group = 1, .text = 97751, .icon = "find_lowest", .toolbar = {2, 5}},
+    {.command = cmd::kFindHighest, .menu = kView, .group = 1, .text = 97752, .icon = "find_highest", .toolbar = {2, 6}},
 
     // Tools
     {.command = cmd::kDiary,
@@ -367,7 +402,7 @@ constexpr CommandRow kRows[] = {
      .withoutDocument = true,
      .icon = "food_library",
      .toolbar = {1, 3},
-     .make = withFoods<FoodLibraryDialog>},
+     .make = foodLibrary},
     {.command = cmd::kMyFoods,
      .dialog = MyFoodsDialog::kDialog,
      .menu = kTools,
@@ -470,7 +505,13 @@ constexpr CommandRow kRows[] = {
      .icon = "about",
      .toolbar = {7, 0},
      .make = aboutBox},
-    {.command = cmd::kContextHelp, .icon = "context_help", .toolbar = {7, 1}, .keys = {"Shift+F1"}},
+    {.command = cmd::kContextHelp,
+     .menu = kHelp,
+     .group = 1,
+     .text = 97754,
+     .icon = "context_help",
+     .toolbar = {7, 1},
+     .keys = {"Shift+F1"}},
     {.command = cmd::kHelp, .keys = {"F1"}},
 };
 

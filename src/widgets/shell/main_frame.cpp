@@ -132,6 +132,9 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   mdi_->setBackground(QColor(128, 128, 128));
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    // The day "I Eat" of the Food Library eats into; kept while a dialog takes the
+    // activation, given up when its window goes.
+    if (CZanView* active = activeView()) services_.workbench->setActiveEditor(&active->editor());
     updateTitle();
     updateCommandStates();
     if (const CZanView* view = activeView(); view && view->isStarted()) reportDayCalories(view->dayCalories());
@@ -465,6 +468,8 @@ void CMainFrame::frameRun(int id) {
   if (isRecentFile(id)) {
     openRecent(id - cmd::kRecentFile1);
   } else if (int dialog = frameDialogFor(id)) {
+    // The Food Library's "I Eat" eats into the day of the window active now.
+    if (CZanView* active = activeView()) services_.workbench->setActiveEditor(&active->editor());
     services_.dialogs->runDialog(dialog);
   }
 }

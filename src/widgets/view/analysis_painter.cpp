@@ -173,11 +173,13 @@ void AnalysisPainter::paintLegend() {
   p_.setFont(font);
   const QFontMetrics metrics(font);
   const TextMeasure m = [metrics](std::string_view text) { return metrics.horizontalAdvance(toQString(text)); };
-  for (const LegendPiece& piece : analysisLegend(band, m)) {
+  const bool partlyMeasured = std::find(c_.partial.begin(), c_.partial.end(), true) != c_.partial.end();
+  for (const LegendPiece& piece : analysisLegend(band, m, partlyMeasured)) {
     if (piece.swatch.width() > 0) {
       p_.setPen(qcolor(kDarkGrey));
       p_.setBrush(qcolor(piece.color));
       p_.drawRect(toQRect(piece.swatch).adjusted(0, 0, -1, -1));
+      if (piece.hatched) paintPartialHatch(toQRect(piece.swatch).adjusted(0, 0, -1, -1));
     }
     drawText(piece.text, piece.words, Qt::AlignLeft | Qt::AlignVCenter, kBlack);
   }

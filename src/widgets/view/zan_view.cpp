@@ -6,6 +6,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -45,7 +48,9 @@
 #include "widgets/view/analysis_painter.h"
 #include "models/analysis_labels.h"
 #include "models/calc/food_pyramid_model.h"
+#include "models/day_repeat.h"
 #include "models/fat_warning_level.h"
+#include "models/meal_templates.h"
 #include "models/first_start.h"
 #include "widgets/view/analysis_printing.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
@@ -67,6 +72,15 @@ constexpr int kRecipeDialog = 152;
 constexpr int kSaveMealAsFoodText = 99742;
 
 // The commands the view carries out.
+// "%1" is neither a date nor a saved day.
+constexpr int kNoDayText = 97720;
+constexpr int kSaveTemplateCaption = 97764;
+constexpr int kTemplateNameLabel = 97765;
+constexpr int kInsertTemplateCaption = 97766;
+constexpr int kTemplateLabel = 97767;
+constexpr int kNoTemplates = 97768;
+constexpr int kReplaceTemplate = 97769;
+
 constexpr int kViewCommands[] = {
     cmd::kSearchFoodByName,  cmd::kShowFoodGroups,   cmd::kPersonalFoodDatabase,
     cmd::kReverseFoodGroups, cmd::kFindLowest,       cmd::kFindHighest,
@@ -77,6 +91,8 @@ constexpr int kViewCommands[] = {
     cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
     cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
     cmd::kSuggestFoods,      cmd::kSaveMealAsFood,     cmd::kMoreNutrients,
+    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,   cmd::kNextPane,
+    cmd::kPreviousPane,      cmd::kSaveMealTemplate,  cmd::kInsertTemplate,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -182,12 +198,14 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
     context_.workbench->analysis().loadFatWarningLevel(*context_.settings);
     context_.workbench->requestedMenuCalories() = storedRequestedMenuCalories(*context_.settings);
   }
+  browser_->setDaysFolder([this] { return daysFolder(); });
   createControls();
   setMinimumSize(320, 240);
 }
 
 CZanView::~CZanView() {
   // The models report to this object; they go before it.
+  if (context_.workbench->activeEditor() == editor_.get()) context_.workbench->setActiveEditor(nullptr);
   editor_->setObserver(nullptr);
   browser_->setObserver(nullptr);
 }
@@ -202,7 +220,7 @@ void CZanView::createControls() {
   for (int m = 0; m < kMealCount; ++m) mealSelector_->addItem(qstr(vsid::kMealNameBase + m));
   groupSelector_ = new QComboBox(this);
   groupSelector_->setObjectName(QStringLiteral("3"));
-  for (const std::string& name : browser_->groupSelectorNames()) groupSelector_->addItem(toQString(name));
+  for (const std::string& name : browser_->selectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
   // The meal list's context menu saves the meal as a recipe.
   mealList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -247,7 +265,7 @@ void CZanView::createControls() {
   });
   connect(groupSelector_, &QComboBox::activated, this, [this](int s) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    browser_->chooseGroup(s);
+    browser_->chooseSelectorEntry(s);
     QApplication::restoreOverrideCursor();
   });
   // The Delete key on the meal entries list deletes the selected entry, as "Delete" does.
@@ -519,6 +537,10 @@ void CZanView::redraw(const QRect& area) {
 
 void CZanView::foodListChanged() {
   fillList(foodList_, browser_->items(), browser_->selected(), &browser_->ids());
+  // How often a frequent food was eaten stands beside it.
+  const std::vector<std::string> notes = browser_->itemNotes();
+  for (int row = 0; row < foodList_->count() && row < static_cast<int>(notes.size()); ++row)
+    foodList_->item(row)->setData(FoodListDelegate::kAmountRole, toQString(notes[static_cast<std::size_t>(row)]));
   // A suggestion's every gap, on the mouse.
   if (browser_->showsSuggestions()) {
     for (int row = 0; row < foodList_->count(); ++row)
@@ -535,16 +557,16 @@ void CZanView::browserControlsChanged() {
   globalSearch_->setVisible(!group);
   localSearch_->setVisible(!group);
 
-  const std::vector<std::string> names = browser_->groupSelectorNames();
+  const std::vector<std::string> names = browser_->selectorNames();
   if (groupSelector_->count() != static_cast<int>(names.size()) ||
-      groupSelector_->itemText(0).toStdString() != names.front()) {
+      groupSelector_->itemText(kEatenListCount).toStdString() != names[kEatenListCount]) {
     const QSignalBlocker block(groupSelector_);
     groupSelector_->clear();
     for (const std::string& name : names) groupSelector_->addItem(toQString(name));
   }
-  if (groupSelector_->currentIndex() != browser_->groupSelection()) {
+  if (groupSelector_->currentIndex() != browser_->selectorIndex()) {
     const QSignalBlocker block(groupSelector_);
-    groupSelector_->setCurrentIndex(browser_->groupSelection());
+    groupSelector_->setCurrentIndex(browser_->selectorIndex());
   }
 
   const ViewMetrics m = metrics();
@@ -804,7 +826,9 @@ void CZanView::chooseScreenColor() {
 void CZanView::generateMenu() {
   // The notice in the status bar, the wait cursor for the whole run and the
   // focus on the meal selector, then the run, each meal drawn as it fills.
-  const std::int16_t requested = context_.workbench->requestedMenuCalories();
+  const std::int16_t requested =
+      context_.settings ? menuCaloriesToGenerate(*context_.settings, context_.workbench->requestedMenuCalories())
+                        : context_.workbench->requestedMenuCalories();
   if (context_.frame)
     context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -893,6 +917,143 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
     if (chosen && chosen == action) showTopSources(this, editor_->foods(), document_, nutrient);
 }
 
+// ---- Meal templates ---------------------------------------------------------------
+
+void CZanView::saveMealTemplate() {
+  if (!editor_->mealHasEntries()) {
+    if (context_.messenger) context_.messenger->show(str(vsid::kMealIsEmpty));
+    return;
+  }
+  const std::string folder = QDir::currentPath().toStdString();
+  for (;;) {
+    std::optional<std::string> name;
+    if (templateNameAsker_) {
+      name = templateNameAsker_(this);
+    } else {
+      bool ok = false;
+      const QString typed = QInputDialog::getText(this, qstr(kSaveTemplateCaption), qstr(kTemplateNameLabel),
+                                                  QLineEdit::Normal, QString(), &ok);
+      if (ok) name = typed.trimmed().toStdString();
+    }
+    if (!name) return;
+    if (const std::string refusal = templateNameRefusal(*name); !refusal.empty()) {
+      if (context_.messenger) context_.messenger->show(refusal, MessageIcon::kWarning);
+      if (templateNameAsker_) return;  // a scripted name is not asked again
+      continue;
+    }
+    if (templateExists(folder, *name) && context_.messenger &&
+        context_.messenger->show(formatText(str(kReplaceTemplate), {*name}), MessageIcon::kQuestion,
+                                 AnswerSet::kYesNo) != Answer::kYes)
+      return;
+    const std::string failure = saveTemplate(folder, *name, document_, editor_->currentMeal());
+    if (!failure.empty() && context_.messenger) context_.messenger->show(failure, MessageIcon::kWarning);
+    return;
+  }
+}
+
+void CZanView::insertTemplate() {
+  const std::string folder = QDir::currentPath().toStdString();
+  const std::vector<std::string> names = templateNames(folder);
+  if (names.empty()) {
+    if (context_.messenger) context_.messenger->show(str(kNoTemplates));
+    return;
+  }
+  std::optional<std::string> name;
+  if (templateChooser_) {
+    name = templateChooser_(this, names);
+  } else {
+    QStringList items;
+    for (const std::string& n : names) items << toQString(n);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, qstr(kInsertTemplateCaption), qstr(kTemplateLabel), items, 0, false, &ok);
+    if (ok) name = chosen.toStdString();
+  }
+  if (!name) return;
+  const SourceDay source = readTemplate(folder, *name);
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  CopiedEntries entries;
+  for (int m = 0; m < kMealCount; ++m) {
+    const CopiedEntries meal = entriesToCopy(*source.day, {m, editor_->currentMeal()});
+    auto& into = entries.byMeal[static_cast<std::size_t>(editor_->currentMeal())];
+    for (const auto& list : meal.byMeal) into.insert(into.end(), list.begin(), list.end());
+  }
+  editor_->appendEntries(entries, DayStepKind::kInsertTemplate, *name);
+}
+
+// ---- Panes ------------------------------------------------------------------------
+
+void CZanView::movePane(int step) {
+  // The meal list, the food list, the amount field and the search field (the
+  // group selector while the search field is hidden), in turn.
+  QWidget* panes[] = {mealList_, foodList_, amountField_,
+                      searchField_->isVisible() ? static_cast<QWidget*>(searchField_) : groupSelector_};
+  const int n = static_cast<int>(std::size(panes));
+  int at = -1;
+  for (int k = 0; k < n; ++k)
+    if (panes[k] == focusWidget() || panes[k]->isAncestorOf(focusWidget())) at = k;
+  const int next = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
+  panes[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (panes[next] == amountField_ || panes[next] == searchField_) static_cast<QLineEdit*>(panes[next])->selectAll();
+}
+
+// ---- Meals repeated from other days ---------------------------------------------
+
+std::string CZanView::daysFolder() const {
+  const std::string& own = !document_.path().empty() ? document_.path() : document_.intendedPath();
+  if (!own.empty()) return QFileInfo(toQString(own)).absolutePath().toStdString();
+  return QDir::currentPath().toStdString();
+}
+
+void CZanView::copyMealFrom() {
+  MealSourceChoice suggested;
+  suggested.day = yesterdayOf(document_.date(), CalendarDate::today()).isoText();
+  suggested.copy = {editor_->currentMeal(), editor_->currentMeal()};
+  const std::optional<MealSourceChoice> choice = mealSourceChooser_(this, suggested);
+  if (!choice) return;
+  SourceDay source;
+  if (const std::optional<CalendarDate> date = CalendarDate::parse(choice->day)) {
+    source = readDatedDay(daysFolder(), *date);
+  } else if (QFileInfo(toQString(choice->day)).isFile()) {
+    source = readSavedDay(choice->day);
+  } else {
+    source.error = formatText(str(kNoDayText), {choice->day});
+  }
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  const std::string what = choice->copy.fromMeal == kAllMeals
+                               ? source.name
+                               : formatText("%1 of %2", {mealName(choice->copy.fromMeal), source.name});
+  editor_->appendEntries(entriesToCopy(*source.day, choice->copy), DayStepKind::kCopyMeals, what);
+}
+
+void CZanView::repeatYesterday() {
+  const CalendarDate yesterday = yesterdayOf(document_.date(), CalendarDate::today());
+  const SourceDay source = readDatedDay(daysFolder(), yesterday);
+  if (!source.day) {
+    if (context_.messenger) context_.messenger->show(source.error, MessageIcon::kWarning);
+    return;
+  }
+  const int meal = editor_->currentMeal();
+  MealCopy copy{meal, meal};
+  std::string what = formatText("%1 of %2", {mealName(meal), source.name});
+  if (context_.messenger) {
+    const Answer a = context_.messenger->show(repeatQuestion(source, meal), MessageIcon::kQuestion,
+                                              AnswerSet::kYesNoCancel);
+    if (a == Answer::kCancel) return;
+    if (a == Answer::kYes) {
+      copy = {};
+      what = source.name;
+    }
+  }
+  editor_->appendEntries(entriesToCopy(*source.day, copy), DayStepKind::kCopyMeals, what);
+}
+
 void CZanView::runRequirementDialog(int dialog) {
   if (!context_.dialogs) return;
   context_.dialogs->runDialog(dialog);
@@ -925,6 +1086,8 @@ bool CZanView::isEnabled(int id) const {
       return editor_->clipboardHasEntries();
     case cmd::kSaveMealAsFood:
       return editor_->mealHasEntries() && mealDialogRegistered();
+    case cmd::kSaveMealTemplate:
+      return editor_->mealHasEntries();
     case cmd::kEditUndo:
       return editor_->canUndo();
     case cmd::kEditRedo:
@@ -983,6 +1146,22 @@ void CZanView::run(int id) {
       break;
     case cmd::kEditUndo:
       editor_->undo();
+      break;
+    case cmd::kCopyMealFrom:
+      copyMealFrom();
+      break;
+    case cmd::kSaveMealTemplate:
+      saveMealTemplate();
+      break;
+    case cmd::kInsertTemplate:
+      insertTemplate();
+      break;
+    case cmd::kNextPane:
+    case cmd::kPreviousPane:
+      movePane(id == cmd::kNextPane ? 1 : -1);
+      break;
+    case cmd::kRepeatYesterday:
+      repeatYesterday();
       break;
     case cmd::kExportDayCsv:
       // A failed export has been told; the day stays as it is either way.

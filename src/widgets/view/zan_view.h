@@ -44,6 +44,7 @@
 #include "models/meal_editor.h"
 #include "models/popup_menu.h"
 #include "widgets/controls/command_target.h"
+#include "widgets/view/copy_meal_dialog.h"
 #include "widgets/view/day_export.h"
 
 class QComboBox;
@@ -125,6 +126,16 @@ class CZanView : public QWidget,
   void setColorChooser(ColorChooser chooser) { colorChooser_ = std::move(chooser); }
   // Where command 33140 (Export Day as CSV) writes; by default a Save dialog.
   void setCsvPathChooser(CsvPathChooser chooser) { csvPathChooser_ = std::move(chooser); }
+  // What "Save Meal as Template" asks (the name) and "Insert Template" (one of
+  // the names); by default input dialogs. Nothing when cancelled.
+  using TemplateNameAsker = std::function<std::optional<std::string>(QWidget* owner)>;
+  using TemplateChooser = std::function<std::optional<std::string>(QWidget* owner, const std::vector<std::string>& names)>;
+  void setTemplateAskers(TemplateNameAsker name, TemplateChooser choose) {
+    templateNameAsker_ = std::move(name);
+    templateChooser_ = std::move(choose);
+  }
+  // What "Copy Meal From..." asks; by default its dialog.
+  void setMealSourceChooser(MealSourceChooser chooser) { mealSourceChooser_ = std::move(chooser); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -184,6 +195,16 @@ class CZanView : public QWidget,
   bool pyramidDialogRegistered() const;
   bool mealDialogRegistered() const;
   void runRequirementDialog(int dialog);
+  // "Save Meal as Template" and "Insert Template".
+  void saveMealTemplate();
+  void insertTemplate();
+  // F6 and Shift+F6: the focus to the next (previous) pane of the view.
+  void movePane(int step);
+  // "Copy Meal From..." and "Repeat Yesterday": entries of another saved day.
+  void copyMealFrom();
+  void repeatYesterday();
+  // The folder of the day's own file, or the working folder.
+  std::string daysFolder() const;
   // Opens a pop-up menu vertically centred on `globalPos`, its left (or right)
   // edge there; returns the chosen command, 0 for none.
   enum class MenuSide { kLeftEdgeAt, kRightEdgeAt };
@@ -200,6 +221,9 @@ class CZanView : public QWidget,
   MenuRunner menuRunner_;
   ColorChooser colorChooser_;
   CsvPathChooser csvPathChooser_;
+  MealSourceChooser mealSourceChooser_ = chooseMealSource;
+  TemplateNameAsker templateNameAsker_;
+  TemplateChooser templateChooser_;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
   bool shownOnce_ = false;

@@ -87,6 +87,31 @@ TEST_F(CalExpSettings, DialogResultsForTheListedProfiles) {
   }
 }
 
+TEST_F(CalExpSettings, MetricUnitsCountTheRepeatsThatLoseAKilogram) {
+  const struct {
+    const char* units;
+    const char* line;
+    const char* repeats[2];
+  } cases[] = {
+      {"", "pound weight loss if repeated", {"7.8 times.", "12 times."}},
+      {"US", "pound weight loss if repeated", {"7.8 times.", "12 times."}},
+      // 3200 Calories a pound over 0.453592 kg: 7054.8 Calories a kilogram.
+      {"metric", "kilogram weight loss if repeated", {"17 times.", "27 times."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units);
+    file_.seed(std::string("[Options]\nUnits=") + c.units + "\n[CalExp]\nCurrent Weight=150\nDuration=45\n");
+    SettingsStore settings(file_.path());
+    CaloricExpenditureModel model(settings);
+    EXPECT_EQ(model.lossLineText(), c.line);
+    EXPECT_EQ(model.controlText(Model::kRepeatsText), c.repeats[0]);  // 411 Calories
+    model.typeNumber(Model::kWeightSpin, 200);
+    model.selectActivity(2);
+    EXPECT_EQ(model.controlText(Model::kCaloriesText), "261");
+    EXPECT_EQ(model.controlText(Model::kRepeatsText), c.repeats[1]);
+  }
+}
+
 TEST_F(CalExpSettings, OpeningTakesDefaultsAndClampsStoredValues) {
   struct Case {
     const char* ini;

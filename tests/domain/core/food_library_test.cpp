@@ -16,6 +16,7 @@
 #include "domain/foods/food_library.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/foods/personal_food_line.h"
+#include "domain/foods/everyday_names.h"
 #include "domain/foods/word_search.h"
 #include "foodtable/food_table_generator.h"
 #include "resources/food_table_data.h"
@@ -198,7 +199,7 @@ TEST(WordSearch, ARepeatedWordCountsOnceAndOnlyTheFirstWordsOfALongQueryCount) {
   const WordMatch m = repeated.matchText("Carrots, raw");
   EXPECT_EQ(m.matched, 2);
   EXPECT_EQ(m.positionSum, 1);
-  EXPECT_TRUE(m.all(repeated.size()));
+  EXPECT_TRUE(m.all());
 
   // A pasted text of thousands of words: the first few different ones are the query.
   std::string pasted = "carrots raw ";
@@ -233,7 +234,7 @@ TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
   const auto all = searchLibrary("raw carrots");
   bool some = false;
   for (const LibraryFoodRecord* f : all) {
-    const bool whole = q.matchText(std::string(f->longDescription()) + " " + f->shortDescription()).all(2);
+    const bool whole = q.matchText(std::string(f->longDescription()) + " " + f->shortDescription()).all();
     if (!whole) {
       some = true;
     } else {
@@ -248,6 +249,81 @@ TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
   EXPECT_EQ(searchLibrary("", -1).size(), static_cast<std::size_t>(kLibraryFoodCount));
   EXPECT_EQ(searchLibrary("", vegetables).front()->group, vegetables);
   EXPECT_TRUE(searchLibrary("zzqqxx").empty());
+}
+
+TEST(WordSearch, RanksTheNameThatStartsWithTheWordsAndThePlainFormFirst) {
+  const struct {
+    const char* query;
+    const char* better;
+    const char* worse;
+  } cases[] = {
+      // A name that starts with a query word before one that holds it deeper.
+      {"chicken breast roasted", "Chicken, broilers or fryers, breast, meat only, cooked, roasted",
+       "Oven-roasted chicken breast roll"},
+      {"apple", "Apples, raw, with skin", "Rose-apples, raw"},
+      {"peanut butter", "Peanut butter, smooth style, with salt", "Cookies, peanut butter"},
+      // Fewer words not asked for.
+      {"broccoli", "Broccoli, raw", "Broccoli, leaves, raw"},
+      // The plain form before a processed one, whatever their length.
+      {"strawberries", "Strawberries, raw", "Strawberries, frozen"},
+      {"scrambled eggs", "Egg, whole, cooked, scrambled", "Eggs, scrambled, frozen mixture"},
+      {"yogurt greek", "Yogurt, Greek, plain, nonfat", "Yogurt, Greek, CHOBANI CHAMPIONS, VERY BERRY"},
+      // ... unless the query asks for it.
+      {"strawberries frozen", "Strawberries, frozen", "Strawberries, raw"},
+      // An everyday name: its meaning before the foods that merely hold the word.
+      {"oatmeal", "Cereals, oats, regular and quick, unenriched, cooked with water", "Babyfood, cereal, oatmeal, dry"},
+      {"soda", "Carbonated beverage, cola", "Leavening agents, baking soda"},
+      // The food names' abbreviations read as their words.
+      {"oatmeal cooked", "Oatmeal, ckd", "Oatmeal, cooked with milk, sweetened"},
+  };
+  for (const auto& c : cases) {
+    const WordQuery q(c.query);
+    EXPECT_TRUE(betterMatch(q.matchText(c.better), q.matchText(c.worse))) << c.query << ": " << c.better;
+  }
+  // A name in capitals alone is no brand.
+  const WordQuery q("carrots raw");
+  EXPECT_EQ(q.matchText("CARROTS, RAW, ORGANIC").processed, 0);
+  EXPECT_EQ(q.matchText("Carrots, raw, SUNNY FARMS").processed, 2);
+}
+
+// Every everyday name means words some food of the library holds.
+TEST(WordSearch, EveryEverydayMeaningNamesALibraryFood) {
+  for (const char* name : {"oatmeal", "soda", "ketchup", "coffee", "tea", "milk", "rice", "mayo", "popcorn"}) {
+    const WordQuery q(name);
+    ASSERT_FALSE(q.meaningWords().empty()) << name;
+  }
+  for (const EverydayName& e : everydayNames()) {
+    std::string meaning(e.meaning);
+    const auto found = searchLibrary(meaning, -1, 1);
+    ASSERT_FALSE(found.empty()) << e.name;
+    EXPECT_TRUE(WordQuery(meaning).matchText(found.front()->longDescription()).all())
+        << e.name << " -> " << meaning << ": " << found.front()->longDescription();
+  }
+}
+
+TEST(FoodLibrarySearch, EverydayQueriesFindTheFoodAPersonMeansInTheFirstThree) {
+  const struct {
+    const char* query;
+    std::uint32_t ndb;
+  } cases[] = {
+      {"oatmeal", 8121},                 // Cereals, oats, ... cooked with water, without salt
+      {"chicken breast roasted", 5064},  // Chicken, broilers or fryers, breast, meat only, cooked, roasted
+      {"scrambled eggs", 1132},          // Egg, whole, cooked, scrambled
+      {"greek yogurt", 1256},            // Yogurt, Greek, plain, nonfat
+      {"peanut butter", 16098},          // Peanut butter, smooth style, with salt
+      {"brown rice", 20037},             // Rice, brown, long-grain, cooked
+      {"soda", 14148},                   // Carbonated beverage, cola
+      {"apple", 9003},                   // Apples, raw, with skin
+      {"coffee", 14209},                 // Coffee, brewed from grounds, prepared with tap water
+      {"black beans", 16015},            // Beans, black, mature seeds, cooked, boiled, without salt
+  };
+  for (const auto& c : cases) {
+    const auto found = searchLibrary(c.query, -1, 3);
+    bool there = false;
+    for (const LibraryFoodRecord* f : found) there = there || f->ndb == c.ndb;
+    EXPECT_TRUE(there) << c.query << " does not list " << food(c.ndb).longDescription() << " in its first three, but "
+                       << (found.empty() ? "nothing" : found.front()->longDescription());
+  }
 }
 
 // --- A personal food from a library food ---------------------------------------------

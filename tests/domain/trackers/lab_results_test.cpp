@@ -73,7 +73,6 @@ TEST(LabResults, TheFileRoundTripsAndAChangeKeepsWhatAnotherProgramWrote) {
     const char* text;
     int line;
   } damaged[] = {
-      {"", 1},
       {"Palatix lab results 2\n", 1},
       {"Palatix lab results 1\n2026-03-02T08:30\tHbA1c\t6.1\t%\t5.7\t4.0\n", 2},
       {"Palatix lab results 1\n2026-03-02T08:30\t\t6.1\t%\t\t\n", 2},
@@ -81,6 +80,12 @@ TEST(LabResults, TheFileRoundTripsAndAChangeKeepsWhatAnotherProgramWrote) {
       {"Palatix lab results 1\n2026-03-02T08:30\tHbA1c\t6.1\t%\t\n", 2},
       {"Palatix lab results 1\n2026-03-02T08:30\tHbA1c\t6.1\t%\t\t", 2},  // no line feed at the end
   };
+  {
+    // An empty file holds no results and is no damage.
+    std::vector<LabResult> out = results;
+    EXPECT_TRUE(decodeLabResults("", out).ok);
+    EXPECT_TRUE(out.empty());
+  }
   for (const auto& d : damaged) {
     std::vector<LabResult> out = results;
     const LabReadResult r = decodeLabResults(d.text, out);

@@ -116,8 +116,8 @@ TEST_F(CliImportTest, AFaultyRowRefusesTheImportUnlessSkipped) {
                    "Date,Energy (kcal),Protein (g)\n2026-05-01,1800,70\n2026-13-01,1700,60\n2026-05-03,1900,x\n");
   const testing::ProgramRun run = cli("import bad.csv");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Line 3:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Line 4:"), std::string::npos) << run.err;
   EXPECT_EQ(written(), std::vector<std::string>{"bad.csv"});  // nothing written
 
   const testing::ProgramRun skipped = cli("import --skip-bad bad.csv");
