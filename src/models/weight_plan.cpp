@@ -14,6 +14,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "domain/files/unit_system_setting.h"
+#include "domain/base/weight_units.h"
 #include "models/profile_facts.h"
 #include "domain/base/ascii_text.h"
 #include "domain/analysis/day_analysis.h"
@@ -59,7 +60,7 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
   files_ = matchingFiles(folder_, pattern);
 
   RefreshedControls shown;
-  setText(kWeightText, wholeNumberText(weight_), shown);
+  showWeight(shown);
   setText(kActivityText, wholeNumberText(activity_), shown);
   setText(kDaysText, wholeNumberText(days_), shown);
   showMaintenance(shown);
@@ -161,7 +162,7 @@ RefreshedControls WeightPlanModel::stepWeight(int delta) {
   if (next < kWeightMin || next > kWeightMax) return {};
   weight_ = static_cast<std::uint16_t>(next);
   RefreshedControls shown;
-  setText(kWeightText, wholeNumberText(weight_), shown);
+  showWeight(shown);
   showMaintenance(shown);
   project(shown);
   return shown;
@@ -268,6 +269,12 @@ void WeightPlanModel::projectWeight(RefreshedControls& shown) {
   const std::int32_t change = std::int32_t{difference_} * std::int32_t{days_} / kPoundCalories;
   projectedWeight_ = weight_ - change;
   setText(kProjectedWeightText, quantityText(shownWeight(projectedWeight_)), shown);
+}
+
+void WeightPlanModel::showWeight(RefreshedControls& shown) {
+  setText(kWeightText, wholeNumberText(weight_), shown);
+  if (units_ == UnitSystem::kMetric)
+    setText(kKilogramsText, wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_))), shown);
 }
 
 double WeightPlanModel::shownWeight(double pounds) const {

@@ -48,6 +48,7 @@ class WeightPlanModel {
   static constexpr int kPlanLengthText = 158;
   static constexpr int kWeightText = 145;
   static constexpr int kWeightSpin = 154;
+  static constexpr int kKilogramsText = 256;  // under metric units: the weight's whole kilograms
   static constexpr int kActivityText = 146;
   static constexpr int kActivitySpin = 155;
   static constexpr int kMaintenanceText = 147;
@@ -121,11 +122,13 @@ class WeightPlanModel {
 
   // The text a numbered control shows now; empty for any other number. Under
   // metric units the rates (148, 149, 150) and the projected weight (151) are in
-  // kilograms; the current weight stays the pounds its spin steps.
+  // kilograms; the current weight stays the pounds its spin steps, with its whole
+  // kilograms in 256.
   std::string controlText(int control) const;
   // The unit after a rate or the projected weight: the static text `textId`
   // ("lbs. per week.", "lbs. in"), or under metric units its kilogram form.
   std::string unitText(int textId) const;
+  bool showsKilograms() const { return units_ == UnitSystem::kMetric; }
   // Spins 154, 155 and 134.
   std::vector<SpinSetup> spinSetups() const;
 
@@ -175,6 +178,7 @@ class WeightPlanModel {
   void project(RefreshedControls& shown);
   void projectWeight(RefreshedControls& shown);
   void setText(int control, std::string text, RefreshedControls& shown);
+  void showWeight(RefreshedControls& shown);
   // A weight in pounds in the units shown.
   double shownWeight(double pounds) const;
 

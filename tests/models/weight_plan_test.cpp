@@ -234,6 +234,7 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   add(model, "light.vx4");
   add(model, "heavy.vx4");
   EXPECT_EQ(model.controlText(Model::kWeightText), "180");
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81");  // 81.6 kg, whole as the calculators show it
   EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);  // pounds, as the printed plan takes them
   EXPECT_EQ(model.controlText(Model::kPerWeekText), "0.5");      // 0.516 kg
   EXPECT_EQ(model.controlText(Model::kPerMonthText), "2.2");     // 2.211 kg
@@ -248,6 +249,12 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   SettingsStore usSettings(folder_.file("us.ini"));
   Model us(usSettings, dir_.string(), messenger_, builtInFoodsOnly());
   for (int id : {kLbsPerWeek, kLbsPerMonth, kLbsPerQuarter, kLbsIn}) EXPECT_EQ(us.unitText(id), str(id)) << id;
+  EXPECT_EQ(us.controlText(Model::kKilogramsText), "");
+  const RefreshedControls usStepped = us.weightUp();
+  EXPECT_EQ(std::find(usStepped.begin(), usStepped.end(), Model::kKilogramsText), usStepped.end());
+  const RefreshedControls stepped = model.weightUp();  // 181 lb
+  EXPECT_NE(std::find(stepped.begin(), stepped.end(), Model::kKilogramsText), stepped.end());
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "82");
 }
 
 TEST_F(WeightPlanTest, TheSameDayTwiceCountsTwice) {

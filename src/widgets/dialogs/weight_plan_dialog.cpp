@@ -155,6 +155,13 @@ QWidget* CWeightPlanDlg::buildStatus() {
   };
   addSpinRow(0, psid::kYourWeight, Model::kWeightText, Model::kWeightSpin, psid::kLbs, &Model::weightUp,
              &Model::weightDown);
+  if (model_.showsKilograms()) {
+    // Under metric units the weight's kilograms follow its spin: plain text, not a field.
+    QLabel* kilograms = addValueText(Model::kKilogramsText, QStringLiteral("000"));
+    kilograms->setFrameStyle(QFrame::NoFrame);
+    grid->addWidget(kilograms, 0, 4);
+    grid->addWidget(staticText(calc_sid::kKgUnit), 0, 5);
+  }
   addSpinRow(1, psid::kActivityLevel, Model::kActivityText, Model::kActivitySpin, 0, &Model::activityUp,
              &Model::activityDown);
   grid->addWidget(staticText(psid::kActivityScale), 2, 0, 1, 4);
