@@ -105,17 +105,17 @@ LibraryFoodResult FoodLibraryModel::madeFood(int choice, std::string_view gramsT
     portion.grams = static_cast<std::int32_t>(*grams);
   }
   LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
-  if (!made.food) error = made.error;
+  if (!made.ok()) error = made.message;
   return made;
 }
 
 FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view gramsText, MealEditor& editor) const {
   AddResult r;
   const LibraryFoodResult made = madeFood(choice, gramsText, r.message);
-  if (!made.food) return r;
+  if (!made.ok()) return r;
   // The same line in My Foods already: that food, not a second copy.
   std::optional<FoodId> id;
-  const std::string line = personalFoodLineText(*made.food);
+  const std::string line = personalFoodLineText(made->food);
   if (const PersonalFoodDatabase* db = foods_.database()) {
     const std::shared_ptr<const PersonalFoodList> all = db->allFoods();
     for (std::size_t k = 0; all && k < all->size() && !id; ++k)
@@ -123,18 +123,19 @@ FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view g
   }
   std::string warning;
   if (!id) {
-    const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
-    if (!w.ok) {
-      r.message = w.error;
+    const PersonalFoodStore::Written w = foods_.append(made->food, made->measures, &made->nutrients);
+    if (!w.ok()) {
+      r.error = w.error;
+      r.message = w.message;
       return r;
     }
-    id = w.id;
-    warning = w.warning;
+    id = w->id;
+    warning = w.message;
   }
-  const auto grams = static_cast<std::uint16_t>(made.food->numbers[0].roundedWhole());
+  const auto grams = static_cast<std::uint16_t>(made->food.numbers[0].roundedWhole());
   editor.eatFood(*id);
-  r.ok = true;
-  r.message = formatText(str(library_sid::kEaten), {std::to_string(grams), made.food->name,
+  r.value = *id;
+  r.message = formatText(str(library_sid::kEaten), {std::to_string(grams), made->food.name,
                                                      std::string(mealName(editor.currentMeal()))});
   if (!warning.empty()) r.message += "\n" + warning;
   return r;
@@ -143,11 +144,12 @@ FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view g
 FoodLibraryModel::AddResult FoodLibraryModel::addToMyFoods(int choice, std::string_view gramsText) const {
   AddResult r;
   const LibraryFoodResult made = madeFood(choice, gramsText, r.message);
-  if (!made.food) return r;
-  const PersonalFoodStore::Written w = foods_.append(*made.food, made.measures, &made.nutrients);
-  r.ok = w.ok;
-  r.message = w.ok ? formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}) : w.error;
-  if (w.ok && !w.warning.empty()) r.message += "\n" + w.warning;
+  if (!made.ok()) return r;
+  const PersonalFoodStore::Written w = foods_.append(made->food, made->measures, &made->nutrients);
+  r.error = w.error;
+  if (w.ok()) r.value = w->id;
+  r.message = w.ok() ? formatText(str(library_sid::kAdded), {std::to_string(w->id), made->food.name}) : w.message;
+  if (w.ok() && !w.message.empty()) r.message += "\n" + w.message;
   return r;
 }
 

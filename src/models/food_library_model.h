@@ -50,10 +50,7 @@ class FoodLibraryModel {
   // ---- Add to My Foods: measure k of the selected food, or typed grams.
   // The portion choices: each measure, then "Grams:".
   std::vector<std::string> portionChoices() const;
-  struct AddResult {
-    bool ok = false;
-    std::string message;  // what was added, or why not
-  };
+  using AddResult = Result<FoodId>;  // the food added; the message says what was added, or why not
   // `choice` indexes portionChoices(); the last one reads `gramsText`.
   AddResult addToMyFoods(int choice, std::string_view gramsText) const;
   // "I Eat": the selected food in that portion goes into the current meal of

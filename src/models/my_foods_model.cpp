@@ -104,9 +104,9 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
   const std::optional<PersonalFood> food = foodToSave(form, s);
   if (!food) return s;
   const PersonalFoodStore::Written w = foods_.append(*food);
-  s.ok = w.ok;
-  s.id = w.id;
-  s.message = w.ok ? w.warning : w.error;
+  s.error = w.error;
+  if (w.ok()) s.value = w->id;
+  s.message = w.message;
   reload();
   return s;
 }
@@ -116,14 +116,12 @@ MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form)
   const std::optional<PersonalFood> food = foodToSave(form, s);
   if (!food) return s;
   const PersonalFoodStore::Written w = foods_.replace(id, *food, readBytes_);
-  s.ok = w.ok;
-  s.id = id;
-  s.message = w.ok ? w.warning : w.error;
-  if (w.stale) {
+  s.error = w.error;
+  if (w.ok()) s.value = id;
+  s.message = w.message;
+  if (w.error == FileError::kChanged) {
     // The file changed on disk: every list of personal foods reads it again.
     foods_.reload();
-    s.reloaded = true;
-    s.form = formFor(id);
   }
   reload();
   return s;

@@ -60,13 +60,10 @@ class MyFoodsModel : private PersonalFoodObserver {
   // The form of food `id` as its line reads now, and the file it was read from.
   FoodForm formFor(FoodId id);
 
-  struct SaveResult {
-    bool ok = false;
-    FoodId id = 0;
-    std::string message;    // why not; when saved, a warning or nothing
-    bool reloaded = false;  // the file had changed on disk: the form was read again
-    FoodForm form;          // then the food's form as the file holds it now
-  };
+  // The food saved; the message says why not, or when saved, warns or is empty.
+  // Its error is kChanged when the file had changed on disk: formFor then gives
+  // the food's form as the file holds it now.
+  using SaveResult = Result<FoodId>;
   // New: appends the food of the form.
   SaveResult saveNew(const FoodForm& form);
   // Edit: rewrites the line of `id` when the file still holds what formFor read.

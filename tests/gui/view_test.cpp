@@ -246,8 +246,8 @@ void ViewTest::typedMeasuresAndVolumesOfALibraryFood() {
   settings_ = &workbench_->settings();
   for (const auto& [ndb, measure] : {std::pair{11124u, 1}, {1256u, 0}}) {
     const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 0});
-    QVERIFY(made.food);
-    QVERIFY(workbench_->personalFoods().append(*made.food, made.measures).ok);
+    QVERIFY(made.ok());
+    QVERIFY(workbench_->personalFoods().append(made->food, made->measures).ok());
   }
   frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
   frame_->resize(1100, 760);

@@ -442,13 +442,13 @@ TEST(FoodBrowserPersonal, AFoodAddedElsewhereShowsAtOnceWhileMyFoodsAreListed) {
   const std::vector<std::string> groupItems = group.items();
 
   library.setQuery("carrots raw");
-  ASSERT_TRUE(library.addToMyFoods(0, "").ok);
+  ASSERT_TRUE(library.addToMyFoods(0, "").ok());
   listing.listPersonalFoods();
   ASSERT_EQ(listing.items(), std::vector<std::string>{"643;Carrots, raw [1 cup chopped]"});
   EXPECT_TRUE(listing.showsPersonalFoods());
   const int lists = observer.lists;
 
-  ASSERT_TRUE(library.addToMyFoods(9, "250").ok);
+  ASSERT_TRUE(library.addToMyFoods(9, "250").ok());
   EXPECT_EQ(listing.items(), (std::vector<std::string>{"643;Carrots, raw [1 cup chopped]", "644;Carrots, raw [250 g]"}));
   EXPECT_EQ(listing.selected(), 0);
   EXPECT_GT(observer.lists, lists);
@@ -459,7 +459,7 @@ TEST(FoodBrowserPersonal, AFoodAddedElsewhereShowsAtOnceWhileMyFoodsAreListed) {
   // Another list made since (a group) is no longer the personal foods: it stays.
   listing.fillFromGroup();
   EXPECT_FALSE(listing.showsPersonalFoods());
-  ASSERT_TRUE(library.addToMyFoods(1, "").ok);
+  ASSERT_TRUE(library.addToMyFoods(1, "").ok());
   EXPECT_EQ(listing.items(), groupItems);
   EXPECT_EQ(myFoods.items().size(), 3u);
 }

@@ -79,16 +79,16 @@ TEST(FoodLibraryModel, AddsTheMeasureOrTypedGramsToMyFoodsUsableAtOnce) {
   FoodLibraryModel m(store);
   m.setQuery("carrots raw");
   auto r = m.addToMyFoods(0, "");
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(r.message, "Added to My Foods as food 643: Carrots, raw [1 cup chopped]");
   EXPECT_EQ(foodNameText(store, 643), "643;Carrots, raw [1 cup chopped]");
   r = m.addToMyFoods(9, " 250 ");
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(exactAmountText(foodAmounts(store, 644, 250)[kEnergy]), "102.5");  // 41 Calories per 100 g, kept exactly
   const std::string before = readText(path);
   for (const char* typed : {"", "12.5", "0", "40000", "abc"}) {
     r = m.addToMyFoods(9, typed);
-    EXPECT_FALSE(r.ok) << typed;
+    EXPECT_FALSE(r.ok()) << typed;
     EXPECT_EQ(r.message, "The grams must be a whole number from 1 to 32,767.") << typed;
   }
   EXPECT_EQ(readText(path), before);
@@ -107,25 +107,25 @@ TEST(FoodLibraryModel, IEatPutsTheFoodIntoTheCurrentMealAndAddsItToMyFoodsOnce) 
   FoodLibraryModel m(store);
   m.setQuery("carrots raw");
   auto r = m.eat(0, "", editor);  // 1 cup chopped, 128 g
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(r.message, "128 g of Carrots, raw [1 cup chopped] went into LUNCH.");
   ASSERT_EQ(doc.meal(2).count(), 1);
   EXPECT_EQ(doc.meal(2).entry(0), CFood(643, 128));
   EXPECT_EQ(editor.items().back(), "643;Carrots, raw [1 cup chopped]");
   // The same food and measure again: eaten again, not added to My Foods again.
   const std::string once = readText(path);
-  ASSERT_TRUE(m.eat(0, "", editor).ok);
+  ASSERT_TRUE(m.eat(0, "", editor).ok());
   EXPECT_EQ(readText(path), once);
   EXPECT_EQ(doc.meal(2).entry(1), CFood(643, 128));
   // Another portion is another food; each eat is one step to undo.
-  ASSERT_TRUE(m.eat(9, "50", editor).ok);
+  ASSERT_TRUE(m.eat(9, "50", editor).ok());
   EXPECT_EQ(doc.meal(2).entry(2), CFood(644, 50));
   editor.undo();
   EXPECT_EQ(doc.meal(2).count(), 2);
   // Bad grams: nothing eaten, nothing added.
   const std::string before = readText(path);
   r = m.eat(9, "0", editor);
-  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.ok());
   EXPECT_EQ(doc.meal(2).count(), 2);
   EXPECT_EQ(readText(path), before);
 }
@@ -146,7 +146,7 @@ TEST(FoodLibraryModel, AnAddWhileTheCommandLineAddsShowsTheLineTheFoodReallyHas)
   std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrots, raw [50 g]\",50,21\n";
   commandLine.release();
   window.join();
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(r.message.rfind("Added to My Foods as food 645: ", 0), 0u) << r.message;
   EXPECT_EQ(foodNameText(store, 644), "644;Carrots, raw [50 g]");
   EXPECT_EQ(foodNameText(store, 645), "645;" + r.message.substr(std::string("Added to My Foods as food 645: ").size()));

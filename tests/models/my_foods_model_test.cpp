@@ -131,7 +131,7 @@ TEST(MyFoodsModel, WithoutAPersonalFoodFileSavingSaysSo) {
   PersonalFoodStore none("");
   MyFoodsModel m(none);
   for (const auto& r : {m.saveNew(soupForm()), m.saveEdit(643, soupForm())}) {
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.message, "You don't have a personal food database!");
   }
 }
@@ -149,8 +149,8 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   EXPECT_EQ(m.items()[2], "645;" + std::string(220, 'a'));
 
   const auto added = m.saveNew(soupForm());
-  ASSERT_TRUE(added.ok) << added.message;
-  EXPECT_EQ(added.id, 646);
+  ASSERT_TRUE(added.ok()) << added.message;
+  EXPECT_EQ(*added.value, 646);
   ASSERT_EQ(m.items().size(), 4u);
   EXPECT_EQ(m.items()[3], "646;Lentil soup [1 bowl]");
   const std::string soupLine = readText(path).substr(first.size() + 2 + third.size() + 2);
@@ -162,7 +162,7 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   f.grams = "170";
   f.values[kEnergy - 1] = "96";
   const auto edited = m.saveEdit(644, f);
-  ASSERT_TRUE(edited.ok) << edited.message;
+  ASSERT_TRUE(edited.ok()) << edited.message;
   const std::string pearLine = "\"Pear\",170,96" + [] {
     std::string zeros;
     for (int i = 2; i < kNutrientCount; ++i) zeros += ",0";
@@ -184,16 +184,17 @@ TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {
   std::ofstream(path, std::ios::binary) << "\"Green apple\",150,75\n";
   f.values[kEnergy - 1] = "81";
   const auto r = m.saveEdit(643, f);
-  EXPECT_FALSE(r.ok);
-  EXPECT_TRUE(r.reloaded);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.error, FileError::kChanged);
   EXPECT_NE(r.message.find("Another program changed this food"), std::string::npos) << r.message;
-  EXPECT_EQ(r.form.name, "Green apple");
-  EXPECT_EQ(r.form.values[kEnergy - 1], "75");
+  const FoodForm reread = m.formFor(643);
+  EXPECT_EQ(reread.name, "Green apple");
+  EXPECT_EQ(reread.values[kEnergy - 1], "75");
   EXPECT_EQ(readText(path), "\"Green apple\",150,75\n");
   // Saved again from the form read again, it is written.
-  FoodForm again = r.form;
+  FoodForm again = reread;
   again.values[kEnergy - 1] = "81";
-  EXPECT_TRUE(m.saveEdit(643, again).ok);
+  EXPECT_TRUE(m.saveEdit(643, again).ok());
   EXPECT_EQ(readText(path).rfind("\"Green apple\",150,81,", 0), 0u);
 }
 
@@ -208,8 +209,8 @@ TEST(MyFoodsModel, AFoodAddedElsewhereWhileEditingKeepsTheTypedChanges) {
   // Another program adds a food meanwhile.
   std::ofstream(path, std::ios::binary | std::ios::app) << "\"Carrot\",128,52\n";
   const auto r = m.saveEdit(644, f);
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_FALSE(r.reloaded);
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_NE(r.error, FileError::kChanged);
   const std::string text = readText(path);
   EXPECT_EQ(text.rfind("\"Apple\",150,80\n\"Pear\",170,97,", 0), 0u) << text;
   EXPECT_TRUE(text.ends_with(",0\n\"Carrot\",128,52\n")) << text;

@@ -223,14 +223,14 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
   FoodId firstFood = 0;
   if (!newFoods.empty()) {
     const PersonalFoodStore::Written w = foods.appendAll(foodLock, newFoods, newNutrients);
-    if (!w.ok) {
-      r.error = w.error + " Nothing was imported.";
+    if (!w.ok()) {
+      r.error = w.message + " Nothing was imported.";
       return r;
     }
-    firstFood = w.id;
+    firstFood = w->id;
     r.foodsAdded = static_cast<int>(newFoods.size());
-    if (!w.warning.empty()) {
-      r.error = w.warning + " The foods were added; no day was written.";
+    if (!w.message.empty()) {
+      r.error = w.message + " The foods were added; no day was written.";
       return r;
     }
   }

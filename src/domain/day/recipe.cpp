@@ -43,26 +43,26 @@ std::array<std::int64_t, 28> mealTotalsPerServing(const FoodSource& foods, const
 RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const RecipeRequest& request) {
   RecipeResult r;
   if (request.name.empty()) {
-    r.error = str(library_sid::kNameEmpty);
+    r.message = str(library_sid::kNameEmpty);
     return r;
   }
   if (!recipeServingsAllowed(request.servings)) {
-    r.error = str(library_sid::kServingsOutOfRange);
+    r.message = str(library_sid::kServingsOutOfRange);
     return r;
   }
   if (request.cookedGrams && !recipeCookedGramsAllowed(*request.cookedGrams)) {
-    r.error = str(library_sid::kCookedGramsOutOfRange);
+    r.message = str(library_sid::kCookedGramsOutOfRange);
     return r;
   }
   const MealSums s = mealSums(foods, meal);
   if (s.foods == 0) {
-    r.error = str(library_sid::kEmptyMeal);
+    r.message = str(library_sid::kEmptyMeal);
     return r;
   }
   const std::int64_t dish = request.cookedGrams ? *request.cookedGrams : s.totals[kWeight].roundedWhole();
   const ExactAmount serving = ExactAmount::fromRatio(dish, request.servings);
   if (serving.roundedWhole() < 1 || serving > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
-    r.error = formatText(str(library_sid::kServingWeightOutOfRange), {exactAmountText(serving)});
+    r.message = formatText(str(library_sid::kServingWeightOutOfRange), {exactAmountText(serving)});
     return r;
   }
   PersonalFood food;
@@ -70,20 +70,21 @@ RecipeResult recipeFood(const FoodSource& foods, const CMeal& meal, const Recipe
   for (int i = 1; i < kNutrientCount; ++i) {
     const ExactAmount v = scaledAmount(std::max(s.totals[i], ExactAmount()), 1, request.servings);
     if (v > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
-      r.error = formatText(str(library_sid::kServingValueTooLarge),
-                           {std::string(nutrientLongName(i)), exactAmountText(v)});
+      r.message =
+          formatText(str(library_sid::kServingValueTooLarge), {std::string(nutrientLongName(i)), exactAmountText(v)});
       return r;
     }
     food.numbers[static_cast<std::size_t>(i)] = v;
   }
-  for (int i = 0; i < kAllNutrientCount; ++i) r.nutrients.measured.set(i, coverageOf(s.totals, i).complete());
+  PersonalFoodNutrients nutrients;
+  for (int i = 0; i < kAllNutrientCount; ++i) nutrients.measured.set(i, coverageOf(s.totals, i).complete());
   for (int k = 0; k < kFurtherNutrientCount; ++k)
-    r.nutrients.further[static_cast<std::size_t>(k)] =
+    nutrients.further[static_cast<std::size_t>(k)] =
         scaledAmount(std::max(s.totals[kNutrientCount + k], ExactAmount()), 1, request.servings);
   food.pyramidGroup = request.pyramidGroup >= 1 && request.pyramidGroup <= 6 ? request.pyramidGroup : 0;
   food.name = request.name + (request.portion.empty() ? std::string() : " [" + request.portion + "]");
-  r.error = personalFoodLineFaultText(food);
-  if (r.error.empty()) r.food = std::move(food);
+  r.message = personalFoodLineFaultText(food);
+  if (r.message.empty()) r.value = RecipeFood{std::move(food), nutrients};
   return r;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "domain/day/day.h"
+#include "domain/files/result.h"
 #include "domain/foods/personal_food_db.h"
 #include "domain/foods/personal_food_nutrients.h"
 
@@ -36,14 +37,14 @@ struct RecipeRequest {
   int pyramidGroup = 0;               // 0 for none, 1..6
 };
 
-struct RecipeResult {
-  std::optional<PersonalFood> food;
+struct RecipeFood {
+  PersonalFood food;
   // Its further nutrients per serving, and which of the 46 it has data for: those
   // measured in every food of the meal (a sum over only some of them would pass a
   // part for the whole).
   PersonalFoodNutrients nutrients;
-  std::string error;  // why not, naming the field, when food is empty
 };
+using RecipeResult = Result<RecipeFood>;  // the message says why not, naming the field
 
 // The exact totals of a meal divided by `servings`, each rounded half up: element
 // 0 the meal's grams, 1..27 in the catalogue's long units (Calories, g, mg, mcg).

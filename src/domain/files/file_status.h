@@ -20,6 +20,7 @@ enum class FileError {
   kTooManyEntries, // the content cannot be represented in the file's layout (too many
                    // entries or values, a count or text too long for its field)
   kNotStorable,    // a settings name or text the settings file cannot hold (a line break)
+  kChanged,        // changed on disk since it was read: nothing written
   kOther,
 };
 

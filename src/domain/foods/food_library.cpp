@@ -169,23 +169,24 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
   std::string bracket;
   if (portion.measure >= 0) {
     if (portion.measure >= food.measureCount) {
-      result.error = formatText(str(library_sid::kNoSuchMeasure), {std::to_string(portion.measure + 1), ndbText(food.ndb)});
+      result.message =
+          formatText(str(library_sid::kNoSuchMeasure), {std::to_string(portion.measure + 1), ndbText(food.ndb)});
       return result;
     }
     const LibraryMeasureRecord& m = libraryMeasures(food)[portion.measure];
     weight = (m.milligrams + 500) / 1000;
     if (weight < 1) {
-      result.error = formatText(str(library_sid::kMeasureTooLight), {m.label()});
+      result.message = formatText(str(library_sid::kMeasureTooLight), {m.label()});
       return result;
     }
     if (weight > kPersonalFoodLargestNumber) {
-      result.error = formatText(str(library_sid::kMeasureTooHeavy), {m.label()});
+      result.message = formatText(str(library_sid::kMeasureTooHeavy), {m.label()});
       return result;
     }
     bracket = m.label();
   } else {
     if (portion.grams < 1 || portion.grams > kPersonalFoodLargestNumber) {
-      result.error = str(library_sid::kGramsOutOfRange);
+      result.message = str(library_sid::kGramsOutOfRange);
       return result;
     }
     weight = portion.grams;
@@ -202,7 +203,7 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     }
   }
   if (weight < 1) {
-    result.error = str(library_sid::kGramsOutOfRange);
+    result.message = str(library_sid::kGramsOutOfRange);
     return result;
   }
   PersonalFood out;
@@ -217,12 +218,11 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
   out.pyramidGroup = pyramidGroupOfLibraryFood(food);
   out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription()),
                              " [" + nameTextWithoutQuotes(bracket) + "]", out);
-  result.food = std::move(out);
-  result.measures = libraryFoodMeasures(food);
-  result.nutrients.measured = libraryMeasured(food);
+  LibraryFood& made = result.value.emplace(LibraryFood{std::move(out), libraryFoodMeasures(food), {}});
+  made.nutrients.measured = libraryMeasured(food);
   for (int k = 0; k < kFurtherNutrientCount; ++k) {
     const std::int64_t v = food.further[k], d = nutrientDivisor(kNutrientCount + k);
-    result.nutrients.further[static_cast<std::size_t>(k)] =
+    made.nutrients.further[static_cast<std::size_t>(k)] =
         ExactAmount::fromSteps(v * weight * (ExactAmount::kScale / (100 * d)));
   }
   return result;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "domain/nutrients/measured_nutrients.h"
+#include "domain/files/result.h"
 #include "domain/foods/personal_food_db.h"
 #include "domain/foods/personal_food_nutrients.h"
 #include "resources/food_library_data.h"
@@ -65,13 +66,13 @@ struct LibraryPortion {
 // bracket names that weight ("[84 g]"). The pyramid group from the USDA group.
 // The food keeps every household measure of the library food, in USDA order, for
 // the amounts typed of it.
-struct LibraryFoodResult {
-  std::optional<PersonalFood> food;
+struct LibraryFood {
+  PersonalFood food;
   std::vector<FoodMeasure> measures;
   // Its measured marks and further nutrients for the stated weight, exactly.
   PersonalFoodNutrients nutrients;
-  std::string error;  // why not, when food is empty
 };
+using LibraryFoodResult = Result<LibraryFood>;  // the message says why not
 // The household measures of a library food, their grams exactly, in USDA order.
 std::vector<FoodMeasure> libraryFoodMeasures(const LibraryFoodRecord& food);
 LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const LibraryPortion& portion);

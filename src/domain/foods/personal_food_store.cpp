@@ -100,14 +100,14 @@ std::string PersonalFoodStore::snapshot() const {
 
 bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const {
   if (lock.acquire() != FileError::kNone) {
-    w.error = formatText(str(library_sid::kFileBusy), {path_});
+    w.message = formatText(str(library_sid::kFileBusy), {path_});
     return false;
   }
   Bytes bytes;
   const FileStatus read = readWholeFile(path_, bytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    w.fileError = read.error;
+    w.message = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.error = read.error;
     return false;
   }
   content.assign(bytes.begin(), bytes.end());
@@ -118,10 +118,10 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
                                                      const std::vector<FoodMeasure>& measures,
                                                      const PersonalFoodNutrients* nutrients) {
   Written w;
-  w.error = personalFoodLineFaultText(food);
-  if (!w.error.empty()) return w;
+  w.message = personalFoodLineFaultText(food);
+  if (!w.message.empty()) return w;
   if (!hasFile()) {
-    w.error = str(library_sid::kNoPersonalFile);
+    w.message = str(library_sid::kNoPersonalFile);
     return w;
   }
   PersonalFoodFilesLock lock(path_);
@@ -129,7 +129,7 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
   if (!lockAndRead(lock, content, w)) return w;
   const std::size_t lines = lineSpans(content).size();
   if (lines >= static_cast<std::size_t>(kPersonalFoodMaxLines)) {
-    w.error = str(library_sid::kFileFull);
+    w.message = str(library_sid::kFileFull);
     return w;
   }
   const std::string lineBreak = lineBreakOf(content);
@@ -137,15 +137,15 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
   std::string line = personalFoodLineText(food);
   content += line + lineBreak;
   Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), std::move(line));
-  if (written.ok && !measures.empty()) {
-    const FileStatus st = writePersonalFoodSidecarEntry(lock, measuresPath(), kMeasuresHeader, written.id,
-                                                        written.line, measureFields(measures));
-    if (!st.ok()) written.warning = measuresWarning(st.error);
+  if (written.ok() && !measures.empty()) {
+    const FileStatus st = writePersonalFoodSidecarEntry(lock, measuresPath(), kMeasuresHeader, written->id,
+                                                        written->line, measureFields(measures));
+    if (!st.ok()) written.message = measuresWarning(st.error);
   }
-  if (written.ok && nutrients) {
-    const FileStatus st = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, written.id,
-                                                        written.line, nutrientFields(*nutrients));
-    if (!st.ok() && written.warning.empty()) written.warning = sidecarWarning(nutrientsPath(), st.error);
+  if (written.ok() && nutrients) {
+    const FileStatus st = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, written->id,
+                                                        written->line, nutrientFields(*nutrients));
+    if (!st.ok() && written.message.empty()) written.message = sidecarWarning(nutrientsPath(), st.error);
   }
   return written;
 }
@@ -155,18 +155,18 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
                                                         const std::vector<PersonalFoodNutrients>& nutrients) {
   Written w;
   for (const PersonalFood& food : foods) {
-    w.error = personalFoodLineFaultText(food);
-    if (!w.error.empty()) return w;
+    w.message = personalFoodLineFaultText(food);
+    if (!w.message.empty()) return w;
   }
   if (!hasFile()) {
-    w.error = str(library_sid::kNoPersonalFile);
+    w.message = str(library_sid::kNoPersonalFile);
     return w;
   }
   Bytes bytes;
   const FileStatus read = readWholeFile(path_, bytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
-    w.error = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    w.fileError = read.error;
+    w.message = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
+    w.error = read.error;
     return w;
   }
   std::string content(bytes.begin(), bytes.end());
@@ -177,13 +177,13 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
     const FileStatus sr = readWholeFile(nutrientsPath(), side);
     const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
     if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
-      w.error = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
+      w.message = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
       return w;
     }
   }
   const std::size_t lines = lineSpans(content).size();
   if (lines + foods.size() > static_cast<std::size_t>(kPersonalFoodMaxLines)) {
-    w.error = str(library_sid::kFileFull);
+    w.message = str(library_sid::kFileFull);
     return w;
   }
   const std::string lineBreak = lineBreakOf(content);
@@ -196,9 +196,9 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
       entries.push_back({static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
   }
   Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), {});
-  if (written.ok && !entries.empty()) {
+  if (written.ok() && !entries.empty()) {
     const FileStatus st = writePersonalFoodSidecarEntries(held, nutrientsPath(), kNutrientsHeader, entries);
-    if (!st.ok()) written.warning = sidecarWarning(nutrientsPath(), st.error);
+    if (!st.ok()) written.message = sidecarWarning(nutrientsPath(), st.error);
   }
   return written;
 }
@@ -218,10 +218,10 @@ std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError
 PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
                                                       const std::string& expected) {
   Written w;
-  w.error = personalFoodLineFaultText(food);
-  if (!w.error.empty()) return w;
+  w.message = personalFoodLineFaultText(food);
+  if (!w.message.empty()) return w;
   if (!hasFile()) {
-    w.error = str(library_sid::kNoPersonalFile);
+    w.message = str(library_sid::kNoPersonalFile);
     return w;
   }
   PersonalFoodFilesLock lock(path_);
@@ -230,33 +230,33 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
   const std::size_t k = id >= kBuiltInFoodCount ? static_cast<std::size_t>(id - kBuiltInFoodCount) : SIZE_MAX;
   const std::vector<LineSpan> spans = lineSpans(content), read = lineSpans(expected);
   if (k >= read.size()) {
-    w.error = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
+    w.message = formatText(str(library_sid::kNoSuchLine), {std::to_string(id)});
     return w;
   }
   // Only this food's line matters: lines added or changed elsewhere stay as they are.
   if (k >= spans.size() || std::string_view(content).substr(spans[k].start, spans[k].length) !=
                                std::string_view(expected).substr(read[k].start, read[k].length)) {
-    w.stale = true;
-    w.error = str(library_sid::kFileChanged);
+    w.error = FileError::kChanged;
+    w.message = str(library_sid::kFileChanged);
     return w;
   }
   const std::string oldLine = content.substr(spans[k].start, spans[k].length);
   std::string line = personalFoodLineText(food);
   content.replace(spans[k].start, spans[k].length, line);
   Written written = write(content, id, std::move(line));
-  if (written.ok) {
+  if (written.ok()) {
     const FileStatus st =
-        rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written.line);
-    if (!st.ok()) written.warning = measuresWarning(st.error);
+        rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written->line);
+    if (!st.ok()) written.message = measuresWarning(st.error);
     // Its further nutrients stay with it; the 27 of the line are now as the user
     // gave them, measured.
     const PersonalFoodSidecarFile kept(nutrientsPath(), std::string(kNutrientsHeader));
     if (const auto fields = kept.current()->fieldsFor(id, oldLine)) {
       if (std::optional<PersonalFoodNutrients> n = nutrientsOfFields(*fields)) {
         for (int i = 0; i < kNutrientCount; ++i) n->measured.set(i, true);
-        const FileStatus sn = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, id, written.line,
+        const FileStatus sn = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, id, written->line,
                                                             nutrientFields(*n));
-        if (!sn.ok() && written.warning.empty()) written.warning = sidecarWarning(nutrientsPath(), sn.error);
+        if (!sn.ok() && written.message.empty()) written.message = sidecarWarning(nutrientsPath(), sn.error);
       }
     }
   }
@@ -267,8 +267,8 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   Written w;
   const FileStatus st = writeFileAtomically(path_, content);
   if (!st.ok()) {
-    w.error = fileSaveErrorText(st.error, path_);
-    w.fileError = st.error;
+    w.message = fileSaveErrorText(st.error, path_);
+    w.error = st.error;
     return w;
   }
   if (db_) {
@@ -276,9 +276,7 @@ PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, 
   } else {
     db_ = PersonalFoodDatabase::open(path_);
   }
-  w.ok = true;
-  w.id = id;
-  w.line = std::move(line);
+  w.value = WrittenFood{id, std::move(line)};
   tellObservers();
   return w;
 }

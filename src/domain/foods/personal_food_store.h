@@ -29,6 +29,7 @@
 
 #include "domain/files/file_lock.h"
 #include "domain/files/file_status.h"
+#include "domain/files/result.h"
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
 
@@ -73,15 +74,13 @@ class PersonalFoodStore final : public FoodSource {
   // Counts the file's lines again (the file changed on disk) and tells the observers.
   void reload();
 
-  struct Written {
-    bool ok = false;
+  struct WrittenFood {
     FoodId id = 0;
-    std::string line;   // the line as written
-    std::string error;  // the message, when not ok
-    FileError fileError = FileError::kNone;  // when reading or writing the file failed
-    bool stale = false; // not written because the food's line changed since it was read
-    std::string warning;  // written, but its measures could not be kept: why
+    std::string line;  // the line as written
   };
+  // Not done: `error` is kChanged when the food's line changed since it was read.
+  // Done: `message` says why its measures could not be kept, when they could not.
+  using Written = Result<WrittenFood>;
 
   // Appends the line of `food`. Refuses (changing nothing) a food whose line
   // cannot be written (personalFoodLineFault), and a file that has no identifier

@@ -144,14 +144,14 @@ int add(PersonalFoodStore& foods, const Args& args) {
     }
   }
   const LibraryFoodResult made = personalFoodFromLibrary(*f, portion);
-  if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = foods.append(*made.food, made.measures, &made.nutrients);
+  if (!made.ok()) return bad(made.message);
+  const PersonalFoodStore::Written w = foods.append(made->food, made->measures, &made->nutrients);
   // A file that cannot be read or written is told as every command tells it.
-  if (!w.ok && w.fileError != FileError::kNone)
-    return reportFileProblem(foods.path(), writeProblem(foods.path(), w.fileError));
-  if (!w.ok) return bad(w.error);
-  if (!w.warning.empty()) std::cerr << w.warning << '\n';
-  std::cout << w.id << '\t' << w.line << '\n';
+  if (!w.ok() && w.error != FileError::kNone)
+    return reportFileProblem(foods.path(), writeProblem(foods.path(), w.error));
+  if (!w.ok()) return bad(w.message);
+  if (!w.message.empty()) std::cerr << w.message << '\n';
+  std::cout << w->id << '\t' << w->line << '\n';
   return 0;
 }
 

@@ -83,13 +83,13 @@ int runRecipe(Context& context, const Args& args) {
   const FileStatus st = loadDayFile(path, day);
   if (!st.ok()) return reportFileProblem(path, readProblem(path, st.error, FileKind::kSavedDay));
   const RecipeResult made = recipeFood(context.personalFoods, day.meal(*meal), request);
-  if (!made.food) return bad(made.error);
-  const PersonalFoodStore::Written w = context.personalFoods.append(*made.food, {}, &made.nutrients);
+  if (!made.ok()) return bad(made.message);
+  const PersonalFoodStore::Written w = context.personalFoods.append(made->food, {}, &made->nutrients);
   // A file that cannot be read or written is told as every command tells it.
-  if (!w.ok && w.fileError != FileError::kNone)
-    return reportFileProblem(context.personalFoods.path(), writeProblem(context.personalFoods.path(), w.fileError));
-  if (!w.ok) return bad(w.error);
-  std::cout << w.id << '\t' << w.line << '\n';
+  if (!w.ok() && w.error != FileError::kNone)
+    return reportFileProblem(context.personalFoods.path(), writeProblem(context.personalFoods.path(), w.error));
+  if (!w.ok()) return bad(w.message);
+  std::cout << w->id << '\t' << w->line << '\n';
   return 0;
 }
 

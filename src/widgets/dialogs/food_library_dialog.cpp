@@ -174,7 +174,7 @@ void FoodLibraryDialog::add() {
   if (!model_.selectedFood()) return;
   const FoodLibraryModel::AddResult r = model_.addToMyFoods(portion_->currentIndex(), toStdString(grams_->text()));
   if (r.message.empty()) return;
-  messenger_.show(r.message, r.ok ? MessageIcon::kInformation : MessageIcon::kWarning);
+  messenger_.show(r.message, r.ok() ? MessageIcon::kInformation : MessageIcon::kWarning);
   // Back to the list, so that a key typed next does not add the food again.
   list_->setFocus();
 }
@@ -194,8 +194,8 @@ void FoodLibraryDialog::eat() {
     return;
   }
   const FoodLibraryModel::AddResult r = model_.eat(portion_->currentIndex(), toStdString(grams_->text()), *editor);
-  if (!r.ok && !r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
-  count_->setText(toQString(r.ok ? r.message : model_.countText()));
+  if (!r.ok() && !r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
+  count_->setText(toQString(r.ok() ? r.message : model_.countText()));
   list_->setFocus();
 }
 

@@ -112,13 +112,13 @@ FoodForm FoodFormDialog::form() const {
 
 void FoodFormDialog::accept() {
   const MyFoodsModel::SaveResult r = id_ ? model_.saveEdit(id_, form()) : model_.saveNew(form());
-  if (r.reloaded) setForm(r.form);
-  if (!r.ok) {
+  if (r.error == FileError::kChanged) setForm(model_.formFor(id_));
+  if (!r.ok()) {
     if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);
     return;
   }
   if (!r.message.empty()) messenger_.show(r.message, MessageIcon::kWarning);  // saved, with a warning
-  savedId_ = r.id;
+  savedId_ = *r.value;
   QDialog::accept();
 }
 

@@ -104,10 +104,10 @@ void RecipeDialog::showServing() {
   RecipeRequest shown = *request;
   shown.name = "x";  // the serving does not depend on the name
   const RecipeResult r = recipeFood(foods_, meal_, shown);
-  serving_->setText(r.food ? toQString(formatText(str(library_sid::kRecipeServing),
-                                                  {nutrientAmountText(kWeight, r.food->numbers[kWeight]),
-                                                   nutrientAmountText(kEnergy, r.food->numbers[kEnergy])}))
-                           : toQString(r.error));
+  serving_->setText(r.ok() ? toQString(formatText(str(library_sid::kRecipeServing),
+                                                  {nutrientAmountText(kWeight, r->food.numbers[kWeight]),
+                                                   nutrientAmountText(kEnergy, r->food.numbers[kEnergy])}))
+                           : toQString(r.message));
 }
 
 void RecipeDialog::accept() {
@@ -115,17 +115,17 @@ void RecipeDialog::accept() {
   const auto request = requestOf(*name_, *portion_, *servings_, *cooked_, pyramid_->currentIndex(), error);
   RecipeResult made;
   if (request) made = recipeFood(foods_, meal_, *request);
-  if (!request || !made.food) {
-    messenger_.show(request ? made.error : error, MessageIcon::kWarning);
+  if (!request || !made.ok()) {
+    messenger_.show(request ? made.message : error, MessageIcon::kWarning);
     return;
   }
-  const PersonalFoodStore::Written w = foods_.append(*made.food, {}, &made.nutrients);
-  if (!w.ok) {
-    messenger_.show(w.error, MessageIcon::kWarning);
+  const PersonalFoodStore::Written w = foods_.append(made->food, {}, &made->nutrients);
+  if (!w.ok()) {
+    messenger_.show(w.message, MessageIcon::kWarning);
     return;
   }
-  savedId_ = w.id;
-  messenger_.show(formatText(str(library_sid::kAdded), {std::to_string(w.id), made.food->name}));
+  savedId_ = w->id;
+  messenger_.show(formatText(str(library_sid::kAdded), {std::to_string(w->id), made->food.name}));
   QDialog::accept();
 }
 

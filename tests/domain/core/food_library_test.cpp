@@ -331,8 +331,8 @@ TEST(FoodLibrarySearch, EverydayQueriesFindTheFoodAPersonMeansInTheFirstThree) {
 TEST(FoodLibraryPortion, MeasureOrGramsGiveTheValuesOfThatWeightExactly) {
   const LibraryFoodRecord& carrots = food(11124);
   const auto byMeasure = personalFoodFromLibrary(carrots, {0, 0});  // 1 cup chopped, 128 g
-  ASSERT_TRUE(byMeasure.food) << byMeasure.error;
-  const PersonalFood& f = *byMeasure.food;
+  ASSERT_TRUE(byMeasure.ok()) << byMeasure.message;
+  const PersonalFood& f = byMeasure->food;
   EXPECT_EQ(f.name, "Carrots, raw [1 cup chopped]");
   EXPECT_EQ(exactAmountText(f.numbers[kWeight]), "128");
   EXPECT_EQ(exactAmountText(f.numbers[kEnergy]), "52.48");          // 41 x 1.28
@@ -345,20 +345,20 @@ TEST(FoodLibraryPortion, MeasureOrGramsGiveTheValuesOfThatWeightExactly) {
   EXPECT_EQ(personalFoodLineText(f).rfind("\"Carrots, raw [1 cup chopped]\",128,52.48,1.1904,12.2624,", 0), 0u);
 
   const auto byGrams = personalFoodFromLibrary(carrots, {-1, 250});
-  ASSERT_TRUE(byGrams.food);
-  EXPECT_EQ(byGrams.food->name, "Carrots, raw [250 g]");
-  EXPECT_EQ(exactAmountText(byGrams.food->numbers[kEnergy]), "102.5");
+  ASSERT_TRUE(byGrams.ok());
+  EXPECT_EQ(byGrams->food.name, "Carrots, raw [250 g]");
+  EXPECT_EQ(exactAmountText(byGrams->food.numbers[kEnergy]), "102.5");
 
   // A measure's label with inch marks keeps them as two apostrophes.
   const auto large = personalFoodFromLibrary(carrots, {3, 0});
-  ASSERT_TRUE(large.food);
-  EXPECT_EQ(large.food->name, "Carrots, raw [1 large (7-1/4'' to 8-/1/2'' long)]");
-  EXPECT_EQ(exactAmountText(large.food->numbers[kWeight]), "72");
+  ASSERT_TRUE(large.ok());
+  EXPECT_EQ(large->food.name, "Carrots, raw [1 large (7-1/4'' to 8-/1/2'' long)]");
+  EXPECT_EQ(exactAmountText(large->food.numbers[kWeight]), "72");
 
   // Refusals: no such measure, grams outside 1..32,767.
-  EXPECT_EQ(personalFoodFromLibrary(carrots, {9, 0}).error, "Food 11124 has no measure 10.");
-  EXPECT_FALSE(personalFoodFromLibrary(carrots, {-1, 0}).food);
-  EXPECT_FALSE(personalFoodFromLibrary(carrots, {-1, 32768}).food);
+  EXPECT_EQ(personalFoodFromLibrary(carrots, {9, 0}).message, "Food 11124 has no measure 10.");
+  EXPECT_FALSE(personalFoodFromLibrary(carrots, {-1, 0}).ok());
+  EXPECT_FALSE(personalFoodFromLibrary(carrots, {-1, 32768}).ok());
 }
 
 TEST(FoodLibraryPortion, PyramidGroupByTheUsdaGroup) {
@@ -374,8 +374,8 @@ TEST(FoodLibraryPortion, PyramidGroupByTheUsdaGroup) {
 TEST(FoodLibraryPortion, AValuePast32767StatesASmallerWeight) {
   // Carrots' vitamin A: 1671 mcg RE per 100 g passes 32,767 beyond 1,960 g.
   const auto heavy = personalFoodFromLibrary(food(11124), {-1, 5000});
-  ASSERT_TRUE(heavy.food);
-  const PersonalFood& f = *heavy.food;
+  ASSERT_TRUE(heavy.ok());
+  const PersonalFood& f = heavy->food;
   EXPECT_EQ(exactAmountText(f.numbers[kWeight]), "1960");
   EXPECT_EQ(f.name, "Carrots, raw [1960 g]");
   EXPECT_EQ(exactAmountText(f.numbers[kVitaminA]), "32751.6");
@@ -388,22 +388,22 @@ TEST(FoodLibraryPortion, EveryFoodAndMeasureMakesALineWithinTheFormat) {
   for (const LibraryFoodRecord& f : kLibraryFoods) {
     for (int k = 0; k < f.measureCount; ++k) {
       const auto made = personalFoodFromLibrary(f, {k, 0});
-      if (!made.food) continue;  // a measure under half a gram
+      if (!made.ok()) continue;  // a measure under half a gram
       ++measures;
-      const std::string line = personalFoodLineText(*made.food);
+      const std::string line = personalFoodLineText(made->food);
       ASSERT_LE(line.size(), kPersonalFoodLineLimit) << line;
-      ASSERT_EQ(personalFoodLineFault(*made.food), PersonalFoodFault::kNone) << line;
+      ASSERT_EQ(personalFoodLineFault(made->food), PersonalFoodFault::kNone) << line;
       const std::string bracket = " [" + std::string(libraryMeasures(f)[k].label()) + "]";
-      if (made.food->numbers[kWeight] ==
+      if (made->food.numbers[kWeight] ==
               ExactAmount::fromWhole(static_cast<std::int64_t>((libraryMeasures(f)[k].milligrams + 500) / 1000)) &&
           bracket.find('"') == std::string::npos) {
-        ASSERT_EQ(made.food->name.substr(made.food->name.size() - bracket.size()), bracket) << line;
+        ASSERT_EQ(made->food.name.substr(made->food.name.size() - bracket.size()), bracket) << line;
       }
       // Read back, the line is the same food.
       const PersonalFood back = parsePersonalFoodLine(line);
-      ASSERT_EQ(back.name, made.food->name);
-      ASSERT_EQ(back.numbers, made.food->numbers);
-      ASSERT_EQ(back.pyramidGroup, made.food->pyramidGroup);
+      ASSERT_EQ(back.name, made->food.name);
+      ASSERT_EQ(back.numbers, made->food.numbers);
+      ASSERT_EQ(back.pyramidGroup, made->food.pyramidGroup);
     }
   }
   EXPECT_GT(measures, 15000);

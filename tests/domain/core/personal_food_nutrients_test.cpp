@@ -65,10 +65,10 @@ TEST(PersonalFoodNutrients, ALibraryFoodKeepsItsFurtherNutrientsAndItsNoData) {
   const LibraryFoodRecord* salmon = libraryFoodByNdb(15076);
   ASSERT_NE(salmon, nullptr);
   const LibraryFoodResult made = personalFoodFromLibrary(*salmon, {-1, 100});
-  ASSERT_TRUE(made.food);
-  const PersonalFoodStore::Written w = store.append(*made.food, made.measures, &made.nutrients);
-  ASSERT_TRUE(w.ok) << w.error;
-  EXPECT_EQ(w.warning, "");
+  ASSERT_TRUE(made.ok());
+  const PersonalFoodStore::Written w = store.append(made->food, made->measures, &made->nutrients);
+  ASSERT_TRUE(w.ok()) << w.message;
+  EXPECT_EQ(w.message, "");
   const ExactNutrients v = foodAmounts(store, 644, 200);
   EXPECT_EQ(nutrientAmountText(kSelenium, v[kSelenium]), "73");
   EXPECT_TRUE(coverageOf(v, kVitaminD).noData());
@@ -82,7 +82,7 @@ TEST(PersonalFoodNutrients, ALibraryFoodKeepsItsFurtherNutrientsAndItsNoData) {
   // Edited by hand: the line's numbers count, the further nutrients no longer apply.
   const std::string now = testing::readText(path);
   std::string edited = now;
-  edited.replace(edited.find(w.line), w.line.size(), "\"Salmon\",100,142");
+  edited.replace(edited.find(w->line), w->line.size(), "\"Salmon\",100,142");
   writeText(path, edited);
   EXPECT_TRUE(coverageOf(foodAmounts(store, 644, 100), kSelenium).noData());
   writeText(path, now);
@@ -90,9 +90,9 @@ TEST(PersonalFoodNutrients, ALibraryFoodKeepsItsFurtherNutrientsAndItsNoData) {
 
   // Changed through the program (My Foods): the further nutrients stay, the 27 are
   // as the user gave them.
-  PersonalFood renamed = *made.food;
+  PersonalFood renamed = made->food;
   renamed.name = "Salmon, wild [100 g]";
-  ASSERT_TRUE(store.replace(644, renamed, store.snapshot()).ok);
+  ASSERT_TRUE(store.replace(644, renamed, store.snapshot()).ok());
   const ExactNutrients after = foodAmounts(store, 644, 100);
   EXPECT_EQ(after[kSelenium], ExactAmount::fromSteps(3650000));  // 36.5 mcg
   EXPECT_TRUE(coverageOf(after, kVitaminD).noData());
@@ -106,12 +106,12 @@ TEST(PersonalFoodNutrients, ARecipeHasDataWhereEveryFoodOfTheMealHas) {
   request.name = "Lunch";
   request.servings = 2;
   const RecipeResult r = recipeFood(builtInFoodsOnly(), meal, request);
-  ASSERT_TRUE(r.food) << r.error;
-  EXPECT_FALSE(r.nutrients.measured.has(kVitaminD));
-  EXPECT_TRUE(r.nutrients.measured.has(kSelenium));
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_FALSE(r->nutrients.measured.has(kVitaminD));
+  EXPECT_TRUE(r->nutrients.measured.has(kSelenium));
   // (3.7 x 2.44 + 41.2 x 2.05) / 2 = 46.744 mcg of selenium a serving.
-  EXPECT_EQ(r.nutrients.further[kSelenium - kNutrientCount], ExactAmount::fromSteps(4674400));
-  EXPECT_TRUE(r.nutrients.measured.has(kEnergy));
+  EXPECT_EQ(r->nutrients.further[kSelenium - kNutrientCount], ExactAmount::fromSteps(4674400));
+  EXPECT_TRUE(r->nutrients.measured.has(kEnergy));
 }
 
 }  // namespace

@@ -119,31 +119,31 @@ TEST(PersonalFoodMeasures, ALibraryFoodKeepsEveryMeasureUntilItsLineIsEditedByHa
   const LibraryFoodRecord* carrots = libraryFoodByNdb(11124);
   ASSERT_NE(carrots, nullptr);
   const LibraryFoodResult made = personalFoodFromLibrary(*carrots, {1, 0});  // 1 cup grated
-  ASSERT_TRUE(made.food);
-  ASSERT_EQ(made.measures.size(), 9u);
-  const PersonalFoodStore::Written w = store.append(*made.food, made.measures);
-  ASSERT_TRUE(w.ok) << w.error;
-  EXPECT_EQ(w.warning, "");
-  EXPECT_EQ(w.id, 644);
+  ASSERT_TRUE(made.ok());
+  ASSERT_EQ(made->measures.size(), 9u);
+  const PersonalFoodStore::Written w = store.append(made->food, made->measures);
+  ASSERT_TRUE(w.ok()) << w.message;
+  EXPECT_EQ(w.message, "");
+  EXPECT_EQ(w->id, 644);
 
   // The file: the header and one entry, the line as written and every measure.
   const std::string measures = readText(dir.file("userfood.measures"));
-  EXPECT_EQ(measures.rfind(std::string(kHeader) + "\n644\t" + w.line + "\t128\t1 cup chopped\t110\t1 cup grated\t", 0),
+  EXPECT_EQ(measures.rfind(std::string(kHeader) + "\n644\t" + w->line + "\t128\t1 cup chopped\t110\t1 cup grated\t", 0),
             0u)
       << measures;
   EXPECT_NE(measures.find("\t72\t1 large (7-1/4'' to 8-/1/2'' long)\t"), std::string::npos) << measures;
 
   const PersonalFoodDatabase& db = *store.database();
   std::vector<FoodMeasure> read = db.measures(644);
-  ASSERT_EQ(read, made.measures);
+  ASSERT_EQ(read, made->measures);
   EXPECT_EQ(exactAmountText(read[0].grams), "128");
   EXPECT_TRUE(db.measures(643).empty());  // a food of one's own has none
 
   // Renamed through the program: the measures stay with the food.
-  PersonalFood renamed = *made.food;
+  PersonalFood renamed = made->food;
   renamed.name = "Carrots, grated [1 cup grated]";
-  ASSERT_TRUE(store.replace(644, renamed, store.snapshot()).ok);
-  EXPECT_EQ(db.measures(644), made.measures);
+  ASSERT_TRUE(store.replace(644, renamed, store.snapshot()).ok());
+  EXPECT_EQ(db.measures(644), made->measures);
 
   // Edited by hand (one value changed): the measures no longer apply, and are
   // kept for when the line is put back.
@@ -154,7 +154,7 @@ TEST(PersonalFoodMeasures, ALibraryFoodKeepsEveryMeasureUntilItsLineIsEditedByHa
   writeText(path, edited);
   EXPECT_TRUE(db.measures(644).empty());
   writeText(path, now);
-  EXPECT_EQ(db.measures(644), made.measures);
+  EXPECT_EQ(db.measures(644), made->measures);
 
   // The same food moved to another line (another food inserted before it): its
   // identifier no longer matches, so nothing is misread either.

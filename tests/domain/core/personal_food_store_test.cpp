@@ -60,13 +60,13 @@ TEST(PersonalFoodStore, AppendKeepsEveryEarlierByteAndGivesTheNextId) {
     if (!c.before.empty()) writeText(path, c.before);
     PersonalFoodStore store(path);
     const auto w = store.append(foodNamed("Soup"));
-    ASSERT_TRUE(w.ok) << w.error;
-    EXPECT_EQ(w.id, c.id);
+    ASSERT_TRUE(w.ok()) << w.message;
+    EXPECT_EQ(w->id, c.id);
     EXPECT_EQ(readText(path), c.before + c.after);
     // Usable at once: the store's database counts it and reads it.
     ASSERT_NE(store.personalFoods(), nullptr);
-    EXPECT_EQ(foodNameText(store, w.id), std::to_string(w.id) + ";Soup");
-    EXPECT_EQ(foodNutrients(store, w.id, 200)[kEnergy], 100);
+    EXPECT_EQ(foodNameText(store, w->id), std::to_string(w->id) + ";Soup");
+    EXPECT_EQ(foodNutrients(store, w->id, 200)[kEnergy], 100);
   }
 }
 
@@ -75,11 +75,11 @@ TEST(PersonalFoodStore, AppendReadsTheFileAsItIsNowAndIdsStayPut) {
   const std::string path = dir.file("userfood.txt");
   writeText(path, "\"A\",1\n");
   PersonalFoodStore store(path);
-  EXPECT_EQ(store.append(foodNamed("B")).id, 644);
+  EXPECT_EQ(store.append(foodNamed("B"))->id, 644);
   // Edited elsewhere meanwhile: two lines added by hand.
   writeText(path, readText(path) + "\"C\",3\n\"D\",4\n");
   const auto w = store.append(foodNamed("E"));
-  EXPECT_EQ(w.id, 647);
+  EXPECT_EQ(w->id, 647);
   EXPECT_EQ(foodNameText(store, 643), "643;A");
   EXPECT_EQ(foodNameText(store, 644), "644;B");
   EXPECT_EQ(foodNameText(store, 646), "646;D");
@@ -94,8 +94,8 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   PersonalFoodStore store(path);
   const std::string seen = store.snapshot();
   const auto w = store.replace(644, foodNamed("New name", 50, 25), seen);
-  ASSERT_TRUE(w.ok) << w.error;
-  EXPECT_EQ(readText(path), "\"A\",1 , 2 ,, 3\r\n" + w.line + "\r\n  odd line kept  \r\n");
+  ASSERT_TRUE(w.ok()) << w.message;
+  EXPECT_EQ(readText(path), "\"A\",1 , 2 ,, 3\r\n" + w->line + "\r\n  odd line kept  \r\n");
   EXPECT_EQ(foodNameText(store, 644), "644;New name");
   EXPECT_EQ(foodNutrients(store, 644, 100)[kEnergy], 50);
   EXPECT_EQ(dir.names().size(), 1u);  // the atomic write left no temporary file
@@ -104,19 +104,19 @@ TEST(PersonalFoodStore, ReplaceRewritesThatOneLineOnly) {
   // and the added food stays.
   writeText(path, readText(path) + "\"Added elsewhere\"\n");
   const auto beside = store.replace(643, foodNamed("Edited"), seen);
-  ASSERT_TRUE(beside.ok) << beside.error;
-  EXPECT_EQ(readText(path), beside.line + "\r\n" + w.line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
+  ASSERT_TRUE(beside.ok()) << beside.message;
+  EXPECT_EQ(readText(path), beside->line + "\r\n" + w->line + "\r\n  odd line kept  \r\n\"Added elsewhere\"\n");
   EXPECT_EQ(foodNameText(store, 646), "646;Added elsewhere");
 
   // The food's own line changed since it was read: nothing written, said so.
   const std::string changed = readText(path);
   const auto stale = store.replace(644, foodNamed("Z"), seen);
-  EXPECT_FALSE(stale.ok);
-  EXPECT_TRUE(stale.stale);
-  EXPECT_NE(stale.error.find("Another program changed this food"), std::string::npos) << stale.error;
+  EXPECT_FALSE(stale.ok());
+  EXPECT_EQ(stale.error, FileError::kChanged);
+  EXPECT_NE(stale.message.find("Another program changed this food"), std::string::npos) << stale.message;
   EXPECT_EQ(readText(path), changed);
   // A line the file does not have.
-  EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok);
+  EXPECT_FALSE(store.replace(700, foodNamed("Z"), store.snapshot()).ok());
   EXPECT_EQ(readText(path), changed);
 }
 
@@ -136,14 +136,14 @@ TEST(PersonalFoodStore, AWriteWaitsForAnotherProgramsAndStartsFromWhatItWrote) {
     writeText(path, readText(path) + "\"Theirs\"\n");
     other.release();
     window.join();
-    ASSERT_TRUE(w.ok) << w.error;
+    ASSERT_TRUE(w.ok()) << w.message;
     const std::string text = readText(path);
     EXPECT_NE(text.find("\"Theirs\"\n"), std::string::npos) << text;
     if (!edit) {
-      EXPECT_EQ(w.id, 645);
-      EXPECT_EQ(text, "\"A\",1\n\"Theirs\"\n" + w.line + "\n");
+      EXPECT_EQ(w->id, 645);
+      EXPECT_EQ(text, "\"A\",1\n\"Theirs\"\n" + w->line + "\n");
     } else {
-      EXPECT_EQ(text.rfind(w.line + "\n\"Theirs\"\n", 0), 0u) << text;
+      EXPECT_EQ(text.rfind(w->line + "\n\"Theirs\"\n", 0), 0u) << text;
     }
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"userfood.txt"});  // no lock file left
@@ -165,15 +165,15 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   };
   for (const auto& c : cases) {
     const auto w = store.append(c.food);
-    EXPECT_FALSE(w.ok);
-    EXPECT_EQ(w.error, c.message);
-    EXPECT_FALSE(store.replace(643, c.food, store.snapshot()).ok);
+    EXPECT_FALSE(w.ok());
+    EXPECT_EQ(w.message, c.message);
+    EXPECT_FALSE(store.replace(643, c.food, store.snapshot()).ok());
   }
   EXPECT_EQ(readText(path), "\"A\",1\n");
   // The longest line that fits is written.
   const PersonalFood longest = foodNamed(std::string(451, 'x'));
   ASSERT_EQ(personalFoodLineText(longest).size(), 512u);
-  EXPECT_TRUE(store.append(longest).ok);
+  EXPECT_TRUE(store.append(longest).ok());
 }
 
 TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
@@ -184,9 +184,9 @@ TEST(PersonalFoodStore, AFailedWriteIsReportedAndLeavesTheFile) {
   PersonalFoodStore store(path);
   ASSERT_TRUE(dir.remountReadOnly());
   const auto w = store.append(foodNamed("B"));
-  EXPECT_FALSE(w.ok);
-  EXPECT_FALSE(w.error.empty());
-  EXPECT_NE(w.fileError, FileError::kNone);
+  EXPECT_FALSE(w.ok());
+  EXPECT_FALSE(w.message.empty());
+  EXPECT_NE(w.error, FileError::kNone);
   EXPECT_EQ(readText(path), "\"A\",1\n");
   EXPECT_EQ(store.personalFoods()->count(), 1);
 }
@@ -204,25 +204,25 @@ TEST(Recipe, ServingHoldsTheMealsExactTotalsDivided) {
   meal.add(0, 3);      // a splash of milk: 1.842 Calories, truncated to 1 in the day's totals
   // Energy: 149.816 + 65.91 + 15 + 1.842 = 232.568; protein 8.0276 + 2.21 + 1 + 0.0987 = 11.3363.
   const auto whole = recipeFood(store, meal, {"Soup", "1 serving", 1, std::nullopt, 0});
-  ASSERT_TRUE(whole.food) << whole.error;
-  EXPECT_EQ(exactAmountText(whole.food->numbers[kWeight]), "373");
-  EXPECT_EQ(exactAmountText(whole.food->numbers[kEnergy]), "232.568");
-  EXPECT_EQ(exactAmountText(whole.food->numbers[kProtein]), "11.3363");
-  EXPECT_EQ(whole.food->name, "Soup [1 serving]");
+  ASSERT_TRUE(whole.ok()) << whole.message;
+  EXPECT_EQ(exactAmountText(whole->food.numbers[kWeight]), "373");
+  EXPECT_EQ(exactAmountText(whole->food.numbers[kEnergy]), "232.568");
+  EXPECT_EQ(exactAmountText(whole->food.numbers[kProtein]), "11.3363");
+  EXPECT_EQ(whole->food.name, "Soup [1 serving]");
 
   const auto four = recipeFood(store, meal, {"Soup", "1 serving", 4, std::nullopt, 3});
-  ASSERT_TRUE(four.food);
-  EXPECT_EQ(exactAmountText(four.food->numbers[kWeight]), "93.25");  // 373 / 4
-  EXPECT_EQ(exactAmountText(four.food->numbers[kEnergy]), "58.142");
-  EXPECT_EQ(exactAmountText(four.food->numbers[kProtein]), "2.83408");  // 2.834075, rounded half up once
-  EXPECT_EQ(four.food->pyramidGroup, 3);
+  ASSERT_TRUE(four.ok());
+  EXPECT_EQ(exactAmountText(four->food.numbers[kWeight]), "93.25");  // 373 / 4
+  EXPECT_EQ(exactAmountText(four->food.numbers[kEnergy]), "58.142");
+  EXPECT_EQ(exactAmountText(four->food.numbers[kProtein]), "2.83408");  // 2.834075, rounded half up once
+  EXPECT_EQ(four->food.pyramidGroup, 3);
 
   // Cooked down to 300 g in 2 servings: 150 g each, the values still halved.
   const auto cooked = recipeFood(store, meal, {"Soup", "1 bowl", 2, 300, 0});
-  ASSERT_TRUE(cooked.food);
-  EXPECT_EQ(exactAmountText(cooked.food->numbers[kWeight]), "150");
-  EXPECT_EQ(exactAmountText(cooked.food->numbers[kEnergy]), "116.284");
-  EXPECT_EQ(cooked.food->name, "Soup [1 bowl]");
+  ASSERT_TRUE(cooked.ok());
+  EXPECT_EQ(exactAmountText(cooked->food.numbers[kWeight]), "150");
+  EXPECT_EQ(exactAmountText(cooked->food.numbers[kEnergy]), "116.284");
+  EXPECT_EQ(cooked->food.name, "Soup [1 bowl]");
 }
 
 TEST(Recipe, SmallAmountsAreKeptWhole) {
@@ -232,15 +232,15 @@ TEST(Recipe, SmallAmountsAreKeptWhole) {
   meal.add(642, 100);  // wine: 70.0 Calories per 100 g
   meal.add(642, 5);    // 3.5 Calories
   const auto r = recipeFood(store, meal, {"Wine", "1 glass", 1, std::nullopt, 0});
-  ASSERT_TRUE(r.food);
-  EXPECT_EQ(exactAmountText(r.food->numbers[kEnergy]), "73.5");  // not 73 (the day sums 70 + 3)
-  EXPECT_EQ(exactAmountText(r.food->numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(exactAmountText(r->food.numbers[kEnergy]), "73.5");   // not 73 (the day sums 70 + 3)
+  EXPECT_EQ(exactAmountText(r->food.numbers[kAlcohol]), "9.45");  // 9.0 g + 0.45 g
   // Three servings: each value a third, to 1/100000.
   const auto thirds = recipeFood(store, meal, {"Wine", "1 glass", 3, std::nullopt, 0});
-  ASSERT_TRUE(thirds.food);
-  EXPECT_EQ(exactAmountText(thirds.food->numbers[kWeight]), "35");
-  EXPECT_EQ(exactAmountText(thirds.food->numbers[kEnergy]), "24.5");
-  EXPECT_EQ(exactAmountText(thirds.food->numbers[kAlcohol]), "3.15");
+  ASSERT_TRUE(thirds.ok());
+  EXPECT_EQ(exactAmountText(thirds->food.numbers[kWeight]), "35");
+  EXPECT_EQ(exactAmountText(thirds->food.numbers[kEnergy]), "24.5");
+  EXPECT_EQ(exactAmountText(thirds->food.numbers[kAlcohol]), "3.15");
 }
 
 TEST(Recipe, RefusalsNameTheField) {
@@ -264,8 +264,8 @@ TEST(Recipe, RefusalsNameTheField) {
   };
   for (const auto& c : cases) {
     const auto r = recipeFood(store, *c.meal, c.request);
-    EXPECT_FALSE(r.food) << c.starts;
-    EXPECT_EQ(r.error.rfind(c.starts, 0), 0u) << r.error;
+    EXPECT_FALSE(r.ok()) << c.starts;
+    EXPECT_EQ(r.message.rfind(c.starts, 0), 0u) << r.message;
   }
 }
 

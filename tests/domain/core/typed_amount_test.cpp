@@ -116,8 +116,8 @@ class PersonalPortions : public ::testing::Test {
     store_ = std::make_unique<PersonalFoodStore>(dir_.file("userfood.txt"));
     for (const auto& [ndb, measure] : {std::pair{1256u, 0}, {11124u, 1}, {19335u, 2}, {11124u, -1}}) {
       const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 250});
-      ASSERT_TRUE(made.food) << made.error;
-      ASSERT_TRUE(store_->append(*made.food, made.measures).ok);
+      ASSERT_TRUE(made.ok()) << made.message;
+      ASSERT_TRUE(store_->append(made->food, made->measures).ok());
     }
   }
   void TearDown() override { store_.reset(); }
