@@ -12,8 +12,7 @@ constexpr px::FoodId kFoods[] = {0, 46, 335, 593, 642};
 
 px::CDay dayOf30Entries() {
   px::CDay day;
-  for (int k = 0; k < 30; ++k)
-    day.meal(k % px::kMealCount).add(kFoods[k % 5], static_cast<std::uint16_t>(20 + 7 * k));
+  for (int k = 0; k < 30; ++k) day.meal(k % px::kMealCount).add(kFoods[k % 5], static_cast<std::uint16_t>(20 + 7 * k));
   return day;
 }
 

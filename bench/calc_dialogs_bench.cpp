@@ -60,13 +60,19 @@ using Maker = std::function<std::unique_ptr<ModelDialog>()>;
 Maker maker(int dialog) {
   Bench& b = bench();
   switch (dialog) {
-    case 101: return [&b] { return std::make_unique<CNormalWeightDlg>(b.settings, b.messenger); };
-    case 113: return [&b] { return std::make_unique<CBmiDlg>(b.settings, b.messenger); };
-    case 140: return [&b] { return std::make_unique<CHeartRateDlg>(b.settings, b.messenger); };
-    case 102: return [&b] { return std::make_unique<CCholesterolDlg>(b.settings, b.messenger); };
+    case 101:
+      return [&b] { return std::make_unique<CNormalWeightDlg>(b.settings, b.messenger); };
+    case 113:
+      return [&b] { return std::make_unique<CBmiDlg>(b.settings, b.messenger); };
+    case 140:
+      return [&b] { return std::make_unique<CHeartRateDlg>(b.settings, b.messenger); };
+    case 102:
+      return [&b] { return std::make_unique<CCholesterolDlg>(b.settings, b.messenger); };
     case 138:
       return [&b] {
-        return std::make_unique<CPyramidDlg>(PyramidDialogModel(builtInFoodsOnly(), b.day, dayTotals(builtInFoodsOnly(), b.day)), b.settings, b.messenger);
+        return std::make_unique<CPyramidDlg>(
+            PyramidDialogModel(builtInFoodsOnly(), b.day, dayTotals(builtInFoodsOnly(), b.day)), b.settings,
+            b.messenger);
       };
     case 111:
       return [&b] {

@@ -32,7 +32,6 @@
 #include "models/diary_window.h"
 #include "widgets/dialogs/diary_dialog.h"
 
-
 namespace {
 
 const px::CalendarDate kLastDay = *px::CalendarDate::parse("2026-12-31");
@@ -42,7 +41,8 @@ const px::CalendarDate kLastDay = *px::CalendarDate::parse("2026-12-31");
 struct Scratch {
   std::filesystem::path root;
   explicit Scratch(int days) {
-    root = std::filesystem::temp_directory_path() / ("palatix-diary-" + std::to_string(getpid()) + "-" + std::to_string(days));
+    root = std::filesystem::temp_directory_path() /
+           ("palatix-diary-" + std::to_string(getpid()) + "-" + std::to_string(days));
     std::filesystem::create_directories(root / "work");
     std::filesystem::create_directories(root / "config/palatix");
     for (int d = 0; d < days; ++d) {
@@ -113,11 +113,11 @@ void BM_DiaryOpens365(benchmark::State& state) {
 
 void BM_ReportProcess90(benchmark::State& state) {
   Scratch s(90);
-  px::bench::timeProgramRuns(state,
-                             {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--report",
-                              (s.root / "report.pdf").string(), "--from", kLastDay.plusDays(-89).isoText(), "--to",
-                              kLastDay.isoText()},
-                             {"XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()});
+  px::bench::timeProgramRuns(
+      state,
+      {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--report", (s.root / "report.pdf").string(), "--from",
+       kLastDay.plusDays(-89).isoText(), "--to", kLastDay.isoText()},
+      {"XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()});
 }
 
 }  // namespace

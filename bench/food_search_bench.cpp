@@ -62,7 +62,8 @@ void browserKeystrokes(benchmark::State& state, const std::string& typed) {
       benchmark::DoNotOptimize(browser.items().data());
     }
   }
-  perKeystroke(state, static_cast<std::size_t>(std::count_if(typed.begin(), typed.end(), [](char c) { return c != ' '; })));
+  perKeystroke(state,
+               static_cast<std::size_t>(std::count_if(typed.begin(), typed.end(), [](char c) { return c != ' '; })));
 }
 
 void libraryKeystrokes(benchmark::State& state, const std::string& typed) {
@@ -76,9 +77,13 @@ void libraryKeystrokes(benchmark::State& state, const std::string& typed) {
   perKeystroke(state, typed.size());
 }
 
-void BM_BrowserSearchChickenBreastRoasted(benchmark::State& state) { browserKeystrokes(state, "chicken breast roasted"); }
+void BM_BrowserSearchChickenBreastRoasted(benchmark::State& state) {
+  browserKeystrokes(state, "chicken breast roasted");
+}
 void BM_BrowserSearchOatmeal(benchmark::State& state) { browserKeystrokes(state, "oatmeal"); }
-void BM_LibrarySearchChickenBreastRoasted(benchmark::State& state) { libraryKeystrokes(state, "chicken breast roasted"); }
+void BM_LibrarySearchChickenBreastRoasted(benchmark::State& state) {
+  libraryKeystrokes(state, "chicken breast roasted");
+}
 void BM_LibrarySearchOatmeal(benchmark::State& state) { libraryKeystrokes(state, "oatmeal"); }
 
 BENCHMARK(BM_BrowserSearchChickenBreastRoasted)->Unit(benchmark::kMillisecond);

@@ -46,8 +46,8 @@ std::string yearOfMeals() {
       const int k = d * 4 + m;
       csv += date + "," + meals[m] + "," + times[m] + "," + std::to_string(300 + k % 400) + "." +
              std::to_string(k % 10) + "," + std::to_string(10 + k % 30) + ".5,4.1,2.2,5.3,0," +
-             std::to_string(k % 200) + "," + std::to_string(400 + k % 900) + "," + std::to_string(300 + k % 500) +
-             "," + std::to_string(40 + k % 60) + ".25,6,12," + std::to_string(15 + k % 25) + ",10,25,8,15,\n";
+             std::to_string(k % 200) + "," + std::to_string(400 + k % 900) + "," + std::to_string(300 + k % 500) + "," +
+             std::to_string(40 + k % 60) + ".25,6,12," + std::to_string(15 + k % 25) + ",10,25,8,15,\n";
     }
   }
   return csv;

@@ -31,8 +31,7 @@ void BM_LibrarySearchInGroup(benchmark::State& state) { typeIntoSearch(state, "b
 // answer within 50 ms whatever the text holds.
 std::string pastedText(bool repeated) {
   std::string text;
-  for (int k = 0; text.size() < 32767; ++k)
-    text += repeated ? "carrots raw " : "w" + std::to_string(k) + "q ";
+  for (int k = 0; text.size() < 32767; ++k) text += repeated ? "carrots raw " : "w" + std::to_string(k) + "q ";
   text.resize(32767);
   return text;
 }

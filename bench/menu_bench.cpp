@@ -20,8 +20,7 @@ void BM_GenerateMenu(benchmark::State& state) {
     benchmark::DoNotOptimize(r.energy);
     for (int m = 0; m < px::kMealCount; ++m) entries += day.meal(m).count();
   }
-  state.counters["entries/run"] =
-      benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kAvgIterations);
+  state.counters["entries/run"] = benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GenerateMenu)->Arg(0)->Arg(800)->Arg(1800)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

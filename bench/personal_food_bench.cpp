@@ -86,9 +86,8 @@ void runRequests(benchmark::State& state, Request request) {
 }
 
 void BM_NameRequest(benchmark::State& state) {
-  runRequests(state, [](const px::FoodSource& foods, px::FoodId id) {
-    benchmark::DoNotOptimize(px::foodNameText(foods, id));
-  });
+  runRequests(
+      state, [](const px::FoodSource& foods, px::FoodId id) { benchmark::DoNotOptimize(px::foodNameText(foods, id)); });
 }
 BENCHMARK(BM_NameRequest)->Unit(benchmark::kMicrosecond);
 

@@ -37,7 +37,6 @@
 #include "widgets/view/printout_painter.h"
 #include "models/workbench.h"
 
-
 namespace {
 
 // Six meals of ten entries, foods spread over the table, some with long names.
@@ -62,14 +61,16 @@ int pagesOf(const std::string& pdf) {
   std::ifstream in(pdf, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::regex page("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
 }
 
 void BM_PrintPdfProcess(benchmark::State& state) {
   Scratch s;
   const std::string out = (s.root / "full.pdf").string();
   px::bench::timeProgramRuns(
-      state, {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--print-pdf", out, (s.root / "work/full.vx4").string()},
+      state,
+      {PALATIX_EXE, "--workdir", (s.root / "work").string(), "--print-pdf", out, (s.root / "work/full.vx4").string()},
       {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (s.root / "config").string(), "HOME=" + s.root.string()});
   state.counters["pages"] = pagesOf(out);
 }

@@ -41,7 +41,8 @@ const std::string& sampleDay(const std::string& scratch) {
   static const std::string path = [&scratch] {
     std::filesystem::create_directories(scratch);
     const std::string day = scratch + "/sample.vx4";
-    const std::string command = std::string(PALATIX_CLI) + " menu --calories 1800 --seed 7 -o '" + day + "' > /dev/null";
+    const std::string command =
+        std::string(PALATIX_CLI) + " menu --calories 1800 --seed 7 -o '" + day + "' > /dev/null";
     return std::system(command.c_str()) == 0 ? day : std::string();
   }();
   return path;
@@ -75,7 +76,8 @@ Run startOnce(const std::string& scratch, bool floor = false) {
   envp.push_back(nullptr);
   std::string exe = floor ? PALATIX_FLOOR : PALATIX_EXE, workdir = scratch + "/work";
   std::vector<std::string> args = {exe};
-  if (!floor) args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe", sampleDay(scratch + "-day")};
+  if (!floor)
+    args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe", sampleDay(scratch + "-day")};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -95,7 +97,8 @@ Run startOnce(const std::string& scratch, bool floor = false) {
   // A program that has not painted within 30 s is stuck: end it rather than wait for ever.
   const auto deadline = start + std::chrono::seconds(30);
   while (seen.find("painted\n") == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd pfd{out[0], POLLIN, 0};
     if (left.count() <= 0 || poll(&pfd, 1, static_cast<int>(left.count())) <= 0) {
       kill(pid, SIGKILL);
@@ -116,8 +119,7 @@ Run startOnce(const std::string& scratch, bool floor = false) {
 }
 
 void BM_StartToFirstPaint(benchmark::State& state) {
-  const std::string scratch =
-      std::filesystem::temp_directory_path() / ("palatix-startup-" + std::to_string(getpid()));
+  const std::string scratch = std::filesystem::temp_directory_path() / ("palatix-startup-" + std::to_string(getpid()));
   long peak = 0;
   double slowest = 0;
   for (auto _ : state) {
@@ -136,7 +138,6 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest * 1000.0;
 }
 
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -145,8 +146,7 @@ double median(std::vector<double> v) {
 // The program and the floor started in turn; the medians of their times and peak
 // memories, and the program's against the floor's.
 void BM_StartupAgainstFloor(benchmark::State& state) {
-  const std::string scratch =
-      std::filesystem::temp_directory_path() / ("palatix-floor-" + std::to_string(getpid()));
+  const std::string scratch = std::filesystem::temp_directory_path() / ("palatix-floor-" + std::to_string(getpid()));
   std::vector<double> times, floorTimes, peaks, floorPeaks;
   for (auto _ : state) {
     std::filesystem::remove_all(scratch);

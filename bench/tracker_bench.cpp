@@ -115,7 +115,8 @@ void BM_ExportCsv(benchmark::State& state) {
   std::size_t size = 0;
   for (auto _ : state) {
     Bytes bytes;
-    px::bench::require(readWholeFile(std::string(trackerDescriptor(TrackerKind::kWeight).file), bytes).ok(), "reading wt.dat");
+    px::bench::require(readWholeFile(std::string(trackerDescriptor(TrackerKind::kWeight).file), bytes).ok(),
+                       "reading wt.dat");
     CWeightTracker t;
     px::bench::require(!t.decode(bytes).damaged, "decoding wt.dat");
     const std::string csv = trackerCsv(t, TrackerKind::kWeight);

@@ -73,8 +73,8 @@ class Desk {
     {
       // Names of two to six words and a number; "Curry" is in about 19,000 of them,
       // ", with milk" ends every tenth.
-      static const char* const words[] = {"Soup", "Bread", "Salad", "Stew", "Rice", "Pie",
-                                          "Cake", "Bean", "Tofu", "Curry", "Wrap", "Bowl"};
+      static const char* const words[] = {"Soup", "Bread", "Salad", "Stew",  "Rice", "Pie",
+                                          "Cake", "Bean",  "Tofu",  "Curry", "Wrap", "Bowl"};
       std::uint32_t seed = 5;
       const auto next = [&seed](std::uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
@@ -193,11 +193,11 @@ void BM_PersonalFoodWithMeasures(benchmark::State& state) {
     PersonalFoodFilesLock lock(d.personalFoods().path());
     px::bench::require(lock.acquire() == FileError::kNone, "lock");
     const std::vector<FoodMeasure> measures = libraryFoodMeasures(*libraryFoodByNdb(11124));
-    px::bench::require(writePersonalFoodSidecarEntry(lock, personalFoodSidecarPath(d.personalFoods().path(),
-                                                                                   kMeasuresFileName),
-                                                     kMeasuresHeader, 643, *db.lineText(643), measureFields(measures))
-                           .ok(),
-                       "measures");
+    px::bench::require(
+        writePersonalFoodSidecarEntry(lock, personalFoodSidecarPath(d.personalFoods().path(), kMeasuresFileName),
+                                      kMeasuresHeader, 643, *db.lineText(643), measureFields(measures))
+            .ok(),
+        "measures");
   }
   px::bench::require(db.measures(643).size() == 9, "measures read");
   d.frame().runCommand(cmd::kPersonalFoodDatabase);

@@ -46,8 +46,7 @@ FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& 
   return fitText(title, width, measure);
 }
 
-FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width,
-                          const TextMeasure& measure) {
+FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width, const TextMeasure& measure) {
   const FittedText whole = fitColumnTitle(title, width, measure);
   if (!whole.elided || shortTitle.empty() || measure(shortTitle) > width) return whole;
   return fitColumnTitle(shortTitle, width, measure);
@@ -96,8 +95,8 @@ bool unitsFit(int room, const TextMeasure& measure) {
 std::vector<LegendPiece> analysisLegend(const Rect& band, const TextMeasure& measure, bool partlyMeasured) {
   if (band.height() <= 0) return {};
   const int side = std::clamp(band.height() - 2, 0, 10);
-  const int textGap = 3;     // swatch to its words
-  const int pieceGap = side; // between pieces
+  const int textGap = 3;      // swatch to its words
+  const int pieceGap = side;  // between pieces
   std::array<int, 4> words{};
   int classes = 0;
   for (std::size_t k = 0; k < 4; ++k) {
@@ -210,9 +209,7 @@ int calorieSplitScaleWidth(int cellWidth, int textWidth) {
   return width;
 }
 
-bool percentSignFits(int cellWidth, int widestWithSign) {
-  return cellWidth - (widestWithSign + 4) >= cellWidth / 2;
-}
+bool percentSignFits(int cellWidth, int widestWithSign) { return cellWidth - (widestWithSign + 4) >= cellWidth / 2; }
 
 std::string percentLabel(const std::string& text, bool withSign) {
   if (withSign || text.empty() || text.back() != '%') return text;
@@ -252,9 +249,9 @@ std::string nutrientRowTip(int nutrient, const AnalysisInputs& in) {
 
 std::string requirementBarTip(int nutrient, const AnalysisInputs& in) {
   const IntakeClass intake = intakeClass(in.day, in.preferredFrom, in.preferredTo, nutrient);
-  return formatText(str(readable_sid::kBarTip),
-                    {std::to_string(percentOfRequirement(in.day, in.requirements, nutrient)),
-                     intakeClassWords(intake)});
+  return formatText(
+      str(readable_sid::kBarTip),
+      {std::to_string(percentOfRequirement(in.day, in.requirements, nutrient)), intakeClassWords(intake)});
 }
 
 }  // namespace px

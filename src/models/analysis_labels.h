@@ -36,8 +36,7 @@ FittedText fitText(std::string_view text, int width, const TextMeasure& measure)
 FittedText fitColumnTitle(std::string_view title, int width, const TextMeasure& measure);
 // The same with a shorter form ("% of req." for "% of requirement") tried whole
 // before the title is cut.
-FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width,
-                          const TextMeasure& measure);
+FittedText fitColumnTitle(std::string_view title, std::string_view shortTitle, int width, const TextMeasure& measure);
 
 // The name of nutrient `nutrient`: the longest of its long, medium and short names
 // that fits; when not even the short one fits, the short one cut.

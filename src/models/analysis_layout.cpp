@@ -77,7 +77,10 @@ std::optional<std::array<int, 5>> shareTable(const std::array<int, 5>& needs, in
   int low = 0, high = table;  // total(low) fits; find the largest such L
   while (low < high) {
     const int mid = low + (high - low + 1) / 2;
-    if (total(mid) <= table) low = mid; else high = mid - 1;
+    if (total(mid) <= table)
+      low = mid;
+    else
+      high = mid - 1;
   }
   std::array<int, 5> widths{};
   int used = 0;
@@ -93,8 +96,8 @@ AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds&
   const auto tryNames = [&](int name, int gap) -> std::optional<AnalysisColumns> {
     const int table = (m.width - 11 * gap) / 2;
     const int value = std::max(needs.value + 2 * gap, needs.valueTitle + kLabelRightMargin);
-    const std::array<int, 5> boxNeeds{std::max(gap + name, needs.nameTitle) + kLabelRightMargin, value, value,
-                                      value, std::max(needs.barCell + 2 * gap, needs.barTitle + kLabelRightMargin)};
+    const std::array<int, 5> boxNeeds{std::max(gap + name, needs.nameTitle) + kLabelRightMargin, value, value, value,
+                                      std::max(needs.barCell + 2 * gap, needs.barTitle + kLabelRightMargin)};
     const auto widths = shareTable(boxNeeds, table);
     if (!widths) return std::nullopt;
     return AnalysisColumns{gap, *widths};
@@ -115,11 +118,14 @@ AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumns& 
 }
 
 AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m)
-    : AnalysisGeometry(m, [&m] {
-        const int h = m.lineHeight / 2;
-        const int c = (m.width - 11 * h) / 10;
-        return AnalysisColumns{h, {c, c, c, c, c}};
-      }(), false) {}
+    : AnalysisGeometry(
+          m,
+          [&m] {
+            const int h = m.lineHeight / 2;
+            const int c = (m.width - 11 * h) / 10;
+            return AnalysisColumns{h, {c, c, c, c, c}};
+          }(),
+          false) {}
 
 AnalysisGeometry::AnalysisGeometry(const ViewMetrics& m, const AnalysisColumnNeeds& needs)
     : AnalysisGeometry(m, analysisColumns(m, needs), true) {}
@@ -180,9 +186,7 @@ std::int32_t requirementBarWidth(int cellWidth, std::int64_t percent) {
 
 std::string requirementPercentText(std::int64_t percent) { return std::to_string(percent) + "%"; }
 
-int calorieSplitBarLength(int cellWidth, int percent) {
-  return static_cast<int>(percent * 0.01 * 0.66 * cellWidth);
-}
+int calorieSplitBarLength(int cellWidth, int percent) { return static_cast<int>(percent * 0.01 * 0.66 * cellWidth); }
 
 std::vector<int> calorieSplitGridLines(int cellWidth) {
   const int full = static_cast<int>(cellWidth * 0.66);
@@ -203,8 +207,7 @@ CalorieSplit calorieSplit(const ExactNutrients& v, std::uint16_t fatWarningLevel
 AnalysisContent analysisContent(const AnalysisInputs& in) {
   AnalysisContent c;
   if (in.foodShown) {
-    for (int i = 1; i < kNutrientCount; ++i)
-      c.values[0][static_cast<std::size_t>(i)] = measuredAmountText(i, in.food);
+    for (int i = 1; i < kNutrientCount; ++i) c.values[0][static_cast<std::size_t>(i)] = measuredAmountText(i, in.food);
     c.hasSplit[0] = true;
     c.split[0] = calorieSplit(in.food, in.fatWarningLevel);
   }
@@ -242,8 +245,7 @@ Rgb screenColorFromWords(int low, int high) {
 }
 
 ColorWords wordsFromScreenColor(Rgb color) {
-  const std::uint32_t value = static_cast<std::uint32_t>(color.red) |
-                              (static_cast<std::uint32_t>(color.green) << 8) |
+  const std::uint32_t value = static_cast<std::uint32_t>(color.red) | (static_cast<std::uint32_t>(color.green) << 8) |
                               (static_cast<std::uint32_t>(color.blue) << 16);
   return {static_cast<int>(value & 0xFFFF), static_cast<int>(value >> 16)};
 }

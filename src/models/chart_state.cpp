@@ -117,8 +117,10 @@ void ChartState::set(ChartProperty property, double value) {
 
 void ChartState::setText(ChartText property, std::string_view text) {
   auto put = [&](std::vector<std::string>& texts, std::size_t& cursor) {
-    if (cursor < texts.size()) texts[cursor] = std::string(text);
-    else texts.emplace_back(text);
+    if (cursor < texts.size())
+      texts[cursor] = std::string(text);
+    else
+      texts.emplace_back(text);
     ++cursor;
   };
   switch (property) {

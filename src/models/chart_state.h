@@ -112,13 +112,13 @@ class ChartState {
 
   int numSets_ = 1;
   int numPoints_ = 0;
-  int thisSet_ = 1;     // 1-based
-  int thisPoint_ = 1;   // 1-based
+  int thisSet_ = 1;                       // 1-based
+  int thisPoint_ = 1;                     // 1-based
   std::vector<std::vector<float>> data_;  // [set][point]
   std::vector<std::string> labels_;
   std::vector<std::string> legends_;
   std::vector<int> colors_;
-  int colorCursor_ = -1;  // successive "ColorData" assignments colour successive sets
+  int colorCursor_ = -1;          // successive "ColorData" assignments colour successive sets
   std::size_t labelCursor_ = 0;   // next "LabelText" position
   std::size_t legendCursor_ = 0;  // next "LegendText" position
   std::string title_;
@@ -152,8 +152,8 @@ std::string_view panelPropertyName(PanelProperty property);
 // The three-dimensional panel: a caption with a flood bar.
 struct PanelState {
   std::string caption;
-  std::uint32_t foreColor = 0;   // 0x00BBGGRR
-  int floodPercent = 0;          // 0..100
+  std::uint32_t foreColor = 0;  // 0x00BBGGRR
+  int floodPercent = 0;         // 0..100
   std::uint32_t floodColor = 0x00FF0000;
   int floodType = 0;
   bool floodShowPct = false;

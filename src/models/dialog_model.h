@@ -14,12 +14,12 @@ namespace px {
 // The properties one spin-button control receives when its dialog opens. A property
 // left empty is not set and keeps the control's own default.
 struct SpinSetup {
-  int control = 0;                          // the spin's control number
-  std::optional<int> delay;                 // "Delay": auto-repeat delay in ms
-  std::optional<int> spinOrientation;       // "SpinOrientation": 1 arrows side by side
-  std::optional<std::uint32_t> foreColor;   // "ForeColor": arrow colour, 0x00BBGGRR
-  std::optional<int> borderThickness;       // "BorderThickness"
-  std::optional<int> tdThickness;           // "TdThickness"
+  int control = 0;                         // the spin's control number
+  std::optional<int> delay;                // "Delay": auto-repeat delay in ms
+  std::optional<int> spinOrientation;      // "SpinOrientation": 1 arrows side by side
+  std::optional<std::uint32_t> foreColor;  // "ForeColor": arrow colour, 0x00BBGGRR
+  std::optional<int> borderThickness;      // "BorderThickness"
+  std::optional<int> tdThickness;          // "TdThickness"
 };
 
 // A number one spin button sets, as its dialog can take it typed: the spin, the

@@ -25,11 +25,16 @@ std::string jsonString(std::string_view raw) {
   const std::string text = utf8Text(raw);
   std::string out = "\"";
   for (unsigned char c : text) {
-    if (c == '"') out += "\\\"";
-    else if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
+    if (c == '"')
+      out += "\\\"";
+    else if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
     else if (c < 0x20) {
       constexpr std::string_view hex = "0123456789abcdef";
       out += "\\u00";
@@ -131,8 +136,7 @@ std::string diaryExportJson(const FoodSource& foods, const std::string& folder, 
     for (const ExportEntry& e : d.entries) {
       j += std::string(firstEntry ? "" : ",") + "\n      {\"meal\": " + jsonString(mealName(e.meal)) +
            ", \"food_id\": " + std::to_string(e.food) + ", \"food\": " + jsonString(foodNameOnly(foods, e.food)) +
-           ", \"grams\": " + std::to_string(gramsOf(foods, e)) +
-           ", \"measure\": " + jsonString(measureOf(foods, e)) +
+           ", \"grams\": " + std::to_string(gramsOf(foods, e)) + ", \"measure\": " + jsonString(measureOf(foods, e)) +
            ", \"nutrients\": " + values(e.amounts) + "}";
       firstEntry = false;
     }
@@ -161,8 +165,8 @@ std::string diaryExportJson(const FoodSource& foods, const std::string& folder, 
       firstRecord = false;
       bool firstReading = true;
       for (const TrackerEntry& e : r.inPeriod) {
-        j += std::string(firstReading ? "" : ", ") + "{\"date\": " +
-             jsonString(e.added ? isoText(*e.added) : std::string()) + ", \"values\": [";
+        j += std::string(firstReading ? "" : ", ") +
+             "{\"date\": " + jsonString(e.added ? isoText(*e.added) : std::string()) + ", \"values\": [";
         firstReading = false;
         for (std::size_t v = 0; v < e.values.size(); ++v) j += (v ? ", " : "") + std::to_string(e.values[v]);
         j += "]";
@@ -208,8 +212,8 @@ std::string diaryExportCsv(const FoodSource& foods, const std::string& folder, D
         for (std::size_t v = 0; v < e.values.size(); ++v)
           reading += std::string(v ? " " : "") + std::string(desc.columns[v]) + "=" + std::to_string(e.values[v]);
         if (e.typed) reading += " (" + measureText(*e.typed) + ")";
-        csv += csvRecord({std::string(desc.name) + " tracker", e.added ? isoText(*e.added) : "", "", "", r.name, "",
-                          reading});
+        csv += csvRecord(
+            {std::string(desc.name) + " tracker", e.added ? isoText(*e.added) : "", "", "", r.name, "", reading});
       }
   }
   return csv;

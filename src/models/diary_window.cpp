@@ -28,10 +28,14 @@ constexpr int kSummaryOneDay = 97577;
 
 DiaryRangeKind kindOf(DiaryRangeChoice choice) {
   switch (choice) {
-    case DiaryRangeChoice::kThisWeek: return DiaryRangeKind::kThisWeek;
-    case DiaryRangeChoice::kLast30: return DiaryRangeKind::kLast30;
-    case DiaryRangeChoice::kLast90: return DiaryRangeKind::kLast90;
-    default: return DiaryRangeKind::kLast7;
+    case DiaryRangeChoice::kThisWeek:
+      return DiaryRangeKind::kThisWeek;
+    case DiaryRangeChoice::kLast30:
+      return DiaryRangeKind::kLast30;
+    case DiaryRangeChoice::kLast90:
+      return DiaryRangeKind::kLast90;
+    default:
+      return DiaryRangeKind::kLast7;
   }
 }
 
@@ -55,7 +59,10 @@ DiaryTargets diaryTargetsFrom(const SettingsStore& settings) {
 
 DiaryWindowModel::DiaryWindowModel(const FoodSource& foods, std::string folder, CalendarDate today,
                                    DiaryTargets targets)
-    : foods_(&foods), folder_(std::move(folder)), today_(today), targets_(targets),
+    : foods_(&foods),
+      folder_(std::move(folder)),
+      today_(today),
+      targets_(targets),
       range_(diaryRangeFor(DiaryRangeKind::kLast7, today)) {
   reload();
 }
@@ -88,9 +95,12 @@ bool DiaryWindowModel::chooseFromTo(CalendarDate from, CalendarDate to) {
 std::string DiaryWindowModel::dayLine(const DiaryDay& day) const {
   std::string line = day.date.isoText() + "  " + std::string(str(kWeekdayFirst + day.date.weekday())) + "  ";
   switch (day.state) {
-    case DiaryDayState::kMissing: return line + std::string(str(kDayNotRecorded));
-    case DiaryDayState::kDamaged: return line + formatText(str(kDayDamaged), {day.name});
-    case DiaryDayState::kRecorded: break;
+    case DiaryDayState::kMissing:
+      return line + std::string(str(kDayNotRecorded));
+    case DiaryDayState::kDamaged:
+      return line + formatText(str(kDayDamaged), {day.name});
+    case DiaryDayState::kRecorded:
+      break;
   }
   return line + formatText(str(kDayCalories), {nutrientAmountText(kEnergy, day.totals[kEnergy])});
 }

@@ -43,7 +43,7 @@ enum class DiaryRangeChoice { kThisWeek, kLast7, kLast30, kLast90, kFromTo };
 // One row of an averages table.
 struct DiaryAverageRow {
   int nutrient = 0;
-  std::string name;      // the nutrient's long name
+  std::string name;  // the nutrient's long name
   std::string unit;
   std::string average;   // two decimals; empty over no recorded day; "no data"
   std::string measured;  // the share of the days' food measured, "100 %"; empty over no day

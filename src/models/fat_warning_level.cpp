@@ -37,9 +37,7 @@ RefreshedControls FatWarningLevelModel::up() {
   return {kValueText};
 }
 
-std::vector<SpinNumber> FatWarningLevelModel::spinNumbers() const {
-  return {{kSpin, kValueText, value_, kMin, kMax}};
-}
+std::vector<SpinNumber> FatWarningLevelModel::spinNumbers() const { return {{kSpin, kValueText, value_, kMin, kMax}}; }
 
 RefreshedControls FatWarningLevelModel::typeNumber(int spin, int value) {
   if (spin != kSpin || value < kMin || value > kMax || value == value_) return {};

@@ -18,10 +18,14 @@ constexpr int kExpenditure = kCaloricExpenditureDialogId;
 
 int whyOf(int dialogId) {
   switch (dialogId) {
-    case kProfile: return readable_sid::kStepProfile;
-    case kPreference: return readable_sid::kStepPreference;
-    case kExpenditure: return readable_sid::kStepExpenditure;
-    default: return 0;
+    case kProfile:
+      return readable_sid::kStepProfile;
+    case kPreference:
+      return readable_sid::kStepPreference;
+    case kExpenditure:
+      return readable_sid::kStepExpenditure;
+    default:
+      return 0;
   }
 }
 

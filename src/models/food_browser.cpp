@@ -31,9 +31,7 @@ std::string blankedPrefix(std::string_view text) {
 
 // What the global search looks at in a built-in food's name text: the text before
 // the portion's "[", with the identifier blanked out.
-std::string globalSearchKey(std::string_view nameText) {
-  return blankedPrefix(nameText.substr(0, nameText.find('[')));
-}
+std::string globalSearchKey(std::string_view nameText) { return blankedPrefix(nameText.substr(0, nameText.find('['))); }
 
 // The built-in foods as the global search reads them, indexed once.
 const SearchIndex& builtInSearchIndex() {
@@ -309,9 +307,9 @@ void FoodBrowser::globalSearch(std::string_view text) {
   for (std::size_t i = 0; i < shown && !refused; ++i) {
     const std::uint32_t order = hits[i].order;
     const FoodId id = static_cast<FoodId>(order);
-    refused = !addItem(id, order < kBuiltInFoodCount ? foodNameText(foods_, id)
-                                                     : personalItem(order - kBuiltInFoodCount,
-                                                                    (*names)[order - kBuiltInFoodCount]));
+    refused = !addItem(id, order < kBuiltInFoodCount
+                               ? foodNameText(foods_, id)
+                               : personalItem(order - kBuiltInFoodCount, (*names)[order - kBuiltInFoodCount]));
   }
   // The refused item was counted but is not in the list.
   if (refused && messenger_) messenger_->show(str(vsid::kNotEnoughMemoryToDisplay));
@@ -383,11 +381,9 @@ void FoodBrowser::sortBy(int nutrient) {
     pairs.push_back({id, (food ? personalFoodAmounts(*food, 100) : foodAmounts(foods_, id, 100))[nutrient]});
   }
   if (direction_ == SortDirection::kAscending) {
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const Pair& a, const Pair& b) { return a.value < b.value; });
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.value < b.value; });
   } else {
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const Pair& a, const Pair& b) { return a.value > b.value; });
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.value > b.value; });
   }
   std::vector<std::string> items;
   std::vector<FoodId> ids;
@@ -395,7 +391,8 @@ void FoodBrowser::sortBy(int nutrient) {
   ids.reserve(n);
   for (const Pair& p : pairs) {
     const PersonalFood* food = personalFood(p.id);
-    items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name) : foodNameText(foods_, p.id));
+    items.push_back(food ? personalItem(static_cast<std::size_t>(p.id - kBuiltInFoodCount), food->name)
+                         : foodNameText(foods_, p.id));
     ids.push_back(p.id);
   }
   replaceItems(std::move(items), std::move(ids));
@@ -468,8 +465,7 @@ PopupMenu FoodBrowser::openFindMenu(FindMode mode) {
   if (mode != findMode_) lastFoundMeal_ = -1;
   findMode_ = mode;
   PopupMenu menu;
-  menu.push_back(
-      {std::string(str(mode == FindMode::kLowest ? vsid::kFindLowestTitle : vsid::kFindHighestTitle)), 0});
+  menu.push_back({std::string(str(mode == FindMode::kLowest ? vsid::kFindLowestTitle : vsid::kFindHighestTitle)), 0});
   for (int k = 1; k < kNutrientCount; ++k) {
     menu.push_back({std::string(nutrientLongName(k)), kFindCommandBase + k});
   }

@@ -55,7 +55,7 @@ void FoodLibraryModel::select(int index) {
 
 const LibraryFoodRecord* FoodLibraryModel::selectedFood() const {
   return selected_ >= 0 && selected_ < static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(selected_)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 std::vector<std::string> FoodLibraryModel::amountHeadings() const {
@@ -135,8 +135,8 @@ FoodLibraryModel::AddResult FoodLibraryModel::eat(int choice, std::string_view g
   const auto grams = static_cast<std::uint16_t>(made->food.numbers[0].roundedWhole());
   editor.eatFood(*id);
   r.value = *id;
-  r.message = formatText(str(library_sid::kEaten), {std::to_string(grams), made->food.name,
-                                                     std::string(mealName(editor.currentMeal()))});
+  r.message = formatText(str(library_sid::kEaten),
+                         {std::to_string(grams), made->food.name, std::string(mealName(editor.currentMeal()))});
   if (!warning.empty()) r.message += "\n" + warning;
   return r;
 }

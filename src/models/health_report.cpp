@@ -31,10 +31,36 @@ namespace px {
 namespace {
 
 enum : int {
-  kTitle = 97610, kPersonLine, kPeriodLine, kPageLine, kProfileHeading, kAgeLine, kSexLine, kIdealWeightLine,
-  kActivityLine, kWeightLine, kHeightLine, kBmiLine, kNoProfile, kDietHeading, kDaysRecorded, kMissingDays,
-  kDamagedDays, kNoDayRecorded, kClassHeader, kWeightHeading, kPressureHeading, kSugarHeading, kUndatedLead,
-  kNoEntries, kNoEntriesFor, kSystolic, kDiastolic, kReading, kPeriodHeader, kNoPerson
+  kTitle = 97610,
+  kPersonLine,
+  kPeriodLine,
+  kPageLine,
+  kProfileHeading,
+  kAgeLine,
+  kSexLine,
+  kIdealWeightLine,
+  kActivityLine,
+  kWeightLine,
+  kHeightLine,
+  kBmiLine,
+  kNoProfile,
+  kDietHeading,
+  kDaysRecorded,
+  kMissingDays,
+  kDamagedDays,
+  kNoDayRecorded,
+  kClassHeader,
+  kWeightHeading,
+  kPressureHeading,
+  kSugarHeading,
+  kUndatedLead,
+  kNoEntries,
+  kNoEntriesFor,
+  kSystolic,
+  kDiastolic,
+  kReading,
+  kPeriodHeader,
+  kNoPerson
 };
 constexpr int kSugarTitle = 97640;
 constexpr int kLatestLead = 97641;
@@ -102,7 +128,8 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
   if (inches > 0 && inches <= 0xFFFF)
     lines.push_back(f(kHeightLine, {shownMeasure(Quantity::kHeight, inches, Unit::kInch, units)}));
   if (pounds > 0 && pounds <= 0xFFFF && inches > 0 && inches <= 0xFFFF)
-    lines.push_back(f(kBmiLine, {BmiText(BodyMassIndex(static_cast<std::uint16_t>(pounds), static_cast<std::uint16_t>(inches)))}));
+    lines.push_back(
+        f(kBmiLine, {BmiText(BodyMassIndex(static_cast<std::uint16_t>(pounds), static_cast<std::uint16_t>(inches)))}));
   return lines;
 }
 
@@ -280,7 +307,8 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
   const EntryTime from{period.from.year(), period.from.month(), period.from.day()};
   const EntryTime to{period.to.year(), period.to.month(), period.to.day(), 23, 59, 59};
   const std::string where = folder.empty() ? "." : folder;
-  const DatedTrackerEntries weights = readDatedTrackerEntries(TrackerKind::kWeight, where, from, to, kReportLastEntries);
+  const DatedTrackerEntries weights =
+      readDatedTrackerEntries(TrackerKind::kWeight, where, from, to, kReportLastEntries);
   const DatedTrackerEntries pressures =
       readDatedTrackerEntries(TrackerKind::kPressure, where, from, to, kReportLastEntries);
   const DatedTrackerEntries sugars = readDatedTrackerEntries(TrackerKind::kSugar, where, from, to, kReportLastEntries);

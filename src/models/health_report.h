@@ -37,20 +37,20 @@ class SettingsStore;
 // One tracker's entries in the report: a person's weights or pressures, or the
 // blood sugar readings of one time of day.
 struct ReportSeries {
-  std::string title;                     // "Weight", "Blood pressure", "Blood sugar: Before breakfast"
-  std::vector<std::string> valueNames;   // one per value of an entry ("Systolic", "Diastolic")
-  std::string unit;                      // the unit its values are shown in ("kg", "mmHg", "mg/dL")
-  std::string name;                      // the record's: the person's, or the time of day's
+  std::string title;                    // "Weight", "Blood pressure", "Blood sugar: Before breakfast"
+  std::vector<std::string> valueNames;  // one per value of an entry ("Systolic", "Diastolic")
+  std::string unit;                     // the unit its values are shown in ("kg", "mmHg", "mg/dL")
+  std::string name;                     // the record's: the person's, or the time of day's
   struct Entry {
-    int number = 0;                      // 1, 2, 3, ... within its record
-    std::string when;                    // the entry's date, empty when it has none
-    std::string time;                    // its time of day ("08:30"), empty when it has no date
-    std::vector<int> values;             // as the file keeps them
-    std::vector<double> shown;           // in `unit`, for the graph (one per value name)
-    std::string reading;                 // the values as shown, without the unit ("72.4", "132/84")
-    std::string note;                    // the blood pressure class
+    int number = 0;             // 1, 2, 3, ... within its record
+    std::string when;           // the entry's date, empty when it has none
+    std::string time;           // its time of day ("08:30"), empty when it has no date
+    std::vector<int> values;    // as the file keeps them
+    std::vector<double> shown;  // in `unit`, for the graph (one per value name)
+    std::string reading;        // the values as shown, without the unit ("72.4", "132/84")
+    std::string note;           // the blood pressure class
   };
-  std::vector<Entry> entries;            // oldest first
+  std::vector<Entry> entries;  // oldest first
   // The lines under the entries that a reading calls for a doctor's attention
   // (blood pressure from "Stage 3 hypertension" up), each with its date.
   std::vector<std::string> warnings;
@@ -60,16 +60,16 @@ struct ReportSeries {
     double low = 0, high = 0;
   };
   std::vector<Band> bands;
-  bool dated = false;                    // the entries are those dated within the period
-  bool recorded = false;                 // the file holds a record for the person at all
-  bool personal = true;                  // kept by person (weight, blood pressure)
+  bool dated = false;     // the entries are those dated within the period
+  bool recorded = false;  // the file holds a record for the person at all
+  bool personal = true;   // kept by person (weight, blood pressure)
 };
 
 struct HealthReport {
   DiaryRange period;
-  std::string person;                    // empty: no tracker record names one
-  std::vector<std::string> profile;      // the profile's lines, in the units shown
-  std::vector<DiaryDay> days;            // the days of the period with a file (readDiaryFiles)
+  std::string person;                // empty: no tracker record names one
+  std::vector<std::string> profile;  // the profile's lines, in the units shown
+  std::vector<DiaryDay> days;        // the days of the period with a file (readDiaryFiles)
   DiaryTargets targets;
   // The profile whose reference intakes the further nutrients are held against;
   // none while no profile is stored (they then have no requirement).
@@ -102,7 +102,6 @@ std::vector<std::string> reportPeople(const std::string& folder);
 // message, which names the people recorded there.
 std::string reportPersonRefusal(const std::string& folder, const std::string& person);
 
-std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page,
-                                            PrintMeasure& measure);
+std::vector<PrintedPage> layoutHealthReport(const HealthReport& report, const PageMetrics& page, PrintMeasure& measure);
 
 }  // namespace px

@@ -67,7 +67,9 @@ void wrapLines(std::u16string_view text, double width, const CharAdvance& advanc
 
 std::vector<WrappedLine> wrapItemText(std::u16string_view text, double width, const CharAdvance& advance) {
   std::vector<WrappedLine> lines;
-  wrapLines(text, width, advance, [&lines](std::size_t start, std::size_t length) { lines.push_back({start, length}); });
+  wrapLines(text, width, advance, [&lines](std::size_t start, std::size_t length) {
+    lines.push_back({start, length});
+  });
   return lines;
 }
 

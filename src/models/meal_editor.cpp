@@ -48,9 +48,7 @@ std::string amountFieldText(std::uint16_t grams) {
   return std::to_string(grams) + std::string(str(vsid::kAmountSuffix));
 }
 
-std::string unitCellText(double portions) {
-  return quantityText(portions) + std::string(str(vsid::kPortionSuffix));
-}
+std::string unitCellText(double portions) { return quantityText(portions) + std::string(str(vsid::kPortionSuffix)); }
 
 std::string addedUnitCellText() { return std::string(str(vsid::kOneUnit)) + " "; }
 
@@ -182,8 +180,7 @@ void MealEditor::clearEntry() {
 }
 
 void MealEditor::setFatIndicator(const ExactNutrients& food) {
-  fatIndicator_ =
-      fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
+  fatIndicator_ = fatWarning(food, analysis_.fatWarningLevel()) ? FatIndicator::kWarning : FatIndicator::kNoWarning;
 }
 
 void MealEditor::listMeal() {

@@ -49,9 +49,8 @@ MenuOptionsModel::Outcome MenuOptionsModel::confirm(Messenger& messenger) {
     return {};
   }
   if (*value < kMinCalories || *value > kMaxCalories) {
-    messenger.show(
-        formatText(str(kOutOfRange), {wholeNumberText(kMinCalories), wholeNumberText(kMaxCalories)}),
-        MessageIcon::kWarning);
+    messenger.show(formatText(str(kOutOfRange), {wholeNumberText(kMinCalories), wholeNumberText(kMaxCalories)}),
+                   MessageIcon::kWarning);
     return {};
   }
   const auto calories = static_cast<int>(*value);

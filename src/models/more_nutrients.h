@@ -34,7 +34,7 @@ struct MoreNutrientsRow {
   std::string measured;  // the day's share of food measured: "100 %", "69 %", "no data"
   bool partial = false;  // below 100 %: the bar is hatched
   bool hasRequirement = false;
-  std::string requirement;  // as an amount; empty when there is none
+  std::string requirement;   // as an amount; empty when there is none
   std::int64_t percent = 0;  // the day's total × 100 / requirement, truncated
   std::string percentText;   // "38%"; empty without a requirement
   bool reached = false;      // percent at least 100 (green bar), else yellow

@@ -14,8 +14,8 @@ inline constexpr int kRowTipRequirement = 99312;  // %1 amount, %2 unit, %3 perc
 inline constexpr int kRowTipRange = 99313;        // %1 from, %2 to, %3 unit
 inline constexpr int kRowTipNoRequirement = 99314;
 inline constexpr int kRowTipRequirementOnly = 99325;  // %1 amount, %2 unit (no percentage)
-inline constexpr int kBarTip = 99315;             // %1 percent, %2 the class in words
-inline constexpr int kIntakeBelow = 99316;        // .. 99319, in IntakeClass order
+inline constexpr int kBarTip = 99315;                 // %1 percent, %2 the class in words
+inline constexpr int kIntakeBelow = 99316;            // .. 99319, in IntakeClass order
 // The legend of the bar colours under the analysis tables.
 inline constexpr int kLegendCaption = 99320;
 inline constexpr int kLegendBelow = 99321;  // .. 99324, in IntakeClass order
@@ -28,7 +28,7 @@ inline constexpr int kStepProfile = 99332;
 inline constexpr int kStepPreference = 99333;
 inline constexpr int kStepExpenditure = 99334;
 inline constexpr int kFirstStartEnd = 99335;
-inline constexpr int kStepCaption = 99336;     // %1 step, %2 steps
-inline constexpr int kQuitSetUp = 99337;       // a forced step closed without OK
+inline constexpr int kStepCaption = 99336;  // %1 step, %2 steps
+inline constexpr int kQuitSetUp = 99337;    // a forced step closed without OK
 
 }  // namespace px::readable_sid

@@ -53,11 +53,16 @@ std::optional<Quantity> quantityOf(SpinNumber::Unit unit, bool height) {
   using U = SpinNumber::Unit;
   if (height) return Quantity::kHeight;
   switch (unit) {
-    case U::kPounds: return Quantity::kBodyWeight;
-    case U::kCholesterol: return Quantity::kCholesterol;
-    case U::kTriglycerides: return Quantity::kTriglycerides;
-    case U::kBloodSugar: return Quantity::kBloodSugar;
-    case U::kNone: break;
+    case U::kPounds:
+      return Quantity::kBodyWeight;
+    case U::kCholesterol:
+      return Quantity::kCholesterol;
+    case U::kTriglycerides:
+      return Quantity::kTriglycerides;
+    case U::kBloodSugar:
+      return Quantity::kBloodSugar;
+    case U::kNone:
+      break;
   }
   return std::nullopt;
 }

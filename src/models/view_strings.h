@@ -27,9 +27,9 @@ inline constexpr int kGroupNameBase = 706;
 inline constexpr int kColumnTitleBase = 770;  // "Nutrient", "Food", "Meal", "Day", "% of requirement"
 
 // Food browser texts.
-inline constexpr int kRecentFoods = 97730;       // "Recent"
-inline constexpr int kFrequentFoods = 97731;     // "Frequent"
-inline constexpr int kTimesEaten = 97732;        // "%1x"
+inline constexpr int kRecentFoods = 97730;    // "Recent"
+inline constexpr int kFrequentFoods = 97731;  // "Frequent"
+inline constexpr int kTimesEaten = 97732;     // "%1x"
 inline constexpr int kNoRecentFoods = 97733;
 inline constexpr int kNoFrequentFoods = 97734;
 inline constexpr int kSearchPrompt = 97000;         // "Enter text to be searched"

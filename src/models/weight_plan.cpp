@@ -67,9 +67,7 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
   project(shown);
 }
 
-std::string WeightPlanModel::entryPath(int k) const {
-  return plan_.at(static_cast<std::size_t>(k)).path;
-}
+std::string WeightPlanModel::entryPath(int k) const { return plan_.at(static_cast<std::size_t>(k)).path; }
 
 RefreshedControls WeightPlanModel::chooseFolder(std::string folder) {
   folder_ = std::move(folder);
@@ -190,9 +188,10 @@ RefreshedControls WeightPlanModel::stepDays(int delta) {
 }
 
 std::vector<SpinNumber> WeightPlanModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-          {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
-          {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
+  return {
+      {kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
+      {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
+      {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
 }
 
 RefreshedControls WeightPlanModel::typeNumber(int spin, int value) {
@@ -244,8 +243,8 @@ void WeightPlanModel::showPlanChange(RefreshedControls& shown) {
 void WeightPlanModel::project(RefreshedControls& shown) {
   if (planCount_ == 0) {
     setText(kPlanLengthText, "0", shown);
-    for (int control : {kAverageIntakeText, kAverageFatText, kPerWeekText, kPerMonthText, kPerQuarterText,
-                        kProjectedWeightText})
+    for (int control :
+         {kAverageIntakeText, kAverageFatText, kPerWeekText, kPerMonthText, kPerQuarterText, kProjectedWeightText})
       setText(control, {}, shown);
     return;
   }

@@ -39,8 +39,8 @@ class WeightPlanModel {
  public:
   static constexpr int kDialog = 111;
   // Control numbers.
-  static constexpr int kFileList = 129;   // the folder's documents
-  static constexpr int kPlanList = 142;   // the plan, in the order the days were added
+  static constexpr int kFileList = 129;  // the folder's documents
+  static constexpr int kPlanList = 142;  // the plan, in the order the days were added
   static constexpr int kAddButton = 131;
   static constexpr int kRemoveButton = 130;
   static constexpr int kPrintButton = 136;
@@ -213,15 +213,15 @@ namespace expenditure_sid {
 inline constexpr int kDocumentPattern = 6;  // "*.vx4"
 inline constexpr int kPlannerTitle = 94100;
 inline constexpr int kDailyConsumption = 94101;
-inline constexpr int kYourPlan = 94102;      // "Your"
-inline constexpr int kDayPlan = 94103;       // "-day plan:"
+inline constexpr int kYourPlan = 94102;  // "Your"
+inline constexpr int kDayPlan = 94103;   // "-day plan:"
 inline constexpr int kAddToPlan = 94104;
 inline constexpr int kRemoveFromPlan = 94105;
 inline constexpr int kPrintPlan = 94106;
 inline constexpr int kDone = 94107;
 inline constexpr int kCurrentStatus = 94108;
 inline constexpr int kYourWeight = 94109;
-inline constexpr int kLbs = 94110;          // "lbs."
+inline constexpr int kLbs = 94110;  // "lbs."
 inline constexpr int kActivityLevel = 94111;
 inline constexpr int kActivityScale = 94112;
 inline constexpr int kMaintainLine1 = 94113;

@@ -22,10 +22,10 @@ extern const char kLibraryText[];
 
 struct LibraryFoodRecord {
   std::uint32_t ndb;
-  std::uint8_t group;         // index into kLibraryGroups
+  std::uint8_t group;  // index into kLibraryGroups
   std::uint8_t measureCount;
-  std::uint16_t firstMeasure; // index into kLibraryMeasures
-  std::uint32_t longText;     // offsets into kLibraryText
+  std::uint16_t firstMeasure;  // index into kLibraryMeasures
+  std::uint32_t longText;      // offsets into kLibraryText
   std::uint32_t shortText;
   // Nutrients 1..27 per 100 g, times the catalogue divisor (the built-in table's
   // scale, wider: a few values pass 16 bits).

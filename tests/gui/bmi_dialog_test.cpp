@@ -28,7 +28,7 @@ class BmiDialogTest : public QObject {
     CBmiDlg dlg(s.store, m);
     QCOMPARE(dlg.objectName(), QStringLiteral("113"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Body Mass Index"));
-    const std::pair<int, const char*> expected[] = {{167, "225"}, {256, "102"}, {160, "5'6\""}, {200, "167 cm"},
+    const std::pair<int, const char*> expected[] = {{167, "225"},   {256, "102"}, {160, "5'6\""}, {200, "167 cm"},
                                                     {173, "36.32"}, {226, "159"}, {227, "187"}};
     for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
     QVERIFY(control<QRadioButton>(dlg, 162)->isChecked());

@@ -37,9 +37,8 @@ class CaloricNeedDialogTest : public QObject {
     QCOMPARE(dlg.objectName(), QStringLiteral("103"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS"));
     const std::pair<int, const char*> expected[] = {
-        {168, "40"}, {167, "180"}, {256, "81"}, {146, "5"}, {800, "2649"}, {301, "65"},  {302, "331"},
-        {303, "88"}, {901, "29"},  {902, "29"}, {903, "29"}, {904, "300"}, {906, "1000"}, {922, "2500"},
-        {923, "0"}};
+        {168, "40"}, {167, "180"}, {256, "81"}, {146, "5"},   {800, "2649"}, {301, "65"},   {302, "331"}, {303, "88"},
+        {901, "29"}, {902, "29"},  {903, "29"}, {904, "300"}, {906, "1000"}, {922, "2500"}, {923, "0"}};
     for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
     for (int number = 901; number <= 922; ++number)
       QVERIFY2(dlg.valueText(number), qPrintable(QString::number(number)));

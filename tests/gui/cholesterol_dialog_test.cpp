@@ -41,8 +41,9 @@ class CholesterolDialogTest : public QObject {
     QCOMPARE(dlg.objectName(), QStringLiteral("102"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Cholesterol Profile"));
     const std::pair<int, const char*> expected[] = {
-        {1015, "207"},  {1011, "BORDERLINE HIGH"}, {1016, "138"}, {1012, "BORDERLINE HIGH"}, {1017, "44"},
-        {1013, "BORDERLINE LOW"}, {1018, "123"}, {1014, "DESIRABLE"}, {1019, "Average"}};
+        {1015, "207"},    {1011, "BORDERLINE HIGH"}, {1016, "138"}, {1012, "BORDERLINE HIGH"},
+        {1017, "44"},     {1013, "BORDERLINE LOW"},  {1018, "123"}, {1014, "DESIRABLE"},
+        {1019, "Average"}};
     for (const auto& [number, text] : expected) QCOMPARE(shown(dlg, number), QString::fromUtf8(text));
     QVERIFY(control<QRadioButton>(dlg, 162)->isChecked());
     auto* ages = control<QComboBox>(dlg, 1004);
@@ -52,8 +53,7 @@ class CholesterolDialogTest : public QObject {
     QCOMPARE(control<QPushButton>(dlg, 1)->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>(dlg, 1005)->text(), QStringLiteral("&Estimate my LDL"));
     for (int spin = 1007; spin <= 1010; ++spin) QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 5L);
-    QCOMPARE(missingTexts(dlg, {"mg/dl", "Heart Disease Risk (based on ratio of Total Chol. to HDL):"}),
-             QStringList{});
+    QCOMPARE(missingTexts(dlg, {"mg/dl", "Heart Disease Risk (based on ratio of Total Chol. to HDL):"}), QStringList{});
 
     // TC: the male norms of "40 - 49" and the user's value; HDL's colours reversed.
     const ChartState& tc = control<ChartControl>(dlg, 1000)->state();
@@ -99,7 +99,7 @@ class CholesterolDialogTest : public QObject {
     QTest::keyClick(control<SpinButton>(dlg, 1010), Qt::Key_Up);  // TRI 124
     QCOMPARE(shown(dlg, 1018), QStringLiteral("124"));
     QTest::mouseClick(control<QRadioButton>(dlg, 163), Qt::LeftButton);
-    control<QComboBox>(dlg, 1004)->setCurrentIndex(0);  // "20 - 29": TC counts 20 more
+    control<QComboBox>(dlg, 1004)->setCurrentIndex(0);   // "20 - 29": TC counts 20 more
     QCOMPARE(shown(dlg, 1012), QStringLiteral("HIGH"));  // LDL 141 counts as 161
     QCOMPARE(bars(control<ChartControl>(dlg, 1000)->state()), (std::vector<float>{152, 172, 192, 207}));
     QCOMPARE(shown(dlg, 1019), QStringLiteral("Moderate (2 times average)"));  // female, r = 47

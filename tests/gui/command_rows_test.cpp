@@ -51,8 +51,8 @@ QStringList labelsWithoutBuddy(QWidget& window) {
   QStringList faults;
   for (QLabel* label : window.findChildren<QLabel*>()) {
     const QString text = label->text();
-    const bool plain = label->textFormat() == Qt::PlainText ||
-                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool plain =
+        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
     if (plain && hasMnemonic(text) && !label->buddy())
       faults << QStringLiteral("%1: %2").arg(window.objectName(), text);
   }
@@ -73,8 +73,8 @@ class CommandRowsTest : public QObject {
     dialogs.add(900, [&runs](QWidget*) { return ++runs > 0; });
     QVERIFY_THROWS_EXCEPTION(std::logic_error, dialogs.add(900, [](QWidget*) { return false; }));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, dialogs.addFactory(900, [](QWidget*) { return nullptr; }));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, dialogs.addDayDialog(900, [](QWidget*, const CDay&,
-                                                                           const ExactNutrients&) {}));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             dialogs.addDayDialog(900, [](QWidget*, const CDay&, const ExactNutrients&) {}));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, dialogs.addMealDialog(900, [](QWidget*, const CDay&, int) {}));
     dialogs.addMealDialog(901, [](QWidget*, const CDay&, int) {});
     QVERIFY_THROWS_EXCEPTION(std::logic_error, dialogs.add(901, [](QWidget*) { return false; }));

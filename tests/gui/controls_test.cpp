@@ -242,8 +242,9 @@ void ControlsTest::chartLabelsOnlyEveryKthPointWhereAllCannotStandWhole() {
     chart.set(ChartProperty::kNumPoints, 40);
     for (int i = 0; i < 40; ++i) {
       chart.set(ChartProperty::kGraphData, 150 + i % 5);
-      chart.setText(ChartText::kLabelText, QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
-                                     (i >= 28 ? " (2)" : ""));
+      chart.setText(ChartText::kLabelText,
+                    QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
+                        (i >= 28 ? " (2)" : ""));
     }
     chart.set(ChartProperty::kDrawMode, 2);
     auto* x = qobject_cast<QCategoryAxis*>(chart.shownChart()->axes(Qt::Horizontal)[0]);
@@ -452,7 +453,6 @@ void ControlsTest::buttonEmitsClick() {
   QTest::mouseClick(&button, Qt::LeftButton);
   QCOMPARE(clicks.count(), 1);
 }
-
 
 // A picture drawn once at its size looks as the icon engine draws it, enabled and greyed.
 void ControlsTest::svgPictureDrawnAsTheIconEngineDrawsIt() {

@@ -33,9 +33,9 @@ class DesirableWeightDialogTest : public QObject {
     QVERIFY(control<QRadioButton>(dlg, 257)->isChecked());
     QCOMPARE(control<QRadioButton>(dlg, 163)->text(), QStringLiteral("&Female"));
     QCOMPARE(control<QRadioButton>(dlg, 256)->text(), QStringLiteral("19 - 34"));
-    QCOMPARE(missingTexts(dlg, {"Your Height ( without shoes ):", "Sex:", "Age:",
-                                "Normal Weight ( without clothes ):"}),
-             QStringList{});
+    QCOMPARE(
+        missingTexts(dlg, {"Your Height ( without shoes ):", "Sex:", "Age:", "Normal Weight ( without clothes ):"}),
+        QStringList{});
     auto* spin = control<SpinButton>(dlg, 161);
     QVERIFY(spin);
     QCOMPARE(spin->get(SpinProperty::kDelay), 150L);

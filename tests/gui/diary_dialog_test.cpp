@@ -36,7 +36,8 @@ class DiaryDialogTest : public QObject {
     targets.preferredFrom[kEnergy] = 1800;
     targets.preferredTo[kEnergy] = 2200;
     return std::make_unique<DiaryDialog>(
-        DiaryWindowModel(builtInFoodsOnly(), dir_->path().toStdString(), *CalendarDate::parse("2026-03-08"), targets), messenger_);
+        DiaryWindowModel(builtInFoodsOnly(), dir_->path().toStdString(), *CalendarDate::parse("2026-03-08"), targets),
+        messenger_);
   }
   std::unique_ptr<QTemporaryDir> dir_;
   RecordingMessenger messenger_;
@@ -64,12 +65,13 @@ void DiaryDialogTest::showsTheRangeAndFollowsItsChoice() {
   QCOMPARE(days->count(), 7);
   QCOMPARE(days->item(2)->text(), QStringLiteral("2026-03-04  Wednesday  no day recorded"));
   auto* averages = d->findChild<QTableWidget*>("averages");
-  const DiaryAverage expected = DiaryAverage::of({DiaryDay{*CalendarDate::parse("2026-03-03"),
-                                                           DiaryDayState::kRecorded, "", dayTotals(builtInFoodsOnly(), day_)}});
+  const DiaryAverage expected = DiaryAverage::of({DiaryDay{*CalendarDate::parse("2026-03-03"), DiaryDayState::kRecorded,
+                                                           "", dayTotals(builtInFoodsOnly(), day_)}});
   QCOMPARE(averages->item(kEnergy, 1)->text().toStdString(), expected.text(kEnergy));
   QCOMPARE(averages->item(kEnergy, 3)->text(), QStringLiteral("2000"));
-  QCOMPARE(averages->item(kEnergy, 4)->text().toStdString(),
-           std::to_string(dayTotals(builtInFoodsOnly(), day_)[kEnergy].steps() * 100 / (2000 * ExactAmount::kScale)) + "%");
+  QCOMPARE(
+      averages->item(kEnergy, 4)->text().toStdString(),
+      std::to_string(dayTotals(builtInFoodsOnly(), day_)[kEnergy].steps() * 100 / (2000 * ExactAmount::kScale)) + "%");
 
   // The last 30 days reach the day in February; the trend has it as a run of its own.
   auto* range = d->findChild<QComboBox*>("range");

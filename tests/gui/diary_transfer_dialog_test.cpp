@@ -28,8 +28,7 @@ class DiaryTransferDialogTest : public QObject {
  private slots:
   void importWritesTheDaysAndTellsWhatItRead() {
     ScratchFolder dir;
-    put(dir.file("summary.csv"),
-        "Date,Meal,Calories,Protein (g)\n2026-05-01,Lunch,640.5,31\n2026-05-01,Snacks,120,\n");
+    put(dir.file("summary.csv"), "Date,Meal,Calories,Protein (g)\n2026-05-01,Lunch,640.5,31\n2026-05-01,Snacks,120,\n");
     PersonalFoodStore foods(dir.file("userfood.txt"));
     DiaryImportDialog dialog(foods, dir.path());
     dialog.show();

@@ -34,14 +34,14 @@ class HeartRateDialogTest : public QObject {
     QCOMPARE(gauge->get(PanelProperty::kFloodPercent), 73L);
     QCOMPARE(gauge->get(PanelProperty::kFloodColor), kGreen);
     for (int spin : {169, 225}) QCOMPARE(control<SpinButton>(dlg, spin)->get(SpinProperty::kDelay), 80L);
-    QCOMPARE(missingTexts(dlg, {"Your age:", "Your Target Heart Rate", "per minute:", "per 10 seconds:",
-                                "Take your pulse for 10 seconds during an exercise break.", "Your pulse",
-                                "Your Exercise Heart Rate (EHR)",
-                                "Your heart is fit and you achieve maximum benefit from your exercise",
-                                "if your EHR is from 65% to 85% of your maximum heart rate:",
-                                "Please obtain your doctor's approval",
-                                "before adopting any diet or exercise program."}),
-             QStringList{});
+    QCOMPARE(
+        missingTexts(dlg, {"Your age:", "Your Target Heart Rate",
+                           "per minute:", "per 10 seconds:", "Take your pulse for 10 seconds during an exercise break.",
+                           "Your pulse", "Your Exercise Heart Rate (EHR)",
+                           "Your heart is fit and you achieve maximum benefit from your exercise",
+                           "if your EHR is from 65% to 85% of your maximum heart rate:",
+                           "Please obtain your doctor's approval", "before adopting any diet or exercise program."}),
+        QStringList{});
   }
 
   // The gauge follows the pulse through its three colours; OK stores both values.
@@ -54,7 +54,7 @@ class HeartRateDialogTest : public QObject {
     auto* pulse = control<SpinButton>(dlg, 225);
     auto* gauge = control<Panel3D>(dlg, 226);
     QCOMPARE(gauge->get(PanelProperty::kFloodColor), kGreen);  // 66 %
-    QTest::keyClick(pulse, Qt::Key_Down);        // 19: 63 %
+    QTest::keyClick(pulse, Qt::Key_Down);                      // 19: 63 %
     QCOMPARE(shown(dlg, 227), QStringLiteral("114"));
     QCOMPARE(gauge->get(PanelProperty::kFloodPercent), 63L);
     QCOMPARE(gauge->get(PanelProperty::kFloodColor), kYellow);

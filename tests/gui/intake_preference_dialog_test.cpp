@@ -66,8 +66,7 @@ class IntakePreferenceDialogTest : public QObject {
       QCOMPARE(control<QPushButton>(dlg, 1400 + i)->text(), QStringLiteral("RDA"));
     }
     const std::tuple<int, const char*, const char*> ranges[] = {
-        {1, "2384", "2913"}, {2, "58", "78"},     {5, "14", "29"},
-        {8, "0", "300"},     {25, "1100", "2800"}, {27, "0", "0"}};
+        {1, "2384", "2913"}, {2, "58", "78"}, {5, "14", "29"}, {8, "0", "300"}, {25, "1100", "2800"}, {27, "0", "0"}};
     for (const auto& [i, from, to] : ranges) {
       QCOMPARE(control<QLineEdit>(dlg, 1200 + i)->text(), QString::fromUtf8(from));
       QCOMPARE(control<QLineEdit>(dlg, 1300 + i)->text(), QString::fromUtf8(to));
@@ -115,16 +114,19 @@ class IntakePreferenceDialogTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(f.s.bytes(), before);
     QVERIFY(!f.s.store.hasKey(kNip, "F1"));
-    QCOMPARE(f.m.texts(), std::vector<std::string>{"Your entries could not be stored: the settings file " +
-                                                   f.s.path + " cannot be written."});
+    QCOMPARE(f.m.texts(), std::vector<std::string>{"Your entries could not be stored: the settings file " + f.s.path +
+                                                   " cannot be written."});
   }
 
   void aBadEntryIsReportedAndKeepsTheFocus_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
-    QTest::newRow("too large") << "10000" << "Please enter an integer between 0 and 9999.";
-    QTest::newRow("negative") << "-1" << "Please enter an integer between 0 and 9999.";
-    QTest::newRow("not a number") << "12a" << "Please enter an integer.";
+    QTest::newRow("too large") << "10000"
+                               << "Please enter an integer between 0 and 9999.";
+    QTest::newRow("negative") << "-1"
+                              << "Please enter an integer between 0 and 9999.";
+    QTest::newRow("not a number") << "12a"
+                                  << "Please enter an integer.";
   }
 
   void aBadEntryIsReportedAndKeepsTheFocus() {

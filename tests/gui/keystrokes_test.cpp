@@ -96,16 +96,21 @@ void KeystrokesTest::init() {
   const FoodSource& foods = builtInFoodsOnly();
   const auto serving = [&](const char* name) {
     for (int id = 0; id < kBuiltInFoodCount; ++id)
-      if (foodNameText(foods, static_cast<FoodId>(id)).substr(foodNameText(foods, static_cast<FoodId>(id)).find(';') + 1) == name)
-        return CFood(static_cast<FoodId>(id), static_cast<std::uint16_t>(foodNutrients(foods, static_cast<FoodId>(id), 0)[0]));
+      if (foodNameText(foods, static_cast<FoodId>(id))
+              .substr(foodNameText(foods, static_cast<FoodId>(id)).find(';') + 1) == name)
+        return CFood(static_cast<FoodId>(id),
+                     static_cast<std::uint16_t>(foodNutrients(foods, static_cast<FoodId>(id), 0)[0]));
     qFatal("no food %s", name);
   };
   CDay yesterday;
-  for (const char* name : {"Bagel, plain [1 medium]", "Banana, raw [1 medium]", "Orange juice [1 cup]", "Coffee, brewed [1 cup]"})
+  for (const char* name :
+       {"Bagel, plain [1 medium]", "Banana, raw [1 medium]", "Orange juice [1 cup]", "Coffee, brewed [1 cup]"})
     yesterday.meal(0).add(serving(name).food(), serving(name).amount());
   for (const char* name : {"Tuna, light, canned in water [3 oz]", "Pizza, cheese [1 slice]"})
     yesterday.meal(4).add(serving(name).food(), serving(name).amount());
-  QVERIFY(saveDayFile(dir_->filePath(QString::fromStdString(datedDayFileName(today.plusDays(-1)))).toStdString(), yesterday).ok());
+  QVERIFY(
+      saveDayFile(dir_->filePath(QString::fromStdString(datedDayFileName(today.plusDays(-1)))).toStdString(), yesterday)
+          .ok());
   const std::string todayPath = dir_->filePath(QString::fromStdString(datedDayFileName(today))).toStdString();
   QVERIFY(saveDayFile(todayPath, CDay()).ok());
   QVERIFY(frame_->openDocument(todayPath));
@@ -276,9 +281,7 @@ void KeystrokesTest::aDayOfTwelveFoodsTheWayBefore() {
   type(s, QStringLiteral("quinoa cooked"));
   s.push_back(key(Qt::Key_A, Qt::AltModifier));
   // A mnemonic presses its button a moment later.
-  s.push_back([this] {
-    QVERIFY(QTest::qWaitFor([this] { return messenger_.shown.size() == 1; }, 3000));
-  });
+  s.push_back([this] { QVERIFY(QTest::qWaitFor([this] { return messenger_.shown.size() == 1; }, 3000)); });
   s.push_back(key(Qt::Key_Escape));
   s.push_back(key(Qt::Key_O, Qt::AltModifier));
   s.push_back(key(Qt::Key_P));

@@ -122,7 +122,8 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
   QCOMPARE(visibleMenuTitles(*frame_), (QStringList{"&File", "&Tools", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
-                        "N&ext Day\tAlt+Right", "&Import Diary...", "Export Diar&y...", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
+                        "N&ext Day\tAlt+Right", "&Import Diary...", "Export Diar&y...", "P&rint Setup...",
+                        "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)),
            (QStringList{"Dia&ry...", "&Weight Control Planner ...", "&Desirable weight ...", "&Body Mass Index ...",
                         "&Target Heart Rate ...", "&Weight Tracker ...", "D&iet Tracker ...", "Lab Res&ults ...",
@@ -136,9 +137,9 @@ void MainFrameTest::shortMenuWithoutDocumentFullMenuWithOne() {
            (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   QCOMPARE(visibleItems(frame_->menu(0)),
            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
-                        "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...",
-                        "Export &Day as CSV...", "&Import Diary...", "Export Diar&y...", "&Print...\tCtrl+P", "Print Pre&view...", "Export as PD&F...",
-                        "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
+                        "N&ext Day\tAlt+Right", "&Close", "&Save\tCtrl+S", "Save &As...", "Export &Day as CSV...",
+                        "&Import Diary...", "Export Diar&y...", "&Print...\tCtrl+P", "Print Pre&view...",
+                        "Export as PD&F...", "P&rint Setup...", "&Health Report...", "Recent File", "E&xit"}));
   QCOMPARE(visibleItems(frame_->menu(3)).size(), 15);
   QVERIFY(frame_->isCommandEnabled(cmd::kFileSave));
   QVERIFY(frame_->action(cmd::kFileSave)->isEnabled());
@@ -269,14 +270,12 @@ void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow_data() {
   QTest::addColumn<QByteArray>("content");  // empty: no file at all
   QTest::addColumn<QString>("expected");    // %1 = the path
   QTest::newRow("missing")
-      << QByteArray()
-      << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+      << QByteArray() << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
   QTest::newRow("first entry refers to an unknown class")
       << QByteArray::fromHex("01000180000064000000000000000000000000") << "Unexpected file format.";
   QTest::newRow("cut inside an entry") << kExampleDay.left(20) << "Unexpected file format.";
   QTest::newRow("class other than CFood")
-      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0')
-      << "Unexpected file format.";
+      << QByteArray::fromHex("0100FFFF0000050043466F6F6500000100") + QByteArray(10, '\0') << "Unexpected file format.";
 }
 
 void MainFrameTest::failedOpenShowsItsTextAndLeavesNoWindow() {
@@ -299,11 +298,10 @@ void MainFrameTest::failedSaveKeepsTheDocumentAsItWas() {
   const QString path = file("no-such-folder/day.vx4");
   paths_.paths.push_back(path.toStdString());
   QVERIFY(!frame_->saveDocumentAs(*doc));
-  QCOMPARE(
-      messenger_.texts(),
-      std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
-                                       "file name are given.")
-                                   .toStdString()});
+  QCOMPARE(messenger_.texts(),
+           std::vector<std::string>{(path + "\nCannot find this file.\nPlease verify that the correct path and "
+                                            "file name are given.")
+                                        .toStdString()});
   QCOMPARE(doc->title(), std::string("PX1"));
   QVERIFY(doc->path().empty());
   QVERIFY(doc->isModified());
@@ -506,8 +504,11 @@ void MainFrameTest::contextHelpExplainsInsteadOfRunning() {
   HelpWindow* help = frame_->helpWindow();
   const QRect room = help->screen()->availableGeometry();
   QVERIFY2(help->width() + 16 <= room.width() && help->height() + 48 <= room.height(),
-           qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(help->width()).arg(help->height())
-                          .arg(room.width()).arg(room.height())));
+           qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                          .arg(help->width())
+                          .arg(help->height())
+                          .arg(room.width())
+                          .arg(room.height())));
   QVERIFY(room.contains(help->geometry()));
   // The search field finds a word, again from the top after the last, and says so
   // when it is nowhere.
@@ -547,8 +548,7 @@ void MainFrameTest::toolbarKeepsTheFirstUsedCommandsInView() {
   QVERIFY(toolbar);
   for (int command : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFilePrint, cmd::kSearchFoodByName,
                       cmd::kShowFoodGroups, cmd::kPersonalFoodDatabase, cmd::kSuggestFoods, cmd::kSuggestMenu,
-                      cmd::kCaloricAnalysis, cmd::kNutrientAnalysis, cmd::kEditCut, cmd::kEditCopy,
-                      cmd::kEditPaste}) {
+                      cmd::kCaloricAnalysis, cmd::kNutrientAnalysis, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste}) {
     // A command of the menus too has a button of its own; a toolbar-only one is
     // named by its number.
     QAction* button = nullptr;
@@ -560,8 +560,7 @@ void MainFrameTest::toolbarKeepsTheFirstUsedCommandsInView() {
     QVERIFY2(w && w->isVisible() && w->geometry().right() < toolbar->width(), qPrintable(QString::number(command)));
   }
   for (QAction* a : toolbar->actions())
-    if (!a->isSeparator() && !a->objectName().isEmpty())
-      QVERIFY2(!a->toolTip().isEmpty(), qPrintable(a->objectName()));
+    if (!a->isSeparator() && !a->objectName().isEmpty()) QVERIFY2(!a->toolTip().isEmpty(), qPrintable(a->objectName()));
   // The food list's group order and sort buttons have tooltips of their own.
   CZanView* view = frame_->activeView();
   QVERIFY(view);
@@ -574,8 +573,7 @@ void MainFrameTest::toolbarKeepsTheFirstUsedCommandsInView() {
 void MainFrameTest::statusBarTexts() {
   QCOMPARE(frame_->messageText(), QStringLiteral("For Help, press F1"));
   QCOMPARE(frame_->action(cmd::kFileNew)->statusTip(), QStringLiteral("Create a new document"));
-  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(),
-           QStringLiteral("Let Palatix suggest a menu to you."));
+  QCOMPARE(frame_->action(cmd::kSuggestMenu)->statusTip(), QStringLiteral("Let Palatix suggest a menu to you."));
   QCOMPARE(frame_->indicatorText(1), QString());
 
   frame_->menuGenerationStarts(1800);
@@ -610,8 +608,7 @@ void MainFrameTest::todayOpensTheDayOfTheDate() {
   QVERIFY(doc);
   QVERIFY(doc->path().empty());
   QCOMPARE(doc->title(), std::string("2026-12-25.vx4"));
-  QCOMPARE(frame_->windowTitle(),
-           QStringLiteral("Palatix The Menuvia - 2026-12-25.vx4 (Friday, 25 December 2026)[*]"));
+  QCOMPARE(frame_->windowTitle(), QStringLiteral("Palatix The Menuvia - 2026-12-25.vx4 (Friday, 25 December 2026)[*]"));
   frame_->runCommand(cmd::kToday);
   QCOMPARE(frame_->documents().size(), std::size_t{1});
   doc->meal(0).add(0, 100);
@@ -641,8 +638,7 @@ void MainFrameTest::todayOpensTheDayOfTheDate() {
 
 void MainFrameTest::previousAndNextStepOverTheDatedDays() {
   frame_->setTodaySource([] { return *CalendarDate::fromYmd(2026, 3, 10); });
-  for (const char* name : {"2026-03-01.vx4", "2026-03-05.vx4", "2026-03-12.vx4", "notes.vx4", "2026-02-30.vx4"})
-  {
+  for (const char* name : {"2026-03-01.vx4", "2026-03-05.vx4", "2026-03-12.vx4", "notes.vx4", "2026-02-30.vx4"}) {
     QFile f(file(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(12, 0));

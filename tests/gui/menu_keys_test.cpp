@@ -92,7 +92,8 @@ void MenuKeysTest::everyItemIsReachedByItsKeys() {
         QCOMPARE(menu->activeAction(), item);
         QTest::keyClick(menu, Qt::Key_Return);
       } else if (sharing.size() > 1) {
-        for (int k = 0; k < sharing.size() && menu->activeAction() != item; ++k) QTest::keyClick(menu, letter.unicode());
+        for (int k = 0; k < sharing.size() && menu->activeAction() != item; ++k)
+          QTest::keyClick(menu, letter.unicode());
         QCOMPARE(menu->activeAction(), item);
         QTest::keyClick(menu, Qt::Key_Return);
       } else {

@@ -95,8 +95,8 @@ class MoreNutrientsTest : public QObject {
       if (!modal) return;
       shown = modal->windowTitle();
       if (auto* table = modal->findChild<QTableWidget*>()) {
-        shown += "|" + table->item(0, 0)->text() + "|" + table->item(0, 1)->text() + "|" +
-                 table->item(0, 2)->text() + "|" + QString::number(table->rowCount());
+        shown += "|" + table->item(0, 0)->text() + "|" + table->item(0, 1)->text() + "|" + table->item(0, 2)->text() +
+                 "|" + QString::number(table->rowCount());
       }
       if (qEnvironmentVariableIsSet("PALATIX_PICTURES"))
         modal->grab().save(qEnvironmentVariable("PALATIX_PICTURES") + "/top_sources.png");
@@ -159,7 +159,8 @@ class MoreNutrientsTest : public QObject {
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
     QApplication::sendEvent(view, &click);
-    QCOMPARE(offered, (QStringList{QStringLiteral("&Top Sources of Calcium ..."), QStringLiteral("&More Nutrients ...")}));
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("&Top Sources of Calcium ..."), QStringLiteral("&More Nutrients ...")}));
     QCOMPARE(sources, QStringLiteral("Top Sources of Calcium|Milk [1 cup]"));
     frame.activeView()->document().setModified(false);
     QVERIFY(frame.closeAllDocuments());

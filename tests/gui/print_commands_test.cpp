@@ -50,8 +50,8 @@ class PrintCommandsTest : public QObject {
       QVERIFY(!frame_->isCommandEnabled(id));
     QVERIFY(frame_->isCommandEnabled(cmd::kFilePrintSetup));
     QVERIFY(openSampleDay());
-    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileExportPdf, cmd::kPrinterFont,
-                   cmd::kNutrientsForPrinting})
+    for (int id :
+         {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileExportPdf, cmd::kPrinterFont, cmd::kNutrientsForPrinting})
       QVERIFY2(frame_->isCommandEnabled(id), qPrintable(QString::number(id)));
   }
 
@@ -66,8 +66,7 @@ class PrintCommandsTest : public QObject {
     QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path sample.pdf"}));
     frame_->runCommand(cmd::kFilePrintPreview);
     frame_->runCommand(cmd::kFileExportPdf);
-    QCOMPARE(prompts.calls,
-             (QStringList{"no printer", "pdf path sample.pdf", "preview", "pdf path sample.pdf"}));
+    QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path sample.pdf", "preview", "pdf path sample.pdf"}));
     for (const QString& pdf : {prompts.pdfTo, prompts.previewTo}) {
       QProcess text;
       text.start("pdftotext", {"-layout", pdf, "-"});

@@ -47,7 +47,7 @@ class FakePrintPrompts : public PrintPrompts {
   void error(QWidget*, const QString& text) override { errors << text; }
 
   bool printerThere = false;
-  QString printTo;    // where the print dialog sends the job; empty: the user cancels
+  QString printTo;  // where the print dialog sends the job; empty: the user cancels
   NoPrinterChoice choice = NoPrinterChoice::kCancel;
   QString pdfTo;      // the PDF file name given; empty: the user cancels
   QString previewTo;  // the file the preview's pages are painted into

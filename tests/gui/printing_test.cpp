@@ -93,9 +93,11 @@ class PrintingTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::newRow("missing") << QString() << QString(28, QLatin1Char('1'));
-    QTest::newRow("one character") << "1" << "1" + QString(27, QLatin1Char('0'));
+    QTest::newRow("one character") << "1"
+                                   << "1" + QString(27, QLatin1Char('0'));
     QTest::newRow("28 characters") << "0101" + QString(24, QLatin1Char('1')) << "0101" + QString(24, QLatin1Char('1'));
-    QTest::newRow("not 0 or 1") << "x1y" << "010" + QString(25, QLatin1Char('0'));
+    QTest::newRow("not 0 or 1") << "x1y"
+                                << "010" + QString(25, QLatin1Char('0'));
   }
   void selectNutrientsDialogReadsAndWritesTheSelection() {
     QFETCH(QString, stored);
@@ -222,12 +224,19 @@ class PrintingTest : public QObject {
     printPlan(nullptr, plan, s.bench);
     QCOMPARE(prompts.calls, (QStringList{"no printer", "pdf path plan.pdf"}));
     const QString text = pdfText(prompts.pdfTo);
-    const QStringList order = {"Palatix - Weight Control Planner", "File name", "day11.vx4", "day12.vx4",
-                               "Your current weight:", "180 lbs.", "Calories needed to maintain weight:",
+    const QStringList order = {"Palatix - Weight Control Planner",
+                               "File name",
+                               "day11.vx4",
+                               "day12.vx4",
+                               "Your current weight:",
+                               "180 lbs.",
+                               "Calories needed to maintain weight:",
                                QString::number(plan.maintenance()) + " calories a day.",
                                "Average caloric intake from plan:",
                                QString::number(plan.planAverage()[1].roundedWhole()) + " calories a day.",
-                               plan.gaining() ? "GAIN" : "LOSE", "lbs. per quarter.", "In other words"};
+                               plan.gaining() ? "GAIN" : "LOSE",
+                               "lbs. per quarter.",
+                               "In other words"};
     const QList<qsizetype> at = positionsInOrder(text, order);
     for (int i = 0; i < order.size(); ++i) QVERIFY2(at[i] >= 0, qPrintable("missing or out of order: " + order[i]));
 

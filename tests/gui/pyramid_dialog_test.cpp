@@ -40,8 +40,8 @@ class PyramidDialogTest : public QObject {
       int panel, percent, floodType;
       long color;
     };
-    const Expected panels[] = {{1000, 2, 2, 0x000000},  {1001, 2, 1, 0x000000},   {1002, 25, 2, 0xFFFFFF},
-                               {1003, 20, 1, 0x0000FF}, {1004, 40, 2, 0x008000},  {1005, 10, 1, 0x00FFFF},
+    const Expected panels[] = {{1000, 2, 2, 0x000000},  {1001, 2, 1, 0x000000},  {1002, 25, 2, 0xFFFFFF},
+                               {1003, 20, 1, 0x0000FF}, {1004, 40, 2, 0x008000}, {1005, 10, 1, 0x00FFFF},
                                {1006, 60, 2, 0xFF0000}, {1008, 60, 1, 0xFF0000}};
     for (const Expected& e : panels) {
       auto* panel = control<Panel3D>(dlg, e.panel);

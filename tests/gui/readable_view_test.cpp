@@ -65,18 +65,18 @@ class ReadableViewTest : public QObject {
       };
     };
     dialogs_->addFactory(103, factory("PROFILE", [&] {
-      QVERIFY(settings_->writeInt("Caloric Need", "Age", 35).ok());
-      QVERIFY(settings_->writeInt("Caloric Need", "Ideal Weight", 150).ok());
-    }));
+                           QVERIFY(settings_->writeInt("Caloric Need", "Age", 35).ok());
+                           QVERIFY(settings_->writeInt("Caloric Need", "Ideal Weight", 150).ok());
+                         }));
     dialogs_->addFactory(137, factory("PREFERENCE", [&] { QVERIFY(settings_->writeText("NIP", "F1", "1").ok()); }));
-    dialogs_->addFactory(260, factory("EXPENDITURE",
-                                      [&] { QVERIFY(settings_->writeInt("CalExp", "Current Weight", 150).ok()); }));
+    dialogs_->addFactory(
+        260, factory("EXPENDITURE", [&] { QVERIFY(settings_->writeInt("CalExp", "Current Weight", 150).ok()); }));
     QVERIFY(frame_->newDocument());
     CZanView* view = frame_->activeView();
     QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
 
     QCOMPARE(captions, (std::vector<QString>{"Set-up, step 1 of 3: PROFILE", "Set-up, step 2 of 3: PREFERENCE",
-                                              "Set-up, step 3 of 3: EXPENDITURE"}));
+                                             "Set-up, step 3 of 3: EXPENDITURE"}));
     QCOMPARE(messagesBefore, (std::vector<std::size_t>{1, 1, 1}));
     const QString message = QString::fromStdString(messenger_.shown.at(0).text);
     QVERIFY2(message.contains("3 short steps") && message.contains("\n\n1. Your profile") &&
@@ -105,7 +105,7 @@ class ReadableViewTest : public QObject {
     CZanView* view = frame_->activeView();
     QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));
     const std::pair<const char*, const char*> controls[] = {
-        {"56", "main-eat"}, {"58", "main-amount"}, {"110", "main-amount"}, {"114", "main-sort"},
+        {"56", "main-eat"},    {"58", "main-amount"},   {"110", "main-amount"}, {"114", "main-sort"},
         {"116", "main-order"}, {"4", "main-meal-list"}, {"2", "main-meals"}};
     for (const auto& [control, anchor] : controls) {
       QWidget* w = view->findChild<QWidget*>(QString::fromLatin1(control));

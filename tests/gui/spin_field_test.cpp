@@ -140,9 +140,10 @@ class SpinFieldTest : public QObject {
     QVERIFY(m.shown.empty());
     typeInto(height, QStringLiteral("7'"));
     QTest::keyClick(height, Qt::Key_Return);
-    QCOMPARE(m.texts(), std::vector<std::string>{
-                            "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70). "
-                            "A number with its unit is taken too, as 5'11\" or 180 cm."});
+    QCOMPARE(m.texts(),
+             std::vector<std::string>{
+                 "Please enter a height between 4'9\" and 6'8\", as feet and inches (5'10\") or inches (70). "
+                 "A number with its unit is taken too, as 5'11\" or 180 cm."});
   }
 
   void enterOnAnUntouchedFieldConfirmsTheDialog() {

@@ -149,10 +149,9 @@ void StartupTest::commandLineForms_data() {
   QTest::newRow("-E") << "-E"
                       << "" << true << "";
   QTest::newRow("-e and more") << "-e day.vx4"
-                              << "" << true << "";
+                               << "" << true << "";
   // The switch is a word of its own: a path that begins with "/e" is a path.
-  const QString notFound =
-      "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+  const QString notFound = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
   QTest::newRow("absolute path beginning with /e") << "/exdocs/day.vx4"
                                                    << "" << false << notFound;
   QTest::newRow("/Embedding") << "/Embedding"
@@ -168,8 +167,7 @@ void StartupTest::commandLineForms_data() {
                                     << "my day.vx4" << false << "";
   QTest::newRow("missing document")
       << "gone.vx4"
-      << "" << false
-      << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+      << "" << false << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
 }
 
 void StartupTest::commandLineForms() {
@@ -221,9 +219,8 @@ void StartupTest::refusesScreensUnder600Pixels() {
   } else {
     QVERIFY(program.frame() == nullptr);
     QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(
-        messenger_.texts(),
-        std::vector<std::string>{"This program requires the Super VGA (800x600 or higher) display mode!"});
+    QCOMPARE(messenger_.texts(),
+             std::vector<std::string>{"This program requires the Super VGA (800x600 or higher) display mode!"});
   }
 }
 
@@ -251,8 +248,7 @@ void StartupTest::splashClosesAtAKeyOrAfterItsTime() {
 
 void StartupTest::secondStartHandsItsDocumentToTheRunningProgram() {
   answerFirstStartDialogs();
-  const QString name =
-      QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+  const QString name = QStringLiteral("palatix-test-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
   StartupOptions first = options("/e");
   first.singleInstance = true;
   first.instanceName = name;
@@ -461,8 +457,7 @@ void StartupTest::caloricEquivalenceText_data() {
   QTest::addColumn<int>("favourite");  // -1: none stored
   QTest::addColumn<QString>("expected");
   QTest::newRow("no weight stored") << -1 << 93 << "";
-  QTest::newRow("no favourite") << 180 << -1
-                                << "Please select your favorite exercise from Caloric Expenditure Dialog.";
+  QTest::newRow("no favourite") << 180 << -1 << "Please select your favorite exercise from Caloric Expenditure Dialog.";
   QTest::newRow("sitting still") << 180 << 93 << "Caloric equivalence: 305 minutes of Sitting still";
 }
 
@@ -504,15 +499,13 @@ void StartupTest::messageBoxesCarryTheProgramTitle() {
     text = box->text();
     box->button(QMessageBox::Yes)->click();
   });
-  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
-           Answer::kYes);
+  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel), Answer::kYes);
   QCOMPARE(title, QStringLiteral("Palatix Nutrition Series"));
   QCOMPARE(text, QStringLiteral("Save Changes to PX1?"));
   QTimer::singleShot(100, this, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
   });
-  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel),
-           Answer::kCancel);
+  QCOMPARE(messenger.show("Save Changes to PX1?", MessageIcon::kQuestion, AnswerSet::kYesNoCancel), Answer::kCancel);
   // A short message still leaves the title bar room for the whole title.
   int width = 0;
   QTimer::singleShot(100, this, [&] {
@@ -561,14 +554,12 @@ void StartupTest::aboutShowsTheSystemLines() {
   QVERIFY(kbFree.match(about.findChild<QLabel*>("system2")->text()).hasMatch());
   QStringList texts;
   for (auto* label : about.findChildren<QLabel*>()) texts << label->text();
-  for (const char* line : {"Available Memory:", "Math Co-processor:", "Disk Space:"})
-    QVERIFY(texts.contains(line));
+  for (const char* line : {"Available Memory:", "Math Co-processor:", "Disk Space:"}) QVERIFY(texts.contains(line));
 }
 
 void StartupTest::memoryFromMeminfo() {
-  QCOMPARE(
-      parseMemAvailableKb("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    12345678 kB\n"),
-      std::optional<std::uint64_t>(12345678));
+  QCOMPARE(parseMemAvailableKb("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    12345678 kB\n"),
+           std::optional<std::uint64_t>(12345678));
   QCOMPARE(parseMemAvailableKb("MemTotal: 1 kB\nMemFree: 2 kB\n"), std::optional<std::uint64_t>());
   QCOMPARE(parseMemAvailableKb("MemAvailable: none"), std::optional<std::uint64_t>());
   QCOMPARE(formatUnsigned("%lu KB Free", 5000000000ULL), std::string("5000000000 KB Free"));
@@ -581,8 +572,9 @@ void StartupTest::firstWindowLoadsNoChartPrintOrNetworkLibrary() {
   QVERIFY(dir.mkpath("probe/config/palatix") && dir.mkpath("probe/work"));
   QFile ini(dir.filePath("probe/config/palatix/palatix.ini"));
   QVERIFY(ini.open(QIODevice::WriteOnly));
-  ini.write("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
-            "[NIP]\nF1=1\n[CalExp]\nCurrent Weight=180\n");
+  ini.write(
+      "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
+      "[NIP]\nF1=1\n[CalExp]\nCurrent Weight=180\n");
   ini.close();
   QProcess run;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

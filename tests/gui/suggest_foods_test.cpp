@@ -106,12 +106,13 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
 
   button->trigger();
   const AnalysisState& analysis = workbench_->analysis();
-  const SuggestionList expected = rankFoodSuggestions(
-      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(builtInFoodsOnly()),
-      kSuggestionListSize);
+  const SuggestionList expected =
+      rankFoodSuggestions({view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()},
+                          TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   QCOMPARE(list->count(), 50);
   for (int k = 0; k < list->count(); ++k)
-    QCOMPARE(list->item(k)->text().toStdString(), foodNameText(builtInFoodsOnly(), expected.suggestions[static_cast<std::size_t>(k)].id));
+    QCOMPARE(list->item(k)->text().toStdString(),
+             foodNameText(builtInFoodsOnly(), expected.suggestions[static_cast<std::size_t>(k)].id));
   QCOMPARE(list->currentRow(), 0);
   const FoodSuggestion& first = expected.suggestions[0];
   // Right after the command the status bar says which limits kept foods out (the
@@ -142,9 +143,9 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QCOMPARE(list->count(), 50);
   QCOMPARE(list->item(4)->text().toStdString(), foodNameText(builtInFoodsOnly(), fifth.id));
   frame_->runCommand(cmd::kSuggestFoods);
-  const SuggestionList after = rankFoodSuggestions(
-      {view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()}, TableAndPersonalFoods(builtInFoodsOnly()),
-      kSuggestionListSize);
+  const SuggestionList after =
+      rankFoodSuggestions({view->editor().totals().day(), analysis.preferredFrom(), analysis.preferredTo()},
+                          TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   bool changed = false;
   QCOMPARE(list->count(), static_cast<int>(after.suggestions.size()));
   for (int k = 0; k < list->count(); ++k) {

@@ -399,7 +399,8 @@ class TrackerDialogsTest : public QObject {
     QApplication::processEvents();
     const QString shown = QString(1000, QLatin1Char('n')) + QChar(0x2026);
     QCOMPARE(control<QComboBox>(*dlg, 1001)->itemText(0), shown);
-    QCOMPARE(QString::fromStdString(dlg->chart().state().title()), shown + QStringLiteral("'s weight trend over 2 entries"));
+    QCOMPARE(QString::fromStdString(dlg->chart().state().title()),
+             shown + QStringLiteral("'s weight trend over 2 entries"));
     QCOMPARE(control<QLineEdit>(*dlg, 1010)->maxLength(), 1000);
     // The file keeps the name whole.
     press(*dlg, 1012);

@@ -281,7 +281,8 @@ void ViewTest::typedMeasuresAndVolumesOfALibraryFood() {
 
   // Greek yogurt has no measure by volume: the field keeps the text and says why.
   eat(view, 1);
-  QCOMPARE(meals->item(1)->data(FoodListDelegate::kAmountRole).toString(), QStringLiteral("170 g \u00B7 1.0 container"));
+  QCOMPARE(meals->item(1)->data(FoodListDelegate::kAmountRole).toString(),
+           QStringLiteral("170 g \u00B7 1.0 container"));
   amount->clear();
   QTest::keyClicks(amount, QStringLiteral("100 ml"));
   QTest::keyClick(amount, Qt::Key_Return);
@@ -715,8 +716,8 @@ void ViewTest::caloricAnalysisOfTheDay() {
   QCOMPARE(fat, 50.0f);
   // Button 113: the current entry.
   QTimer::singleShot(0, [&] {
-    QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                   : QApplication::activeModalWidget();
+    QWidget* w =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     auto* dialog = qobject_cast<CaloricAnalysisDialog*>(w);
     if (!dialog) return;
     title = QString::fromStdString(dialog->leftChart().state().title());
@@ -777,8 +778,7 @@ void ViewTest::mouseOptionDialogStoresBothButtons() {
     auto* dialog = qobject_cast<MouseOptionDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     caption = dialog->windowTitle();
-    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("1012"))->currentText(),
-             QStringLiteral("Serving portion"));
+    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("1012"))->currentText(), QStringLiteral("Serving portion"));
     QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("1013"))->currentText(), QStringLiteral("Ounce"));
     dialog->findChild<QComboBox*>(QStringLiteral("1012"))->setCurrentIndex(kMouseGram);
     dialog->findChild<QComboBox*>(QStringLiteral("1013"))->setCurrentIndex(kMouseOff);
@@ -1054,7 +1054,9 @@ void ViewTest::f6MovesBetweenThePanes() {
   QWidget* search = control<QLineEdit>(view, "60");
   meals->setFocus();
   QVERIFY(QTest::qWaitFor([&] { return meals->hasFocus(); }));
-  const auto press = [&](Qt::KeyboardModifiers mods) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods); };
+  const auto press = [&](Qt::KeyboardModifiers mods) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods);
+  };
   for (QWidget* next : {foods, amount, groups, meals}) {
     press(Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), next);

@@ -42,9 +42,7 @@ struct PlanFolder {
   std::string path() const { return dir.path().toStdString(); }
 };
 
-void select(QListWidget* list, int row) {
-  list->setCurrentRow(row);
-}
+void select(QListWidget* list, int row) { list->setCurrentRow(row); }
 
 }  // namespace
 
@@ -98,7 +96,8 @@ class WeightPlanDialogTest : public QObject {
     QVERIFY(print->isEnabled());
     QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);
     const QRect second = files->visualItemRect(files->item(1));
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, second.center());  // a double click: click, then the second
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      second.center());  // a double click: click, then the second
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(plan->count(), 3);
     QCOMPARE(plan->item(2)->text(), QStringLiteral("b.vx4"));
@@ -190,8 +189,8 @@ class WeightPlanDialogTest : public QObject {
     QString opened;
     std::vector<float> grams;
     QTimer::singleShot(0, &dlg, [&] {
-      QWidget* shownNow = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                            : QApplication::activeModalWidget();
+      QWidget* shownNow =
+          QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
       if (auto* chart = qobject_cast<CaloricAnalysisDialog*>(shownNow)) {
         opened = chart->objectName();
         const ChartState& left = chart->leftChart().state();

@@ -30,9 +30,9 @@ const std::vector<Layer>& layers() {
   // files and settings, the foods, the day and its documents, the analysis of a day,
   // and beside each other the menus and the printed pages; the calculators and the
   // trackers stand on all of them, beside each other.
-  static const std::vector<std::string_view> domain = {
-      "domain/base", "domain/nutrients", "domain/files", "domain/foods",
-      "domain/day",  "domain/analysis",  "domain/menus", "domain/printing"};
+  static const std::vector<std::string_view> domain = {"domain/base",  "domain/nutrients", "domain/files",
+                                                       "domain/foods", "domain/day",       "domain/analysis",
+                                                       "domain/menus", "domain/printing"};
   static const std::vector<Layer> table = [] {
     std::vector<Layer> t;
     t.push_back({"resources", {}});
@@ -62,7 +62,7 @@ const std::vector<Layer>& layers() {
                                              "widgets/dialogs", "widgets/view"})});
     t.push_back({"programs/cli", allDomain({"domain/calc", "domain/trackers", "models"})});
     t.push_back({"programs/app", allDomain({"domain/calc", "domain/trackers", "models", "widgets/controls",
-                                           "widgets/dialogs", "widgets/view", "widgets/shell"})});
+                                            "widgets/dialogs", "widgets/view", "widgets/shell"})});
     return t;
   }();
   return table;
@@ -91,9 +91,9 @@ std::string includeFault(std::string_view from, std::string_view target) {
   const bool upward =
       std::find(included->below.begin(), included->below.end(), source->folder) != included->below.end();
   const auto parent = [](std::string_view folder) { return folder.substr(0, folder.find('/')); };
-  const char* how = upward                                                  ? " includes upward into "
+  const char* how = upward                                               ? " includes upward into "
                     : parent(source->folder) == parent(included->folder) ? " includes its sibling "
-                                                                          : " may not include ";
+                                                                         : " may not include ";
   return std::string(source->folder) + how + std::string(included->folder);
 }
 
@@ -172,7 +172,8 @@ TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
        "widgets/view includes its sibling widgets/dialogs"},
       {"widgets/dialogs/calc_dialogs.cpp", "widgets/view/view_dialogs.h",
        "widgets/dialogs includes its sibling widgets/view"},
-      {"widgets/dialogs/bmi_dialog.h", "widgets/shell/qt_strings.h", "widgets/dialogs includes upward into widgets/shell"},
+      {"widgets/dialogs/bmi_dialog.h", "widgets/shell/qt_strings.h",
+       "widgets/dialogs includes upward into widgets/shell"},
       {"widgets/shell/program.cpp", "widgets/view/zan_view.h", ""},
       {"programs/cli/cmd_calc.cpp", "widgets/controls/qt_strings.h", "programs/cli may not include widgets/controls"},
       {"programs/cli/main.cpp", "programs/app/main.h", "programs/cli includes its sibling programs/app"},

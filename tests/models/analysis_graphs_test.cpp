@@ -43,10 +43,9 @@ TEST_F(NutrientGraphTest, OpeningShowsTheNutrientOverTheSixMeals) {
   const NutrientGraphModel model(settings_, meals_);
   const ChartScript script = model.opening();
   EXPECT_EQ(propertiesOf(script),
-            (std::vector<std::string>{"GraphType", "NumPoints", "GraphTitle", "DataReset", "LegendText",
-                                      "LegendText", "LegendText", "LegendText", "LegendText", "LegendText",
-                                      "GraphData", "GraphData", "GraphData", "GraphData", "GraphData",
-                                      "GraphData", "DrawMode"}));
+            (std::vector<std::string>{"GraphType", "NumPoints", "GraphTitle", "DataReset", "LegendText", "LegendText",
+                                      "LegendText", "LegendText", "LegendText", "LegendText", "GraphData", "GraphData",
+                                      "GraphData", "GraphData", "GraphData", "GraphData", "DrawMode"}));
   ChartState chart;
   playChartScript(script, chart);
   EXPECT_EQ(chart.graphType(), 2);
@@ -89,9 +88,9 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   const CaloricAnalysisModel model(foodAmounts(builtInFoodsOnly(), 0, 244), "food item");
   ChartState right, left;
   const ChartScript r = model.rightChart();
-  EXPECT_EQ(propertiesOf(r), (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData",
-                                                       "DrawMode", "GraphType", "GraphStyle", "NumPoints",
-                                                       "LabelText", "LabelText", "LabelText"}));
+  EXPECT_EQ(propertiesOf(r),
+            (std::vector<std::string>{"GraphTitle", "GraphData", "GraphData", "GraphData", "DrawMode", "GraphType",
+                                      "GraphStyle", "NumPoints", "LabelText", "LabelText", "LabelText"}));
   playChartScript(r, right);
   EXPECT_EQ(right.title(), "150 calories");  // 149.816
   EXPECT_EQ(right.labels(), (std::vector<std::string>{"Protein", "Carbohydrate", "Fat"}));
@@ -102,9 +101,9 @@ TEST(CaloricAnalysis, OneCupOfMilk) {
   EXPECT_EQ(right.graphStyle(), 4);
 
   const ChartScript l = model.leftChart();
-  EXPECT_EQ(propertiesOf(l), (std::vector<std::string>{"GraphTitle", "GraphType", "NumPoints", "FontUse",
-                                                       "FontSize", "LabelText", "LabelText", "LabelText",
-                                                       "GraphData", "GraphData", "GraphData", "DrawMode"}));
+  EXPECT_EQ(propertiesOf(l),
+            (std::vector<std::string>{"GraphTitle", "GraphType", "NumPoints", "FontUse", "FontSize", "LabelText",
+                                      "LabelText", "LabelText", "GraphData", "GraphData", "GraphData", "DrawMode"}));
   playChartScript(l, left);
   EXPECT_EQ(left.title(), "Nutrients from food item");
   EXPECT_EQ(left.graphType(), 3);

@@ -197,8 +197,7 @@ TEST(AnalysisColumns, NarrowWindowsKeepNamesAndBarsReadable) {
       }
     }
     for (int box = 0; box < kAnalysisBoxes; ++box) {
-      const FittedText t =
-          fitColumnTitle(titles[box % 5], "% of req.", labelRoom(g.titleBand(box)).width(), sevenEach);
+      const FittedText t = fitColumnTitle(titles[box % 5], "% of req.", labelRoom(g.titleBand(box)).width(), sevenEach);
       EXPECT_FALSE(t.elided) << t.text;
     }
   }
@@ -282,9 +281,8 @@ TEST(AnalysisLabels, TooltipsSayWhatTheNumbersAndColoursMean) {
   EXPECT_EQ(nutrientRowTip(27, in), "Alcohol (g)\nToday: 0 g\nRequirement: 0 g");
   EXPECT_EQ(requirementBarTip(27, in), "0%: in the preferred range");
 
-  const std::pair<int, const char*> classes[] = {{300, "in the preferred range"},
-                                                 {500, "above the preferred range"},
-                                                 {700, "far above the preferred range"}};
+  const std::pair<int, const char*> classes[] = {
+      {300, "in the preferred range"}, {500, "above the preferred range"}, {700, "far above the preferred range"}};
   for (const auto& [amount, words] : classes) {
     in.day[21] = ExactAmount::fromWhole(amount);
     EXPECT_NE(requirementBarTip(21, in).find(words), std::string::npos) << amount;

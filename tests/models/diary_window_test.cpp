@@ -40,8 +40,9 @@ class DiaryWindowTest : public ::testing::Test {
 TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
   DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
   EXPECT_EQ(model.range(), (DiaryRange{date("2026-03-02"), date("2026-03-08")}));
-  EXPECT_EQ(model.summary(), "7 days, 3 recorded, 3 missing (2026-03-04, 2026-03-07, 2026-03-08), "
-                             "1 damaged (2026-03-05), not counted");
+  EXPECT_EQ(model.summary(),
+            "7 days, 3 recorded, 3 missing (2026-03-04, 2026-03-07, 2026-03-08), "
+            "1 damaged (2026-03-05), not counted");
   const std::string energy = nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), days[0])[kEnergy]);
   EXPECT_EQ(model.dayLine(model.days()[0]), "2026-03-02  Monday  " + energy + " Calories");
   EXPECT_EQ(model.dayLine(model.days()[2]), "2026-03-04  Wednesday  no day recorded");
@@ -59,7 +60,8 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
   EXPECT_EQ(rows[kWeight].required, "");
   EXPECT_EQ(rows[kEnergy].average, model.average().text(kEnergy));
   EXPECT_EQ(rows[kEnergy].required, "2000");
-  EXPECT_EQ(rows[kEnergy].percent, std::to_string(model.average().percentOfRequirement(targets.requirements, kEnergy)) + "%");
+  EXPECT_EQ(rows[kEnergy].percent,
+            std::to_string(model.average().percentOfRequirement(targets.requirements, kEnergy)) + "%");
   EXPECT_TRUE(rows[kAlcohol].hasBar);
   EXPECT_EQ(rows[kAlcohol].percent, "");
 
@@ -108,7 +110,8 @@ TEST_F(DiaryWindowTest, TwoRangesSideBySide) {
   const std::vector<DiaryCompareRow> rows =
       model.compare({date("2026-03-02"), date("2026-03-02")}, {date("2026-03-03"), date("2026-03-04")});
   ASSERT_EQ(rows.size(), std::size_t{kAllNutrientCount});
-  const std::int64_t a = dayTotals(builtInFoodsOnly(), days[0])[kEnergy].roundedTo(2), b = dayTotals(builtInFoodsOnly(), days[1])[kEnergy].roundedTo(2);
+  const std::int64_t a = dayTotals(builtInFoodsOnly(), days[0])[kEnergy].roundedTo(2),
+                     b = dayTotals(builtInFoodsOnly(), days[1])[kEnergy].roundedTo(2);
   EXPECT_EQ(rows[kEnergy].first, hundredthsText(a));
   EXPECT_EQ(rows[kEnergy].second, hundredthsText(b));
   EXPECT_EQ(rows[kEnergy].difference, "+" + hundredthsText(b - a));

@@ -30,7 +30,8 @@ TEST(FoodBrowserSuggestions, ListTheRankingAndExplainTheSelectedFoodUntilTheList
   const SuggestionDay day = shortOfVitaminC();
   browser.listSuggestions(day);
 
-  const SuggestionList ranked = rankFoodSuggestions(day, TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
+  const SuggestionList ranked =
+      rankFoodSuggestions(day, TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   ASSERT_EQ(browser.items().size(), kSuggestionListSize);
   for (std::size_t k = 0; k < ranked.suggestions.size(); ++k)
     EXPECT_EQ(browser.items()[k], foodNameText(builtInFoodsOnly(), ranked.suggestions[k].id));
@@ -67,19 +68,18 @@ TEST(FoodBrowserSuggestions, StatusTextNamesTheThreeLargestGapsAndCountsTheRest)
   FoodBrowser browser(none.store(), nullptr);
   const IntakeRanges r = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   browser.listSuggestions({ExactNutrients(), r.from, r.to});  // an empty day: many gaps each
-  const SuggestionList ranked =
-      rankFoodSuggestions({ExactNutrients(), r.from, r.to}, TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
+  const SuggestionList ranked = rankFoodSuggestions({ExactNutrients(), r.from, r.to},
+                                                    TableAndPersonalFoods(builtInFoodsOnly()), kSuggestionListSize);
   const FoodSuggestion& first = ranked.suggestions[0];
   ASSERT_GT(first.gaps.size(), 3u);
   std::string named;
   for (std::size_t k = 0; k < 3; ++k) {
     const FilledGap& g = first.gaps[k];
-    named += (k ? ", " : "") + std::string(nutrientLongName(g.nutrient)) + " +" + nutrientAmountText(g.nutrient, g.amount) + " " +
-             std::string(nutrientShortUnit(g.nutrient));
+    named += (k ? ", " : "") + std::string(nutrientLongName(g.nutrient)) + " +" +
+             nutrientAmountText(g.nutrient, g.amount) + " " + std::string(nutrientShortUnit(g.nutrient));
   }
   const std::string score = "Score " + suggestionScoreText(first.score) + ": ";
-  EXPECT_EQ(browser.suggestionStatusText(),
-            score + named + " and " + std::to_string(first.gaps.size() - 3) + " more");
+  EXPECT_EQ(browser.suggestionStatusText(), score + named + " and " + std::to_string(first.gaps.size() - 3) + " more");
   EXPECT_EQ(browser.suggestionDetailText(0), score + suggestionExplanation(first));
 }
 

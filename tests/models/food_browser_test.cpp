@@ -56,8 +56,7 @@ std::string bareName(FoodId id) {
 }
 
 TEST(FoodBrowserItems, DisplayText) {
-  EXPECT_EQ(itemDisplayText("335;Bread, white & whole wheat [1 slice]"),
-            "- Bread, white & whole wheat [1 slice]");
+  EXPECT_EQ(itemDisplayText("335;Bread, white & whole wheat [1 slice]"), "- Bread, white & whole wheat [1 slice]");
   EXPECT_EQ(itemDisplayText("643;My soup"), "- My soup");
 }
 
@@ -157,10 +156,8 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
     std::vector<FoodId> ids;
   } cases[] = {
       {"bananas", {333, 385, 448, 644}},  // banana bread, banana cream pie, ..., the smoothie
-      {"raw carrots", {519, 643}},
-      {"CARROT, RAW", {519, 643}},
-      {"carrots ckd", {274, 520}},
-      {"raw, carrots!", {519, 643}},
+      {"raw carrots", {519, 643}},       {"CARROT, RAW", {519, 643}},
+      {"carrots ckd", {274, 520}},       {"raw, carrots!", {519, 643}},
   };
   for (const auto& c : cases) {
     MessageRecorder messages;
@@ -170,8 +167,8 @@ TEST(FoodBrowserSearch, FindsWordsInAnyOrderWhateverTheirCasePunctuationAndPlura
     EXPECT_TRUE(messages.texts.empty()) << c.text;
   }
   // Everyday words find the food a person means first.
-  for (const auto& [text, first] : {std::pair{"oatmeal", "Oatmeal, ckd [1 cup]"},
-                                    std::pair{"scrambled eggs", "Egg, scrambled [1 cup]"}}) {
+  for (const auto& [text, first] :
+       {std::pair{"oatmeal", "Oatmeal, ckd [1 cup]"}, std::pair{"scrambled eggs", "Egg, scrambled [1 cup]"}}) {
     FoodBrowser b(personal.store(), nullptr);
     b.globalSearch(text);
     ASSERT_FALSE(b.items().empty()) << text;
@@ -210,8 +207,7 @@ TEST(FoodBrowserSearch, PortionIsNotSearchedGloballyButLocally) {
   // The identifier is not part of what is searched.
   b.chooseGroup(15);
   b.localSearch("3");
-  for (const auto& item : b.items())
-    EXPECT_NE(item.substr(item.find(';')).find('3'), std::string::npos) << item;
+  for (const auto& item : b.items()) EXPECT_NE(item.substr(item.find(';')).find('3'), std::string::npos) << item;
 
   // Negated local search and a search leaving nothing: no message, nothing selected.
   b.chooseGroup(15);
@@ -449,7 +445,8 @@ TEST(FoodBrowserPersonal, AFoodAddedElsewhereShowsAtOnceWhileMyFoodsAreListed) {
   const int lists = observer.lists;
 
   ASSERT_TRUE(library.addToMyFoods(9, "250").ok());
-  EXPECT_EQ(listing.items(), (std::vector<std::string>{"643;Carrots, raw [1 cup chopped]", "644;Carrots, raw [250 g]"}));
+  EXPECT_EQ(listing.items(),
+            (std::vector<std::string>{"643;Carrots, raw [1 cup chopped]", "644;Carrots, raw [250 g]"}));
   EXPECT_EQ(listing.selected(), 0);
   EXPECT_GT(observer.lists, lists);
   EXPECT_EQ(myFoods.items().size(), 2u);

@@ -54,10 +54,10 @@ TEST(FoodLibraryModel, ShowsNutrientsPer100gAndPerMeasure) {
   EXPECT_EQ(headings[1], "1 cup chopped (128 g)");
   EXPECT_EQ(headings[7], "1 slice (3 g)");
   EXPECT_EQ(m.valueText(kEnergy, 0), "41.0");
-  EXPECT_EQ(m.valueText(kEnergy, 1), "52.5");     // 52.48
-  EXPECT_EQ(m.valueText(kVitaminA, 1), "2139");   // 2138.88
-  EXPECT_EQ(m.valueText(kProtein, 7), "0.03");    // 0.0279
-  EXPECT_EQ(m.valueText(kEnergy, 10), "");        // no such column
+  EXPECT_EQ(m.valueText(kEnergy, 1), "52.5");    // 52.48
+  EXPECT_EQ(m.valueText(kVitaminA, 1), "2139");  // 2138.88
+  EXPECT_EQ(m.valueText(kProtein, 7), "0.03");   // 0.0279
+  EXPECT_EQ(m.valueText(kEnergy, 10), "");       // no such column
   // The further nutrients as the USDA gives them: vitamin K 13.2 mcg per 100 g,
   // 16.896 in the cup; a measured 0 is 0.
   EXPECT_EQ(m.valueText(kVitaminK, 0), "13.2");

@@ -35,16 +35,16 @@ struct Case {
 TEST(ItemWrap, BreaksWhereTheWidthEndsAtWordsHyphensAndInsideLongWords) {
   const Case cases[] = {
       {u"- Bread, white", 20, {u"- Bread, white"}},
-      {u"- Bread, white", 14, {u"- Bread, white"}},   // exactly the width
+      {u"- Bread, white", 14, {u"- Bread, white"}},  // exactly the width
       {u"- Bread, white", 13, {u"- Bread,", u"white"}},
-      {u"- Bread,   white", 10, {u"- Bread,", u"white"}},  // blanks at a break take no room
+      {u"- Bread,   white", 10, {u"- Bread,", u"white"}},             // blanks at a break take no room
       {u"- Bread, white", 3, {u"-", u"Bre", u"ad,", u"whi", u"te"}},  // words wider than a line
       {u"whole-wheat bread", 8, {u"whole-", u"wheat", u"bread"}},
-      {u"a - b", 2, {u"a", u"-", u"b"}},               // a lone dash is a word
+      {u"a - b", 2, {u"a", u"-", u"b"}},  // a lone dash is a word
       {u"and/or more", 4, {u"and/", u"or", u"more"}},
-      {u"WWW ii", 11, {u"WWW ii"}},                    // widths by character: 9 + 1 + 0.5 + 0.5
+      {u"WWW ii", 11, {u"WWW ii"}},  // widths by character: 9 + 1 + 0.5 + 0.5
       {u"WWW ii", 10.5, {u"WWW", u"ii"}},
-      {u"W", 1, {u"W"}},                               // at least one character a line
+      {u"W", 1, {u"W"}},  // at least one character a line
       {u"", 10, {u""}},
       {u"   ", 10, {u""}},
   };

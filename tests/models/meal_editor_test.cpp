@@ -35,7 +35,8 @@ class MealEditorTest : public ::testing::Test {
 
   // The invariant every edit keeps: the running totals are those of the day.
   void expectTotalsMatchTheDay() {
-    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(builtInFoodsOnly(), doc_.meal(m))) << m;
+    for (int m = 0; m < kMealCount; ++m)
+      EXPECT_EQ(editor_.totals().meal(m), mealTotals(builtInFoodsOnly(), doc_.meal(m))) << m;
     EXPECT_EQ(editor_.totals().day(), dayTotals(builtInFoodsOnly(), doc_));
   }
   // Fills meal m with the given foods, one serving each.
@@ -298,8 +299,7 @@ TEST(MouseOptions, ReadStoreAndTheDialogModel) {
   MouseOptions inUse;
   {
     MouseOptionModel model(settings, inUse);
-    EXPECT_EQ(MouseOptionModel::choices(),
-              (std::vector<std::string>{"Off", "Serving portion", "Ounce", "Gram"}));
+    EXPECT_EQ(MouseOptionModel::choices(), (std::vector<std::string>{"Off", "Serving portion", "Ounce", "Gram"}));
     model.chooseLeft(kMouseGram);
     // Dropped without OK: nothing stored, nothing in force.
   }

@@ -51,12 +51,8 @@ class MealEditorUndoTest : public ::testing::Test {
   }
 
   Shown shown() const {
-    return {doc_,
-            editor_.viewState(),
-            editor_.items(),
-            editor_.amountText(),
-            editor_.unitText(),
-            editor_.fatIndicator()};
+    return {
+        doc_, editor_.viewState(), editor_.items(), editor_.amountText(), editor_.unitText(), editor_.fatIndicator()};
   }
 
   PersonalFoods personal_{"\"Soup, home-made\",250,120,5,10\n\"Pie\",80,300,4,30,15\n"};
@@ -83,19 +79,22 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
       {"paste after the selected entry", 0, 1, [](MealEditor& e) { e.pasteMeal(); }},
       {"paste with nothing selected", 2, -1, [](MealEditor& e) { e.pasteMeal(); }},
       {"clear", 2, 0, [](MealEditor& e) { e.clearMeal(); }},
-      {"a meal copied from another day", 2, 0, [](MealEditor& e) {
+      {"a meal copied from another day", 2, 0,
+       [](MealEditor& e) {
          CDay yesterday;
          yesterday.meal(0).add(0, 244);
          yesterday.meal(0).add(644, 80);
          e.appendEntries(entriesToCopy(yesterday, {0, 2}), DayStepKind::kCopyMeals, "BREAKFAST");
        }},
-      {"a whole day copied", 0, 1, [](MealEditor& e) {
+      {"a whole day copied", 0, 1,
+       [](MealEditor& e) {
          CDay yesterday;
          yesterday.meal(1).add(12, 30);
          yesterday.meal(4).add(46, 50);
          e.appendEntries(entriesToCopy(yesterday, {}), DayStepKind::kCopyMeals, "yesterday");
        }},
-      {"generated menu", 2, 0, [](MealEditor& e) {
+      {"generated menu", 2, 0,
+       [](MealEditor& e) {
          RandomGenerator random(4711);
          GenerateMenu(e, 1800, random);
        }},
@@ -114,7 +113,8 @@ TEST_F(MealEditorUndoTest, EveryEditIsOneStepUndoneAndRedoneExactly) {
 
     editor_.undo();
     EXPECT_EQ(shown(), before);
-    for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(editor_.totals().meal(m), mealTotals(personal_.store(), doc_.meal(m)));
+    for (int m = 0; m < kMealCount; ++m)
+      EXPECT_EQ(editor_.totals().meal(m), mealTotals(personal_.store(), doc_.meal(m)));
     EXPECT_FALSE(doc_.isModified());  // back at the saved state
     editor_.redo();
     EXPECT_EQ(shown(), after);

@@ -14,7 +14,8 @@ namespace px {
 namespace {
 
 TEST(MealTemplates, NamesThatAreNoFileNameAreRefused) {
-  for (const char* good : {"Work lunch", "Breakfast 2", "Müsli & fruit", "a"}) EXPECT_EQ(templateNameRefusal(good), "") << good;
+  for (const char* good : {"Work lunch", "Breakfast 2", "Müsli & fruit", "a"})
+    EXPECT_EQ(templateNameRefusal(good), "") << good;
   for (const char* bad : {"", "   ", "../day", "a/b", "a\\b", "C:", ".hidden", "..", "tab\there", "dot."})
     EXPECT_NE(templateNameRefusal(bad), "") << bad;
   EXPECT_NE(templateNameRefusal(std::string(121, 'x')), "");

@@ -41,13 +41,12 @@ TEST_F(MenuOptionsTest, FieldShowsTheStoredLevelWithinRange) {
   for (Case c :
        {// No level stored: the caloric need of the profile, or of the profile dialog's
         // defaults (40 years, 180 lb, level 5) while there is none.
-        Case{"", "2649"},
-        Case{"[Caloric Need]\nAge=30\nWeight=130\nIdeal Weight=130\nActivity=2\nSex=1\n", "1625"},
+        Case{"", "2649"}, Case{"[Caloric Need]\nAge=30\nWeight=130\nIdeal Weight=130\nActivity=2\nSex=1\n", "1625"},
         Case{"[Caloric Need]\nAge=80\nWeight=100\nIdeal Weight=100\nActivity=1\nSex=1\n", "800"},
         Case{"[Caloric Need]\nAge=30\nWeight=130\nIdeal Weight=130\nActivity=2\n[Options]\nZorbel calories=2200\n",
              "2200"},
-        Case{"[Options]\nZorbel calories=5000\n", "3000"},
-        Case{"[Options]\nZorbel calories=500\n", "800"}, Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
+        Case{"[Options]\nZorbel calories=5000\n", "3000"}, Case{"[Options]\nZorbel calories=500\n", "800"},
+        Case{"[options]\nzorbel CALORIES=1800\n", "1800"}}) {
     seed(c.file);
     SettingsStore settings(path());
     std::int16_t requested = 0;
@@ -105,8 +104,7 @@ TEST_F(MenuOptionsTest, OkStoresTheLevelAndMakesItTheRequestedOne) {
     EXPECT_TRUE(outcome.saved.ok());
     EXPECT_TRUE(messenger.shown.empty());
     EXPECT_EQ(requested, value);
-    EXPECT_EQ(fileText(),
-              "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
+    EXPECT_EQ(fileText(), "[Options]\nFat Warning Percent=30\nZorbel calories=" + std::to_string(value) + "\n");
   }
 }
 
@@ -116,8 +114,7 @@ TEST_F(MenuOptionsTest, RequestedLevelIsReadWithoutRangeCheck) {
     std::int16_t requested;
   };
   for (Case c : {Case{"", 0}, Case{"[Options]\nZorbel calories=500\n", 500},
-                 Case{"[Options]\nZorbel calories=5000\n", 5000},
-                 Case{"[Options]\nZorbel calories=40000\n", -25536}}) {
+                 Case{"[Options]\nZorbel calories=5000\n", 5000}, Case{"[Options]\nZorbel calories=40000\n", -25536}}) {
     seed(c.file);
     EXPECT_EQ(storedRequestedMenuCalories(SettingsStore(path())), c.requested) << c.file;
   }

@@ -83,11 +83,27 @@ TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
     const char* typed;
     const char* stored;  // null: refused
   } values[] = {
-      {"6.5", "6.5"},     {"6,5", "6.5"},        {" 6.50 ", "6.5"}, {".25", "0.25"},     {"0", "0"},
-      {"", "0"},          {"12", "12"},          {"12.", "12"},     {"0.00001", "0.00001"}, {"32767", "32767"},
-      {"32766.99999", "32766.99999"},           {"6.123456", nullptr}, {"-5", nullptr},  {"32767.5", nullptr},
-      {"32768", nullptr}, {"6.5 g", nullptr},    {"1e3", nullptr},  {"6..5", nullptr},   {"6.5.1", nullptr},
-      {",", nullptr},     {"abc", nullptr},
+      {"6.5", "6.5"},
+      {"6,5", "6.5"},
+      {" 6.50 ", "6.5"},
+      {".25", "0.25"},
+      {"0", "0"},
+      {"", "0"},
+      {"12", "12"},
+      {"12.", "12"},
+      {"0.00001", "0.00001"},
+      {"32767", "32767"},
+      {"32766.99999", "32766.99999"},
+      {"6.123456", nullptr},
+      {"-5", nullptr},
+      {"32767.5", nullptr},
+      {"32768", nullptr},
+      {"6.5 g", nullptr},
+      {"1e3", nullptr},
+      {"6..5", nullptr},
+      {"6.5.1", nullptr},
+      {",", nullptr},
+      {"abc", nullptr},
   };
   for (const auto& c : values) {
     SCOPED_TRACE(std::string("value \"") + c.typed + "\"");
@@ -111,8 +127,8 @@ TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
   const struct {
     const char* typed;
     const char* stored;
-  } grams[] = {{"28.35", "28.35"}, {"28,35", "28.35"}, {"1", "1"}, {"32767", "32767"},
-               {"0.5", nullptr},   {"32767.01", nullptr}, {"28.353535", nullptr}};
+  } grams[] = {{"28.35", "28.35"},    {"28,35", "28.35"},    {"1", "1"}, {"32767", "32767"}, {"0.5", nullptr},
+               {"32767.01", nullptr}, {"28.353535", nullptr}};
   for (const auto& c : grams) {
     SCOPED_TRACE(std::string("grams \"") + c.typed + "\"");
     FoodForm f = soupForm();

@@ -21,13 +21,31 @@ struct Case {
 
 TEST(TypedNumber, TakesNumbersInRangeAndRefusesTheRest) {
   const Case cases[] = {
-      {"150", &kWeight, 150},    {" 300 ", &kWeight, 300}, {"100", &kWeight, 100},   {"+120", &kWeight, 120},
-      {"99", &kWeight, -1},      {"301", &kWeight, -1},    {"-150", &kWeight, -1},   {"", &kWeight, -1},
-      {"15O", &kWeight, -1},     {"1 50", &kWeight, -1},   {"150.5", &kWeight, -1},  {"5'10", &kWeight, -1},
+      {"150", &kWeight, 150},
+      {" 300 ", &kWeight, 300},
+      {"100", &kWeight, 100},
+      {"+120", &kWeight, 120},
+      {"99", &kWeight, -1},
+      {"301", &kWeight, -1},
+      {"-150", &kWeight, -1},
+      {"", &kWeight, -1},
+      {"15O", &kWeight, -1},
+      {"1 50", &kWeight, -1},
+      {"150.5", &kWeight, -1},
+      {"5'10", &kWeight, -1},
       {"99999999999999999999", &kWeight, -1},
-      {"5'10\"", &kHeight, 70},  {"5'10", &kHeight, 70},   {"5' 10\"", &kHeight, 70}, {"5 10", &kHeight, 70},
-      {"70", &kHeight, 70},      {"6'", &kHeight, 72},     {"4'9\"", &kHeight, 57},  {"6'8\"", &kHeight, 80},
-      {"4'8\"", &kHeight, -1},   {"5'12", &kHeight, -1},   {"6'9", &kHeight, -1},    {"5'x", &kHeight, -1},
+      {"5'10\"", &kHeight, 70},
+      {"5'10", &kHeight, 70},
+      {"5' 10\"", &kHeight, 70},
+      {"5 10", &kHeight, 70},
+      {"70", &kHeight, 70},
+      {"6'", &kHeight, 72},
+      {"4'9\"", &kHeight, 57},
+      {"6'8\"", &kHeight, 80},
+      {"4'8\"", &kHeight, -1},
+      {"5'12", &kHeight, -1},
+      {"6'9", &kHeight, -1},
+      {"5'x", &kHeight, -1},
       {"'10", &kHeight, -1},
   };
   for (const Case& c : cases) {
@@ -50,23 +68,23 @@ TEST(TypedNumber, UnitsAreConvertedToTheFieldsOwnUnit) {
   const SpinNumber cholesterol{1, 2, 200, 0, 999, SpinNumber::Shape::kWhole, SpinNumber::Unit::kCholesterol};
   const SpinNumber triglycerides{1, 2, 150, 0, 999, SpinNumber::Shape::kWhole, SpinNumber::Unit::kTriglycerides};
   const Case cases[] = {
-      {"70 kg", &pounds, 154},            // 154.32
+      {"70 kg", &pounds, 154},  // 154.32
       {"70kg", &pounds, 154},
-      {"70.5 KG", &pounds, 155},          // 155.43
-      {"68,04 kg", &pounds, 150},         // 150.00
+      {"70.5 KG", &pounds, 155},   // 155.43
+      {"68,04 kg", &pounds, 150},  // 150.00
       {"154 lb", &pounds, 154},
       {"154 lbs", &pounds, 154},
       {"154", &pounds, 154},
-      {"20 kg", &pounds, -1},             // 44 lb, below the range
+      {"20 kg", &pounds, -1},  // 44 lb, below the range
       {"70 cm", &pounds, -1},
       {"kg", &pounds, -1},
-      {"70 kg", &kWeight, -1},            // a field without units
-      {"165 cm", &kHeight, 65},           // 64.96
-      {"170.2 cm", &kHeight, 67},         // 67.01
+      {"70 kg", &kWeight, -1},     // a field without units
+      {"165 cm", &kHeight, 65},    // 64.96
+      {"170.2 cm", &kHeight, 67},  // 67.01
       {"65 in", &kHeight, 65},
       {"5.2 mmol/L", &cholesterol, 201},  // 201.08
       {"5.2 mmol/l", &cholesterol, 201},
-      {"3.89 mmol/L", &cholesterol, 150}, // 150.43
+      {"3.89 mmol/L", &cholesterol, 150},  // 150.43
       {"200 mg/dl", &cholesterol, 200},
       {"1.7 mmol/L", &triglycerides, 151},  // 150.57
       {"5.2 mg", &cholesterol, -1},

@@ -92,9 +92,7 @@ class WeightPlanTest : public ::testing::Test {
   void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
-  void writeDay(const std::string& name, const std::vector<Entry>& entries) {
-    writeFile(name, dayFileBytes(entries));
-  }
+  void writeDay(const std::string& name, const std::vector<Entry>& entries) { writeFile(name, dayFileBytes(entries)); }
   std::string settingsText() const {
     std::ifstream in(settingsPath_, std::ios::binary);
     if (!in) return "<no file>";
@@ -112,8 +110,8 @@ class WeightPlanTest : public ::testing::Test {
   }
   static void expectNoProjection(const Model& model) {
     EXPECT_EQ(model.controlText(Model::kPlanLengthText), "0");
-    for (int control : {Model::kAverageIntakeText, Model::kAverageFatText, Model::kPerWeekText,
-                        Model::kPerMonthText, Model::kPerQuarterText, Model::kProjectedWeightText})
+    for (int control : {Model::kAverageIntakeText, Model::kAverageFatText, Model::kPerWeekText, Model::kPerMonthText,
+                        Model::kPerQuarterText, Model::kProjectedWeightText})
       EXPECT_EQ(model.controlText(control), "") << control;
   }
 
@@ -146,12 +144,13 @@ TEST(FileNameMatches, WildcardsIgnoreCase) {
     const char* pattern;
     bool matches;
   } cases[] = {
-      {"monday.vx4", "*.vx4", true},   {"MONDAY.VX4", "*.vx4", true}, {".vx4", "*.vx4", true},
-      {"monday.vx4.bak", "*.vx4", false}, {"monday.vx", "*.vx4", false}, {"a.vx4.vx4", "*.vx4", true},
-      {"abc", "a?c", true},            {"ac", "a?c", false},          {"no-dot", "*.*", true},
+      {"monday.vx4", "*.vx4", true}, {"MONDAY.VX4", "*.vx4", true},
+      {".vx4", "*.vx4", true},       {"monday.vx4.bak", "*.vx4", false},
+      {"monday.vx", "*.vx4", false}, {"a.vx4.vx4", "*.vx4", true},
+      {"abc", "a?c", true},          {"ac", "a?c", false},
+      {"no-dot", "*.*", true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(fileNameMatches(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+  for (const auto& c : cases) EXPECT_EQ(fileNameMatches(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 
 TEST_F(WeightPlanTest, ListsTheFolderDocumentsSorted) {
@@ -235,16 +234,18 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   add(model, "light.vx4");
   add(model, "heavy.vx4");
   EXPECT_EQ(model.controlText(Model::kWeightText), "180");
-  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81");  // 81.6 kg, whole as the calculators show it
-  EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);  // pounds, as the printed plan takes them
-  EXPECT_EQ(model.controlText(Model::kPerWeekText), "0.5");      // 0.516 kg
-  EXPECT_EQ(model.controlText(Model::kPerMonthText), "2.2");     // 2.211 kg
-  EXPECT_EQ(model.controlText(Model::kPerQuarterText), "6.6");   // 6.634 kg
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81");        // 81.6 kg, whole as the calculators show it
+  EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);                        // pounds, as the printed plan takes them
+  EXPECT_EQ(model.controlText(Model::kPerWeekText), "0.5");         // 0.516 kg
+  EXPECT_EQ(model.controlText(Model::kPerMonthText), "2.2");        // 2.211 kg
+  EXPECT_EQ(model.controlText(Model::kPerQuarterText), "6.6");      // 6.634 kg
   EXPECT_EQ(model.controlText(Model::kProjectedWeightText), "77");  // 171 lb: 77.56 kg
   using namespace expenditure_sid;
-  const std::pair<int, const char*> units[] = {
-      {kLbsPerWeek, "kg per week."}, {kLbsPerMonth, "kg per month."}, {kLbsPerQuarter, "kg per quarter."},
-      {kLbsIn, "kg in"}, {kDaysDot, "days."}};
+  const std::pair<int, const char*> units[] = {{kLbsPerWeek, "kg per week."},
+                                               {kLbsPerMonth, "kg per month."},
+                                               {kLbsPerQuarter, "kg per quarter."},
+                                               {kLbsIn, "kg in"},
+                                               {kDaysDot, "days."}};
   for (auto [id, text] : units) EXPECT_EQ(model.unitText(id), text) << id;
   // The printed plan takes the figures as the window shows them.
   const PlanPrintout printed = planPrintoutOf(model);
@@ -287,9 +288,9 @@ TEST_F(WeightPlanTest, EatingAboveMaintenanceGains) {
   EXPECT_EQ(model.difference(), -1420);
   EXPECT_TRUE(model.gaining());
   EXPECT_EQ(model.controlText(Model::kGainLoseText), "GAIN");
-  EXPECT_EQ(model.controlText(Model::kPerWeekText), "3.1");     // 3.10625
-  EXPECT_EQ(model.controlText(Model::kPerMonthText), "13");     // 13.3125
-  EXPECT_EQ(model.controlText(Model::kPerQuarterText), "39");   // 39.9375
+  EXPECT_EQ(model.controlText(Model::kPerWeekText), "3.1");          // 3.10625
+  EXPECT_EQ(model.controlText(Model::kPerMonthText), "13");          // 13.3125
+  EXPECT_EQ(model.controlText(Model::kPerQuarterText), "39");        // 39.9375
   EXPECT_EQ(model.controlText(Model::kProjectedWeightText), "126");  // 100 + 85200 / 3200
 }
 
@@ -347,8 +348,13 @@ TEST_F(WeightPlanTest, AMissingDayCountsAsNothingEatenAndADamagedOneIsRefused) {
 }
 
 TEST_F(WeightPlanTest, TheExampleDayFileOfThirtyNineBytes) {
-  const char bytes[] = "\x01\x00\xFF\xFF\x00\x00\x05\x00" "CFood" "\x00\x00\xF4\x00" "\x00\x00"
-                       "\x02\x00\x01\x80\x4F\x01\x34\x00\x01\x80\x2E\x00\x32\x00" "\x00\x00\x00\x00\x00\x00";
+  const char bytes[] =
+      "\x01\x00\xFF\xFF\x00\x00\x05\x00"
+      "CFood"
+      "\x00\x00\xF4\x00"
+      "\x00\x00"
+      "\x02\x00\x01\x80\x4F\x01\x34\x00\x01\x80\x2E\x00\x32\x00"
+      "\x00\x00\x00\x00\x00\x00";
   writeFile("example.vx4", std::string(bytes, 39));
   SettingsStore settings(settingsPath_);
   Model model(settings, dir_.string(), messenger_, builtInFoodsOnly());

@@ -5,9 +5,7 @@
 namespace px {
 namespace {
 
-TEST(StringTable, EveryIdIsDefinedOnce) {
-  EXPECT_EQ(duplicateStringIds(), std::vector<int>{});
-}
+TEST(StringTable, EveryIdIsDefinedOnce) { EXPECT_EQ(duplicateStringIds(), std::vector<int>{}); }
 
 TEST(StringTable, LooksUpAndFormats) {
   EXPECT_EQ(str(57344), "Palatix Nutrition Series");

@@ -25,32 +25,32 @@ struct Source {
   int unitFactor;
 };
 constexpr std::array<Source, 26> kSources = {{
-    {4, 1},     // Energy: Energ_Kcal
-    {5, 1},     // Protein_g
-    {8, 1},     // Carbohydrt_g
-    {6, 1},     // Lipid_Tot_g
-    {45, 1},    // FA_Sat_g
-    {46, 1},    // FA_Mono_g
-    {47, 1},    // FA_Poly_g
-    {48, 1},    // Cholestrl_mg
-    {9, 1},     // Fiber_TD_g
-    {34, 1},    // Vitamin A: retinol equivalents, see vitaminARetinolEquivalents
-    {41, 1},    // Vit_E_mg
-    {21, 1},    // Vit_C_mg
-    {22, 1000}, // Thiamin_mg -> mcg
-    {23, 1000}, // Riboflavin_mg -> mcg
-    {24, 1},    // Niacin_mg
-    {26, 1000}, // Vit_B6_mg -> mcg
-    {27, 1},    // Folate: Folate_Tot (mcg)
-    {32, 1},    // Vit_B12 (mcg)
-    {11, 1},    // Calcium_mg
-    {14, 1},    // Phosphorus_mg
-    {13, 1},    // Magnesium_mg
-    {12, 1},    // Iron_mg
-    {17, 1},    // Zinc_mg
-    {18, 1},    // Copper_mg
-    {16, 1},    // Sodium_mg
-    {15, 1},    // Potassium_mg
+    {4, 1},      // Energy: Energ_Kcal
+    {5, 1},      // Protein_g
+    {8, 1},      // Carbohydrt_g
+    {6, 1},      // Lipid_Tot_g
+    {45, 1},     // FA_Sat_g
+    {46, 1},     // FA_Mono_g
+    {47, 1},     // FA_Poly_g
+    {48, 1},     // Cholestrl_mg
+    {9, 1},      // Fiber_TD_g
+    {34, 1},     // Vitamin A: retinol equivalents, see vitaminARetinolEquivalents
+    {41, 1},     // Vit_E_mg
+    {21, 1},     // Vit_C_mg
+    {22, 1000},  // Thiamin_mg -> mcg
+    {23, 1000},  // Riboflavin_mg -> mcg
+    {24, 1},     // Niacin_mg
+    {26, 1000},  // Vit_B6_mg -> mcg
+    {27, 1},     // Folate: Folate_Tot (mcg)
+    {32, 1},     // Vit_B12 (mcg)
+    {11, 1},     // Calcium_mg
+    {14, 1},     // Phosphorus_mg
+    {13, 1},     // Magnesium_mg
+    {12, 1},     // Iron_mg
+    {17, 1},     // Zinc_mg
+    {18, 1},     // Copper_mg
+    {16, 1},     // Sodium_mg
+    {15, 1},     // Potassium_mg
 }};
 constexpr int kEnergyField = 4, kProteinField = 5, kFatField = 6, kCarbohydrateField = 8;
 constexpr int kVitaminA = 10;  // catalogue index of vitamin A (mcg RE)
@@ -89,22 +89,27 @@ struct ReferenceRow {
   std::array<std::uint16_t, 9> pyramid;
 };
 const ReferenceRow kReferenceRows[] = {
-    {0, "Milk [1 cup]",
-     {244, 614, 329, 466, 334, 208, 97, 12, 136, 0, 31, 9, 0, 38, 162, 8, 42, 50, 36, 1194, 934, 134, 50, 38,
-      10, 49, 152, 0},
+    {0,
+     "Milk [1 cup]",
+     {244, 614, 329, 466, 334, 208,  97,  12,  136, 0,  31, 9,  0,   38,
+      162, 8,   42,  50,  36,  1194, 934, 134, 50,  38, 10, 49, 152, 0},
      {0, 244, 0, 0, 0, 0, 195, 195, 244}},
-    {46, "Egg, whole, ckd [1 large]",
-     {50, 1544, 1253, 112, 1057, 325, 406, 141, 4233, 0, 167, 92, 0, 66, 511, 6, 121, 438, 111, 500, 1713, 100,
-      1186, 105, 13, 278, 126, 0},
+    {46,
+     "Egg, whole, ckd [1 large]",
+     {50,  1544, 1253, 112, 1057, 325, 406,  141, 4233, 0,   167, 92,  0,   66,
+      511, 6,    121,  438, 111,  500, 1713, 100, 1186, 105, 13,  278, 126, 0},
      {0, 0, 120, 0, 0, 0, 50, 50, 100}},
-    {335, "Bread, white & whole wheat [1 slice]",
-     {26, 2535, 850, 4935, 310, 69, 105, 98, 5, 400, 0, 18, 0, 386, 220, 337, 75, 445, 0, 1000, 1790, 610, 2975,
-      120, 245, 541, 186, 0},
+    {335,
+     "Bread, white & whole wheat [1 slice]",
+     {26,  2535, 850, 4935, 310, 69,   105,  98,  5,    400, 0,   18,  0,   386,
+      220, 337,  75,  445,  0,   1000, 1790, 610, 2975, 120, 245, 541, 186, 0},
      {0, 0, 0, 0, 0, 28, 26, 26, 52}},
-    {593, "Sugar, white, confectioner's, powdered [1 cup]",
+    {593,
+     "Sugar, white, confectioner's, powdered [1 cup]",
      {120, 3850, 0, 9950, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 20, 1, 3, 0},
      {52, 0, 0, 0, 0, 0, 12, 12, 24}},
-    {642, "Wine, table, dry [1 wine glass]",
+    {642,
+     "Wine, table, dry [1 wine glass]",
      {100, 700, 20, 140, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 16, 7, 24, 11, 1, 80, 140, 100, 410, 7, 14, 8, 89, 900},
      {0, 0, 0, 0, 0, 0, 50, 50, 100}},
 };
@@ -259,8 +264,7 @@ Outcome parseRow(const std::string& line, int lineNo, CsvRow& row) {
   const std::string at = "foods.csv line " + std::to_string(lineNo);
   auto fields = splitCsvLine(line);
   if (!fields) return failure(at + ": unclosed quoted field");
-  if (fields->size() != 16)
-    return failure(at + ": " + std::to_string(fields->size()) + " fields, expected 16");
+  if (fields->size() != 16) return failure(at + ": " + std::to_string(fields->size()) + " fields, expected 16");
   const auto& f = *fields;
   auto id = parseWhole(f[0]);
   if (!id || *id >= kFoodCount) return failure(at + ": id '" + f[0] + "' is not an identifier 0..642");
@@ -454,16 +458,14 @@ Outcome furtherOfRow(const std::vector<std::string>& f, bool alcoholic, const st
 
 Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   auto it = usda.abbrev.find(row.ndb);
-  if (it == usda.abbrev.end())
-    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
+  if (it == usda.abbrev.end()) return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
   const std::vector<std::string>& f = it->second;
   const Measure* m = findMeasure(usda, row.ndb, row.measure);
-  if (!m)
-    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has no household measure '" + row.measure + "'");
+  if (!m) return failure(where(row) + ": NDB " + ndbText(row.ndb) + " has no household measure '" + row.measure + "'");
   std::int64_t grams = 0;
   if (!scaleDecimal(m->grams, 1, grams) || grams != row.weight)
-    return failure(where(row) + ": serving weight " + std::to_string(row.weight) + " g differs from the " +
-                   m->grams + " g of the measure '" + m->label + "' (" + row.measure + ")");
+    return failure(where(row) + ": serving weight " + std::to_string(row.weight) + " g differs from the " + m->grams +
+                   " g of the measure '" + m->label + "' (" + row.measure + ")");
   out.nutrients[0] = static_cast<std::uint16_t>(row.weight);
   std::array<std::int64_t, 28> values{};
   int faulty = 0;
@@ -477,8 +479,8 @@ Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   for (int i = 1; i <= 27; ++i) {
     const std::int64_t v = values[static_cast<std::size_t>(i)];
     if (v > std::numeric_limits<std::uint16_t>::max())
-      return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) +
-                     " scales to " + std::to_string(v) + ", which does not fit 16 unsigned bits");
+      return failure(where(row) + ": NDB " + ndbText(row.ndb) + " " + std::string(nutrientLongName(i)) + " scales to " +
+                     std::to_string(v) + ", which does not fit 16 unsigned bits");
     out.nutrients[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(v);
   }
   for (int k = 0; k < 9; ++k)
@@ -489,11 +491,10 @@ Outcome buildUsdaRow(const CsvRow& row, const UsdaData& usda, Built& out) {
 
 Outcome buildReferenceRow(const CsvRow& row, const UsdaData& usda, Built& out) {
   const ReferenceRow* ref = referenceRow(row.id);
-  if (!ref) return failure(where(row) + ": marked 'reference' but the program has no reference row " +
-                           std::to_string(row.id));
+  if (!ref)
+    return failure(where(row) + ": marked 'reference' but the program has no reference row " + std::to_string(row.id));
   auto usdaRow = usda.abbrev.find(row.ndb);
-  if (usdaRow == usda.abbrev.end())
-    return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
+  if (usdaRow == usda.abbrev.end()) return failure(where(row) + ": NDB " + ndbText(row.ndb) + " is not in ABBREV.txt");
   if (row.name != ref->name) return failure(where(row) + ": reference row is named '" + std::string(ref->name) + "'");
   if (row.weight != ref->nutrients[0])
     return failure(where(row) + ": reference row weighs " + std::to_string(ref->nutrients[0]) + " g");
@@ -640,18 +641,22 @@ Outcome generateFoodLibrarySource(const UsdaData& usda, std::string& source) {
     return failure("more measures than a 16-bit index counts");
   if (textSize > std::numeric_limits<std::uint32_t>::max()) return failure("more text than 32-bit offsets reach");
 
-  source = "// The food library: every food of the USDA SR26 files, generated by\n"
-           "// tools/foodtable/generate_food_table.cpp --library from ABBREV.txt, FOOD_DES.txt,\n"
-           "// WEIGHT.txt and FD_GROUP.txt. Do not edit: run tools/foodtable/regenerate.sh.\n"
-           "#include \"resources/food_library_data.h\"\n\nnamespace px {\n\n";
+  source =
+      "// The food library: every food of the USDA SR26 files, generated by\n"
+      "// tools/foodtable/generate_food_table.cpp --library from ABBREV.txt, FOOD_DES.txt,\n"
+      "// WEIGHT.txt and FD_GROUP.txt. Do not edit: run tools/foodtable/regenerate.sh.\n"
+      "#include \"resources/food_library_data.h\"\n\nnamespace px {\n\n";
   source += "const LibraryGroupRecord kLibraryGroups[" + std::to_string(usda.groups.size()) + "] = {\n";
   for (const UsdaGroup& g : usda.groups)
     source += "  {" + std::to_string(g.code) + ", \"" + escapeCString(g.name) + "\"},\n";
-  source += "};\n\n// The descriptions and measure labels, each ended by a NUL.\n"
-            "const char kLibraryText[] =\n" + text + "  \"\";\n\n"
-            "// NDB, group, measure count, first measure, the offsets of the long and short\n"
-            "// description, nutrients 1..27 per 100 g times the catalogue divisor, the further\n"
-            "// nutrients 28..45 likewise, the nutrients the USDA measured (bit i for nutrient i).\n";
+  source +=
+      "};\n\n// The descriptions and measure labels, each ended by a NUL.\n"
+      "const char kLibraryText[] =\n" +
+      text +
+      "  \"\";\n\n"
+      "// NDB, group, measure count, first measure, the offsets of the long and short\n"
+      "// description, nutrients 1..27 per 100 g times the catalogue divisor, the further\n"
+      "// nutrients 28..45 likewise, the nutrients the USDA measured (bit i for nutrient i).\n";
   source += "const LibraryFoodRecord kLibraryFoods[" + std::to_string(usda.abbrev.size()) + "] = {\n" + foods +
             "};\n\n// The offset of the label and the milligrams of each measure, the foods' measures\n"
             "// one after another.\n";
@@ -740,8 +745,8 @@ Outcome loadUsdaData(const std::string& dir, UsdaData& out) {
 
 Outcome generateFoodTableSource(std::string_view csv, const UsdaData& usda, std::string& source) {
   std::vector<std::string> lines = splitLines(csv);
-  if (lines.empty() || lines[0] != kCsvHeader) return failure("foods.csv line 1: expected the header " +
-                                                              std::string(kCsvHeader));
+  if (lines.empty() || lines[0] != kCsvHeader)
+    return failure("foods.csv line 1: expected the header " + std::string(kCsvHeader));
   std::vector<Built> rows(kFoodCount);
   std::vector<int> lineOfId(kFoodCount, 0);
   for (std::size_t n = 1; n < lines.size(); ++n) {

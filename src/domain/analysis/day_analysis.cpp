@@ -70,8 +70,7 @@ ExactAmount caloriesFromCarbohydrate(const ExactNutrients& v) {
 
 ExactAmount caloriesFromProtein(const ExactNutrients& v) { return calories(v[kProtein], kProteinTenthCalories); }
 
-std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const NutrientVector& requirements,
-                                  int nutrient) {
+std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const NutrientVector& requirements, int nutrient) {
   const Wide requirement = requirements[nutrient];
   if (requirement == 0) return 0;
   // Division of wide integers truncates toward zero.
@@ -88,8 +87,7 @@ IntakeClass intakeClassOf(IntakeAmount amount, IntakeAmount from, IntakeAmount t
 
 IntakeClass intakeClass(const ExactNutrients& dayTotals, const NutrientVector& preferredFrom,
                         const NutrientVector& preferredTo, int nutrient) {
-  return intakeClassOf(steps(dayTotals, nutrient), preferredFrom[nutrient], preferredTo[nutrient],
-                       ExactAmount::kScale);
+  return intakeClassOf(steps(dayTotals, nutrient), preferredFrom[nutrient], preferredTo[nutrient], ExactAmount::kScale);
 }
 
 bool fatWarning(const ExactNutrients& v, std::uint16_t level) { return fatPercent(v) >= level; }

@@ -37,8 +37,7 @@ ExactAmount caloriesFromProtein(const ExactNutrients& v);
 
 // dayTotals[i] × 100 / requirements[i] for nutrient i (1..27), truncating toward
 // zero; 0 when the requirement is 0. Not capped; never overflows.
-std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const NutrientVector& requirements,
-                                  int nutrient);
+std::int64_t percentOfRequirement(const ExactNutrients& dayTotals, const NutrientVector& requirements, int nutrient);
 
 // The class of `amount` against [from, to), the bounds counting `scale` steps of the
 // amount each (a day in exact steps; a sum of days against the bounds times the

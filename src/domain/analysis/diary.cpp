@@ -28,10 +28,14 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 
 DiaryRange diaryRangeFor(DiaryRangeKind kind, CalendarDate today) {
   switch (kind) {
-    case DiaryRangeKind::kThisWeek: return {today.weekStart(), today};
-    case DiaryRangeKind::kLast7: return {today.plusDays(-6), today};
-    case DiaryRangeKind::kLast30: return {today.plusDays(-29), today};
-    case DiaryRangeKind::kLast90: return {today.plusDays(-89), today};
+    case DiaryRangeKind::kThisWeek:
+      return {today.weekStart(), today};
+    case DiaryRangeKind::kLast7:
+      return {today.plusDays(-6), today};
+    case DiaryRangeKind::kLast30:
+      return {today.plusDays(-29), today};
+    case DiaryRangeKind::kLast90:
+      return {today.plusDays(-89), today};
   }
   return {today, today};
 }

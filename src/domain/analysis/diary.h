@@ -31,8 +31,8 @@ enum class DiaryDayState { kRecorded, kMissing, kDamaged };
 struct DiaryDay {
   CalendarDate date;
   DiaryDayState state = DiaryDayState::kMissing;
-  std::string name;       // the day's file name; empty when missing
-  ExactNutrients totals;  // the exact day totals of a recorded day, else zeros
+  std::string name;                    // the day's file name; empty when missing
+  ExactNutrients totals;               // the exact day totals of a recorded day, else zeros
   FileError error = FileError::kNone;  // why a damaged day could not be read
 };
 
@@ -100,8 +100,7 @@ class DiaryAverage {
   std::int32_t percentOf(ExactAmount requirement, int nutrient) const;
   // The class of the average against [from, to), FarAbove from
   // to + (to − from) / 2 on, as the day analysis classes a day.
-  IntakeClass intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo,
-                          int nutrient) const;
+  IntakeClass intakeClass(const NutrientVector& preferredFrom, const NutrientVector& preferredTo, int nutrient) const;
 
  private:
   // Exact sums, in steps of ExactAmount, wide enough for any number of days.

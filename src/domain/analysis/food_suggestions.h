@@ -76,10 +76,10 @@ struct FilledGap {
 
 struct FoodSuggestion {
   FoodId id = 0;
-  std::uint16_t grams = 0;     // one serving
-  std::int32_t calories = 0;   // of that serving
-  double score = 0.0;          // percent of gaps filled per 100 Calories
-  std::vector<FilledGap> gaps; // largest share first, then catalogue order
+  std::uint16_t grams = 0;      // one serving
+  std::int32_t calories = 0;    // of that serving
+  double score = 0.0;           // percent of gaps filled per 100 Calories
+  std::vector<FilledGap> gaps;  // largest share first, then catalogue order
 };
 
 enum class EmptySuggestions {

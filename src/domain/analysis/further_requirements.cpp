@@ -20,24 +20,28 @@ struct Intake {
 // choline in mg, the others in mcg.
 constexpr Intake kIntakes[] = {
     {kWater, {3700000, 2700000, 3000000, 3800000}, {3300000, 2300000, 3000000, 3800000}},  // AI, 2004
-    {kManganese, {2300, 1800, 2000, 2600}, {2200, 1600, 2000, 2600}},                       // AI, 2001
-    {kSelenium, {55000, 55000, 60000, 70000}, {55000, 55000, 60000, 70000}},                // RDA, 2000
-    {kPantothenicAcid, {5000, 5000, 6000, 7000}, {5000, 5000, 6000, 7000}},                 // AI, 1998
-    {kFolateDfe, {400000, 400000, 600000, 500000}, {400000, 400000, 600000, 500000}},       // RDA, 1998
-    {kCholine, {550000, 425000, 450000, 550000}, {550000, 400000, 450000, 550000}},         // AI, 1998
-    {kVitaminARae, {900000, 700000, 770000, 1300000}, {900000, 700000, 750000, 1200000}},   // RDA, 2001
-    {kVitaminD, {15000, 15000, 15000, 15000}, {15000, 15000, 15000, 15000}},                // RDA, 2011
-    {kVitaminK, {120000, 90000, 90000, 90000}, {75000, 75000, 75000, 75000}},               // AI, 2001
+    {kManganese, {2300, 1800, 2000, 2600}, {2200, 1600, 2000, 2600}},                      // AI, 2001
+    {kSelenium, {55000, 55000, 60000, 70000}, {55000, 55000, 60000, 70000}},               // RDA, 2000
+    {kPantothenicAcid, {5000, 5000, 6000, 7000}, {5000, 5000, 6000, 7000}},                // AI, 1998
+    {kFolateDfe, {400000, 400000, 600000, 500000}, {400000, 400000, 600000, 500000}},      // RDA, 1998
+    {kCholine, {550000, 425000, 450000, 550000}, {550000, 400000, 450000, 550000}},        // AI, 1998
+    {kVitaminARae, {900000, 700000, 770000, 1300000}, {900000, 700000, 750000, 1200000}},  // RDA, 2001
+    {kVitaminD, {15000, 15000, 15000, 15000}, {15000, 15000, 15000, 15000}},               // RDA, 2011
+    {kVitaminK, {120000, 90000, 90000, 90000}, {75000, 75000, 75000, 75000}},              // AI, 2001
 };
 // Vitamin D over 70 years: 20 mcg.
 constexpr std::int64_t kVitaminDOver70 = 20000;
 
 int groupOf(const PersonProfile& profile) {
   switch (profile.condition) {
-    case kConditionMale: return 0;
-    case kConditionFemale: return 1;
-    case kConditionPregnant: return 2;
-    default: return 3;  // lactating, and a condition beyond the last as the last
+    case kConditionMale:
+      return 0;
+    case kConditionFemale:
+      return 1;
+    case kConditionPregnant:
+      return 2;
+    default:
+      return 3;  // lactating, and a condition beyond the last as the last
   }
 }
 

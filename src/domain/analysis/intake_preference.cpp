@@ -35,20 +35,34 @@ constexpr RangeRule kUsual = {share(1, 1), share(170, 100)};
 
 // By nutrient 0..27 (0 unused).
 constexpr RangeRule kRdaRules[kNutrientCount] = {
-    {fixed(0), fixed(0)},                  // weight, unused
-    {share(9, 10), share(11, 10)},         // energy
-    {share(9, 10), share(12, 10)},         // protein
-    {share(1, 1), share(15, 10)},          // carbohydrate
-    {share(1, 2), share(1, 1)},            // total fat
-    {share(1, 2), share(1, 1)},            // saturated fat
-    {share(1, 2), share(15, 10)},          // monounsaturated fat
-    {share(1, 2), share(1, 1)},            // polyunsaturated fat
-    {fixed(0), share(1, 1)},               // cholesterol
-    kUsual, kUsual, kUsual, kUsual, kUsual, kUsual, kUsual, kUsual,  // fiber .. vit B6
-    kUsual, kUsual, kUsual, kUsual, kUsual, kUsual, kUsual, kUsual,  // folate .. copper
-    {fixed(1100), fixed(2800)},            // sodium
-    kUsual,                                // potassium
-    {fixed(0), fixed(0)},                  // alcohol
+    {fixed(0), fixed(0)},           // weight, unused
+    {share(9, 10), share(11, 10)},  // energy
+    {share(9, 10), share(12, 10)},  // protein
+    {share(1, 1), share(15, 10)},   // carbohydrate
+    {share(1, 2), share(1, 1)},     // total fat
+    {share(1, 2), share(1, 1)},     // saturated fat
+    {share(1, 2), share(15, 10)},   // monounsaturated fat
+    {share(1, 2), share(1, 1)},     // polyunsaturated fat
+    {fixed(0), share(1, 1)},        // cholesterol
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,  // fiber .. vit B6
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,
+    kUsual,                      // folate .. copper
+    {fixed(1100), fixed(2800)},  // sodium
+    kUsual,                      // potassium
+    {fixed(0), fixed(0)},        // alcohol
 };
 
 std::int32_t rangeEnd(const RangeEnd& end, std::int32_t requirement) {

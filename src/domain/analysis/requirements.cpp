@@ -54,8 +54,7 @@ struct FixedRequirement {
   std::int32_t value;
 };
 constexpr FixedRequirement kFixedRequirements[] = {
-    {kWeight, 1}, {kCholesterol, 300}, {kFiber, 30}, {kCopper, 2},
-    {kSodium, 2400}, {kPotassium, 2500}, {kAlcohol, 1},
+    {kWeight, 1}, {kCholesterol, 300}, {kFiber, 30}, {kCopper, 2}, {kSodium, 2400}, {kPotassium, 2500}, {kAlcohol, 1},
 };
 
 // Elements that are the caloric need divided by a number.
@@ -67,9 +66,7 @@ constexpr EnergyShare kEnergyShares[] = {
     {kCarbohydrate, 8}, {kTotalFat, 30}, {kSaturatedFat, 90}, {kMonounsaturatedFat, 90}, {kPolyunsaturatedFat, 90},
 };
 
-std::uint16_t lastCondition(std::uint16_t condition) {
-  return std::min<std::uint16_t>(condition, kConditionCount - 1);
-}
+std::uint16_t lastCondition(std::uint16_t condition) { return std::min<std::uint16_t>(condition, kConditionCount - 1); }
 
 // A profile setting as the dialog opens with it: its default while not stored,
 // kept in its range.

@@ -101,9 +101,7 @@ std::string CalendarDate::isoText() const {
   return buffer;
 }
 
-int daysInRange(CalendarDate from, CalendarDate to) {
-  return to < from ? 0 : to.dayNumber() - from.dayNumber() + 1;
-}
+int daysInRange(CalendarDate from, CalendarDate to) { return to < from ? 0 : to.dayNumber() - from.dayNumber() + 1; }
 
 std::string datedDayFileName(CalendarDate date) { return date.isoText() + std::string(kExtension); }
 
@@ -130,25 +128,24 @@ std::vector<DatedDay> datedDaysIn(const std::string& folder) {
     if (!it->is_regular_file(typeError) || typeError) continue;
     days.push_back({*date, name});
   }
-  std::sort(days.begin(), days.end(), [](const DatedDay& a, const DatedDay& b) {
-    return a.date != b.date ? a.date < b.date : a.name < b.name;
-  });
-  days.erase(std::unique(days.begin(), days.end(),
-                         [](const DatedDay& a, const DatedDay& b) { return a.date == b.date; }),
-             days.end());
+  std::sort(days.begin(), days.end(),
+            [](const DatedDay& a, const DatedDay& b) { return a.date != b.date ? a.date < b.date : a.name < b.name; });
+  days.erase(
+      std::unique(days.begin(), days.end(), [](const DatedDay& a, const DatedDay& b) { return a.date == b.date; }),
+      days.end());
   return days;
 }
 
 std::optional<DatedDay> previousDatedDay(const std::vector<DatedDay>& days, CalendarDate date) {
-  auto it = std::lower_bound(days.begin(), days.end(), date,
-                             [](const DatedDay& d, CalendarDate x) { return d.date < x; });
+  auto it =
+      std::lower_bound(days.begin(), days.end(), date, [](const DatedDay& d, CalendarDate x) { return d.date < x; });
   if (it == days.begin()) return std::nullopt;
   return *std::prev(it);
 }
 
 std::optional<DatedDay> nextDatedDay(const std::vector<DatedDay>& days, CalendarDate date) {
-  auto it = std::upper_bound(days.begin(), days.end(), date,
-                             [](CalendarDate x, const DatedDay& d) { return x < d.date; });
+  auto it =
+      std::upper_bound(days.begin(), days.end(), date, [](CalendarDate x, const DatedDay& d) { return x < d.date; });
   if (it == days.end()) return std::nullopt;
   return *it;
 }

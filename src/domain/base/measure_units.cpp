@@ -99,13 +99,20 @@ std::string feetInches(std::int64_t inches) {
 
 std::string_view unitName(Unit unit) {
   switch (unit) {
-    case Unit::kPound: return "lb";
-    case Unit::kKilogram: return "kg";
-    case Unit::kInch: return "in";
-    case Unit::kCentimetre: return "cm";
-    case Unit::kMgPerDl: return "mg/dL";
-    case Unit::kMmolPerL: return "mmol/L";
-    case Unit::kNone: break;
+    case Unit::kPound:
+      return "lb";
+    case Unit::kKilogram:
+      return "kg";
+    case Unit::kInch:
+      return "in";
+    case Unit::kCentimetre:
+      return "cm";
+    case Unit::kMgPerDl:
+      return "mg/dL";
+    case Unit::kMmolPerL:
+      return "mmol/L";
+    case Unit::kNone:
+      break;
   }
   return {};
 }
@@ -124,11 +131,14 @@ Unit unitNamed(std::string_view name) {
 
 std::vector<Unit> unitsOf(Quantity q) {
   switch (q) {
-    case Quantity::kBodyWeight: return {Unit::kPound, Unit::kKilogram};
-    case Quantity::kHeight: return {Unit::kInch, Unit::kCentimetre};
+    case Quantity::kBodyWeight:
+      return {Unit::kPound, Unit::kKilogram};
+    case Quantity::kHeight:
+      return {Unit::kInch, Unit::kCentimetre};
     case Quantity::kBloodSugar:
     case Quantity::kCholesterol:
-    case Quantity::kTriglycerides: break;
+    case Quantity::kTriglycerides:
+      break;
   }
   return {Unit::kMgPerDl, Unit::kMmolPerL};
 }
@@ -157,7 +167,8 @@ MeasureRead readMeasure(std::string_view text, Quantity q, Unit bareUnit) {
       std::string_view inches = trimmed(text.substr(mark + 1));
       if (!inches.empty() && inches.back() == '"') inches = trimmed(inches.substr(0, inches.size() - 1));
       const std::optional<DecimalNumber> f = decimalIn(trimmed(text.substr(0, mark)));
-      const std::optional<DecimalNumber> i = inches.empty() ? std::optional<DecimalNumber>(DecimalNumber{}) : decimalIn(inches);
+      const std::optional<DecimalNumber> i =
+          inches.empty() ? std::optional<DecimalNumber>(DecimalNumber{}) : decimalIn(inches);
       if (!f || !i || f->scale != 0 || i->scale != 0 || i->digits > 11) {
         out.error = MeasureRead::Error::kUnreadable;
         return out;
@@ -167,8 +178,7 @@ MeasureRead readMeasure(std::string_view text, Quantity q, Unit bareUnit) {
     }
   }
   std::size_t end = 0;
-  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ','))
-    ++end;
+  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ',')) ++end;
   const std::optional<DecimalNumber> number = decimalIn(text.substr(0, end));
   const std::string_view name = trimmed(text.substr(end));
   if (!number) {
@@ -226,12 +236,15 @@ std::optional<DecimalNumber> convertedTo(const Measure& m, Unit target, Quantity
 int shownDecimals(Quantity q, Unit unit) {
   switch (unit) {
     case Unit::kPound:
-    case Unit::kKilogram: return 1;
-    case Unit::kMmolPerL: return q == Quantity::kBloodSugar ? 1 : 2;
+    case Unit::kKilogram:
+      return 1;
+    case Unit::kMmolPerL:
+      return q == Quantity::kBloodSugar ? 1 : 2;
     case Unit::kInch:
     case Unit::kCentimetre:
     case Unit::kMgPerDl:
-    case Unit::kNone: break;
+    case Unit::kNone:
+      break;
   }
   return 0;
 }

@@ -18,10 +18,10 @@ inline constexpr int kYourHeightLabel = 93011;
 inline constexpr int kSexLabel = 93012;
 inline constexpr int kAgeLabel = 93013;
 inline constexpr int kNormalWeightLabel = 93014;
-inline constexpr int kAgeYoung = 93015;             // "19 - 34"
-inline constexpr int kAgeOlder = 93016;             // "over 34"
-inline constexpr int kHeightPattern = 93017;        // feet and inches, centimetres
-inline constexpr int kWeightRangePattern = 93018;   // pounds and kilograms
+inline constexpr int kAgeYoung = 93015;                  // "19 - 34"
+inline constexpr int kAgeOlder = 93016;                  // "over 34"
+inline constexpr int kHeightPattern = 93017;             // feet and inches, centimetres
+inline constexpr int kWeightRangePattern = 93018;        // pounds and kilograms
 inline constexpr int kMetricHeightPattern = 93083;       // centimetres, feet and inches
 inline constexpr int kMetricWeightRangePattern = 93084;  // kilograms and pounds
 
@@ -34,9 +34,9 @@ inline constexpr int kBmiComparedLabel = 93034;
 inline constexpr int kBmiIsLabel = 93035;
 inline constexpr int kBmiPercentSign = 93036;
 inline constexpr int kBmiPrint = 93037;
-inline constexpr int kBmiAverageBar = 93038;   // "Avg."
-inline constexpr int kBmiObeseBar = 93039;     // "Obese"
-inline constexpr int kCauseTotalDeaths = 93040;  // first of the six causes, in combo order
+inline constexpr int kBmiAverageBar = 93038;      // "Avg."
+inline constexpr int kBmiObeseBar = 93039;        // "Obese"
+inline constexpr int kCauseTotalDeaths = 93040;   // first of the six causes, in combo order
 inline constexpr int kCentimetrePattern = 93046;  // "%1 cm"
 inline constexpr int kBmiAxis = 93047;            // "BMI", the unit of the chart's values
 
@@ -44,7 +44,7 @@ inline constexpr int kBmiAxis = 93047;            // "BMI", the unit of the char
 inline constexpr int kHeartRateCaption = 93050;
 inline constexpr int kHeartRateFirstLabel = 93051;  // 93051..93061: the static texts in order
 inline constexpr int kHeartRateLastLabel = 93061;
-inline constexpr int kRangePattern = 93062;         // "%1 - %2"
+inline constexpr int kRangePattern = 93062;  // "%1 - %2"
 
 // Cholesterol profile (dialog 102).
 inline constexpr int kCholesterolCaption = 93070;
@@ -58,14 +58,14 @@ inline constexpr int kNormMiddle = 93081;     // "Mid"
 inline constexpr int kNormTop = 93082;        // "Top"
 
 // Labels of the calculator windows beside the values they name.
-inline constexpr int kYourWeightLabel = 93100;   // "Your &weight:"
-inline constexpr int kLbsUnit = 93101;           // "lbs."
-inline constexpr int kKgUnit = 93102;            // "kg"
-inline constexpr int kYourHeightShort = 93103;   // "Your &height:"
-inline constexpr int kYourBmiLabel = 93104;      // "Your Body Mass Index:"
-inline constexpr int kLipidLabelFirst = 93105;   // 93105..93108: TC, LDL, HDL, TRI
-inline constexpr int kAgeGroupLabel = 93109;     // "&Age group:"
-inline constexpr int kPyramidRowFirst = 93110;   // 93110..93115: the six groups, short
+inline constexpr int kYourWeightLabel = 93100;  // "Your &weight:"
+inline constexpr int kLbsUnit = 93101;          // "lbs."
+inline constexpr int kKgUnit = 93102;           // "kg"
+inline constexpr int kYourHeightShort = 93103;  // "Your &height:"
+inline constexpr int kYourBmiLabel = 93104;     // "Your Body Mass Index:"
+inline constexpr int kLipidLabelFirst = 93105;  // 93105..93108: TC, LDL, HDL, TRI
+inline constexpr int kAgeGroupLabel = 93109;    // "&Age group:"
+inline constexpr int kPyramidRowFirst = 93110;  // 93110..93115: the six groups, short
 
 // Lipid classes and heart-disease risk levels.
 inline constexpr int kLow = 20074;

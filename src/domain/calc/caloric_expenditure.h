@@ -10,7 +10,6 @@
 
 #include "domain/files/setting.h"
 
-
 namespace px {
 
 class DialogLauncher;
@@ -91,11 +90,11 @@ inline constexpr int kMinutesOf = 94001;           // " minutes of "
 inline constexpr int kCalExpTitle = 94010;
 inline constexpr int kSetFavoriteActivity = 94011;
 inline constexpr int kCaloriesExpended = 94012;
-inline constexpr int kRepeatLine1 = 94013;  // "Everything else being the same,"
-inline constexpr int kRepeatLine2 = 94014;  // "this activity should result in one"
-inline constexpr int kRepeatLine3 = 94015;  // "pound weight loss if repeated"
+inline constexpr int kRepeatLine1 = 94013;        // "Everything else being the same,"
+inline constexpr int kRepeatLine2 = 94014;        // "this activity should result in one"
+inline constexpr int kRepeatLine3 = 94015;        // "pound weight loss if repeated"
 inline constexpr int kRepeatLine3Metric = 94017;  // "kilogram weight loss if repeated"
-inline constexpr int kTimes = 94016;        // " times."
+inline constexpr int kTimes = 94016;              // " times."
 }  // namespace expenditure_sid
 
 }  // namespace px

@@ -24,9 +24,9 @@ struct LipidScale {
   LipidStep steps[4];
 };
 constexpr LipidScale kLipidScales[kLipidCount] = {
-    {20, {{240, calc_sid::kHigh}, {200, calc_sid::kBorderlineHigh}, {0, calc_sid::kDesirable}}},    // TC
-    {20, {{160, calc_sid::kHigh}, {130, calc_sid::kBorderlineHigh}, {0, calc_sid::kDesirable}}},    // LDL
-    {0, {{46, calc_sid::kDesirable}, {35, calc_sid::kBorderlineLow}, {0, calc_sid::kLow}}},         // HDL
+    {20, {{240, calc_sid::kHigh}, {200, calc_sid::kBorderlineHigh}, {0, calc_sid::kDesirable}}},  // TC
+    {20, {{160, calc_sid::kHigh}, {130, calc_sid::kBorderlineHigh}, {0, calc_sid::kDesirable}}},  // LDL
+    {0, {{46, calc_sid::kDesirable}, {35, calc_sid::kBorderlineLow}, {0, calc_sid::kLow}}},       // HDL
     {0,
      {{500, calc_sid::kVeryHigh},
       {250, calc_sid::kHigh},
@@ -41,7 +41,7 @@ struct HeartRiskBand {
   unsigned femaleBelow;
 };
 constexpr HeartRiskBand kHeartRiskBands[] = {
-    {calc_sid::kRiskVeryLow, 34, 33}, {calc_sid::kRiskLow, 40, 38},      {calc_sid::kRiskAverage, 50, 45},
+    {calc_sid::kRiskVeryLow, 34, 33},  {calc_sid::kRiskLow, 40, 38},    {calc_sid::kRiskAverage, 50, 45},
     {calc_sid::kRiskModerate, 95, 70}, {calc_sid::kRiskHigh, 230, 110},
 };
 constexpr int kHeartRiskOtherwise = calc_sid::kRiskVeryHigh;

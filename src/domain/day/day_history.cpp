@@ -181,9 +181,7 @@ void makeEdit(const DayCommand& command, CDay& day, RunningTotals& totals) {
   command.redo(day);
 }
 
-std::unique_ptr<DayCommand> addEntryCommand(int meal, CFood entry) {
-  return std::make_unique<AddEntry>(meal, entry);
-}
+std::unique_ptr<DayCommand> addEntryCommand(int meal, CFood entry) { return std::make_unique<AddEntry>(meal, entry); }
 std::unique_ptr<DayCommand> deleteEntryCommand(int meal, int index, CFood entry) {
   return std::make_unique<DeleteEntry>(meal, index, entry);
 }
@@ -201,8 +199,7 @@ std::unique_ptr<DayCommand> replaceDayCommand(const CDay& before, const CDay& af
   return std::make_unique<ReplaceDay>(before, after);
 }
 
-void DayHistory::record(std::unique_ptr<DayCommand> command, const DayViewState& before,
-                        const DayViewState& after) {
+void DayHistory::record(std::unique_ptr<DayCommand> command, const DayViewState& before, const DayViewState& after) {
   if (!command) return;
   // The undone steps go; a clean mark among them is lost.
   while (steps_.size() > position_) {

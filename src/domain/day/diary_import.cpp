@@ -57,8 +57,10 @@ ExactAmount converted(Fine fine, std::int64_t num, std::int64_t den) {
 std::string keyOf(std::string_view name) {
   std::string key;
   for (char c : name) {
-    if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
-    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+') key += c;
+    if (c >= 'A' && c <= 'Z')
+      key += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+')
+      key += c;
   }
   return key;
 }
@@ -70,19 +72,48 @@ struct Alias {
   int nutrient;
 };
 constexpr Alias kAliases[] = {
-    {"calories", kEnergy}, {"energy", kEnergy}, {"kcal", kEnergy}, {"carbs", kCarbohydrate},
-    {"carbohydrates", kCarbohydrate}, {"carbohydrate", kCarbohydrate}, {"fat", kTotalFat},
-    {"totalfat", kTotalFat}, {"saturated", kSaturatedFat}, {"saturatedfat", kSaturatedFat},
-    {"monounsaturated", kMonounsaturatedFat}, {"monounsaturatedfat", kMonounsaturatedFat},
-    {"polyunsaturated", kPolyunsaturatedFat}, {"polyunsaturatedfat", kPolyunsaturatedFat},
-    {"fiber", kFiber}, {"fibre", kFiber}, {"dietaryfiber", kFiber}, {"vitamina", kVitaminA},
-    {"vitamine", kVitaminE}, {"vitaminc", kVitaminC}, {"b1thiamine", kThiamin}, {"thiamine", kThiamin},
-    {"vitaminb1", kThiamin}, {"b2riboflavin", kRiboflavin}, {"vitaminb2", kRiboflavin},
-    {"b3niacin", kNiacin}, {"vitaminb3", kNiacin}, {"b6pyridoxine", kVitaminB6}, {"vitaminb6", kVitaminB6},
-    {"b12cobalamin", kVitaminB12}, {"vitaminb12", kVitaminB12}, {"sugar", kSugars}, {"sugars", kSugars},
-    {"b5pantothenicacid", kPantothenicAcid}, {"vitaminb5", kPantothenicAcid}, {"vitamind", kVitaminD},
-    {"vitamink", kVitaminK}, {"luteinzeaxanthin", kLuteinZeaxanthin}, {"lutein+zeaxanthin", kLuteinZeaxanthin},
-    {"vitaminarae", kVitaminARae}, {"folatedfe", kFolateDfe}, {"water", kWater},
+    {"calories", kEnergy},
+    {"energy", kEnergy},
+    {"kcal", kEnergy},
+    {"carbs", kCarbohydrate},
+    {"carbohydrates", kCarbohydrate},
+    {"carbohydrate", kCarbohydrate},
+    {"fat", kTotalFat},
+    {"totalfat", kTotalFat},
+    {"saturated", kSaturatedFat},
+    {"saturatedfat", kSaturatedFat},
+    {"monounsaturated", kMonounsaturatedFat},
+    {"monounsaturatedfat", kMonounsaturatedFat},
+    {"polyunsaturated", kPolyunsaturatedFat},
+    {"polyunsaturatedfat", kPolyunsaturatedFat},
+    {"fiber", kFiber},
+    {"fibre", kFiber},
+    {"dietaryfiber", kFiber},
+    {"vitamina", kVitaminA},
+    {"vitamine", kVitaminE},
+    {"vitaminc", kVitaminC},
+    {"b1thiamine", kThiamin},
+    {"thiamine", kThiamin},
+    {"vitaminb1", kThiamin},
+    {"b2riboflavin", kRiboflavin},
+    {"vitaminb2", kRiboflavin},
+    {"b3niacin", kNiacin},
+    {"vitaminb3", kNiacin},
+    {"b6pyridoxine", kVitaminB6},
+    {"vitaminb6", kVitaminB6},
+    {"b12cobalamin", kVitaminB12},
+    {"vitaminb12", kVitaminB12},
+    {"sugar", kSugars},
+    {"sugars", kSugars},
+    {"b5pantothenicacid", kPantothenicAcid},
+    {"vitaminb5", kPantothenicAcid},
+    {"vitamind", kVitaminD},
+    {"vitamink", kVitaminK},
+    {"luteinzeaxanthin", kLuteinZeaxanthin},
+    {"lutein+zeaxanthin", kLuteinZeaxanthin},
+    {"vitaminarae", kVitaminARae},
+    {"folatedfe", kFolateDfe},
+    {"water", kWater},
 };
 
 // The nutrient a column's key names; -1 for none. (Asked once per column.)
@@ -121,14 +152,22 @@ HeaderUnit unitOf(std::string_view text) {
   const std::string_view base = v.substr(0, blank);
   HeaderUnit u;
   if (blank != std::string_view::npos) u.qualifier = keyOf(v.substr(blank + 1));
-  if (base == "g") u = {UnitKind::kMass, 1000000, u.qualifier};
-  else if (base == "mg") u = {UnitKind::kMass, 1000, u.qualifier};
-  else if (base == "ug" || base == "mcg") u = {UnitKind::kMass, 1, u.qualifier};
-  else if (base == "kcal" || base == "cal" || base == "calories") u.kind = UnitKind::kEnergyKcal;
-  else if (base == "kj") u.kind = UnitKind::kEnergyKj;
-  else if (base == "iu") u.kind = UnitKind::kIu;
-  else if (base == "%" || base == "%dv") u.kind = UnitKind::kPercent;
-  else u.kind = UnitKind::kUnknown;
+  if (base == "g")
+    u = {UnitKind::kMass, 1000000, u.qualifier};
+  else if (base == "mg")
+    u = {UnitKind::kMass, 1000, u.qualifier};
+  else if (base == "ug" || base == "mcg")
+    u = {UnitKind::kMass, 1, u.qualifier};
+  else if (base == "kcal" || base == "cal" || base == "calories")
+    u.kind = UnitKind::kEnergyKcal;
+  else if (base == "kj")
+    u.kind = UnitKind::kEnergyKj;
+  else if (base == "iu")
+    u.kind = UnitKind::kIu;
+  else if (base == "%" || base == "%dv")
+    u.kind = UnitKind::kPercent;
+  else
+    u.kind = UnitKind::kUnknown;
   return u;
 }
 
@@ -156,7 +195,20 @@ struct PercentBasis {
 };
 constexpr PercentBasis kPercentBases[] = {{kVitaminC, 60}, {kCalcium, 1000}, {kIron, 18}};
 
-enum class Role { kNutrient, kDate, kTime, kGroup, kFood, kAmount, kUnit, kMealType, kFoodId, kGrams, kRecord, kIgnored };
+enum class Role {
+  kNutrient,
+  kDate,
+  kTime,
+  kGroup,
+  kFood,
+  kAmount,
+  kUnit,
+  kMealType,
+  kFoodId,
+  kGrams,
+  kRecord,
+  kIgnored
+};
 
 struct Cells {
   int line = 0;
@@ -345,40 +397,66 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
     Role role = Role::kNutrient;
     switch (l.layout) {
       case DiaryLayout::kIntake:
-        if (key == "datetime") role = Role::kDate;
-        else if (key == "amount") role = Role::kAmount;
-        else if (key == "unit") role = Role::kUnit;
-        else if (key == "type" || key == "mealtype" || key == "intaketype") role = Role::kMealType;
-        else if (key == "mealname") role = Role::kFood;
-        else if (!key.ends_with("per100g")) role = Role::kIgnored;
+        if (key == "datetime")
+          role = Role::kDate;
+        else if (key == "amount")
+          role = Role::kAmount;
+        else if (key == "unit")
+          role = Role::kUnit;
+        else if (key == "type" || key == "mealtype" || key == "intaketype")
+          role = Role::kMealType;
+        else if (key == "mealname")
+          role = Role::kFood;
+        else if (!key.ends_with("per100g"))
+          role = Role::kIgnored;
         break;
       case DiaryLayout::kServings:
-        if (key == "day") role = Role::kDate;
-        else if (key == "time") role = Role::kTime;
-        else if (key == "group") role = Role::kGroup;
-        else if (key == "foodname") role = Role::kFood;
-        else if (key == "amount") role = Role::kAmount;
-        else if (key == "category") role = Role::kIgnored;
+        if (key == "day")
+          role = Role::kDate;
+        else if (key == "time")
+          role = Role::kTime;
+        else if (key == "group")
+          role = Role::kGroup;
+        else if (key == "foodname")
+          role = Role::kFood;
+        else if (key == "amount")
+          role = Role::kAmount;
+        else if (key == "category")
+          role = Role::kIgnored;
         break;
       case DiaryLayout::kMealSummary:
-        if (key == "date") role = Role::kDate;
-        else if (key == "meal") role = Role::kGroup;
-        else if (key == "time") role = Role::kTime;
-        else if (key == "note") role = Role::kIgnored;
+        if (key == "date")
+          role = Role::kDate;
+        else if (key == "meal")
+          role = Role::kGroup;
+        else if (key == "time")
+          role = Role::kTime;
+        else if (key == "note")
+          role = Role::kIgnored;
         break;
       case DiaryLayout::kPalatixExport:
-        if (key == "date") role = Role::kDate;
-        else if (key == "meal") role = Role::kGroup;
-        else if (key == "food") role = Role::kFood;
-        else if (key == "foodid") role = Role::kFoodId;
-        else if (key == "grams") role = Role::kGrams;
-        else if (key == "record") role = Role::kRecord;
-        else if (key == "measure") role = Role::kUnit;
+        if (key == "date")
+          role = Role::kDate;
+        else if (key == "meal")
+          role = Role::kGroup;
+        else if (key == "food")
+          role = Role::kFood;
+        else if (key == "foodid")
+          role = Role::kFoodId;
+        else if (key == "grams")
+          role = Role::kGrams;
+        else if (key == "record")
+          role = Role::kRecord;
+        else if (key == "measure")
+          role = Role::kUnit;
         break;
       default:
-        if (key == "date") role = Role::kDate;
-        else if (key == "group") role = Role::kGroup;
-        else if (key == "completed") role = Role::kIgnored;
+        if (key == "date")
+          role = Role::kDate;
+        else if (key == "group")
+          role = Role::kGroup;
+        else if (key == "completed")
+          role = Role::kIgnored;
         break;
     }
     l.roles.push_back(role);
@@ -389,8 +467,10 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
       // kcal_per_100g, carbs_per_100g, saturated_fat_per_100g, ...
       const std::string_view n = trimmed(name);
       name = n.substr(0, n.size() >= 9 ? n.size() - 9 : 0);
-      if (keyOf(name) == "kcal") unit.kind = UnitKind::kEnergyKcal;
-      else if (keyOf(name) == "kj" || keyOf(name) == "energykj") unit.kind = UnitKind::kEnergyKj;
+      if (keyOf(name) == "kcal")
+        unit.kind = UnitKind::kEnergyKcal;
+      else if (keyOf(name) == "kj" || keyOf(name) == "energykj")
+        unit.kind = UnitKind::kEnergyKj;
     } else {
       std::tie(name, unit) = splitHeader(name);
     }
@@ -412,7 +492,8 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
         (col.nutrient == kVitaminA || col.nutrient == kVitaminC || col.nutrient == kCalcium || col.nutrient == kIron))
       unit.kind = UnitKind::kPercent;
     switch (unit.kind) {
-      case UnitKind::kNone: break;  // as this program gives it
+      case UnitKind::kNone:
+        break;  // as this program gives it
       case UnitKind::kEnergyKcal:
         if (!energy) unit.kind = UnitKind::kUnknown;
         break;
@@ -450,7 +531,8 @@ Layout layoutOf(const std::vector<std::string>& header, std::vector<std::string>
         col.den = 100;
         break;
       }
-      case UnitKind::kUnknown: break;
+      case UnitKind::kUnknown:
+        break;
     }
     if (unit.kind == UnitKind::kUnknown) {
       l.roles.back() = Role::kIgnored;
@@ -498,13 +580,20 @@ std::optional<ExactAmount> gramsOf(std::string_view amount, std::string_view uni
 
 std::string_view diaryLayoutName(DiaryLayout layout) {
   switch (layout) {
-    case DiaryLayout::kDailySummary: return "Cronometer daily nutrition (dailysummary.csv)";
-    case DiaryLayout::kServings: return "Cronometer servings (servings.csv)";
-    case DiaryLayout::kMealSummary: return "MyFitnessPal nutrition summary";
-    case DiaryLayout::kIntake: return "OpenNutriTracker intake (user_intake.csv)";
-    case DiaryLayout::kDayTotals: return "day totals (a Date column and nutrient columns)";
-    case DiaryLayout::kPalatixExport: return "Palatix diary export (CSV)";
-    case DiaryLayout::kUnknown: break;
+    case DiaryLayout::kDailySummary:
+      return "Cronometer daily nutrition (dailysummary.csv)";
+    case DiaryLayout::kServings:
+      return "Cronometer servings (servings.csv)";
+    case DiaryLayout::kMealSummary:
+      return "MyFitnessPal nutrition summary";
+    case DiaryLayout::kIntake:
+      return "OpenNutriTracker intake (user_intake.csv)";
+    case DiaryLayout::kDayTotals:
+      return "day totals (a Date column and nutrient columns)";
+    case DiaryLayout::kPalatixExport:
+      return "Palatix diary export (CSV)";
+    case DiaryLayout::kUnknown:
+      break;
   }
   return "unknown";
 }
@@ -522,7 +611,6 @@ std::optional<ExactAmount> importedNumber(std::string_view text) {
   if (!fine) return std::nullopt;
   return converted(*fine, 1, 1);
 }
-
 
 std::optional<int> importedMeal(std::string_view name, std::string_view time) {
   const int minutes = minutesOf(time);
@@ -605,8 +693,7 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
         break;
       }
       const ExactAmount amount = converted(*fine, col.num, col.den);
-      if (col.nutrient < kNutrientCount &&
-          amount > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
+      if (col.nutrient < kNutrientCount && amount > ExactAmount::fromWhole(kPersonalFoodLargestNumber)) {
         fault("the value " + cell + " of " + std::string(trimmed(rows[0].fields[col.column])) +
               " is larger than a personal food holds");
         bad = true;

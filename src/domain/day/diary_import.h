@@ -42,12 +42,12 @@ namespace px {
 
 enum class DiaryLayout {
   kUnknown,
-  kDailySummary,      // dailysummary.csv
-  kServings,          // servings.csv
-  kMealSummary,       // nutrition summary by meal
-  kIntake,            // user_intake.csv
-  kDayTotals,         // a date column and this program's nutrient names
-  kPalatixExport,     // this program's own CSV export
+  kDailySummary,   // dailysummary.csv
+  kServings,       // servings.csv
+  kMealSummary,    // nutrition summary by meal
+  kIntake,         // user_intake.csv
+  kDayTotals,      // a date column and this program's nutrient names
+  kPalatixExport,  // this program's own CSV export
 };
 
 // How this program's export begins the measure of an entry of one serving (an

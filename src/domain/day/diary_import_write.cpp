@@ -74,8 +74,10 @@ std::pair<PersonalFood, PersonalFoodNutrients> foodOf(const ImportedEntry& e) {
   for (int i = 1; i < kAllNutrientCount; ++i) {
     if (!e.values[i]) continue;
     n.measured.set(i, true);
-    if (i < kNutrientCount) food.numbers[static_cast<std::size_t>(i)] = *e.values[i];
-    else n.further[static_cast<std::size_t>(i - kNutrientCount)] = *e.values[i];
+    if (i < kNutrientCount)
+      food.numbers[static_cast<std::size_t>(i)] = *e.values[i];
+    else
+      n.further[static_cast<std::size_t>(i - kNutrientCount)] = *e.values[i];
   }
   const std::string tail = e.foodName.substr(std::min(e.sourceName.size(), e.foodName.size()));
   food.name = nameFittingLine(e.sourceName, tail, food);
@@ -245,7 +247,8 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
     }
     const FileStatus st = saveDayFile(d.path, d.day);
     if (!st.ok()) {
-      r.error = documentSaveErrorText(st.error, d.path) + " The days before it were written; it and the days after it were not.";
+      r.error = documentSaveErrorText(st.error, d.path) +
+                " The days before it were written; it and the days after it were not.";
       return r;
     }
     (d.hadEntries ? r.daysExtended : r.daysWritten) += 1;
@@ -269,11 +272,10 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
 
 std::string diaryImportSummary(const DiaryImportResult& r) {
   std::string text;
-  text += "Days written: " + std::to_string(r.daysWritten) + ", days extended: " + std::to_string(r.daysExtended) +
-          "\n";
+  text +=
+      "Days written: " + std::to_string(r.daysWritten) + ", days extended: " + std::to_string(r.daysExtended) + "\n";
   text += "Entries: " + std::to_string(r.entries) + ", foods added: " + std::to_string(r.foodsAdded) + "\n";
-  if (r.alreadyImported > 0)
-    text += "Imported before, left out: " + std::to_string(r.alreadyImported) + " entries\n";
+  if (r.alreadyImported > 0) text += "Imported before, left out: " + std::to_string(r.alreadyImported) + " entries\n";
   for (const RowFault& f : r.skipped) text += "Line " + std::to_string(f.line) + " skipped: " + f.why + "\n";
   for (const std::string& c : r.skippedColumns) text += "Column skipped: " + c + "\n";
   return text;

@@ -30,13 +30,13 @@ inline constexpr std::string_view kImportRecordHeader = "# Palatix imported days
 
 struct DiaryImportResult {
   bool ok = false;
-  std::string error;             // why nothing (or not everything) was written
-  int daysWritten = 0;           // new day files
-  int daysExtended = 0;          // days that had entries
-  int entries = 0;               // entries added
-  int foodsAdded = 0;            // personal foods added
-  int alreadyImported = 0;       // entries left out as imported before
-  std::vector<RowFault> skipped; // rows not imported, with their lines
+  std::string error;              // why nothing (or not everything) was written
+  int daysWritten = 0;            // new day files
+  int daysExtended = 0;           // days that had entries
+  int entries = 0;                // entries added
+  int foodsAdded = 0;             // personal foods added
+  int alreadyImported = 0;        // entries left out as imported before
+  std::vector<RowFault> skipped;  // rows not imported, with their lines
   std::vector<std::string> skippedColumns;
   std::vector<CalendarDate> days;  // the days written, in date order
 };

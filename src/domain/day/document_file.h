@@ -14,10 +14,10 @@ namespace px {
 
 // Ids of the document texts that the windows use.
 namespace sid {
-inline constexpr int kDocumentType = 4;          // the seven document type fields
-inline constexpr int kDocumentWildcard = 6;      // "*.vx4"
+inline constexpr int kDocumentType = 4;      // the seven document type fields
+inline constexpr int kDocumentWildcard = 6;  // "*.vx4"
 inline constexpr int kFailedToCreateDocument = 90010;
-inline constexpr int kSaveChangesPrompt = 90011; // "Save Changes to %1?"
+inline constexpr int kSaveChangesPrompt = 90011;  // "Save Changes to %1?"
 inline constexpr int kFileOpenTitle = 90012;
 inline constexpr int kFileSaveAsTitle = 90013;
 inline constexpr int kAllFilesFilter = 90014;

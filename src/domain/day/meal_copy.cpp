@@ -7,7 +7,7 @@ namespace px {
 
 namespace {
 
-constexpr int kNothingToCopy = 97700;  // "%1 has no entries: nothing was copied."
+constexpr int kNothingToCopy = 97700;   // "%1 has no entries: nothing was copied."
 constexpr int kTooManyEntries = 97701;  // "... would hold %1 entries; a day holds at most %2 ..."
 
 int entriesOf(const CDay& day) {

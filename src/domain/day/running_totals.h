@@ -23,8 +23,7 @@ class RunningTotals {
  public:
   // Totals of an empty day, over the foods of `foods`. `document`, when given, is
   // marked modified by every edit.
-  explicit RunningTotals(const FoodSource& foods, CZanDoc* document = nullptr)
-      : foods_(&foods), document_(document) {}
+  explicit RunningTotals(const FoodSource& foods, CZanDoc* document = nullptr) : foods_(&foods), document_(document) {}
 
   const ExactNutrients& food() const { return food_; }
   const ExactNutrients& meal(int m) const { return meals_.at(static_cast<std::size_t>(m)); }

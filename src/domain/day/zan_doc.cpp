@@ -43,9 +43,7 @@ std::unique_ptr<CZanDoc> CZanDoc::newDayFor(const std::string& path) {
   return doc;
 }
 
-std::optional<CalendarDate> CZanDoc::date() const {
-  return dateOfDayPath(path_.empty() ? intendedPath_ : path_);
-}
+std::optional<CalendarDate> CZanDoc::date() const { return dateOfDayPath(path_.empty() ? intendedPath_ : path_); }
 
 std::unique_ptr<CZanDoc> CZanDoc::openDocument(const std::string& path, FileStatus* status) {
   std::unique_ptr<CZanDoc> doc(new CZanDoc(FromFileTag{}));

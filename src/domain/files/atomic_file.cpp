@@ -69,9 +69,9 @@ void removeStaleTemporaries(const std::string& path) {
     const std::string full = folder + "/" + entry;
     struct stat st {};
     if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    const auto modified = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                                        std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    const auto modified =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
     if (now - modified >= kStaleTemporaryAge) ::unlink(full.c_str());
   }
 }
@@ -89,7 +89,8 @@ void syncFolder(const std::string& folder) {
 
 FileError fileErrorFromErrno(int err, bool writing) {
   switch (err) {
-    case 0: return FileError::kNone;
+    case 0:
+      return FileError::kNone;
     case ENOENT:
     case ENOTDIR:
     case ELOOP:
@@ -340,6 +341,5 @@ bool changedOnDiskSince(const std::string& path, const FileStamp& read) {
   const FileStamp now = fileStampOf(path);
   return now.exists && now != read;
 }
-
 
 }  // namespace px

@@ -43,7 +43,8 @@ void FileLock::release() {
 }
 
 bool FileLock::stillNamed() const {
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
          held.st_ino == named.st_ino;
 }

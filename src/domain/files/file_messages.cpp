@@ -29,24 +29,35 @@ std::string fileText(int id, const std::string& path) { return formatText(str(id
 
 std::string documentOpenErrorText(FileError error, const std::string& path) {
   switch (error) {
-    case FileError::kBadFormat: return fileText(kUnexpectedFormat, path);
-    case FileError::kNotFound: return fileText(kCannotFind, path);
-    case FileError::kAccessDenied: return fileText(kCannotRead, path);
-    case FileError::kIoError: return fileText(kReadError, path);
-    default: return fileText(kFailedToOpen, path);
+    case FileError::kBadFormat:
+      return fileText(kUnexpectedFormat, path);
+    case FileError::kNotFound:
+      return fileText(kCannotFind, path);
+    case FileError::kAccessDenied:
+      return fileText(kCannotRead, path);
+    case FileError::kIoError:
+      return fileText(kReadError, path);
+    default:
+      return fileText(kFailedToOpen, path);
   }
 }
 
 std::string fileSaveErrorText(FileError error, const std::string& path) {
   switch (error) {
-    case FileError::kNotFound: return fileText(kCannotFind, path);
-    case FileError::kAccessDenied: return fileText(kCannotWrite, path);
-    case FileError::kDiskFull: return fileText(kDiskFull, path);
-    case FileError::kIoError: return fileText(kWriteError, path);
-    case FileError::kInvalidName: return fileText(kInvalidFilename, path);
+    case FileError::kNotFound:
+      return fileText(kCannotFind, path);
+    case FileError::kAccessDenied:
+      return fileText(kCannotWrite, path);
+    case FileError::kDiskFull:
+      return fileText(kDiskFull, path);
+    case FileError::kIoError:
+      return fileText(kWriteError, path);
+    case FileError::kInvalidName:
+      return fileText(kInvalidFilename, path);
     case FileError::kFolderNotWritable:
       return fileText(kFolderNotWritable, path) + "\n" + std::string(str(kUseSaveAs));
-    default: return fileText(kFailedToSave, path);
+    default:
+      return fileText(kFailedToSave, path);
   }
 }
 

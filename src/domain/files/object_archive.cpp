@@ -139,8 +139,7 @@ bool ArchiveWriter::writeText(std::string_view text) {
 
 bool ArchiveWriter::writeObjectTag(std::string_view className) {
   if (failed()) return false;
-  auto known = std::find_if(classes_.begin(), classes_.end(),
-                            [&](const auto& c) { return c.first == className; });
+  auto known = std::find_if(classes_.begin(), classes_.end(), [&](const auto& c) { return c.first == className; });
   const std::uint32_t needed = known == classes_.end() ? 2 : 1;
   if (lastNumber_ + needed > maxObjectNumber_) return fail(ArchiveError::kTooManyObjects);
   if (needed == 2 && lastNumber_ + 1 > kMaxArchiveClassNumber) return fail(ArchiveError::kTooManyObjects);

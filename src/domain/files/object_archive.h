@@ -26,13 +26,13 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class ArchiveError {
   kNone = 0,
-  kEndOfData,      // the bytes end inside a value
-  kBadTag,         // a tag that is none of the forms the caller accepts
-  kUnknownClass,   // a class name the caller does not know, or a name of 64 bytes or more
-  kBadSchema,      // a schema number other than 0
-  kBadNumber,      // a reference to a number that is not a class (or object) read earlier
-  kTooManyObjects, // writing: the running number would pass the highest one
-  kTooLong,        // writing: a count or text too long for its length field
+  kEndOfData,       // the bytes end inside a value
+  kBadTag,          // a tag that is none of the forms the caller accepts
+  kUnknownClass,    // a class name the caller does not know, or a name of 64 bytes or more
+  kBadSchema,       // a schema number other than 0
+  kBadNumber,       // a reference to a number that is not a class (or object) read earlier
+  kTooManyObjects,  // writing: the running number would pass the highest one
+  kTooLong,         // writing: a count or text too long for its length field
 };
 
 // The highest number an object can take in a file that may refer back to its

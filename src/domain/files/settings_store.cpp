@@ -11,10 +11,7 @@
 
 namespace px {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
@@ -167,9 +164,7 @@ FileStatus SettingsStore::Batch::commit() {
   return store_.store(batch->edits);
 }
 
-std::string SettingsStore::content() const {
-  return current().render();
-}
+std::string SettingsStore::content() const { return current().render(); }
 
 std::string defaultSettingsPath() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");

@@ -50,8 +50,7 @@ class SettingsStore {
   // readInt, then a value below `low` reads as `low` and one above `high` as `high`.
   int readIntClamped(std::string_view section, std::string_view key, int defaultValue, int low, int high) const;
   // The text at section/key, or `defaultValue` when it is missing.
-  std::string readText(std::string_view section, std::string_view key,
-                       std::string_view defaultValue = {}) const;
+  std::string readText(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
   bool hasKey(std::string_view section, std::string_view key) const;
 
   // Writes one value and saves the file at once, creating it (and its folder)

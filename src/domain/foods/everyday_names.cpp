@@ -120,16 +120,16 @@ constexpr std::array<EverydayName, 12> kAbbreviations = {{
 
 // Words of a food's name that mark a processed form.
 constexpr std::string_view kProcessedWords[] = {
-    "babyfood", "baby",     "toddler",   "junior",   "strained",   "infant",     "formula",  "canned",
-    "frozen",   "dehydrated", "powder",  "powdered", "mix",        "mixture",    "instant",  "imitation",
-    "substitute", "fast",   "restaurant", "formulated", "concentrate", "deli",    "luncheon", "prepackaged",
-    "breaded",  "batter",   "sauce",     "glazed",   "stuffed",    "seasoning",  "seasoned", "flavored",
-    "sweetened", "dry",     "dried",     "industrial", "commercial", "enhanced",   "fortified", "reduced",
-    "light",    "lite",     "diet",      "lowfat",   "nonfat",     "low",        "free",     "fried",
-    "creamed",  "pickled",  "sliced",    "school",   "lunch",      "syrup",      "heavy",    "bottled",
-    "added",    "vitamin",  "smoked",    "cured",   "microwaved", "toasted",  "chopped",  "flour",    "oil",      "juice",
-    "roll",     "paste",    "drink",     "salad",    "souffle",    "chips",      "bar",
-    "sausage",  "giblets",  "spread",    "loaf",
+    "babyfood",   "baby",       "toddler",    "junior",     "strained",    "infant",    "formula",   "canned",
+    "frozen",     "dehydrated", "powder",     "powdered",   "mix",         "mixture",   "instant",   "imitation",
+    "substitute", "fast",       "restaurant", "formulated", "concentrate", "deli",      "luncheon",  "prepackaged",
+    "breaded",    "batter",     "sauce",      "glazed",     "stuffed",     "seasoning", "seasoned",  "flavored",
+    "sweetened",  "dry",        "dried",      "industrial", "commercial",  "enhanced",  "fortified", "reduced",
+    "light",      "lite",       "diet",       "lowfat",     "nonfat",      "low",       "free",      "fried",
+    "creamed",    "pickled",    "sliced",     "school",     "lunch",       "syrup",     "heavy",     "bottled",
+    "added",      "vitamin",    "smoked",     "cured",      "microwaved",  "toasted",   "chopped",   "flour",
+    "oil",        "juice",      "roll",       "paste",      "drink",       "salad",     "souffle",   "chips",
+    "bar",        "sausage",    "giblets",    "spread",     "loaf",
 };
 
 }  // namespace

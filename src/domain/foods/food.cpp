@@ -17,10 +17,9 @@ namespace px {
 namespace {
 
 constexpr FoodGroupRange kGroups[kFoodGroupCount] = {
-    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
-    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
-    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
-    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10}};
+    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},  {121, 9},  {130, 43},
+    {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34}, {353, 12}, {365, 27}, {392, 20}, {412, 15},
+    {427, 16}, {443, 43}, {486, 20}, {506, 53}, {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10}};
 
 constexpr int kNameMissing = 20045;
 constexpr int kFoodDeleted = 20046;
@@ -97,7 +96,8 @@ ExactNutrients foodAmounts(const FoodSource& foods, FoodId id, std::uint16_t gra
       return ExactAmount::fromSteps(stored * weight * stepsPerValueGram);
     };
     for (int i = 1; i < kNutrientCount; ++i) v[i] = amount(i, f.nutrients[i]);
-    for (int k = 0; k < kFurtherNutrientCount; ++k) v[kNutrientCount + k] = amount(kNutrientCount + k, further.values[k]);
+    for (int k = 0; k < kFurtherNutrientCount; ++k)
+      v[kNutrientCount + k] = amount(kNutrientCount + k, further.values[k]);
     v.setMeasured(marks, weight);
     return v;
   }

@@ -38,7 +38,7 @@ struct FoodGroupRange {
 FoodGroupRange foodGroupRange(int group);  // group 0..29
 // The group a built-in food belongs to; -1 for any other identifier.
 int foodGroupOf(int id);
-std::string_view foodGroupName(int group); // string 706 + group
+std::string_view foodGroupName(int group);  // string 706 + group
 
 bool isBuiltInFood(FoodId id);
 

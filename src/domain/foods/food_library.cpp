@@ -119,7 +119,8 @@ std::vector<const LibraryFoodRecord*> searchLibrary(std::string_view query, int 
 }
 
 std::int64_t libraryScaledAmount(const LibraryFoodRecord& food, int nutrient, std::uint64_t milligrams) {
-  const std::uint64_t v = nutrient < kNutrientCount ? food.values[nutrient - 1] : food.further[nutrient - kNutrientCount];
+  const std::uint64_t v =
+      nutrient < kNutrientCount ? food.values[nutrient - 1] : food.further[nutrient - kNutrientCount];
   return static_cast<std::int64_t>((2 * v * milligrams + 100000) / 200000);
 }
 
@@ -129,7 +130,8 @@ std::string scaledValueText(std::int64_t scaled, int nutrient) {
   const int places = decimalsOf(nutrient);
   std::string digits = std::to_string(scaled);
   if (places == 0) return digits;
-  if (static_cast<int>(digits.size()) <= places) digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) <= places)
+    digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
   digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
   return digits;
 }
@@ -216,8 +218,8 @@ LibraryFoodResult personalFoodFromLibrary(const LibraryFoodRecord& food, const L
     out.numbers[static_cast<std::size_t>(i)] = ExactAmount::fromSteps(v * weight * (ExactAmount::kScale / (100 * d)));
   }
   out.pyramidGroup = pyramidGroupOfLibraryFood(food);
-  out.name = nameFittingLine(nameTextWithoutQuotes(food.longDescription()),
-                             " [" + nameTextWithoutQuotes(bracket) + "]", out);
+  out.name =
+      nameFittingLine(nameTextWithoutQuotes(food.longDescription()), " [" + nameTextWithoutQuotes(bracket) + "]", out);
   LibraryFood& made = result.value.emplace(LibraryFood{std::move(out), libraryFoodMeasures(food), {}});
   made.nutrients.measured = libraryMeasured(food);
   for (int k = 0; k < kFurtherNutrientCount; ++k) {

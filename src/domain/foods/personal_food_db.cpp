@@ -158,9 +158,8 @@ std::string_view lineWithoutBreak(std::string_view head, bool endsWithFeed) {
 
 // Reads the first `limit` lines of the open file in one sequential pass and calls
 // visit(head, endsWithFeed) for each, in order: the line without its line feed
-// (whole, or empty when `heads` is false), and whether a line feed ended it. A last line without a line feed counts; an end of file
-// right after a line feed starts no line. False on a read error (the lines before
-// it have been visited).
+// (whole, or empty when `heads` is false), and whether a line feed ended it. A last line without a line feed counts; an
+// end of file right after a line feed starts no line. False on a read error (the lines before it have been visited).
 template <typename Visit>
 bool scanLines(int fd, std::size_t limit, bool heads, Visit&& visit) {
   std::vector<char> chunk(kScanChunk);
@@ -339,8 +338,7 @@ std::unique_ptr<PersonalFoodDatabase> PersonalFoodDatabase::open(const std::stri
   impl->fd = openRegularFile(path, st);
   if (impl->fd < 0) return nullptr;
   std::size_t lines = 0;
-  if (!scanLines(impl->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; }))
-    return nullptr;
+  if (!scanLines(impl->fd, kPersonalFoodMaxLines, false, [&lines](std::string_view, bool) { ++lines; })) return nullptr;
   impl->count = static_cast<std::uint16_t>(lines);
   impl->stamp = fileStampOf(st);
   impl->measures = std::make_unique<PersonalFoodSidecarFile>(personalFoodSidecarPath(path, kMeasuresFileName),
@@ -368,9 +366,7 @@ void PersonalFoodDatabase::recount() {
 
 std::shared_ptr<const PersonalFoodList> PersonalFoodDatabase::allFoods() const { return impl_->current(); }
 
-std::shared_ptr<const std::vector<std::string>> PersonalFoodDatabase::allNames() const {
-  return impl_->currentNames();
-}
+std::shared_ptr<const std::vector<std::string>> PersonalFoodDatabase::allNames() const { return impl_->currentNames(); }
 
 std::optional<PersonalFood> PersonalFoodDatabase::record(FoodId id) const {
   if (id < kBuiltInFoodCount || id - kBuiltInFoodCount >= impl_->count) return std::nullopt;

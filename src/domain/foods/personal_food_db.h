@@ -15,8 +15,8 @@
 // Lines end at a line feed; a carriage return just before it belongs to the line
 // break. A last line without a line break still counts. A line is read whole,
 // however long (the program writes at most kPersonalFoodLineLimit characters;
-// a longer line written by hand keeps all its numbers). Only the first kPersonalFoodMaxLines lines get an identifier (FoodId is
-// 16 bits); lines after them are not counted.
+// a longer line written by hand keeps all its numbers). Only the first kPersonalFoodMaxLines lines get an identifier
+// (FoodId is 16 bits); lines after them are not counted.
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,8 @@ namespace px {
 std::string personalFoodLineText(const PersonalFood& food) {
   std::string line = "\"" + food.name + "\"";
   for (ExactAmount n : food.numbers) (line += ',') += exactAmountText(n);
-  if (food.pyramidGroup >= 1 && food.pyramidGroup <= kPyramidGroupCount) (line += ',') += std::to_string(food.pyramidGroup);
+  if (food.pyramidGroup >= 1 && food.pyramidGroup <= kPyramidGroupCount)
+    (line += ',') += std::to_string(food.pyramidGroup);
   return line;
 }
 
@@ -34,9 +35,12 @@ std::string nameFittingLine(std::string_view name, std::string_view tail, Person
 std::string nameTextWithoutQuotes(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '"') out += "''";
-    else if (c == '\n' || c == '\r' || c == '\t') out += ' ';
-    else out += c;
+    if (c == '"')
+      out += "''";
+    else if (c == '\n' || c == '\r' || c == '\t')
+      out += ' ';
+    else
+      out += c;
   }
   return out;
 }

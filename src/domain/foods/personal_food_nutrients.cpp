@@ -49,8 +49,9 @@ std::vector<std::string> nutrientFields(const PersonalFoodNutrients& nutrients) 
   std::snprintf(marks, sizeof marks, "M%llx", static_cast<unsigned long long>(nutrients.measured.bits()));
   std::vector<std::string> fields{marks};
   for (int k = 0; k < kFurtherNutrientCount; ++k)
-    fields.push_back(nutrients.measured.has(kNutrientCount + k) ? decimalText(nutrients.further[static_cast<std::size_t>(k)])
-                                                                : std::string());
+    fields.push_back(nutrients.measured.has(kNutrientCount + k)
+                         ? decimalText(nutrients.further[static_cast<std::size_t>(k)])
+                         : std::string());
   return fields;
 }
 
@@ -69,8 +70,10 @@ std::optional<PersonalFoodNutrients> nutrientsOfFields(const std::vector<std::st
     const std::size_t f = static_cast<std::size_t>(k) + 1;
     const std::optional<ExactAmount> v = f < fields.size() ? readDecimal(fields[f]) : std::nullopt;
     // A value that does not read is no data, never 0.
-    if (!v) n.measured.set(kNutrientCount + k, false);
-    else n.further[static_cast<std::size_t>(k)] = *v;
+    if (!v)
+      n.measured.set(kNutrientCount + k, false);
+    else
+      n.further[static_cast<std::size_t>(k)] = *v;
   }
   return n;
 }

@@ -128,7 +128,8 @@ PersonalFoodSidecar PersonalFoodSidecar::parse(std::string_view text, std::strin
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::optional<EntryLine> e = entryOf(lines[k]);
     if (!e) continue;
-    s.entries_[e->id].push_back({std::string(e->line), e->hasFields ? fieldsOf(e->fields) : std::vector<std::string>()});
+    s.entries_[e->id].push_back(
+        {std::string(e->line), e->hasFields ? fieldsOf(e->fields) : std::vector<std::string>()});
   }
   return s;
 }
@@ -199,7 +200,8 @@ FileStatus writePersonalFoodSidecarEntries(const PersonalFoodFilesLock& /*held*/
       path, header, text,
       [&](const EntryLine& e, std::string_view whole) -> std::optional<std::string> {
         const auto found = replaced.find(e.id);
-        if (found != replaced.end() && std::find(found->second.begin(), found->second.end(), e.line) != found->second.end())
+        if (found != replaced.end() &&
+            std::find(found->second.begin(), found->second.end(), e.line) != found->second.end())
           return std::nullopt;
         return std::string(whole);
       },
@@ -219,16 +221,15 @@ FileStatus rekeyPersonalFoodSidecarEntries(const PersonalFoodFilesLock& /*held*/
     return e && e->id == id && e->line == oldLine;
   });
   if (!any) return FileStatus::success();
-  return rewrite(
-      path, header, text,
-      [&](const EntryLine& e, std::string_view whole) -> std::optional<std::string> {
-        if (e.id == id && e.line == newLine) return std::nullopt;  // made for the new line before: replaced
-        if (e.id != id || e.line != oldLine) return std::string(whole);
-        std::string moved = std::to_string(id) + "\t" + std::string(newLine);
-        if (e.hasFields) (moved += '\t') += std::string(e.fields);
-        return moved;
-      },
-      {});
+  return rewrite(path, header, text,
+                 [&](const EntryLine& e, std::string_view whole) -> std::optional<std::string> {
+                   if (e.id == id && e.line == newLine) return std::nullopt;  // made for the new line before: replaced
+                   if (e.id != id || e.line != oldLine) return std::string(whole);
+                   std::string moved = std::to_string(id) + "\t" + std::string(newLine);
+                   if (e.hasFields) (moved += '\t') += std::string(e.fields);
+                   return moved;
+                 },
+                 {});
 }
 
 }  // namespace px

@@ -51,12 +51,15 @@ std::string lineBreakOf(const std::string& text) {
 
 std::string personalFoodLineFaultText(const PersonalFood& food) {
   switch (personalFoodLineFault(food)) {
-    case PersonalFoodFault::kNone: return {};
-    case PersonalFoodFault::kNameHasQuote: return std::string(str(library_sid::kNameHasQuote));
-    case PersonalFoodFault::kNameHasLineBreak: return std::string(str(library_sid::kNameHasLineBreak));
+    case PersonalFoodFault::kNone:
+      return {};
+    case PersonalFoodFault::kNameHasQuote:
+      return std::string(str(library_sid::kNameHasQuote));
+    case PersonalFoodFault::kNameHasLineBreak:
+      return std::string(str(library_sid::kNameHasLineBreak));
     case PersonalFoodFault::kLineTooLong:
-      return formatText(str(library_sid::kLineTooLong), {std::to_string(personalFoodLineText(food).size()),
-                                                          std::to_string(kPersonalFoodLineLimit)});
+      return formatText(str(library_sid::kLineTooLong),
+                        {std::to_string(personalFoodLineText(food).size()), std::to_string(kPersonalFoodLineLimit)});
   }
   return {};
 }
@@ -69,9 +72,7 @@ PersonalFoodStore::~PersonalFoodStore() = default;
 
 void PersonalFoodStore::addObserver(PersonalFoodObserver& observer) { observers_.push_back(&observer); }
 
-void PersonalFoodStore::removeObserver(PersonalFoodObserver& observer) {
-  std::erase(observers_, &observer);
-}
+void PersonalFoodStore::removeObserver(PersonalFoodObserver& observer) { std::erase(observers_, &observer); }
 
 void PersonalFoodStore::tellObservers() {
   // An observer may remove itself (or another) while being told.
@@ -114,8 +115,7 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
   return true;
 }
 
-PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food,
-                                                     const std::vector<FoodMeasure>& measures,
+PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food, const std::vector<FoodMeasure>& measures,
                                                      const PersonalFoodNutrients* nutrients) {
   Written w;
   w.message = personalFoodLineFaultText(food);
@@ -193,7 +193,8 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
     std::string line = personalFoodLineText(foods[k]);
     content += line + lineBreak;
     if (k < nutrients.size())
-      entries.push_back({static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
+      entries.push_back(
+          {static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
   }
   Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), {});
   if (written.ok() && !entries.empty()) {

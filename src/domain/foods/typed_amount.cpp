@@ -115,7 +115,8 @@ std::string pluralOf(const std::string& phrase) {
   const std::string last = lastWordOf(phrase);
   if (!isLetters(last) || isAbbreviation(last)) return phrase;
   if (endsWith(last, "s") || endsWith(last, "x") || endsWith(last, "ch") || endsWith(last, "sh")) return phrase + "es";
-  if (last.size() > 1 && endsWith(last, "y") && std::string_view("aeiou").find(last[last.size() - 2]) == std::string_view::npos)
+  if (last.size() > 1 && endsWith(last, "y") &&
+      std::string_view("aeiou").find(last[last.size() - 2]) == std::string_view::npos)
     return phrase.substr(0, phrase.size() - 1) + "ies";
   return phrase + "s";
 }
@@ -188,13 +189,31 @@ constexpr double kMlPerFluidOunce = 29.574;
 constexpr double kMlPerTablespoon = 14.787;
 constexpr double kMlPerTeaspoon = 4.929;
 constexpr VolumeUnit kVolumeUnits[] = {
-    {"ml", 1.0},        {"milliliter", 1.0},  {"milliliters", 1.0}, {"millilitre", 1.0},
-    {"millilitres", 1.0}, {"cl", 10.0},       {"dl", 100.0},        {"l", 1000.0},
-    {"liter", 1000.0},  {"liters", 1000.0},   {"litre", 1000.0},    {"litres", 1000.0},
-    {"cup", kMlPerCup}, {"cups", kMlPerCup},  {"floz", kMlPerFluidOunce}, {"fl.oz", kMlPerFluidOunce},
-    {"fluidounce", kMlPerFluidOunce}, {"fluidounces", kMlPerFluidOunce}, {"tbsp", kMlPerTablespoon},
-    {"tbs", kMlPerTablespoon}, {"tablespoon", kMlPerTablespoon}, {"tablespoons", kMlPerTablespoon},
-    {"tsp", kMlPerTeaspoon}, {"teaspoon", kMlPerTeaspoon}, {"teaspoons", kMlPerTeaspoon},
+    {"ml", 1.0},
+    {"milliliter", 1.0},
+    {"milliliters", 1.0},
+    {"millilitre", 1.0},
+    {"millilitres", 1.0},
+    {"cl", 10.0},
+    {"dl", 100.0},
+    {"l", 1000.0},
+    {"liter", 1000.0},
+    {"liters", 1000.0},
+    {"litre", 1000.0},
+    {"litres", 1000.0},
+    {"cup", kMlPerCup},
+    {"cups", kMlPerCup},
+    {"floz", kMlPerFluidOunce},
+    {"fl.oz", kMlPerFluidOunce},
+    {"fluidounce", kMlPerFluidOunce},
+    {"fluidounces", kMlPerFluidOunce},
+    {"tbsp", kMlPerTablespoon},
+    {"tbs", kMlPerTablespoon},
+    {"tablespoon", kMlPerTablespoon},
+    {"tablespoons", kMlPerTablespoon},
+    {"tsp", kMlPerTeaspoon},
+    {"teaspoon", kMlPerTeaspoon},
+    {"teaspoons", kMlPerTeaspoon},
 };
 
 std::optional<double> volumeOfForm(std::string_view form) {
@@ -221,7 +240,6 @@ bool isSizeWord(std::string_view word) {
     if (w == size) return true;
   return false;
 }
-
 
 // The number of units of some kind, and how many grams one unit weighs.
 struct Quantity {
@@ -338,7 +356,8 @@ std::optional<PortionWord> portionOfText(std::string_view inside, bool measure) 
     rest = firstBlank == std::string_view::npos ? std::string_view() : trimmed(inside.substr(firstBlank));
     const std::size_t blank = rest.find(' ');
     const std::string_view second = rest.substr(0, blank);
-    if (const auto f = leadingNumber(second); f && f->second == second.size() && second.find('/') != std::string_view::npos) {
+    if (const auto f = leadingNumber(second);
+        f && f->second == second.size() && second.find('/') != std::string_view::npos) {
       p.count += f->first;
       rest = blank == std::string_view::npos ? std::string_view() : trimmed(rest.substr(blank));
     }
@@ -448,7 +467,8 @@ AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, Fo
     if (portions.empty()) {
       // A word the food has no portion of: say so ("2 slices" for a personal food).
       const std::string s = lower(withoutBlanks(text));
-      if (const auto n = leadingNumber(s); n && n->second < s.size() && std::isalpha(static_cast<unsigned char>(s[n->second])))
+      if (const auto n = leadingNumber(s);
+          n && n->second < s.size() && std::isalpha(static_cast<unsigned char>(s[n->second])))
         message = formatText(str(kPortionWordGap), {shown});
     }
     return refused(message, food, portions);

@@ -130,7 +130,10 @@ WordMatch rankName(std::size_t queryWords, std::size_t nameWords, const std::uin
     for (std::size_t i = 0; i < nameWords; ++i) {
       const int w = kind(q, i);
       if (w == 0) continue;
-      if (i < 64) askedBits |= std::uint64_t{1} << i; else askedMore[i] = true;
+      if (i < 64)
+        askedBits |= std::uint64_t{1} << i;
+      else
+        askedMore[i] = true;
       // A whole word anywhere beats a part; between equals the earlier wins.
       if (w > found || (w == found && static_cast<int>(i) < best)) {
         if (w == 2 && found < 2) m.leadPart = std::min(m.leadPart, i == 0 ? 0 : parts[i] + 1);
@@ -224,7 +227,8 @@ void SearchIndex::matchAll(const WordQuery& query, std::vector<WordMatch>& out) 
   const auto kindsOf = [&](const std::vector<std::string>& words) {
     std::vector<std::uint8_t> kinds(words.size() * n);
     for (std::size_t q = 0; q < words.size(); ++q)
-      for (std::size_t w = 0; w < n; ++w) kinds[q * n + w] = static_cast<std::uint8_t>(wordMatches(words[q], vocabulary_[w]));
+      for (std::size_t w = 0; w < n; ++w)
+        kinds[q * n + w] = static_cast<std::uint8_t>(wordMatches(words[q], vocabulary_[w]));
     return kinds;
   };
   const std::vector<std::uint8_t> typed = kindsOf(query.words_);

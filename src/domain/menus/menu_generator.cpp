@@ -27,8 +27,7 @@ constexpr std::int32_t kSmallFoodCalories = 20;
 constexpr std::int32_t kRoomCalories = 10;
 
 // The meals: breakfast, snacks, lunch, dinner.
-constexpr int kBreakfast = 0, kMorningSnack = 1, kLunch = 2, kAfternoonSnack = 3, kDinner = 4,
-              kEveningSnack = 5;
+constexpr int kBreakfast = 0, kMorningSnack = 1, kLunch = 2, kAfternoonSnack = 3, kDinner = 4, kEveningSnack = 5;
 
 // Balance results.
 constexpr int kMilk = 1, kMeat = 2, kVegetables = 3, kFruit = 4, kBread = 5;
@@ -143,8 +142,7 @@ std::string menuProgressText(std::int16_t requested) {
 
 // ---- MenuRun ---------------------------------------------------------------
 
-MenuRun::MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random,
-                 const MenuFoods& foods)
+MenuRun::MenuRun(MenuDayEditor& editor, std::int16_t requested, RandomGenerator& random, const MenuFoods& foods)
     : editor_(editor), random_(random), foods_(foods), requested_(requested) {
   target_ = requested > 0 ? requested : kRandomTargetBase + random_.next() % kRandomTargetSpan;
   band_ = calorieBand(target_);
@@ -154,9 +152,7 @@ std::int32_t MenuRun::remaining() const { return target_ - editor_.dayTotals()[k
 
 bool MenuRun::room() const { return remaining() > kRoomCalories; }
 
-bool MenuRun::under(int percent) const {
-  return editor_.currentMealTotals()[kEnergy] < percent * budget_ / 100;
-}
+bool MenuRun::under(int percent) const { return editor_.currentMealTotals()[kEnergy] < percent * budget_ / 100; }
 
 int MenuRun::balance() const {
   PyramidServings s{};
@@ -223,8 +219,7 @@ void MenuRun::buildLunch() {
   if (under(30)) pickFrom(102);
   if (under(70) && main != 94 && main != 95 && main != 49 && main != 51) pickFrom(oneOf({8, 30}));
   if (under(80)) pickFrom(oneOf({92, 117}));
-  if (under(80))
-    pickFrom(oneOf({41, 88, K >= 2 ? 81 : 7, K >= 2 ? 70 : 41, K >= 2 ? 13 : 41, K >= 2 ? 53 : 52}));
+  if (under(80)) pickFrom(oneOf({41, 88, K >= 2 ? 81 : 7, K >= 2 ? 70 : 41, K >= 2 ? 13 : 41, K >= 2 ? 53 : 52}));
   if (balance() == kMilk && under(90)) {
     pickFrom(66);
   } else {
@@ -235,8 +230,7 @@ void MenuRun::buildLunch() {
 void MenuRun::buildDinner() {
   const int K = band_;
   const int drink = K >= 2 && room() ? 101 : 121;
-  pickFrom(
-      oneOf({5, 36, 57, 60, 20, K >= 2 ? 6 : 4, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59}));
+  pickFrom(oneOf({5, 36, 57, 60, 20, K >= 2 ? 6 : 4, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59}));
   pickFrom(oneOf({90, 77, 104, 91}));
   if (under(40)) pickFrom(102);
   if (under(50) && room()) pickFrom(30);

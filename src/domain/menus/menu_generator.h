@@ -94,9 +94,7 @@ class PlainDayEditor : public MenuDayEditor {
   void selectMeal(int meal) override;
   void quietAdd(FoodId food, std::uint16_t grams) override;
   NutrientVector dayTotals() const override { return dayTotals_; }
-  NutrientVector currentMealTotals() const override {
-    return mealTotals_[static_cast<std::size_t>(current_)];
-  }
+  NutrientVector currentMealTotals() const override { return mealTotals_[static_cast<std::size_t>(current_)]; }
   const CDay& day() const override { return day_; }
 
   int currentMeal() const { return current_; }

@@ -58,8 +58,14 @@ class ExactAmount {
   constexpr std::int64_t truncatedWhole() const { return steps_ / kScale; }
   double toDouble() const { return static_cast<double>(steps_) / static_cast<double>(kScale); }
 
-  constexpr ExactAmount& operator+=(ExactAmount o) { steps_ += o.steps_; return *this; }
-  constexpr ExactAmount& operator-=(ExactAmount o) { steps_ -= o.steps_; return *this; }
+  constexpr ExactAmount& operator+=(ExactAmount o) {
+    steps_ += o.steps_;
+    return *this;
+  }
+  constexpr ExactAmount& operator-=(ExactAmount o) {
+    steps_ -= o.steps_;
+    return *this;
+  }
   friend constexpr ExactAmount operator+(ExactAmount a, ExactAmount b) { return a += b; }
   friend constexpr ExactAmount operator-(ExactAmount a, ExactAmount b) { return a -= b; }
   constexpr auto operator<=>(const ExactAmount&) const = default;

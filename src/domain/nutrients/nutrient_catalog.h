@@ -14,19 +14,56 @@ namespace px {
 
 // Catalogue indices, in the fixed order of every nutrient record and vector.
 enum Nutrient : int {
-  kWeight = 0, kEnergy, kProtein, kCarbohydrate, kTotalFat, kSaturatedFat,
-  kMonounsaturatedFat, kPolyunsaturatedFat, kCholesterol, kFiber, kVitaminA,
-  kVitaminE, kVitaminC, kThiamin, kRiboflavin, kNiacin, kVitaminB6, kFolate,
-  kVitaminB12, kCalcium, kPhosphorus, kMagnesium, kIron, kZinc, kCopper,
-  kSodium, kPotassium, kAlcohol
+  kWeight = 0,
+  kEnergy,
+  kProtein,
+  kCarbohydrate,
+  kTotalFat,
+  kSaturatedFat,
+  kMonounsaturatedFat,
+  kPolyunsaturatedFat,
+  kCholesterol,
+  kFiber,
+  kVitaminA,
+  kVitaminE,
+  kVitaminC,
+  kThiamin,
+  kRiboflavin,
+  kNiacin,
+  kVitaminB6,
+  kFolate,
+  kVitaminB12,
+  kCalcium,
+  kPhosphorus,
+  kMagnesium,
+  kIron,
+  kZinc,
+  kCopper,
+  kSodium,
+  kPotassium,
+  kAlcohol
 };
 
 // The further nutrients, after the catalogue's 28.
 enum FurtherNutrient : int {
-  kWater = kNutrientCount, kSugars, kManganese, kSelenium, kPantothenicAcid,
-  kFolicAcid, kFoodFolate, kFolateDfe, kCholine, kVitaminARae, kRetinol,
-  kAlphaCarotene, kBetaCarotene, kBetaCryptoxanthin, kLycopene,
-  kLuteinZeaxanthin, kVitaminD, kVitaminK
+  kWater = kNutrientCount,
+  kSugars,
+  kManganese,
+  kSelenium,
+  kPantothenicAcid,
+  kFolicAcid,
+  kFoodFolate,
+  kFolateDfe,
+  kCholine,
+  kVitaminARae,
+  kRetinol,
+  kAlphaCarotene,
+  kBetaCarotene,
+  kBetaCryptoxanthin,
+  kLycopene,
+  kLuteinZeaxanthin,
+  kVitaminD,
+  kVitaminK
 };
 inline constexpr int kFurtherNutrientCount = 18;
 // Every nutrient a food carries: the catalogue's 28 and the further 18.
@@ -47,7 +84,6 @@ int nutrientDivisor(int index);
 
 // The name that fits `width` as measured by `measure`: the long name, else the
 // medium name, else the short name whatever its width.
-std::string_view nutrientLabelFor(int index, double width,
-                                  const std::function<double(std::string_view)>& measure);
+std::string_view nutrientLabelFor(int index, double width, const std::function<double(std::string_view)>& measure);
 
 }  // namespace px

@@ -8,8 +8,8 @@ NutrientVector& NutrientVector::add(const NutrientVector& source) {
   for (int i = 0; i < kNutrientCount; ++i) {
     if (source[i] > 0) {
       // 32-bit wrap-around as the stored totals have always had it.
-      (*this)[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[i]) +
-                                             static_cast<std::uint32_t>(source[i]));
+      (*this)[i] =
+          static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[i]) + static_cast<std::uint32_t>(source[i]));
     }
   }
   return *this;
@@ -18,8 +18,8 @@ NutrientVector& NutrientVector::add(const NutrientVector& source) {
 NutrientVector& NutrientVector::subtract(const NutrientVector& source) {
   for (int i = 0; i < kNutrientCount; ++i) {
     if (source[i] > 0) {
-      (*this)[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[i]) -
-                                             static_cast<std::uint32_t>(source[i]));
+      (*this)[i] =
+          static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[i]) - static_cast<std::uint32_t>(source[i]));
     }
   }
   return *this;

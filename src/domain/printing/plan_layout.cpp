@@ -122,7 +122,8 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   const int x1 = m + measure.textWidth(font, text(kActivityLevel)) + 3 * l;
   pg.text(font, m, y, text(kCurrentWeight));
   const bool kg = plan.kilograms;
-  pg.text(font, x1, y, kg ? wholeNumberText(plan.weightKilograms) + text(kKg) : wholeNumberText(plan.weight) + text(kLbs));
+  pg.text(font, x1, y,
+          kg ? wholeNumberText(plan.weightKilograms) + text(kKg) : wholeNumberText(plan.weight) + text(kLbs));
   y += l;
   pg.text(font, m, y, text(kActivityLevel));
   pg.text(font, x1, y, wholeNumberText(plan.activity));
@@ -146,8 +147,8 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   pg.text(font, cols.firstEdge, y, quantityText(plan.perQuarter) + text(kg ? kKgPerQuarter : kPerQuarter));
   y += 3 * l / 2;
   pg.text(font, m, y,
-          text(kShouldWeigh) + quantityText(plan.projectedWeight) + text(kg ? kKgIn : kLbsIn) + wholeNumberText(plan.days) +
-              text(kDays));
+          text(kShouldWeigh) + quantityText(plan.projectedWeight) + text(kg ? kKgIn : kLbsIn) +
+              wholeNumberText(plan.days) + text(kDays));
   return pages;
 }
 

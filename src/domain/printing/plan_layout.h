@@ -19,11 +19,11 @@ namespace px {
 
 // The columns of the printed plan for k selected nutrients.
 struct PlanColumns {
-  int margin = 0;      // m = 4/5 inch, half of that when k > 20
-  int width = 0;       // W = page width − 2m
-  int firstEdge = 0;   // X0 = m + W / e, e = 8 when k > 20, 4 when k < 13, else 5
-  int column = 1;      // c = ((e − 1) × W / e) / k, 1 when k = 0
-  int divisor = 4;     // e
+  int margin = 0;     // m = 4/5 inch, half of that when k > 20
+  int width = 0;      // W = page width − 2m
+  int firstEdge = 0;  // X0 = m + W / e, e = 8 when k > 20, 4 when k < 13, else 5
+  int column = 1;     // c = ((e − 1) × W / e) / k, 1 when k = 0
+  int divisor = 4;    // e
   int edge(int j) const { return firstEdge + (j + 1) * column; }
 };
 PlanColumns planColumns(int pageWidth, int dpiX, int selected);

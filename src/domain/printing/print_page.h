@@ -16,7 +16,7 @@ namespace px {
 
 // One variant of the printer font.
 struct PrintFont {
-  int height = 0;   // full height of a line in pixels (ascent + descent)
+  int height = 0;  // full height of a line in pixels (ascent + descent)
   int weight = 400;
   bool italic = false;
   int stretch = 100;  // width of the letters in percent of their usual width
@@ -99,8 +99,7 @@ std::string elidedLine(PrintMeasure& measure, const PrintFont& font, std::string
 struct PrintedPage {
   std::vector<DrawOp> ops;
 
-  void text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align = DrawOp::Align::kLeft,
-            int x2 = 0);
+  void text(const PrintFont& font, int x, int y, std::string s, DrawOp::Align align = DrawOp::Align::kLeft, int x2 = 0);
   void wrapped(const PrintFont& font, int x, int x2, int y, std::string s);
   void fill(int x, int y, int x2, int y2, std::uint32_t color = DrawOp::kBlack);
   void line(int x, int x2, int y);

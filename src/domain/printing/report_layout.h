@@ -60,10 +60,10 @@ std::string wrappedEntryText(PrintMeasure& measure, const PrintFont& font, const
 struct AnalysisPrintout {
   const CDay* day = nullptr;
   const FoodSource* foods = nullptr;  // the day's foods; null: the built-in foods alone
-  std::string path;               // the document's full path, empty when it has none
-  PrintFlags flags{};             // the nutrients printed
+  std::string path;                   // the document's full path, empty when it has none
+  PrintFlags flags{};                 // the nutrients printed
   std::uint16_t fatWarningLevel = 30;
-  int fontHeight = 0;             // the printer font's height on this page (see printedFontHeight)
+  int fontHeight = 0;  // the printer font's height on this page (see printedFontHeight)
 };
 
 // Pages of the printed analysis of `printout`.

@@ -49,10 +49,10 @@ struct TrackerRecordEntries {
 
 struct DatedTrackerEntries {
   TrackerKind kind = TrackerKind::kWeight;
-  bool found = false;            // the tracker file was there and read
-  bool damaged = false;          // it was damaged: `records` holds those read in full
-  DatesState dates = DatesState::kNone;  // kMismatched: every entry counts as undated
-  FileStatus status;             // why it could not be read, when it was there
+  bool found = false;                         // the tracker file was there and read
+  bool damaged = false;                       // it was damaged: `records` holds those read in full
+  DatesState dates = DatesState::kNone;       // kMismatched: every entry counts as undated
+  FileStatus status;                          // why it could not be read, when it was there
   std::vector<TrackerRecordEntries> records;  // in file order
 };
 

@@ -39,22 +39,18 @@ std::string isoText(const EntryTime& t) {
 std::optional<EntryTime> parseEntryTime(std::string_view s) {
   EntryTime t;
   if (s.size() != 10 && s.size() != 16 && s.size() != 19) return std::nullopt;
-  if (!digits(s, 0, 4, &t.year) || s[4] != '-' || !digits(s, 5, 2, &t.month) || s[7] != '-' ||
-      !digits(s, 8, 2, &t.day))
+  if (!digits(s, 0, 4, &t.year) || s[4] != '-' || !digits(s, 5, 2, &t.month) || s[7] != '-' || !digits(s, 8, 2, &t.day))
     return std::nullopt;
   if (t.year < 1900 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month))
     return std::nullopt;
   if (s.size() == 10) return t;
-  if (s[10] != 'T' || !digits(s, 11, 2, &t.hour) || s[13] != ':' || !digits(s, 14, 2, &t.minute))
-    return std::nullopt;
+  if (s[10] != 'T' || !digits(s, 11, 2, &t.hour) || s[13] != ':' || !digits(s, 14, 2, &t.minute)) return std::nullopt;
   if (s.size() == 19 && (s[16] != ':' || !digits(s, 17, 2, &t.second))) return std::nullopt;
   if (t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
   return t;
 }
 
-std::int64_t dayNumber(const EntryTime& t) {
-  return daysFromCivil(t.year, t.month, t.day);
-}
+std::int64_t dayNumber(const EntryTime& t) { return daysFromCivil(t.year, t.month, t.day); }
 
 std::int64_t calendarSeconds(const EntryTime& t) {
   return dayNumber(t) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;

@@ -228,8 +228,7 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
         return fail(line, "the typed reading " + quoted(t) + " is beyond what a tracker file holds");
       if (hasValue && *stored != static_cast<std::int64_t>(v))
         return fail(line, "the " + std::string(d.columns[0]) + " " + quoted(given) + " does not agree with " +
-                              quoted(t) + ", which is " + std::to_string(*stored) + " " +
-                              std::string(unitName(unit)));
+                              quoted(t) + ", which is " + std::to_string(*stored) + " " + std::string(unitName(unit)));
       if (!hasValue) values[present++] = static_cast<std::uint16_t>(*stored);
       if (d.fileUnit == Unit::kNone) recordUnit = unit;
     }
@@ -243,9 +242,8 @@ CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerColl
       const bool continues = record && lastEntry >= 1 && entry == lastEntry + 1 && record->name() == fields[0];
       if (!continues)
         return fail(line, "entry " + std::to_string(entry) + " does not follow entry " +
-                              (record && record->name() == fields[0] && lastEntry >= 1
-                                   ? std::to_string(lastEntry)
-                                   : std::string("1")) +
+                              (record && record->name() == fields[0] && lastEntry >= 1 ? std::to_string(lastEntry)
+                                                                                       : std::string("1")) +
                               " of " + quoted(fields[0]) + "; entries count 1, 2, 3, ...");
       if (!lastComplete) return fail(lastLine, "an entry with empty columns is not the last of its record");
     }

@@ -41,8 +41,8 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind);
 
 struct [[nodiscard]] CsvReadResult {
   bool ok = true;
-  int line = 0;          // the line the faulty row starts on (1 is the header)
-  std::string message;   // what is wrong with it
+  int line = 0;         // the line the faulty row starts on (1 is the header)
+  std::string message;  // what is wrong with it
 };
 // Fills `out` (emptied first) from `csv`. On a faulty row `out` is left empty.
 CsvReadResult readTrackerCsv(std::string_view csv, TrackerKind kind, TrackerCollection& out);

@@ -86,7 +86,8 @@ std::string trackerDatesFileName(const std::string& trackerFile) {
   constexpr std::string_view kDat = ".dat";
   const std::size_t slash = trackerFile.find_last_of('/');
   const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-  if (trackerFile.size() - base > kDat.size() && trackerFile.compare(trackerFile.size() - kDat.size(), kDat.size(), kDat) == 0)
+  if (trackerFile.size() - base > kDat.size() &&
+      trackerFile.compare(trackerFile.size() - kDat.size(), kDat.size(), kDat) == 0)
     return trackerFile.substr(0, trackerFile.size() - kDat.size()) + ".dates";
   return trackerFile + ".dates";
 }

@@ -38,9 +38,12 @@ std::string_view historyClassName(HistoryClass c) { return kClassNames[static_ca
 
 std::unique_ptr<HistoryRecord> makeHistoryRecord(HistoryClass c) {
   switch (c) {
-    case HistoryClass::kWeight: return std::make_unique<CUserWeightHistory>();
-    case HistoryClass::kDiet: return std::make_unique<CUserDietHistory>();
-    case HistoryClass::kGeneric: break;
+    case HistoryClass::kWeight:
+      return std::make_unique<CUserWeightHistory>();
+    case HistoryClass::kDiet:
+      return std::make_unique<CUserDietHistory>();
+    case HistoryClass::kGeneric:
+      break;
   }
   return std::make_unique<CUserHistory>();
 }
@@ -90,8 +93,7 @@ void HistoryRecord::removeAt(int i, int k) {
     typed_.erase(typed_.begin() + static_cast<std::ptrdiff_t>(from),
                  typed_.begin() + static_cast<std::ptrdiff_t>(std::min(typed_.size(), from + n)));
   if (std::all_of(added_.begin(), added_.end(), [](std::int64_t t) { return t == kUndated; })) added_.clear();
-  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; }))
-    typed_.clear();
+  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; })) typed_.clear();
 }
 
 std::optional<Measure> HistoryRecord::typedAt(int i) const {
@@ -127,8 +129,7 @@ void HistoryRecord::removeLast(int k) {
   if (added_.size() > values_.size()) added_.resize(values_.size());
   if (typed_.size() > values_.size()) typed_.resize(values_.size());
   if (std::all_of(added_.begin(), added_.end(), [](std::int64_t t) { return t == kUndated; })) added_.clear();
-  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; }))
-    typed_.clear();
+  if (std::all_of(typed_.begin(), typed_.end(), [](const Measure& m) { return m.unit == Unit::kNone; })) typed_.clear();
 }
 
 int TrackerCollection::addUser(std::string name) {

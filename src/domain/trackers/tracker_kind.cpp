@@ -32,9 +32,12 @@ std::string entryNote(TrackerKind kind, const std::uint16_t* values) {
 
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
   switch (trackerDescriptor(kind).recordClass) {
-    case HistoryClass::kWeight: return std::make_unique<CWeightTracker>();
-    case HistoryClass::kDiet: return std::make_unique<CDietTracker>();
-    case HistoryClass::kGeneric: break;
+    case HistoryClass::kWeight:
+      return std::make_unique<CWeightTracker>();
+    case HistoryClass::kDiet:
+      return std::make_unique<CDietTracker>();
+    case HistoryClass::kGeneric:
+      break;
   }
   return std::make_unique<CTracker>();
 }

@@ -27,9 +27,9 @@ struct ValueRange {
 
 struct TrackerDescriptor {
   TrackerKind kind;
-  std::string_view name;       // on the command line (--kind): "weight", "diet", "pressure", "sugar"
-  std::string_view file;       // the tracker file in the working folder
-  HistoryClass recordClass;    // the class of the records its collection creates
+  std::string_view name;     // on the command line (--kind): "weight", "diet", "pressure", "sugar"
+  std::string_view file;     // the tracker file in the working folder
+  HistoryClass recordClass;  // the class of the records its collection creates
   int valuesPerEntry;
   // The CSV columns of an entry's values, in order (valuesPerEntry of them).
   std::array<std::string_view, 4> columns;

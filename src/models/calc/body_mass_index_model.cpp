@@ -63,20 +63,26 @@ void BodyMassIndexModel::labelChart() {
 
 std::string BodyMassIndexModel::controlText(int control) const {
   switch (control) {
-    case kWeightText: return std::to_string(weight_);
+    case kWeightText:
+      return std::to_string(weight_);
     case kKilogramText:
       // Typed in kilograms or centimetres, they show as typed.
       return kilogramsText(weight_, typedWeight_);
-    case kHeightText: return FeetInchesText(height_);
+    case kHeightText:
+      return FeetInchesText(height_);
     case kCentimetreText:
       if (typedHeight_ && typedHeight_->unit == Unit::kCentimetre)
         return formatText(str(calc_sid::kCentimetrePattern), {decimalText(typedHeight_->amount)});
       return formatText(str(calc_sid::kCentimetrePattern),
                         {std::to_string(TruncatedProduct(100.0, MetresFromInches(height_)))});
-    case kIndexText: return BmiText(index_);
-    case kPercentText: return wholeNumberText(percent_);
-    case kRatioText: return wholeNumberText(ratio_);
-    default: return {};
+    case kIndexText:
+      return BmiText(index_);
+    case kPercentText:
+      return wholeNumberText(percent_);
+    case kRatioText:
+      return wholeNumberText(ratio_);
+    default:
+      return {};
   }
 }
 
@@ -122,8 +128,9 @@ RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
 RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 
 std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-          {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
+  return {
+      {kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
+      {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
 }
 
 RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {

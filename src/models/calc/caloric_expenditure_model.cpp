@@ -20,7 +20,6 @@ namespace {
 
 using namespace calexp_settings;
 
-
 constexpr int kSpinDelay = 50;
 
 }  // namespace
@@ -30,9 +29,9 @@ CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings)
   // A weight not stored here yet: the profile's.
   const int fallbackWeight = storedProfileFacts(settings).weight.value_or(kCurrentWeight.fallback);
   weight_ = static_cast<std::uint16_t>(readClamped(settings, kCurrentWeight, fallbackWeight));
-  typedWeight_ = storedTypedMeasure(settings, isStored(settings, kCurrentWeight) ? kCurrentWeightAsTyped
-                                                                                : caloric_need::kWeightAsTyped,
-                                    Quantity::kBodyWeight, weight_);
+  typedWeight_ = storedTypedMeasure(
+      settings, isStored(settings, kCurrentWeight) ? kCurrentWeightAsTyped : caloric_need::kWeightAsTyped,
+      Quantity::kBodyWeight, weight_);
   duration_ = static_cast<std::uint16_t>(readClamped(settings, kDuration));
   const int activity = readWhole(settings, kActivity);
   activity_ = activity > kActivity.high ? kActivity.high : activity;
@@ -40,14 +39,19 @@ CaloricExpenditureModel::CaloricExpenditureModel(SettingsStore& settings)
 
 std::string CaloricExpenditureModel::controlText(int control) const {
   switch (control) {
-    case kPoundsText: return wholeNumberText(weight_);
-    case kKilogramsText: return kilogramsText(weight_, typedWeight_);
-    case kDurationText: return wholeNumberText(duration_);
-    case kCaloriesText: return wholeNumberText(static_cast<std::int32_t>(calories()));
+    case kPoundsText:
+      return wholeNumberText(weight_);
+    case kKilogramsText:
+      return kilogramsText(weight_, typedWeight_);
+    case kDurationText:
+      return wholeNumberText(duration_);
+    case kCaloriesText:
+      return wholeNumberText(static_cast<std::int32_t>(calories()));
     case kRepeatsText:
       return oneDecimalText(units_ == UnitSystem::kMetric ? KilogramRepeats(calories()) : PoundRepeats(calories())) +
              std::string(str(expenditure_sid::kTimes));
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -85,8 +89,9 @@ RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1)
 RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
 std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
-  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-          {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
+  return {
+      {kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
+      {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
 }
 
 RefreshedControls CaloricExpenditureModel::typeNumber(int spin, int value) {
@@ -114,9 +119,7 @@ FileStatus CaloricExpenditureModel::doubleClickActivity(int index) {
   return setFavoriteActivity();
 }
 
-FileStatus CaloricExpenditureModel::setFavoriteActivity() {
-  return settings_.write(kFavorite, activity_);
-}
+FileStatus CaloricExpenditureModel::setFavoriteActivity() { return settings_.write(kFavorite, activity_); }
 
 FileStatus CaloricExpenditureModel::confirm(const std::function<void()>& raiseRequirementsChanged) {
   SettingsStore::Batch batch(settings_);

@@ -26,7 +26,7 @@ class CaloricExpenditureModel {
  public:
   static constexpr int kDialog = kCaloricExpenditureDialogId;
   // Control numbers.
-  static constexpr int kActivityList = 261;   // one row per ActivityTable row
+  static constexpr int kActivityList = 261;  // one row per ActivityTable row
   static constexpr int kFavoriteButton = 253;
   static constexpr int kPoundsText = 167;
   static constexpr int kKilogramsText = 256;

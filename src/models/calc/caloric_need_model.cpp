@@ -20,8 +20,8 @@ namespace px {
 
 namespace {
 
-constexpr int kResultCount = 26;        // elements 1..26
-constexpr int kEnergyResultCount = 7;   // elements 1..7 follow the caloric need
+constexpr int kResultCount = 26;       // elements 1..26
+constexpr int kEnergyResultCount = 7;  // elements 1..7 follow the caloric need
 
 }  // namespace
 
@@ -31,7 +31,8 @@ const std::array<CaloricNeedModel::ResultRow, 27>& CaloricNeedModel::resultRows(
     const int firstControls[] = {kEnergyText, kProteinText, kCarbohydrateText, kTotalFatText};
     for (int k = 0; k < 27; ++k) {
       const int element = k + 1;
-      const int control = k < 4 ? firstControls[k] : (k < kResultCount ? kFirstOtherResultText + (k - 4) : kAlcoholText);
+      const int control =
+          k < 4 ? firstControls[k] : (k < kResultCount ? kFirstOtherResultText + (k - 4) : kAlcoholText);
       r[static_cast<std::size_t>(k)] = {control, element, analysis_sid::kResultLabelFirst + k};
     }
     return r;
@@ -48,7 +49,8 @@ std::vector<std::string> CaloricNeedModel::conditionItems() {
 CaloricNeedModel::CaloricNeedModel(SettingsStore& settings, AnalysisState& state)
     : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)) {
   // The weight as typed counts only while it still gives the pounds stored.
-  typedWeight_ = storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile_.idealWeight);
+  typedWeight_ =
+      storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile_.idealWeight);
   recompute();
 }
 
@@ -56,14 +58,19 @@ void CaloricNeedModel::recompute() { requirements_ = ComputeRequirements(profile
 
 std::string CaloricNeedModel::controlText(int control) const {
   switch (control) {
-    case kAgeText: return wholeNumberText(profile_.age);
-    case kPoundsText: return wholeNumberText(profile_.idealWeight);
+    case kAgeText:
+      return wholeNumberText(profile_.age);
+    case kPoundsText:
+      return wholeNumberText(profile_.idealWeight);
     case kKilogramsText:
       // A weight typed in kilograms shows them as typed (80, not the 79 of 176 lb).
       return kilogramsText(profile_.idealWeight, typedWeight_);
-    case kActivityText: return wholeNumberText(profile_.activity);
-    case kAlcoholText: return wholeNumberText(shownRequirement(requirements_, kAlcohol));
-    default: break;
+    case kActivityText:
+      return wholeNumberText(profile_.activity);
+    case kAlcoholText:
+      return wholeNumberText(shownRequirement(requirements_, kAlcohol));
+    default:
+      break;
   }
   for (const ResultRow& row : resultRows()) {
     if (row.control == control && row.control != kAlcoholText) return wholeNumberText(requirements_[row.element]);
@@ -119,18 +126,21 @@ RefreshedControls CaloricNeedModel::activityDown() {
 
 std::vector<SpinNumber> CaloricNeedModel::spinNumbers() const {
   return {{kAgeSpin, kAgeText, profile_.age, kAgeMin, kAgeMax},
-          {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
+          {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds},
           {kActivitySpin, kActivityText, profile_.activity, kActivityMin, kActivityMax}};
 }
 
 RefreshedControls CaloricNeedModel::typeNumber(int spin, int value) {
   switch (spin) {
-    case kAgeSpin: return step(profile_.age, value - profile_.age, kAgeMin, kAgeMax, kAgeText, true);
+    case kAgeSpin:
+      return step(profile_.age, value - profile_.age, kAgeMin, kAgeMax, kAgeText, true);
     case kWeightSpin:
       return step(profile_.idealWeight, value - profile_.idealWeight, kWeightMin, kWeightMax, kPoundsText, false);
     case kActivitySpin:
       return step(profile_.activity, value - profile_.activity, kActivityMin, kActivityMax, kActivityText, false);
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -153,16 +163,17 @@ FileStatus CaloricNeedModel::confirm() {
   writeTypedMeasure(batch, settings_, caloric_need::kWeightAsTyped, typedWeight_);
   // The first profile tells the units the user works in.
   if (!storedUnitSystem(settings_))
-    batch.write(kUnitsSetting,
-          unitSystemText(typedWeight_ && typedWeight_->unit == Unit::kKilogram ? UnitSystem::kMetric : UnitSystem::kUs));
+    batch.write(
+        kUnitsSetting,
+        unitSystemText(typedWeight_ && typedWeight_->unit == Unit::kKilogram ? UnitSystem::kMetric : UnitSystem::kUs));
   const FileStatus status = batch.commit();
   state_.raiseRequirementsChanged();
   return status;
 }
 
 std::vector<SettingKey> CaloricNeedModel::keysRead() {
-  return {caloric_need::kAge,      caloric_need::kWeight,        caloric_need::kWeightAsTyped,
-          caloric_need::kActivity, caloric_need::kSex,           kUnitsSetting};
+  return {caloric_need::kAge,      caloric_need::kWeight, caloric_need::kWeightAsTyped,
+          caloric_need::kActivity, caloric_need::kSex,    kUnitsSetting};
 }
 
 }  // namespace px

@@ -104,8 +104,8 @@ class CaloricNeedModel {
   FileStatus confirm();
 
  private:
-  RefreshedControls step(std::uint16_t& value, int delta, std::uint16_t low, std::uint16_t high,
-                         int text, bool allResults);
+  RefreshedControls step(std::uint16_t& value, int delta, std::uint16_t low, std::uint16_t high, int text,
+                         bool allResults);
   void recompute();
 
   SettingsStore& settings_;

@@ -14,19 +14,17 @@ namespace px {
 
 namespace {
 
-
 // Chart colours of the bars "Bot", "Mid", "Top", "You"; HDL turns the first three
 // round, because a high HDL is the good end.
 constexpr int kChartColors[4] = {2, 8, 12, 1};
 constexpr int kHdlChartColors[4] = {12, 8, 2, 1};
-constexpr int kChartLabels[4] = {calc_sid::kNormBottom, calc_sid::kNormMiddle, calc_sid::kNormTop,
-                                 calc_sid::kYou};
+constexpr int kChartLabels[4] = {calc_sid::kNormBottom, calc_sid::kNormMiddle, calc_sid::kNormTop, calc_sid::kYou};
 
 constexpr int kAgeGroupTexts = calc_sid::kAgeGroupFirst;
 
 std::uint16_t intoValueRange(int v) {
-  return static_cast<std::uint16_t>(std::clamp<int>(v, CholesterolProfileModel::kValueMin,
-                                                    CholesterolProfileModel::kValueMax));
+  return static_cast<std::uint16_t>(
+      std::clamp<int>(v, CholesterolProfileModel::kValueMin, CholesterolProfileModel::kValueMax));
 }
 
 // The age group of an age: 20 - 29, 30 - 39, 40 - 49, 50 - 59, 60 and over.
@@ -112,7 +110,8 @@ std::vector<SpinNumber> CholesterolProfileModel::spinNumbers() const {
     const bool boundByTc = m == Lipid::kLdl || m == Lipid::kHdl;
     const int high = boundByTc ? std::min(value(Lipid::kTc), kValueMax) : kValueMax;
     const SpinNumber::Unit unit = m == Lipid::kTri ? SpinNumber::Unit::kTriglycerides : SpinNumber::Unit::kCholesterol;
-    numbers.push_back({spinControl(m), valueTextControl(m), value(m), kValueMin, high, SpinNumber::Shape::kWhole, unit});
+    numbers.push_back(
+        {spinControl(m), valueTextControl(m), value(m), kValueMin, high, SpinNumber::Shape::kWhole, unit});
   }
   return numbers;
 }

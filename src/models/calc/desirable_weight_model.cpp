@@ -16,10 +16,7 @@
 
 namespace px {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 DesirableWeightModel::DesirableWeightModel(SettingsStore& settings) : settings_(settings) {
   // A height not stored here yet: the one typed in the body mass index.
@@ -67,8 +64,8 @@ RefreshedControls DesirableWeightModel::stepHeight(int delta) {
 }
 
 std::vector<SpinNumber> DesirableWeightModel::spinNumbers() const {
-  return {{kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax,
-           SpinNumber::Shape::kFeetInches}};
+  return {
+      {kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax, SpinNumber::Shape::kFeetInches}};
 }
 
 RefreshedControls DesirableWeightModel::typeNumber(int spin, int value) {
@@ -126,8 +123,10 @@ FileStatus DesirableWeightModel::confirm() {
 
 std::vector<SettingKey> DesirableWeightModel::keysRead() {
   // The body mass index's height, which opens it while its own is not stored.
-  return {kHeightSetting,  kAgeSetting, caloric_need::kSex, BodyMassIndexModel::kHeightSetting,
-          kHeightAsTyped,  BodyMassIndexModel::kHeightAsTyped, kUnitsSetting};
+  return {kHeightSetting,     kAgeSetting,
+          caloric_need::kSex, BodyMassIndexModel::kHeightSetting,
+          kHeightAsTyped,     BodyMassIndexModel::kHeightAsTyped,
+          kUnitsSetting};
 }
 
 }  // namespace px

@@ -93,8 +93,7 @@ void PyramidDialogModel::showGroup() {
 }
 
 const PanelState& PyramidDialogModel::panel(int control) const {
-  if (control == kSwatch || panelGroup(control) >= 0)
-    return panels_[static_cast<std::size_t>(control - kPanelBase)];
+  if (control == kSwatch || panelGroup(control) >= 0) return panels_[static_cast<std::size_t>(control - kPanelBase)];
   return kNoPanel;
 }
 
@@ -122,8 +121,7 @@ std::string PyramidDialogModel::controlText(int control) const {
     case kSuggestionText:
       return std::string(pyramidSuggestionText(selected_));
     case kYouEatText:
-      return shortServingsText(servings_[static_cast<std::size_t>(selected_)]) +
-             std::string(str(kYouEatSuffix));
+      return shortServingsText(servings_[static_cast<std::size_t>(selected_)]) + std::string(str(kYouEatSuffix));
     default:
       return {};
   }

@@ -23,8 +23,8 @@ std::string IntakePreferenceModel::rowLabel(int nutrient) {
 
 std::string IntakePreferenceModel::unitText(int nutrient) { return std::string(nutrientShortUnit(nutrient)); }
 
-IntakePreferenceModel::IntakePreferenceModel(SettingsStore& settings, Messenger& messenger,
-                                             DialogLauncher& launcher, AnalysisState& state)
+IntakePreferenceModel::IntakePreferenceModel(SettingsStore& settings, Messenger& messenger, DialogLauncher& launcher,
+                                             AnalysisState& state)
     : settings_(settings), messenger_(messenger), launcher_(launcher), state_(state) {
   requirements_ = LoadRequirements(settings_, launcher_);
   rda_ = RdaRanges(requirements_);
@@ -86,9 +86,9 @@ bool IntakePreferenceModel::checkBox(int control, std::int16_t* value, int* fail
     return false;
   }
   if (*number < kValueMin || *number > kValueMax) {
-    messenger_.show(formatText(str(analysis_sid::kEnterIntegerBetween),
-                               {std::to_string(kValueMin), std::to_string(kValueMax)}),
-                    MessageIcon::kWarning);
+    messenger_.show(
+        formatText(str(analysis_sid::kEnterIntegerBetween), {std::to_string(kValueMin), std::to_string(kValueMax)}),
+        MessageIcon::kWarning);
     *failedControl = control;
     return false;
   }

@@ -47,8 +47,7 @@ class IntakePreferenceModel {
   // Opening: the requirements (LoadRequirements, which runs dialog 103 first while no
   // profile is stored) and their RdaRanges; each value from "F"+i / "T"+i when that
   // key is a non-empty text, otherwise from the RdaRanges; every box shows its value.
-  IntakePreferenceModel(SettingsStore& settings, Messenger& messenger, DialogLauncher& launcher,
-                        AnalysisState& state);
+  IntakePreferenceModel(SettingsStore& settings, Messenger& messenger, DialogLauncher& launcher, AnalysisState& state);
 
   std::int16_t from(int nutrient) const { return from_[index(nutrient)]; }
   std::int16_t to(int nutrient) const { return to_[index(nutrient)]; }

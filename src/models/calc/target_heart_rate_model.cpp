@@ -31,12 +31,18 @@ TargetHeartRateModel::TargetHeartRateModel(SettingsStore& settings) : settings_(
 
 std::string TargetHeartRateModel::controlText(int control) const {
   switch (control) {
-    case kAgeText: return wholeNumberText(age_);
-    case kPerMinuteText: return rangeText(TargetRangePerMinute(maxRate_));
-    case kPer10SecondsText: return rangeText(TargetRangePer10Seconds(maxRate_));
-    case kPulseText: return wholeNumberText(pulse_);
-    case kEhrText: return wholeNumberText(ExerciseHeartRate(pulse_));
-    default: return {};
+    case kAgeText:
+      return wholeNumberText(age_);
+    case kPerMinuteText:
+      return rangeText(TargetRangePerMinute(maxRate_));
+    case kPer10SecondsText:
+      return rangeText(TargetRangePer10Seconds(maxRate_));
+    case kPulseText:
+      return wholeNumberText(pulse_);
+    case kEhrText:
+      return wholeNumberText(ExerciseHeartRate(pulse_));
+    default:
+      return {};
   }
 }
 

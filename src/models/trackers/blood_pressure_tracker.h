@@ -53,9 +53,7 @@ class BloodPressureTrackerModel : public TrackerModel {
   void showEntryInBoxes(int entry) override;
   std::string entryNote(int entry) const override;
   void afterEntriesChanged() override;
-  std::vector<int> firstUserEnables() const override {
-    return {kDeleteUserButton, kAddReadingButton, kPrintButton};
-  }
+  std::vector<int> firstUserEnables() const override { return {kDeleteUserButton, kAddReadingButton, kPrintButton}; }
   std::vector<int> lastUserDisables() const override {
     return {kDeleteUserButton, kAddReadingButton, kPrintButton, kClearAllButton, kDeleteLastButton};
   }

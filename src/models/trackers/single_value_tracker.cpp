@@ -12,11 +12,10 @@ namespace px {
 
 namespace {
 
-
 const SingleValueTrackerModel::Kind& weightKind() {
   static const SingleValueTrackerModel::Kind k{WeightTrackerModel::kDialog, 3,
-                                               tracker_sid::kAddUserFirst,   tracker_sid::kInitialWeight,
-                                               tracker_sid::kWeightTrend,    tracker_sid::kWeightDays,
+                                               tracker_sid::kAddUserFirst,  tracker_sid::kInitialWeight,
+                                               tracker_sid::kWeightTrend,   tracker_sid::kWeightDays,
                                                tracker_sid::kWeightGraph};
   return k;
 }
@@ -79,8 +78,8 @@ void SingleValueTrackerModel::showEntryInBoxes(int entry) {
   const HistoryRecord* r = currentRecord();
   if (!r) return;
   const std::optional<Measure> typed = r->typedAt(entry);
-  putText(kValueEdit, typed ? measureText(*typed)
-                            : wholeNumberText(r->value(entry)) + " " + std::string(unitName(storedUnit())));
+  putText(kValueEdit,
+          typed ? measureText(*typed) : wholeNumberText(r->value(entry)) + " " + std::string(unitName(storedUnit())));
 }
 
 std::vector<std::string> SingleValueTrackerModel::unitItems() const {
@@ -167,7 +166,8 @@ void SingleValueTrackerModel::chooseQuickAdd(int k) {
   // taken in another (blood sugar shown in mmol/L), the box says which.
   std::string typed = wholeNumberText(r->lastValue() + k - kind_.quickAddHalf);
   const Unit stored = storedUnit();
-  if (descriptor().fileUnit != Unit::kNone && descriptor().reading && stored != shownUnit(*descriptor().reading, units()))
+  if (descriptor().fileUnit != Unit::kNone && descriptor().reading &&
+      stored != shownUnit(*descriptor().reading, units()))
     typed += " " + std::string(unitName(stored));
   putText(kValueEdit, typed);
   addValue();

@@ -27,12 +27,12 @@ class SingleValueTrackerModel : public TrackerModel {
   // (The file and the range of a value are in the tracker's descriptor.)
   struct Kind {
     int dialog;
-    int quickAddHalf;   // items on each side of the last value
-    int addFirstText;   // message of QuickAdd without a user
-    int initialText;    // message of QuickAdd without entries (%1 name)
-    int trendTitle;     // title of more than one entry (%1 name, %2 count)
-    int daysTitle;      // title of dated entries over more than one day (%1 name, %2 days)
-    int singleTitle;    // title of one entry or none (%1 name)
+    int quickAddHalf;  // items on each side of the last value
+    int addFirstText;  // message of QuickAdd without a user
+    int initialText;   // message of QuickAdd without entries (%1 name)
+    int trendTitle;    // title of more than one entry (%1 name, %2 count)
+    int daysTitle;     // title of dated entries over more than one day (%1 name, %2 days)
+    int singleTitle;   // title of one entry or none (%1 name)
   };
 
   int dialogId() const override { return kind_.dialog; }
@@ -75,9 +75,7 @@ class SingleValueTrackerModel : public TrackerModel {
   std::optional<Entry> readEntryBoxes() override;
   void showEntryInBoxes(int entry) override;
   void afterEntriesChanged() override;
-  std::vector<int> firstUserEnables() const override {
-    return {kDeleteUserButton, kAddValueButton, kPrintButton};
-  }
+  std::vector<int> firstUserEnables() const override { return {kDeleteUserButton, kAddValueButton, kPrintButton}; }
   std::vector<int> lastUserDisables() const override {
     return {kDeleteUserButton, kAddValueButton, kPrintButton, kClearAllButton, kDeleteLastButton};
   }

@@ -65,7 +65,8 @@ TypedWhole typedWholeNumber(std::string_view text) {
 }
 
 std::string storedRoundedText(const TypedWhole& typed) {
-  return formatText(str(tracker_sid::kStoredRounded), {typed.roundedFrom, wholeNumberText(static_cast<std::int32_t>(typed.value))});
+  return formatText(str(tracker_sid::kStoredRounded),
+                    {typed.roundedFrom, wholeNumberText(static_cast<std::int32_t>(typed.value))});
 }
 
 std::string entryCountText(int n) {
@@ -179,8 +180,7 @@ double TrackerModel::graphValue(const HistoryRecord& record, int i) const {
   const std::optional<Quantity> q = descriptor().reading;
   if (!q) return record.value(i);
   const Unit shown = shownUnit(*q, units_);
-  const Measure m = record.typedAt(i).value_or(
-      Measure{{record.value(i), 0}, readingUnit(kind_, record, shown)});
+  const Measure m = record.typedAt(i).value_or(Measure{{record.value(i), 0}, readingUnit(kind_, record, shown)});
   return valueIn(m, shown, *q).value_or(record.value(i));
 }
 
@@ -207,7 +207,7 @@ std::optional<TrackerModel::Reading> TrackerModel::readReading(int box) {
       shown = shown.substr(start);
     }
     messenger_.show(formatText(str(read.error == MeasureRead::Error::kWrongUnit ? tracker_sid::kReadingWrongUnit
-                                                                               : tracker_sid::kReadingUnreadable),
+                                                                                : tracker_sid::kReadingUnreadable),
                                {shown, forms, unitName(bare)}));
     askFocus(box, true);
     return std::nullopt;
@@ -225,9 +225,7 @@ std::optional<TrackerModel::Reading> TrackerModel::readReading(int box) {
   return Reading{static_cast<std::uint16_t>(whole), *read.measure};
 }
 
-void TrackerModel::updateEntryButtons() {
-  setEnabled({kChangeEntryButton, kDeleteEntryButton}, selectedEntry_ >= 0);
-}
+void TrackerModel::updateEntryButtons() { setEnabled({kChangeEntryButton, kDeleteEntryButton}, selectedEntry_ >= 0); }
 
 void TrackerModel::selectEntry(int entry) {
   const HistoryRecord* r = currentRecord();
@@ -324,9 +322,8 @@ bool TrackerModel::importCsv(const std::string& path) {
     return false;
   }
   if (collection_->count() > 0 &&
-      messenger_.show(formatText(str(tracker_sid::kImportReplaces),
-                                 {wholeNumberText(collection_->count()), wholeNumberText(read->count()), path,
-                                  fileName_}),
+      messenger_.show(formatText(str(tracker_sid::kImportReplaces), {wholeNumberText(collection_->count()),
+                                                                     wholeNumberText(read->count()), path, fileName_}),
                       MessageIcon::kQuestion, AnswerSet::kYesNo) != Answer::kYes)
     return false;
   collection_ = std::move(read);
@@ -351,7 +348,7 @@ void TrackerModel::open() {
     // A damaged tracker file cannot match its dates; its own notice says enough.
     if (!result.damaged)
       messenger_.show(formatText(str(tracker_sid::kDatesMismatched), {trackerDatesFileName(fileName_), fileName_}),
-                    MessageIcon::kWarning);
+                      MessageIcon::kWarning);
   }
   if (result.damaged) {
     damaged_ = true;
@@ -532,12 +529,11 @@ void TrackerModel::deleteUser() {
 
 bool TrackerModel::save() {
   if (changedOnDiskSince(fileName_, stamp_) &&
-      messenger_.show(replaceChangedFileQuestion(absolutePath(fileName_)), MessageIcon::kQuestion,
-                      AnswerSet::kYesNo) != Answer::kYes)
+      messenger_.show(replaceChangedFileQuestion(absolutePath(fileName_)), MessageIcon::kQuestion, AnswerSet::kYesNo) !=
+          Answer::kYes)
     return false;
   if (damaged_) {
-    const Answer a =
-        messenger_.show(trackerReplaceDamagedText(fileName_), MessageIcon::kQuestion, AnswerSet::kYesNo);
+    const Answer a = messenger_.show(trackerReplaceDamagedText(fileName_), MessageIcon::kQuestion, AnswerSet::kYesNo);
     if (a != Answer::kYes) return false;
     std::string kept;
     if (!keepDamagedOriginal(fileName_, &kept).ok()) {
@@ -546,8 +542,7 @@ bool TrackerModel::save() {
     }
     damaged_ = false;
     keptAs_ = kept;
-    if (!kept.empty())
-      messenger_.show(formatText(str(tracker_sid::kDamagedKeptAs), {absolutePath(kept)}));
+    if (!kept.empty()) messenger_.show(formatText(str(tracker_sid::kDamagedKeptAs), {absolutePath(kept)}));
   }
   if (datesMismatched_) {
     // The user was told on opening; the dates file is kept as a damaged file is.

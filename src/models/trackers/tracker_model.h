@@ -300,7 +300,7 @@ class TrackerModel {
   ChartState chart_;
   bool damaged_ = false;
   std::string keptAs_;
-  FileStamp stamp_;  // of the file as read or last saved
+  FileStamp stamp_;         // of the file as read or last saved
   std::string savedImage_;  // recordsImage() as read or last saved
   // The records and their dates as the file and its dates file would hold them.
   std::string recordsImage() const;

@@ -67,7 +67,8 @@ int runAdd(Context& context, const Args& args) {
   const std::optional<int> meal = mealArgument(*mealText);
   if (!meal) return bad("no meal '" + *mealText + "': give 1 to 6 or a meal's name");
   const std::optional<long long> id = wholeNumberArgument(*foodText);
-  if (!id || *id > 0xFFFF || !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(context.personalFoods, static_cast<FoodId>(*id))))
+  if (!id || *id > 0xFFFF ||
+      !(isBuiltInFood(static_cast<FoodId>(*id)) || isPersonalFood(context.personalFoods, static_cast<FoodId>(*id))))
     return bad("no food with the id '" + *foodText + "'");
   const FoodId food = static_cast<FoodId>(*id);
   const AmountReading amount = readTypedAmount(context.personalFoods, *amountText, food);

@@ -150,9 +150,9 @@ struct Calculator {
   std::vector<SettingKey> keys;
   // Makes the dialog's model over `settings` (the opening), after the settings are in.
   std::function<void(SettingsStore& settings)> open;
-  std::map<int, std::function<FileStatus()>> presses;                    // buttons and radios
+  std::map<int, std::function<FileStatus()>> presses;                            // buttons and radios
   std::map<int, std::pair<std::function<void()>, std::function<void()>>> spins;  // up, down
-  std::map<int, std::pair<int, std::function<void(int)>>> choices;      // item count, choose
+  std::map<int, std::pair<int, std::function<void(int)>>> choices;               // item count, choose
   std::function<void(Lines&)> show;
 };
 
@@ -339,8 +339,8 @@ Calculator expenditure() {
   return c;
 }
 
-const char* const kNames[] = {"desirable-weight", "bmi", "heart-rate", "cholesterol",
-                              "pyramid", "caloric-need", "expenditure"};
+const char* const kNames[] = {"desirable-weight", "bmi",          "heart-rate", "cholesterol",
+                              "pyramid",          "caloric-need", "expenditure"};
 
 std::optional<Calculator> calculatorNamed(const std::string& name, const CDay& day, const FoodSource& foods) {
   if (name == "desirable-weight") return desirableWeight();
@@ -381,16 +381,19 @@ std::string apply(Calculator& c, const Event& e, const std::string& name) {
     return {};
   }
   if (auto spin = c.spins.find(e.control); spin != c.spins.end()) {
-    if (e.action == "up") spin->second.first();
-    else if (e.action == "down") spin->second.second();
-    else return bad + "spin " + std::to_string(e.control) + " takes :up or :down";
+    if (e.action == "up")
+      spin->second.first();
+    else if (e.action == "down")
+      spin->second.second();
+    else
+      return bad + "spin " + std::to_string(e.control) + " takes :up or :down";
     return {};
   }
   if (auto choice = c.choices.find(e.control); choice != c.choices.end()) {
     const std::optional<int> item = wholeNumber(e.action);
     if (!item || *item < 0 || *item >= choice->second.first)
-      return bad + "control " + std::to_string(e.control) + " takes an item :0 to :" +
-             std::to_string(choice->second.first - 1);
+      return bad + "control " + std::to_string(e.control) +
+             " takes an item :0 to :" + std::to_string(choice->second.first - 1);
     choice->second.second(*item);
     return {};
   }

@@ -37,7 +37,6 @@ namespace px::cli {
 
 namespace {
 
-
 void dayUsage(std::ostream& out) {
   out << "usage: palatix-cli day FILE.vx4 [--all] [--csv | --entries]\n"
          "       palatix-cli day FILE.vx4 --sources NUTRIENT [--top N]\n\n"
@@ -101,9 +100,11 @@ void printAllTable(std::ostream& out, const ExactNutrients& total, const Nutrien
     nameWidth = std::max(nameWidth, nutrientLongName(i).size());
     unitWidth = std::max(unitWidth, nutrientUnit(i).size());
   }
-  out << "\n" << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient"
-      << std::setw(static_cast<int>(unitWidth + 2)) << "Unit" << std::right << std::setw(10) << "Day"
-      << std::setw(12) << "Required" << std::setw(8) << "% Req" << std::setw(10) << "Measured" << "\n";
+  out << "\n"
+      << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient"
+      << std::setw(static_cast<int>(unitWidth + 2)) << "Unit" << std::right << std::setw(10) << "Day" << std::setw(12)
+      << "Required" << std::setw(8) << "% Req" << std::setw(10) << "Measured"
+      << "\n";
   for (int i = 1; i < kAllNutrientCount; ++i) {
     const NutrientCoverage c = coverageOf(total, i);
     const std::optional<ExactAmount> required = requirementOf(requirements, profile, i);
@@ -128,8 +129,8 @@ std::string intakeClassName(IntakeClass c) {
 }
 
 void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
-                const PersonProfile& profile,
-                bool profileStored, const IntakeRanges& preferred, bool preferenceStored, bool all) {
+                const PersonProfile& profile, bool profileStored, const IntakeRanges& preferred, bool preferenceStored,
+                bool all) {
   ExactNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
   const ExactNutrients total = dayTotals(foods, day);
@@ -158,7 +159,8 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
   for (int i = 0; i < kNutrientCount; ++i) {
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right;
-    for (int m = 0; m < kMealCount; ++m) out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, meals[m][i]);
+    for (int m = 0; m < kMealCount; ++m)
+      out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, meals[m][i]);
     out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, total[i]) << "\n";
   }
 
@@ -191,16 +193,20 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
   }
 
   // The day against the requirements and the preferred ranges.
-  out << "\n" << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient"
-      << std::setw(static_cast<int>(unitWidth)) << "Unit" << std::right << std::setw(10) << "Day" << std::setw(12)
-      << "Required" << std::setw(8) << "% Req" << std::setw(16) << "Preferred" << "  " << "Class" << "\n";
+  out << "\n"
+      << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient" << std::setw(static_cast<int>(unitWidth))
+      << "Unit" << std::right << std::setw(10) << "Day" << std::setw(12) << "Required" << std::setw(8) << "% Req"
+      << std::setw(16) << "Preferred"
+      << "  "
+      << "Class"
+      << "\n";
   for (int i = 1; i < kNutrientCount; ++i) {
     std::ostringstream range;
     range << preferred.from[i] << " - " << preferred.to[i];
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(10)
-        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i)) << std::setw(7)
-        << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
+        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i))
+        << std::setw(7) << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }
   if (all) printAllTable(out, total, requirements, profile);

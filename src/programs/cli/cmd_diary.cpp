@@ -55,8 +55,7 @@ std::string joined(const std::vector<CalendarDate>& dates) {
   return text.empty() ? "none" : text;
 }
 
-void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>& days,
-                const SettingsStore& settings) {
+void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>& days, const SettingsStore& settings) {
   const DiaryTargets targets = diaryTargetsFrom(settings);
   const NutrientVector& requirements = targets.requirements;
   const DiaryAverage average = DiaryAverage::of(days);
@@ -75,14 +74,14 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
     nameWidth = std::max(nameWidth, nutrientLongName(i).size());
     unitWidth = std::max(unitWidth, nutrientUnit(i).size());
   }
-  out << "\n" << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient"
-      << std::setw(static_cast<int>(unitWidth)) << "Unit" << std::right << std::setw(14) << "Average"
-      << std::setw(12) << "Required" << std::setw(8) << "% Req" << "  " << std::left << std::setw(11) << "Class"
-      << std::right << std::setw(9) << "Measured" << "\n";
+  out << "\n"
+      << std::left << std::setw(static_cast<int>(nameWidth + 2)) << "Nutrient" << std::setw(static_cast<int>(unitWidth))
+      << "Unit" << std::right << std::setw(14) << "Average" << std::setw(12) << "Required" << std::setw(8) << "% Req"
+      << "  " << std::left << std::setw(11) << "Class" << std::right << std::setw(9) << "Measured"
+      << "\n";
   for (int i = 0; i < kAllNutrientCount; ++i) {
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
-        << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(14)
-        << average.text(i);
+        << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(14) << average.text(i);
     std::string required = "-", percent = "-", intake = "-";
     if (isFurtherNutrient(i)) {
       // Against the reference intake where there is one; no preferred range.
@@ -102,7 +101,6 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
         << (c.noData() ? std::string(noDataText()) : coveragePercentText(c)) << "\n";
   }
 }
-
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void libraryUsage(std::ostream& out) {
 int bad(std::string message) { return refuseArgument("library", std::move(message)); }
 
 std::optional<unsigned long> wholeNumber(const std::string& text, unsigned long most) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   const unsigned long n = std::stoul(text);
   if (n > most) return std::nullopt;
@@ -55,7 +56,8 @@ std::optional<unsigned long> wholeNumber(const std::string& text, unsigned long 
 }
 
 std::string field(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 

@@ -103,13 +103,14 @@ int runMenu(Context& context, const Args& args) {
   if (!saved.ok()) return reportFileProblem(output, writeProblem(output, saved.error));
 
   std::cout << "seed " << usedSeed << ", target " << result.target << " " << nutrientUnit(kEnergy) << "\n";
-  std::cout << nutrientLongName(kEnergy) << " " << nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), day)[kEnergy]) << " "
-            << nutrientUnit(kEnergy) << "\n";
+  std::cout << nutrientLongName(kEnergy) << " "
+            << nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), day)[kEnergy]) << " " << nutrientUnit(kEnergy)
+            << "\n";
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.meal(m);
     for (int k = 0; k < meal.count(); ++k) {
-      std::cout << mealName(m) << "\t" << foodNameText(builtInFoodsOnly(), meal.entry(k).food()) << "\t" << meal.entry(k).amount()
-                << "\n";
+      std::cout << mealName(m) << "\t" << foodNameText(builtInFoodsOnly(), meal.entry(k).food()) << "\t"
+                << meal.entry(k).amount() << "\n";
     }
   }
   return 0;

@@ -44,7 +44,8 @@ int badArgument(const std::string& message) {
 }
 
 std::optional<unsigned long> topCount(const std::string& text) {
-  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 6 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   const unsigned long n = std::stoul(text);
   if (n < 1 || n > kMaxTop) return std::nullopt;
@@ -53,7 +54,8 @@ std::optional<unsigned long> topCount(const std::string& text) {
 
 // A field of a tab-separated line: tabs and line breaks become blanks.
 std::string field(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 
@@ -89,7 +91,9 @@ int runSuggest(Context& context, const Args& args) {
     if (a == "--top") {
       if (i + 1 >= args.size()) return badArgument("--top needs a number");
       const std::optional<unsigned long> n = topCount(args[++i]);
-      if (!n) return badArgument("--top must be a whole number from 1 to " + std::to_string(kMaxTop) + ", not '" + args[i] + "'");
+      if (!n)
+        return badArgument("--top must be a whole number from 1 to " + std::to_string(kMaxTop) + ", not '" + args[i] +
+                           "'");
       top = *n;
     } else if (!a.empty() && a[0] == '-') {
       return badArgument("unknown option '" + a + "'");

@@ -43,7 +43,8 @@ std::string kindList(bool files, const char* between, const char* last) {
 void trackerUsage(std::ostream& out) {
   const std::string kinds = kindList(false, "|", "|");
   out << "usage: palatix-cli tracker export FILE [--kind " << kinds << "]\n"
-      << "       palatix-cli tracker import CSV FILE [--kind " << kinds << "]\n\n"
+      << "       palatix-cli tracker import CSV FILE [--kind " << kinds
+      << "]\n\n"
          "export writes the histories of the tracker file FILE to standard output as CSV:\n"
          "a header \"name,entry,\" with the kind's columns, \"date\" and \"typed\", then one\n"
          "row per entry; the date (when the entry was added) and typed (a weight or blood\n"
@@ -58,7 +59,8 @@ void trackerUsage(std::ostream& out) {
          "right; a faulty row is reported with its line number and exits with status 2,\n"
          "leaving FILE as it was. A CSV is read up to 512 MiB; a pipe is not read by its\n"
          "name: give \"-\" and pipe it to standard input.\n\n"
-      << "The kind comes from the file name (" << kindList(true, ", ", ", ") << ") unless\n"
+      << "The kind comes from the file name (" << kindList(true, ", ", ", ")
+      << ") unless\n"
          "--kind is given.\n";
 }
 
@@ -72,13 +74,20 @@ std::string shown(const std::string& text) { return printableText(text); }
 
 std::string errorText(FileError e) {
   switch (e) {
-    case FileError::kNotFound: return "not found";
-    case FileError::kAccessDenied: return "permission denied";
-    case FileError::kDiskFull: return "the disk is full";
-    case FileError::kTooManyEntries: return "too large for a tracker file";
-    case FileError::kBadFormat: return "not a tracker file";
-    case FileError::kInvalidName: return "not a regular file";
-    default: return "input/output error";
+    case FileError::kNotFound:
+      return "not found";
+    case FileError::kAccessDenied:
+      return "permission denied";
+    case FileError::kDiskFull:
+      return "the disk is full";
+    case FileError::kTooManyEntries:
+      return "too large for a tracker file";
+    case FileError::kBadFormat:
+      return "not a tracker file";
+    case FileError::kInvalidName:
+      return "not a regular file";
+    default:
+      return "input/output error";
   }
 }
 
@@ -123,8 +132,9 @@ bool readInput(const std::string& path, std::size_t limit, FileKind kind, std::s
   if (!S_ISREG(st.st_mode)) {
     *reason = readProblem(path, FileError::kInvalidName, kind);
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode))
-      *reason += "; it is not read by name: give - to read standard input instead (for example: cat a.csv | "
-                 "palatix-cli tracker import - wt.dat)";
+      *reason +=
+          "; it is not read by name: give - to read standard input instead (for example: cat a.csv | "
+          "palatix-cli tracker import - wt.dat)";
     return false;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > limit) {
@@ -212,8 +222,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
               << " was written, its entries without dates\n";
     return 1;
   }
-  if (!saved.ok())
-    return reportFileProblem(file, writeProblem(file, saved.error) + "; it was not changed");
+  if (!saved.ok()) return reportFileProblem(file, writeProblem(file, saved.error) + "; it was not changed");
   return 0;
 }
 

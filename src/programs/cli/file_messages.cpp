@@ -24,9 +24,12 @@ std::string notRegular(const std::string& path) {
 
 std::string kindName(FileKind kind) {
   switch (kind) {
-    case FileKind::kSavedDay: return "a saved day (.vx4)";
-    case FileKind::kTrackerFile: return "a tracker file";
-    case FileKind::kCsv: return "a CSV file";
+    case FileKind::kSavedDay:
+      return "a saved day (.vx4)";
+    case FileKind::kTrackerFile:
+      return "a tracker file";
+    case FileKind::kCsv:
+      return "a CSV file";
   }
   return "the expected file";
 }
@@ -36,25 +39,38 @@ std::string kindName(FileKind kind) {
 std::string readProblem(const std::string& path, FileError error, FileKind kind) {
   if (std::string what = notRegular(path); !what.empty()) return what;
   switch (error) {
-    case FileError::kNotFound: return "no such file";
-    case FileError::kAccessDenied: return "permission denied";
-    case FileError::kBadFormat: return "unexpected file format: damaged, or not " + kindName(kind);
-    case FileError::kTooManyEntries: return "too large for " + kindName(kind);
-    case FileError::kInvalidName: return "is not a regular file";
-    default: return "input/output error while reading";
+    case FileError::kNotFound:
+      return "no such file";
+    case FileError::kAccessDenied:
+      return "permission denied";
+    case FileError::kBadFormat:
+      return "unexpected file format: damaged, or not " + kindName(kind);
+    case FileError::kTooManyEntries:
+      return "too large for " + kindName(kind);
+    case FileError::kInvalidName:
+      return "is not a regular file";
+    default:
+      return "input/output error while reading";
   }
 }
 
 std::string writeProblem(const std::string& path, FileError error) {
   if (std::string what = notRegular(path); !what.empty()) return "cannot be written: it " + what;
   switch (error) {
-    case FileError::kNotFound: return "cannot be written: no such folder";
-    case FileError::kAccessDenied: return "cannot be written: permission denied";
-    case FileError::kFolderNotWritable: return "cannot be written: its folder takes no new file";
-    case FileError::kDiskFull: return "cannot be written: the disk is full";
-    case FileError::kInvalidName: return "cannot be written: invalid file name";
-    case FileError::kTooManyEntries: return "cannot be written: too many entries for its file";
-    default: return "cannot be written: input/output error";
+    case FileError::kNotFound:
+      return "cannot be written: no such folder";
+    case FileError::kAccessDenied:
+      return "cannot be written: permission denied";
+    case FileError::kFolderNotWritable:
+      return "cannot be written: its folder takes no new file";
+    case FileError::kDiskFull:
+      return "cannot be written: the disk is full";
+    case FileError::kInvalidName:
+      return "cannot be written: invalid file name";
+    case FileError::kTooManyEntries:
+      return "cannot be written: too many entries for its file";
+    default:
+      return "cannot be written: input/output error";
   }
 }
 

@@ -49,7 +49,8 @@ void usage(std::ostream& out) {
          "Palatix without windows: the food table, saved days, menus, requirements and the\n"
          "calculators.\n\n"
          "commands:\n";
-  for (const auto& c : kCommands) out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
+  for (const auto& c : kCommands)
+    out << "  " << c.name << std::string(14 - std::strlen(c.name), ' ') << c.summary << "\n";
   out << "\noptions:\n"
          "  --workdir DIR  the working folder (personal food file userfood.txt); default:\n"
          "                 the current folder\n"

@@ -27,8 +27,7 @@ void Button3D::setBevelWidth(int width) {
 
 QSize Button3D::sizeHint() const {
   QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
-  return QSize(std::max(32, t.width() + 4 * bevelWidth_ + 12),
-               std::max(24, t.height() + 2 * bevelWidth_ + 8));
+  return QSize(std::max(32, t.width() + 4 * bevelWidth_ + 12), std::max(24, t.height() + 2 * bevelWidth_ + 8));
 }
 
 void Button3D::paintEvent(QPaintEvent*) {
@@ -45,10 +44,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     icon().paint(&painter, ir, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
   }
   if (!text().isEmpty()) {
-    painter.setPen(isEnabled() ? colorFromBgr(foreColor_)
-                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(r.translated(down ? QPoint(1, 1) : QPoint()), Qt::AlignCenter | Qt::TextShowMnemonic,
-                     text());
+    painter.setPen(isEnabled() ? colorFromBgr(foreColor_) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(r.translated(down ? QPoint(1, 1) : QPoint()), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
   if (hasFocus()) {
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -29,9 +29,9 @@ inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kEditRedo = 57644;
-inline constexpr int kSaveMealAsFood = 33152;  // the current meal as a personal food
-inline constexpr int kCopyMealFrom = 33230;    // a meal or day of another saved day appended
-inline constexpr int kRepeatYesterday = 33231;  // the same meal, or all, of the day before
+inline constexpr int kSaveMealAsFood = 33152;    // the current meal as a personal food
+inline constexpr int kCopyMealFrom = 33230;      // a meal or day of another saved day appended
+inline constexpr int kRepeatYesterday = 33231;   // the same meal, or all, of the day before
 inline constexpr int kSaveMealTemplate = 33232;  // the current meal kept as a template
 inline constexpr int kInsertTemplate = 33233;    // a template's entries into the current meal
 // View
@@ -50,9 +50,9 @@ inline constexpr int kWeightTracker = 32944;
 inline constexpr int kDietTracker = 32945;
 inline constexpr int kGlucoseTracker = 32948;
 inline constexpr int kBloodPressureLog = 32949;
-inline constexpr int kLabResults = 32975;     // the lab results window
-inline constexpr int kFoodLibrary = 33150;    // every USDA food, added to My Foods
-inline constexpr int kMyFoods = 33151;        // the personal foods, with a form
+inline constexpr int kLabResults = 32975;   // the lab results window
+inline constexpr int kFoodLibrary = 33150;  // every USDA food, added to My Foods
+inline constexpr int kMyFoods = 33151;      // the personal foods, with a form
 inline constexpr int kDiary = 33203;
 // Options
 inline constexpr int kSearchFoodByName = 32772;

@@ -15,8 +15,7 @@
 
 namespace px {
 
-ModelDialog::ModelDialog(int dialogId, int captionId, SettingsStore& settings, Messenger& messenger,
-                         QWidget* parent)
+ModelDialog::ModelDialog(int dialogId, int captionId, SettingsStore& settings, Messenger& messenger, QWidget* parent)
     : QDialog(parent), settings_(settings), messenger_(messenger) {
   setObjectName(QString::number(dialogId));
   setWindowTitle(qstr(captionId));

@@ -36,8 +36,8 @@ class SpinField;
 
 // Texts of the dialogs that their models do not give.
 namespace dialog_sid {
-inline constexpr int kOk = 98000;                  // "OK"
-inline constexpr int kSettingsNotSaved = 98001;    // %1 = the settings file
+inline constexpr int kOk = 98000;                // "OK"
+inline constexpr int kSettingsNotSaved = 98001;  // %1 = the settings file
 }  // namespace dialog_sid
 
 // Tells the user through `messenger` that the settings file could not be written
@@ -88,9 +88,8 @@ class ModelDialog : public QDialog {
                     [&model](int spin, int value) { return model.typeNumber(spin, value); });
     // A model that keeps the form a number was typed in ("80 kg") is given it.
     if constexpr (requires(Measure m) { model.typeMeasure(0, 0, m); })
-      setTypedSink([&model](int spin, int value, const Measure& typed) {
-        return model.typeMeasure(spin, value, typed);
-      });
+      setTypedSink(
+          [&model](int spin, int value, const Measure& typed) { return model.typeMeasure(spin, value, typed); });
   }
 
   void showEvent(QShowEvent* event) override;

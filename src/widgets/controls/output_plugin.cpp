@@ -43,7 +43,8 @@ OutputPlugin* load() {
   }
   std::fprintf(stderr, "palatix: cannot load the charts and printing library %s.so (looked in %s)%s\n", kLibraryName,
                qPrintable(libraryFolders().join(QStringLiteral(", "))), qPrintable(errors));
-  failure = toQString(str(kOutputUnavailable)).replace(QStringLiteral("%1"), QLatin1String(kLibraryName) + QStringLiteral(".so"));
+  failure = toQString(str(kOutputUnavailable))
+                .replace(QStringLiteral("%1"), QLatin1String(kLibraryName) + QStringLiteral(".so"));
   return nullptr;
 }
 

@@ -74,8 +74,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
     }
   }
 
-  const QString text = state_.floodShowPct ? QStringLiteral("%1%").arg(state_.floodPercent)
-                                           : QString::fromStdString(state_.caption);
+  const QString text =
+      state_.floodShowPct ? QStringLiteral("%1%").arg(state_.floodPercent) : QString::fromStdString(state_.caption);
   if (!text.isEmpty()) {
     painter.setPen(colorFromBgr(state_.foreColor));
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);

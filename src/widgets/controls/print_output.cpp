@@ -40,9 +40,14 @@ bool pageSetUp = false;
 // The offer made when nothing can be printed: the PDF, the preview, or nothing.
 void offerInstead(QWidget* parent, const PagePainter& pages, const QString& pdfName) {
   switch (printPrompts().noPrinter(parent)) {
-    case PrintPrompts::NoPrinterChoice::kPdf: exportPdf(parent, pages, pdfName); break;
-    case PrintPrompts::NoPrinterChoice::kPreview: previewPages(parent, pages); break;
-    case PrintPrompts::NoPrinterChoice::kCancel: break;
+    case PrintPrompts::NoPrinterChoice::kPdf:
+      exportPdf(parent, pages, pdfName);
+      break;
+    case PrintPrompts::NoPrinterChoice::kPreview:
+      previewPages(parent, pages);
+      break;
+    case PrintPrompts::NoPrinterChoice::kCancel:
+      break;
   }
 }
 

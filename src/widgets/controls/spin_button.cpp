@@ -120,10 +120,15 @@ void SpinButton::focusOutEvent(QFocusEvent* event) {
 void SpinButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Right: emit spinUp(); return;
+    case Qt::Key_Right:
+      emit spinUp();
+      return;
     case Qt::Key_Down:
-    case Qt::Key_Left: emit spinDown(); return;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+      emit spinDown();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 
@@ -136,8 +141,7 @@ void SpinButton::paintEvent(QPaintEvent*) {
     QRect r = arrowRect(arrow).intersected(all);
     if (horizontal_ && arrow == Arrow::kUp) r.setLeft(r.left() + 1);
     if (!horizontal_ && arrow == Arrow::kDown) r.setTop(r.top() + 1);
-    QRect inner =
-        drawBevel(painter, r, tdThickness_, pressed_ == arrow ? BevelKind::kSunken : BevelKind::kRaised);
+    QRect inner = drawBevel(painter, r, tdThickness_, pressed_ == arrow ? BevelKind::kSunken : BevelKind::kRaised);
     // A filled triangle pointing the arrow's way, centred in its half.
     int s = std::max(2, std::min(inner.width(), inner.height()) / 3);
     QPoint c = inner.center();
@@ -145,12 +149,10 @@ void SpinButton::paintEvent(QPaintEvent*) {
     QPolygon tri;
     if (horizontal_) {
       int dx = arrow == Arrow::kUp ? 1 : -1;
-      tri << QPoint(c.x() + dx * s, c.y()) << QPoint(c.x() - dx * s, c.y() - s)
-          << QPoint(c.x() - dx * s, c.y() + s);
+      tri << QPoint(c.x() + dx * s, c.y()) << QPoint(c.x() - dx * s, c.y() - s) << QPoint(c.x() - dx * s, c.y() + s);
     } else {
       int dy = arrow == Arrow::kUp ? -1 : 1;
-      tri << QPoint(c.x(), c.y() + dy * s) << QPoint(c.x() - s, c.y() - dy * s)
-          << QPoint(c.x() + s, c.y() - dy * s);
+      tri << QPoint(c.x(), c.y() + dy * s) << QPoint(c.x() - s, c.y() - dy * s) << QPoint(c.x() + s, c.y() - dy * s);
     }
     painter.setPen(arrowColor);
     painter.setBrush(arrowColor);

@@ -63,8 +63,12 @@ void SpinField::keyPressEvent(QKeyEvent* event) {
       if (commit()) spin_->stepDown();
       selectAll();
       return;
-    case Qt::Key_PageUp: page(+1); return;
-    case Qt::Key_PageDown: page(-1); return;
+    case Qt::Key_PageUp:
+      page(+1);
+      return;
+    case Qt::Key_PageDown:
+      page(-1);
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (isModified()) {
@@ -74,7 +78,8 @@ void SpinField::keyPressEvent(QKeyEvent* event) {
       }
       event->ignore();  // the default button's turn
       return;
-    default: QLineEdit::keyPressEvent(event);
+    default:
+      QLineEdit::keyPressEvent(event);
   }
 }
 

@@ -24,8 +24,8 @@ class SpinField : public QLineEdit {
   Q_OBJECT
 
  public:
-  using Read = std::function<SpinNumber()>;                   // the number now
-  using Take = std::function<void(int value)>;                // a checked number
+  using Read = std::function<SpinNumber()>;     // the number now
+  using Take = std::function<void(int value)>;  // a checked number
   // A checked number typed with its unit ("80 kg"), taken even when it is the
   // number shown, so that the form it was typed in is known.
   using TakeTyped = std::function<void(int value, const Measure& typed)>;

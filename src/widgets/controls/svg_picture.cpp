@@ -13,7 +13,8 @@ QImage drawSvgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
   QSvgRenderer renderer(path);
   if (!renderer.isValid() || size.isEmpty()) return {};
   const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const QSize fitted = renderer.defaultSize().isEmpty() ? size : renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
+  const QSize fitted =
+      renderer.defaultSize().isEmpty() ? size : renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
   QImage picture(QSize(static_cast<int>(std::lround(fitted.width() * ratio)),
                        static_cast<int>(std::lround(fitted.height() * ratio))),
                  QImage::Format_ARGB32_Premultiplied);

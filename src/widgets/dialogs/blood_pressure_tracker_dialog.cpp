@@ -45,8 +45,8 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   grid->addWidget(diaLabel, 1, 0);
   grid->addWidget(diastolic, 1, 1);
   grid->addWidget(addButton(Model::kAddReadingButton, tracker_sid::kAddValue, [&m] { m.addReading(); }), 0, 2);
-  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }),
-                  1, 2);
+  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }), 1,
+                  2);
   grid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 2);
   grid->addLayout(addTakenAt(), 3, 0, 1, 3);
   auto* entryButtons = new QHBoxLayout;
@@ -74,8 +74,9 @@ BloodPressureTrackerDialog::BloodPressureTrackerDialog(Messenger& messenger, QWi
   layOutRows(nullptr, userGroup, readingGroup, right, nullptr);
   auto find = [this](int number) { return findChild<QWidget*>(QString::number(number)); };
   orderTabs({systolic, diastolic, find(Model::kAddReadingButton), find(Model::kDeleteLastButton),
-             find(Model::kClearAllButton), static_cast<QWidget*>(takenAtEdit()), find(Model::kNowButton), find(Model::kChangeEntryButton),
-             find(Model::kDeleteEntryButton), find(Model::kPrintButton), static_cast<QWidget*>(entries)});
+             find(Model::kClearAllButton), static_cast<QWidget*>(takenAtEdit()), find(Model::kNowButton),
+             find(Model::kChangeEntryButton), find(Model::kDeleteEntryButton), find(Model::kPrintButton),
+             static_cast<QWidget*>(entries)});
   sync();
 }
 

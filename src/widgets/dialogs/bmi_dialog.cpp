@@ -143,7 +143,6 @@ CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
   typeNumbersOf(model_);
 }
 
-
 void CBmiDlg::confirm() { finishConfirm(model_.confirm()); }
 
 }  // namespace px

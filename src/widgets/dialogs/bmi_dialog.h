@@ -28,7 +28,6 @@ class CBmiDlg : public ModelDialog {
   void confirm() override;
 
  private:
-
   BodyMassIndexModel model_;
   ChartControl* chart_ = nullptr;
   QComboBox* cause_ = nullptr;

@@ -121,11 +121,9 @@ CCaloricExpDlg::CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
   connect(weightSpin, &SpinButton::spinDown, this, [this] { refresh(model_.weightDown()); });
   connect(durationSpin, &SpinButton::spinUp, this, [this] { refresh(model_.durationUp()); });
   connect(durationSpin, &SpinButton::spinDown, this, [this] { refresh(model_.durationDown()); });
-  connect(activities_, &QListWidget::currentRowChanged, this,
-          [this](int row) { refresh(model_.selectActivity(row)); });
-  connect(activities_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    checkWrite(model_.doubleClickActivity(activities_->row(item)));
-  });
+  connect(activities_, &QListWidget::currentRowChanged, this, [this](int row) { refresh(model_.selectActivity(row)); });
+  connect(activities_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { checkWrite(model_.doubleClickActivity(activities_->row(item))); });
   connect(favorite, &QPushButton::clicked, this, [this] { checkWrite(model_.setFavoriteActivity()); });
   typeNumbersOf(model_);
 }

@@ -28,8 +28,8 @@ class CCaloricExpDlg : public ModelDialog {
 
  public:
   // `raiseRequirementsChanged` is called when OK has stored the values.
-  CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
-                 std::function<void()> raiseRequirementsChanged = {}, QWidget* parent = nullptr);
+  CCaloricExpDlg(SettingsStore& settings, Messenger& messenger, std::function<void()> raiseRequirementsChanged = {},
+                 QWidget* parent = nullptr);
 
   const CaloricExpenditureModel& model() const { return model_; }
 

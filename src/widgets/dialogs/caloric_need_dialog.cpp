@@ -33,8 +33,7 @@ constexpr int kResultsPerColumn = 14;
 
 }  // namespace
 
-CCaloricNeedDlg::CCaloricNeedDlg(SettingsStore& settings, Messenger& messenger, AnalysisState& state,
-                                 QWidget* parent)
+CCaloricNeedDlg::CCaloricNeedDlg(SettingsStore& settings, Messenger& messenger, AnalysisState& state, QWidget* parent)
     : ModelDialog(Model::kDialog, analysis_sid::kCaloricNeedCaption, settings, messenger, parent),
       model_(settings, state) {
   setTextSource([this](int control) { return model_.controlText(control); });

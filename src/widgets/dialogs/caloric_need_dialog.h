@@ -18,8 +18,7 @@ class CCaloricNeedDlg : public ModelDialog {
   Q_OBJECT
 
  public:
-  CCaloricNeedDlg(SettingsStore& settings, Messenger& messenger, AnalysisState& state,
-                  QWidget* parent = nullptr);
+  CCaloricNeedDlg(SettingsStore& settings, Messenger& messenger, AnalysisState& state, QWidget* parent = nullptr);
 
   const CaloricNeedModel& model() const { return model_; }
 

@@ -128,10 +128,10 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   QWidget* previous = spinButtons[0];
-  for (QWidget* next : {static_cast<QWidget*>(spinButtons[1]), static_cast<QWidget*>(spinButtons[2]),
-                        static_cast<QWidget*>(spinButtons[3]), static_cast<QWidget*>(male),
-                        static_cast<QWidget*>(female), static_cast<QWidget*>(ageGroup_),
-                        static_cast<QWidget*>(estimate), static_cast<QWidget*>(save)}) {
+  for (QWidget* next :
+       {static_cast<QWidget*>(spinButtons[1]), static_cast<QWidget*>(spinButtons[2]),
+        static_cast<QWidget*>(spinButtons[3]), static_cast<QWidget*>(male), static_cast<QWidget*>(female),
+        static_cast<QWidget*>(ageGroup_), static_cast<QWidget*>(estimate), static_cast<QWidget*>(save)}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -151,11 +151,11 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   for (Lipid m : kLipids) {
     charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m));
     // An event or a typed number that changes a chart redraws it.
-    showOnRefresh(Model::chartControl(m), [this, m] { charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m)); });
+    showOnRefresh(Model::chartControl(m),
+                  [this, m] { charts_[static_cast<std::size_t>(index(m))]->adopt(model_.chart(m)); });
   }
   typeNumbersOf(model_);
 }
-
 
 void CCholesterolDlg::confirm() { finishConfirm(model_.save()); }
 

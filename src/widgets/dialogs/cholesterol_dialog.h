@@ -30,7 +30,6 @@ class CCholesterolDlg : public ModelDialog {
   void confirm() override;
 
  private:
-
   CholesterolProfileModel model_;
   std::array<ChartControl*, kLipidCount> charts_{};
   QComboBox* ageGroup_ = nullptr;

@@ -208,7 +208,8 @@ QWidget* DiaryDialog::buildAverages() {
   });
   averages_->setItemDelegateForColumn(kBarColumn, new RequirementBarDelegate(averages_));
   averages_->horizontalHeader()->setSectionResizeMode(kBarColumn, QHeaderView::Stretch);
-  for (int c = 1; c < kBarColumn; ++c) averages_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  for (int c = 1; c < kBarColumn; ++c)
+    averages_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   return averages_;
 }
 
@@ -247,9 +248,9 @@ QWidget* DiaryDialog::buildCompare() {
   run->setObjectName(QStringLiteral("compare"));
   grid->addWidget(run, 0, 4, 2, 1);
   grid->setColumnStretch(5, 1);
-  comparison_ = table({qstr(kHeaderNutrient), qstr(kHeaderUnit), qstr(kHeaderFirst), qstr(kHeaderSecond),
-                       qstr(kHeaderDifference)},
-                      page);
+  comparison_ = table(
+      {qstr(kHeaderNutrient), qstr(kHeaderUnit), qstr(kHeaderFirst), qstr(kHeaderSecond), qstr(kHeaderDifference)},
+      page);
   comparison_->setObjectName(QStringLiteral("comparison"));
   for (int c = 1; c < 5; ++c) comparison_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   auto* layout = new QVBoxLayout(page);
@@ -301,9 +302,10 @@ bool DiaryDialog::exportCsv() {
   if (chooser_) {
     path = chooser_(this, suggested);
   } else {
-    const QString chosen = QFileDialog::getSaveFileName(this, qstr(kExportTitle), toQString(suggested),
-                                                        qstr(kCsvFilter) + QStringLiteral(";;") + qstr(sid::kAllFilesFilter),
-                                                        nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, qstr(kExportTitle), toQString(suggested),
+                                     qstr(kCsvFilter) + QStringLiteral(";;") + qstr(sid::kAllFilesFilter), nullptr,
+                                     QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty()) path = chosen.toStdString();
   }
   if (!path || path->empty()) return false;
@@ -337,9 +339,8 @@ void DiaryDialog::showRange() {
     setCell(averages_, i, 0, r.name, false);
     setCell(averages_, i, 1, r.average);
     // A partly measured average says how much of the days' food it covers.
-    averages_->item(i, 1)->setToolTip(r.partial && !r.measured.empty()
-                                          ? toQString(formatText(str(89009), {r.measured}))
-                                          : QString());
+    averages_->item(i, 1)->setToolTip(r.partial && !r.measured.empty() ? toQString(formatText(str(89009), {r.measured}))
+                                                                       : QString());
     setCell(averages_, i, 2, r.unit, false);
     setCell(averages_, i, 3, r.required);
     setCell(averages_, i, 4, r.percent);
@@ -374,21 +375,19 @@ void DiaryTrendChart::paintEvent(QPaintEvent*) {
   const QRect plot(left, 8, std::max(10, width() - left - 12), std::max(10, height() - fm.height() * 2 - 16));
   const double top = trend_.top * 1.1;
   const int days = std::max(trend_.dayCount, 1);
-  auto xOf = [&](int k) {
-    return days == 1 ? plot.center().x() : plot.left() + plot.width() * k / (days - 1.0);
-  };
+  auto xOf = [&](int k) { return days == 1 ? plot.center().x() : plot.left() + plot.width() * k / (days - 1.0); };
   auto yOf = [&](double v) { return plot.bottom() - plot.height() * v / top; };
 
   // Axes and their labels: zero and the top of the scale, the first and last date.
   painter.setPen(QColor(64, 64, 64));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
-  painter.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
+  painter.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight,
+                   QStringLiteral("0"));
   painter.drawText(QRect(0, plot.top(), left - 4, fm.height()), Qt::AlignRight,
                    QString::number(static_cast<long long>(top)));
   const int labelY = plot.bottom() + 4;
-  painter.drawText(QRect(plot.left(), labelY, plot.width(), fm.height()), Qt::AlignLeft,
-                   toQString(first_.isoText()));
+  painter.drawText(QRect(plot.left(), labelY, plot.width(), fm.height()), Qt::AlignLeft, toQString(first_.isoText()));
   if (trend_.dayCount > 1)
     painter.drawText(QRect(plot.left(), labelY, plot.width(), fm.height()), Qt::AlignRight,
                      toQString(first_.plusDays(trend_.dayCount - 1).isoText()));
@@ -429,7 +428,10 @@ void DiaryTrendChart::paintEvent(QPaintEvent*) {
     QPainterPath path;
     for (std::size_t k = 0; k < run.size(); ++k) {
       const QPointF p(xOf(run[k].first), yOf(run[k].second));
-      if (k == 0) path.moveTo(p); else path.lineTo(p);
+      if (k == 0)
+        path.moveTo(p);
+      else
+        path.lineTo(p);
     }
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);

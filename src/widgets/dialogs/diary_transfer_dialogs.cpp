@@ -27,11 +27,10 @@ namespace px {
 namespace {
 
 namespace transfer_sid {
-inline constexpr int kImportCaption = 96431, kFileLabel = 96432, kBrowse = 96433, kSkipBad = 96434,
-                     kImport = 96435, kImportFilter = 96436, kChooseFile = 96437, kClose = 96438,
-                     kExportCaption = 96441, kFrom = 96442, kTo = 96443, kJson = 96444, kCsv = 96445,
-                     kExport = 96446, kJsonFilter = 96447, kWritten = 96448, kRangeReversed = 96449,
-                     kCsvFilter = 96422;
+inline constexpr int kImportCaption = 96431, kFileLabel = 96432, kBrowse = 96433, kSkipBad = 96434, kImport = 96435,
+                     kImportFilter = 96436, kChooseFile = 96437, kClose = 96438, kExportCaption = 96441, kFrom = 96442,
+                     kTo = 96443, kJson = 96444, kCsv = 96445, kExport = 96446, kJsonFilter = 96447, kWritten = 96448,
+                     kRangeReversed = 96449, kCsvFilter = 96422;
 }  // namespace transfer_sid
 
 QDate qdateOf(CalendarDate d) { return QDate(d.year(), d.month(), d.day()); }
@@ -98,8 +97,7 @@ void DiaryImportDialog::runImport() {
   report_->setPlainText(toQString(run.text));
 }
 
-DiaryExportDialog::DiaryExportDialog(const FoodSource& foods, std::string folder, Messenger& messenger,
-                                     QWidget* parent)
+DiaryExportDialog::DiaryExportDialog(const FoodSource& foods, std::string folder, Messenger& messenger, QWidget* parent)
     : QDialog(parent), foods_(foods), folder_(std::move(folder)), messenger_(messenger) {
   setObjectName(QString::number(diary_transfer::kExportDialog));
   setWindowTitle(qstr(transfer_sid::kExportCaption));

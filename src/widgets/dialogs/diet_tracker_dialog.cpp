@@ -42,8 +42,8 @@ DietTrackerDialog::DietTrackerDialog(Messenger& messenger, const FoodSource& foo
   grid->addWidget(files, 0, 0);
   grid->addWidget(folder, 0, 1);
   grid->addWidget(addButton(Model::kAddFileButton, tracker_sid::kAddFile, [&m] { m.recordDay(); }), 1, 0, 1, 2);
-  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }),
-                  2, 0);
+  grid->addWidget(addButton(Model::kDeleteLastButton, tracker_sid::kDeleteLastEntry, [&m] { m.deleteLastEntry(); }), 2,
+                  0);
   grid->addWidget(addButton(Model::kClearAllButton, tracker_sid::kClearAll, [&m] { m.clearAll(); }), 2, 1);
 
   QComboBox* graph = addList(Model::kGraphList, Model::graphItems(), [&m](int item) { m.chooseGraph(item); });
@@ -74,7 +74,8 @@ DietTrackerDialog::DietTrackerDialog(Messenger& messenger, const FoodSource& foo
 
 void DietTrackerDialog::chooseFolder() {
   if (!askFolder_) return;
-  const std::optional<std::string> folder = askFolder_(this, std::string(str(tracker_sid::kChooseFolderTitle)), model_.folder());
+  const std::optional<std::string> folder =
+      askFolder_(this, std::string(str(tracker_sid::kChooseFolderTitle)), model_.folder());
   if (folder) run([this, &folder] { model_.chooseFolder(*folder); });
 }
 

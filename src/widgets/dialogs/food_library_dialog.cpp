@@ -149,9 +149,9 @@ void FoodLibraryDialog::showSelected() {
     for (const std::string& h : headings) labels << toQString(h);
     table_->setHorizontalHeaderLabels(labels);
     for (int i = 1; i < kAllNutrientCount; ++i) {
-      table_->setItem(i - 1, 0,
-                      new QTableWidgetItem(toQString(nutrientLongName(i)) + QStringLiteral(", ") +
-                                           toQString(nutrientUnit(i))));
+      table_->setItem(
+          i - 1, 0,
+          new QTableWidgetItem(toQString(nutrientLongName(i)) + QStringLiteral(", ") + toQString(nutrientUnit(i))));
       for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
         auto* item = new QTableWidgetItem(toQString(model_.valueText(i, c)));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

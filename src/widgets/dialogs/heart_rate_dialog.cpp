@@ -119,7 +119,6 @@ void CHeartRateDlg::showGauge() {
   gauge_->set(PanelProperty::kFloodColor, static_cast<long>(model_.gauge().floodColor));
 }
 
-
 void CHeartRateDlg::confirm() { finishConfirm(model_.confirm()); }
 
 }  // namespace px

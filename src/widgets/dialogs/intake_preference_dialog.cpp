@@ -29,8 +29,7 @@ CIntakePrefDlg::CIntakePrefDlg(SettingsStore& settings, Messenger& messenger, Di
   grid->setVerticalSpacing(3);
   for (int i = Model::kFirstNutrient; i <= Model::kLastNutrient; ++i) {
     const bool left = i <= Model::kLeftColumnLast;
-    addRow(grid, left ? i - Model::kFirstNutrient : i - Model::kLeftColumnLast - 1,
-           left ? 0 : kColumnsPerHalf + 1, i);
+    addRow(grid, left ? i - Model::kFirstNutrient : i - Model::kLeftColumnLast - 1, left ? 0 : kColumnsPerHalf + 1, i);
   }
   grid->setColumnMinimumWidth(kColumnsPerHalf, 20);  // the gap between the halves
 

@@ -23,8 +23,8 @@ class CIntakePrefDlg : public ModelDialog {
 
  public:
   // `launcher` runs dialog 103 when the requirements are needed and no profile is stored.
-  CIntakePrefDlg(SettingsStore& settings, Messenger& messenger, DialogLauncher& launcher,
-                 AnalysisState& state, QWidget* parent = nullptr);
+  CIntakePrefDlg(SettingsStore& settings, Messenger& messenger, DialogLauncher& launcher, AnalysisState& state,
+                 QWidget* parent = nullptr);
 
   const IntakePreferenceModel& model() const { return model_; }
   // Box `control` (a "from" or "to" box), or null.

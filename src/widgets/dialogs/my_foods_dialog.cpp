@@ -96,7 +96,8 @@ void FoodFormDialog::setForm(const FoodForm& form) {
   name_->setText(toQString(form.name));
   portion_->setText(toQString(form.portion));
   grams_->setText(toQString(form.grams));
-  for (int i = 0; i < 27; ++i) values_[static_cast<std::size_t>(i)]->setText(toQString(form.values[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < 27; ++i)
+    values_[static_cast<std::size_t>(i)]->setText(toQString(form.values[static_cast<std::size_t>(i)]));
   pyramid_->setCurrentIndex(form.pyramidGroup >= 1 && form.pyramidGroup <= 6 ? form.pyramidGroup : 0);
 }
 
@@ -105,7 +106,8 @@ FoodForm FoodFormDialog::form() const {
   f.name = toStdString(name_->text());
   f.portion = toStdString(portion_->text());
   f.grams = toStdString(grams_->text());
-  for (int i = 0; i < 27; ++i) f.values[static_cast<std::size_t>(i)] = toStdString(values_[static_cast<std::size_t>(i)]->text());
+  for (int i = 0; i < 27; ++i)
+    f.values[static_cast<std::size_t>(i)] = toStdString(values_[static_cast<std::size_t>(i)]->text());
   f.pyramidGroup = pyramid_->currentIndex();
   return f;
 }

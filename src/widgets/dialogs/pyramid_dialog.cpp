@@ -97,8 +97,7 @@ CPyramidDlg::CPyramidDlg(const PyramidDialogModel& model, SettingsStore& setting
       showPanel(*panel, model_.panel(number), number == Model::kSwatch);
     });
   }
-  connect(groups_, &QComboBox::currentIndexChanged, this,
-          [this](int group) { refresh(model_.selectGroup(group)); });
+  connect(groups_, &QComboBox::currentIndexChanged, this, [this](int group) { refresh(model_.selectGroup(group)); });
   refreshAll();
 }
 
@@ -139,6 +138,5 @@ QWidget* CPyramidDlg::buildPyramid() {
   pyramid->setFixedSize(width, y - 4);
   return pyramid;
 }
-
 
 }  // namespace px

@@ -30,8 +30,8 @@ std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::weight(Messe
   return d;
 }
 
-std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::bloodSugar(Messenger& messenger,
-                                                                               QWidget* parent, UnitSystem units) {
+std::unique_ptr<SingleValueTrackerDialog> SingleValueTrackerDialog::bloodSugar(Messenger& messenger, QWidget* parent,
+                                                                               UnitSystem units) {
   std::unique_ptr<SingleValueTrackerDialog> d(new SingleValueTrackerDialog(
       std::make_unique<BloodSugarTrackerModel>(messenger), tracker_sid::kSugarCaption, messenger, parent));
   d->build(false, units);
@@ -62,10 +62,10 @@ void SingleValueTrackerDialog::build(bool weight, UnitSystem units) {
     unitList_ = addList(Model::kUnitList, m.unitItems(), [&m](int item) { m.chooseUnit(item); });
     valueRow->addWidget(unitList_);
   } else {
-    valueRow->addWidget(new QLabel(toQString(m.descriptor().reading ? std::string(unitName(shownUnit(
-                                                                            *m.descriptor().reading, m.units())))
-                                                                      : std::string()),
-                                   this));
+    valueRow->addWidget(new QLabel(
+        toQString(m.descriptor().reading ? std::string(unitName(shownUnit(*m.descriptor().reading, m.units())))
+                                         : std::string()),
+        this));
   }
   valueGrid->addLayout(valueRow, 0, 1);
   valueGrid->addLayout(addTakenAt(), 1, 0, 1, 2);

@@ -50,8 +50,8 @@ QDateTime qtTime(const EntryTime& t) {
 }
 
 EntryTime entryTime(const QDateTime& t) {
-  return EntryTime{t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
-                   t.time().second()};
+  return EntryTime{t.date().year(), t.date().month(),  t.date().day(),
+                   t.time().hour(), t.time().minute(), t.time().second()};
 }
 
 int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
@@ -68,8 +68,8 @@ int execMenu(QWidget* parent, const PopupMenu& lines, QPoint at) {
 
 }  // namespace
 
-TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId,
-                             Messenger& messenger, QWidget* parent)
+TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId, Messenger& messenger,
+                             QWidget* parent)
     : QDialog(parent),
       model_(model),
       messenger_(messenger),
@@ -91,9 +91,10 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
   });
   name_ = addEdit(TrackerModel::kNameEdit);
   name_->setMaxLength(kMaxShownNameLength);
-  deleteUser_ = addButton(TrackerModel::kDeleteUserButton,
-                          dialogId == BloodSugarTrackerModel::kDialog ? tracker_sid::kDeleteTime : tracker_sid::kDeleteUser,
-                          [this] { model_.deleteUser(); });
+  deleteUser_ =
+      addButton(TrackerModel::kDeleteUserButton,
+                dialogId == BloodSugarTrackerModel::kDialog ? tracker_sid::kDeleteTime : tracker_sid::kDeleteUser,
+                [this] { model_.deleteUser(); });
   addUser_ = addButton(TrackerModel::kAddUserButton, tracker_sid::kAddUser, [this] { model_.addUser(); });
   count_ = addValueText(TrackerModel::kCountText, QStringLiteral("00000 entries"));
   // A failed save has been told by the model, and the window stays as it is.
@@ -199,8 +200,7 @@ QPushButton* TrackerDialog::deleteEntryButton() {
   return addButton(TrackerModel::kDeleteEntryButton, tracker_sid::kDeleteEntry, [this] { model_.deleteEntry(); });
 }
 
-QComboBox* TrackerDialog::addList(int control, const std::vector<std::string>& items,
-                                  std::function<void(int)> event) {
+QComboBox* TrackerDialog::addList(int control, const std::vector<std::string>& items, std::function<void(int)> event) {
   auto* list = new QComboBox(this);
   list->setObjectName(QString::number(control));
   for (const std::string& item : items) list->addItem(toQString(item));
@@ -330,8 +330,7 @@ QWidget* TrackerDialog::userBox(int captionId) {
   return box;
 }
 
-void TrackerDialog::layOutRows(QLayout* above, QWidget* users, QWidget* recording, QLayout* side,
-                               QWidget* leading) {
+void TrackerDialog::layOutRows(QLayout* above, QWidget* users, QWidget* recording, QLayout* side, QWidget* leading) {
   auto* controls = new QHBoxLayout;
   controls->addWidget(users, 3);
   controls->addWidget(recording, 3);

@@ -59,8 +59,7 @@ class TrackerDialog : public QDialog {
 
  protected:
   // `model` may still be under construction: it is used only once the window is built.
-  TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId, Messenger& messenger,
-                QWidget* parent);
+  TrackerDialog(TrackerModel& model, int dialogId, int captionId, int okTextId, Messenger& messenger, QWidget* parent);
 
   // A button named `control`, never the default one; pressing it runs `event`
   // on the model and shows the model again.

@@ -217,7 +217,6 @@ QWidget* CWeightPlanDlg::buildProjection() {
   return box;
 }
 
-
 void CWeightPlanDlg::showFiles() {
   const QSignalBlocker block(files_);
   files_->clear();
@@ -227,7 +226,8 @@ void CWeightPlanDlg::showFiles() {
 
 void CWeightPlanDlg::chooseFolder() {
   if (!askFolder_) return;
-  const std::optional<std::string> folder = askFolder_(this, std::string(str(psid::kChooseFolderTitle)), model_.folder());
+  const std::optional<std::string> folder =
+      askFolder_(this, std::string(str(psid::kChooseFolderTitle)), model_.folder());
   if (!folder) return;
   model_.chooseFolder(*folder);
   showFiles();

@@ -93,7 +93,9 @@ std::unique_ptr<QDialog> mouseOption(const ProgramParts& parts, QWidget* parent)
                                              parts.messenger, parent);
 }
 
-std::unique_ptr<QDialog> aboutBox(const ProgramParts&, QWidget* parent) { return std::make_unique<AboutDialog>(parent); }
+std::unique_ptr<QDialog> aboutBox(const ProgramParts&, QWidget* parent) {
+  return std::make_unique<AboutDialog>(parent);
+}
 
 // The diary and the health report read the dated days of the working folder.
 std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
@@ -105,7 +107,8 @@ std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
 }
 
 std::unique_ptr<QDialog> diaryImport(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(), parent);
+  return std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(),
+                                             parent);
 }
 
 std::unique_ptr<QDialog> diaryExport(const ProgramParts& parts, QWidget* parent) {
@@ -572,8 +575,7 @@ const CommandRow* commandRow(int command) {
 }
 
 int commandPrompt(int command) {
-  if (command >= cmd::kRecentFile1 && command < cmd::kRecentFile1 + cmd::kRecentFileCount)
-    command = cmd::kRecentFile1;
+  if (command >= cmd::kRecentFile1 && command < cmd::kRecentFile1 + cmd::kRecentFileCount) command = cmd::kRecentFile1;
   const CommandRow* row = commandRow(command);
   return row && row->prompt != 0 ? row->prompt : command;
 }

@@ -47,8 +47,8 @@ QString defaultInstanceName() {
   // this user's own there, or, when another user took that name, in the user's
   // cache folder.
   const QString shared = QDir(QDir::tempPath()).filePath(QStringLiteral("palatix-%1").arg(::getuid()));
-  const QString cache = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-                            .filePath(QStringLiteral("palatix"));
+  const QString cache =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("palatix"));
   for (const QString& folder : {shared, cache}) {
     if (!folder.startsWith(QLatin1Char('/'))) continue;
     if (folder == cache) QDir().mkpath(QFileInfo(cache).absolutePath());
@@ -62,8 +62,7 @@ QString defaultInstanceName() {
 bool peerIsThisUser(qintptr descriptor) {
   ucred peer{};
   socklen_t size = sizeof peer;
-  if (descriptor < 0 ||
-      ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+  if (descriptor < 0 || ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
       size != sizeof peer)
     return false;
   return peer.uid == ::getuid();
@@ -75,8 +74,7 @@ using Clock = std::chrono::steady_clock;
 
 // The socket file a name stands for.
 QByteArray socketPath(const QString& name) {
-  const QString path =
-      name.startsWith(QLatin1Char('/')) ? name : QDir(QDir::tempPath()).filePath(name);
+  const QString path = name.startsWith(QLatin1Char('/')) ? name : QDir(QDir::tempPath()).filePath(name);
   return QFile::encodeName(path);
 }
 
@@ -248,8 +246,7 @@ void InstanceServer::accept() {
 }
 
 void InstanceServer::read(int fd) {
-  const auto it = std::find_if(connections_.begin(), connections_.end(),
-                               [fd](const auto& c) { return c->fd == fd; });
+  const auto it = std::find_if(connections_.begin(), connections_.end(), [fd](const auto& c) { return c->fd == fd; });
   if (it == connections_.end()) return;
   Connection& c = **it;
   for (;;) {
@@ -263,7 +260,7 @@ void InstanceServer::read(int fd) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // more to come
-    return drop(fd);  // ended, or failed, before a whole message
+    return drop(fd);                                                 // ended, or failed, before a whole message
   }
   QByteArray line = c.received.left(c.received.indexOf('\n'));
   if (line.size() > kMaxMessage) return drop(fd);
@@ -274,8 +271,7 @@ void InstanceServer::read(int fd) {
 }
 
 void InstanceServer::drop(int fd) {
-  const auto it = std::find_if(connections_.begin(), connections_.end(),
-                               [fd](const auto& c) { return c->fd == fd; });
+  const auto it = std::find_if(connections_.begin(), connections_.end(), [fd](const auto& c) { return c->fd == fd; });
   if (it == connections_.end()) return;
   // The notifier may be the one whose signal runs now.
   (*it)->notifier->setEnabled(false);

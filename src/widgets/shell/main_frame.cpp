@@ -58,9 +58,7 @@ namespace {
 constexpr int kIdleMessage = 57345;
 constexpr int kContextHelpMessage = 57346;
 
-bool isRecentFile(int id) {
-  return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount;
-}
+bool isRecentFile(int id) { return id >= cmd::kRecentFile1 && id < cmd::kRecentFile1 + cmd::kRecentFileCount; }
 int promptOf(int id) { return commandPrompt(id); }
 
 std::string absolutePath(const std::string& path) {
@@ -86,16 +84,15 @@ bool writableOrAbsent(const std::string& path) {
 // folder, otherwise the full path; an ampersand is shown as itself.
 QString recentItemText(int index, const std::string& path) {
   QFileInfo info(toQString(path));
-  QString shown = info.absolutePath() == QDir::currentPath() ? info.fileName()
-                                                             : QDir::toNativeSeparators(toQString(path));
+  QString shown =
+      info.absolutePath() == QDir::currentPath() ? info.fileName() : QDir::toNativeSeparators(toQString(path));
   if (shown.size() > 60) shown = shown.left(20) + QStringLiteral("...") + shown.right(37);
   shown.replace('&', QStringLiteral("&&"));
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
 QString helpAnchorFor(int command) {
-  static const char* const kMenuAnchors[kMenuCount] = {"file",    "edit",   "view", "tools",
-                                                       "options", "window", "help"};
+  static const char* const kMenuAnchors[kMenuCount] = {"file", "edit", "view", "tools", "options", "window", "help"};
   for (const MenuItem& item : menuItems())
     if (item.command == command) return QString::fromLatin1(kMenuAnchors[static_cast<int>(item.menu)]);
   return isRecentFile(command) ? QStringLiteral("file") : QStringLiteral("toolbar");
@@ -124,8 +121,8 @@ CMainFrame::CMainFrame(const ShellServices& services, QWidget* parent)
   initShellResources();
   setObjectName(QStringLiteral("mainframe"));
   setWindowTitle(qstr(2));
-  viewContext_ = ViewContext{services_.workbench, &services_.workbench->settings(), services_.messenger,
-                             services_.dialogs, this};
+  viewContext_ =
+      ViewContext{services_.workbench, &services_.workbench->settings(), services_.messenger, services_.dialogs, this};
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("mdi"));
@@ -281,8 +278,7 @@ void CMainFrame::buildStatusBar() {
 }
 
 QMenu* CMainFrame::menu(int index) const {
-  return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<std::size_t>(index)]
-                                                               : nullptr;
+  return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 QAction* CMainFrame::action(int id) const {
@@ -375,8 +371,10 @@ bool CMainFrame::frameHandles(int id) const {
     case cmd::kHelpIndex:
     case cmd::kHelpUsing:
     case cmd::kContextHelp:
-    case cmd::kHelp: return true;
-    default: return isRecentFile(id) || frameDialogFor(id) != 0;
+    case cmd::kHelp:
+      return true;
+    default:
+      return isRecentFile(id) || frameDialogFor(id) != 0;
   }
 }
 
@@ -384,11 +382,14 @@ bool CMainFrame::frameEnabled(int id) const {
   switch (id) {
     case cmd::kFileClose:
     case cmd::kFileSave:
-    case cmd::kFileSaveAs: return activeDocument() != nullptr;
+    case cmd::kFileSaveAs:
+      return activeDocument() != nullptr;
     case cmd::kWindowArrange:
     case cmd::kWindowCascade:
-    case cmd::kWindowTile: return !windows_.empty();
-    default: break;
+    case cmd::kWindowTile:
+      return !windows_.empty();
+    default:
+      break;
   }
   if (isRecentFile(id)) return id - cmd::kRecentFile1 < static_cast<int>(recent_.paths().size());
   if (int dialog = frameDialogFor(id)) return services_.dialogs->has(dialog);
@@ -437,10 +438,18 @@ void CMainFrame::runGuarded(int id) {
 void CMainFrame::frameRun(int id) {
   CZanDoc* doc = activeDocument();
   switch (id) {
-    case cmd::kFileNew: newDocument(); return;
-    case cmd::kToday: openToday(); return;
-    case cmd::kPreviousDay: openNeighbourDay(-1); return;
-    case cmd::kNextDay: openNeighbourDay(1); return;
+    case cmd::kFileNew:
+      newDocument();
+      return;
+    case cmd::kToday:
+      openToday();
+      return;
+    case cmd::kPreviousDay:
+      openNeighbourDay(-1);
+      return;
+    case cmd::kNextDay:
+      openNeighbourDay(1);
+      return;
     case cmd::kFileOpen:
       if (auto path = services_.paths->openPath(this)) openDocument(*path);
       return;
@@ -454,16 +463,35 @@ void CMainFrame::frameRun(int id) {
     case cmd::kFileSaveAs:
       if (doc) (void)saveDocumentAs(*doc);
       return;
-    case cmd::kAppExit: close(); return;
-    case cmd::kFilePrintSetup: printSetup(this); return;
-    case cmd::kWindowCascade: mdi_->cascadeSubWindows(); return;
-    case cmd::kWindowTile: mdi_->tileSubWindows(); return;
-    case cmd::kWindowArrange: arrangeIcons(); return;
-    case cmd::kHelpIndex: showHelp(); return;
-    case cmd::kHelpUsing: showHelp(QStringLiteral("using-help")); return;
-    case cmd::kHelp: showHelp(doc ? QStringLiteral("documents") : QString()); return;
-    case cmd::kContextHelp: enterContextHelp(); return;
-    default: break;
+    case cmd::kAppExit:
+      close();
+      return;
+    case cmd::kFilePrintSetup:
+      printSetup(this);
+      return;
+    case cmd::kWindowCascade:
+      mdi_->cascadeSubWindows();
+      return;
+    case cmd::kWindowTile:
+      mdi_->tileSubWindows();
+      return;
+    case cmd::kWindowArrange:
+      arrangeIcons();
+      return;
+    case cmd::kHelpIndex:
+      showHelp();
+      return;
+    case cmd::kHelpUsing:
+      showHelp(QStringLiteral("using-help"));
+      return;
+    case cmd::kHelp:
+      showHelp(doc ? QStringLiteral("documents") : QString());
+      return;
+    case cmd::kContextHelp:
+      enterContextHelp();
+      return;
+    default:
+      break;
   }
   if (isRecentFile(id)) {
     openRecent(id - cmd::kRecentFile1);
@@ -517,8 +545,8 @@ DocumentWindow* CMainFrame::windowOf(const CZanDoc& document) const {
 
 CZanDoc* CMainFrame::addWindow(std::unique_ptr<CZanDoc> document) {
   const bool maximized = windows_.empty() || (activeWindow() && activeWindow()->isMaximized());
-  auto* w = new DocumentWindow(std::move(document), viewContext_,
-                               [this](DocumentWindow& win) { return mayClose(win); });
+  auto* w =
+      new DocumentWindow(std::move(document), viewContext_, [this](DocumentWindow& win) { return mayClose(win); });
   mdi_->addSubWindow(w);
   windows_.push_back(w);
   connect(w, &DocumentWindow::closed, this, [this, w] {
@@ -669,8 +697,7 @@ bool CMainFrame::saveDocument(CZanDoc& document) {
   // appeared meanwhile: then the user is asked where to save.
   if (document.path().empty() && !document.intendedPath().empty()) {
     std::error_code ec;
-    if (!std::filesystem::exists(document.intendedPath(), ec) && !ec)
-      return saveTo(document, document.intendedPath());
+    if (!std::filesystem::exists(document.intendedPath(), ec) && !ec) return saveTo(document, document.intendedPath());
     return saveDocumentAs(document);
   }
   if (document.path().empty() || !writableOrAbsent(document.path())) return saveDocumentAs(document);
@@ -701,9 +728,12 @@ bool CMainFrame::mayClose(DocumentWindow& window) {
   const std::string name = doc.path().empty() ? doc.title() : doc.path();
   switch (services_.messenger->show(formatText(str(sid::kSaveChangesPrompt), {name}), MessageIcon::kQuestion,
                                     AnswerSet::kYesNoCancel)) {
-    case Answer::kYes: return saveDocument(doc);
-    case Answer::kNo: return true;
-    default: return false;
+    case Answer::kYes:
+      return saveDocument(doc);
+    case Answer::kNo:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -758,9 +788,7 @@ void CMainFrame::updateIndicators() {
   for (int i = 0; i < 3; ++i) indicators_[i]->setText(locks_[i] ? qstr(59137 + i) : QString());
 }
 
-void CMainFrame::setCaloricEquivalenceText(CaloricEquivalenceText text) {
-  caloricEquivalence_ = std::move(text);
-}
+void CMainFrame::setCaloricEquivalenceText(CaloricEquivalenceText text) { caloricEquivalence_ = std::move(text); }
 
 void CMainFrame::refreshCaloricEquivalence() {
   setMessage(caloricEquivalence_ ? toQString(caloricEquivalence_(dayCalories_)) : QString());
@@ -839,12 +867,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* e) {
     }
   } else if (contextHelp_ && e->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
     // Toolbar buttons and menus go on to their command, which then shows its help.
-    if (insideOf(watched, toolbar_) || insideOf(watched, menuBar()) || qobject_cast<QMenu*>(watched))
-      return false;
+    if (insideOf(watched, toolbar_) || insideOf(watched, menuBar()) || qobject_cast<QMenu*>(watched)) return false;
     leaveContextHelp();
     // A part of a main view opens the manual at that part.
-    const QString part =
-        mainViewHelpAnchor(watched, static_cast<QMouseEvent*>(e)->position().toPoint());
+    const QString part = mainViewHelpAnchor(watched, static_cast<QMouseEvent*>(e)->position().toPoint());
     showHelp(insideOf(watched, statusBar()) ? QStringLiteral("status-bar")
              : !part.isEmpty()              ? part
              : insideOf(watched, mdi_)      ? QStringLiteral("documents")

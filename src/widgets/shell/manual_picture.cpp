@@ -20,7 +20,7 @@ struct Alias {
   const char* control;
   const char* anchor;
 };
-constexpr Alias kAliases[] = {{"117", "main-order"}, {"115", "main-sort"},   {"60", "main-groups"},
+constexpr Alias kAliases[] = {{"117", "main-order"},  {"115", "main-sort"},   {"60", "main-groups"},
                               {"118", "main-groups"}, {"119", "main-groups"}, {"58", "main-amount"}};
 
 const char* anchorOfControl(const QString& name) {
@@ -36,15 +36,20 @@ QRect areaRect(const CZanView& view, int number) {
   const AnalysisGeometry* g = view.analysisGeometry();
   if (!g) return {};
   switch (number) {
-    case 13: return toQRect(g->titleBand(2));
-    case 14: return toQRect(g->cell(kDayColumn, kProtein));
-    case 15: return toQRect(g->barCell(8));
-    case 16: return toQRect(g->cell(kFoodColumn, 0));
+    case 13:
+      return toQRect(g->titleBand(2));
+    case 14:
+      return toQRect(g->cell(kDayColumn, kProtein));
+    case 15:
+      return toQRect(g->barCell(8));
+    case 16:
+      return toQRect(g->cell(kFoodColumn, 0));
     case 17: {
       const ViewLayout& l = view.layoutNow();
       return QRect(l.deleteButton.left, (l.deleteButton.bottom + l.amountField.top) / 2, l.deleteButton.width(), 1);
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -67,12 +72,11 @@ void drawMark(QPainter& p, QPoint at, int number, const QRect& bounds) {
 
 const std::vector<ManualPart>& manualParts() {
   static const std::vector<ManualPart> parts = {
-      {1, "2", "main-meals"},      {2, "4", "main-meal-list"},   {3, "57", "main-delete"},
-      {4, "112", "main-fat"},      {5, "113", "main-chart"},     {6, "110", "main-amount"},
-      {7, "3", "main-groups"},     {8, "116", "main-order"},     {9, "5", "main-food-list"},
-      {10, "56", "main-eat"},      {11, "114", "main-sort"},     {12, "58", "main-amount"},
-      {13, "", "main-analysis"},   {14, "", "main-split"},       {15, "", "main-bars"},
-      {16, "", "main-amount"},     {17, "", "main-quick"},
+      {1, "2", "main-meals"},     {2, "4", "main-meal-list"}, {3, "57", "main-delete"}, {4, "112", "main-fat"},
+      {5, "113", "main-chart"},   {6, "110", "main-amount"},  {7, "3", "main-groups"},  {8, "116", "main-order"},
+      {9, "5", "main-food-list"}, {10, "56", "main-eat"},     {11, "114", "main-sort"}, {12, "58", "main-amount"},
+      {13, "", "main-analysis"},  {14, "", "main-split"},     {15, "", "main-bars"},    {16, "", "main-amount"},
+      {17, "", "main-quick"},
   };
   return parts;
 }
@@ -99,7 +103,13 @@ QImage labelledMainView(CZanView& view) {
     else if (part.number == 1 || part.number == 7)
       at = QPoint(r.right() - 36, r.center().y());
     else if (part.number >= 13)
-      at = QPoint(r.left() + r.width() * (part.number == 16 ? 4 : part.number == 15 ? 8 : part.number == 13 ? 17 : 11) / 20, r.center().y());
+      at = QPoint(r.left() + r.width() *
+                                 (part.number == 16   ? 4
+                                  : part.number == 15 ? 8
+                                  : part.number == 13 ? 17
+                                                      : 11) /
+                                 20,
+                  r.center().y());
     else
       at = r.topLeft() + QPoint(-6, -6);
     drawMark(p, at, part.number, image.rect());

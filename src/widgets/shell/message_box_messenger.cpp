@@ -19,20 +19,28 @@ namespace {
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::kWarning: return QMessageBox::Warning;
-    case MessageIcon::kStop: return QMessageBox::Critical;
-    case MessageIcon::kQuestion: return QMessageBox::Question;
-    case MessageIcon::kInformation: break;
+    case MessageIcon::kWarning:
+      return QMessageBox::Warning;
+    case MessageIcon::kStop:
+      return QMessageBox::Critical;
+    case MessageIcon::kQuestion:
+      return QMessageBox::Question;
+    case MessageIcon::kInformation:
+      break;
   }
   return QMessageBox::Information;
 }
 
 QMessageBox::StandardButtons boxButtons(AnswerSet answers) {
   switch (answers) {
-    case AnswerSet::kYesNo: return QMessageBox::Yes | QMessageBox::No;
-    case AnswerSet::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case AnswerSet::kOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case AnswerSet::kOk: break;
+    case AnswerSet::kYesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case AnswerSet::kYesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case AnswerSet::kOkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case AnswerSet::kOk:
+      break;
   }
   return QMessageBox::Ok;
 }
@@ -80,11 +88,16 @@ Answer MessageBoxMessenger::show(std::string_view text, MessageIcon icon, Answer
   const int result = box->exec();
   delete box.data();
   switch (result) {
-    case QMessageBox::Yes: return Answer::kYes;
-    case QMessageBox::No: return Answer::kNo;
-    case QMessageBox::Cancel: return Answer::kCancel;
-    case QMessageBox::Ok: return Answer::kOk;
-    default: break;
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    case QMessageBox::Cancel:
+      return Answer::kCancel;
+    case QMessageBox::Ok:
+      return Answer::kOk;
+    default:
+      break;
   }
   return mildestAnswer(answers);
 }

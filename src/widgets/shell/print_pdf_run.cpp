@@ -58,11 +58,13 @@ int runHealthReportPdf(const StartupOptions& options) {
   // The report replaces an earlier report, never a day, a tracker file or any other
   // file of the user's that a mistyped name leads to.
   switch (pdfTargetAt(outPath.toStdString())) {
-    case PdfTarget::kNotPdf: return fail(formatText(str(kReportNotPdf), {printableText(outPath.toStdString())}));
+    case PdfTarget::kNotPdf:
+      return fail(formatText(str(kReportNotPdf), {printableText(outPath.toStdString())}));
     case PdfTarget::kNotRegular:
       return fail(formatText(str(kPdfTargetNotRegular), {printableText(outPath.toStdString())}));
     case PdfTarget::kFree:
-    case PdfTarget::kEarlierPdf: break;
+    case PdfTarget::kEarlierPdf:
+      break;
   }
   const std::string out = outPath.toStdString();
   // The dated days and the tracker files are those of the working folder.

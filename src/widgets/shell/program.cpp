@@ -126,10 +126,8 @@ bool Program::start() {
   if (!options_.screenshotDir.isEmpty())
     options_.screenshotDir = QDir::current().absoluteFilePath(options_.screenshotDir);
   const CommandLineAction action = commandLineAction(options_.commandLine);
-  if (action == CommandLineAction::kOpenPath)
-    namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
-  const QString instanceName =
-      options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
+  if (action == CommandLineAction::kOpenPath) namedDocument_ = QDir::current().absoluteFilePath(options_.commandLine);
+  const QString instanceName = options_.instanceName.isEmpty() ? defaultInstanceName() : options_.instanceName;
   if (options_.singleInstance && action == CommandLineAction::kOpenPath &&
       handToRunningProgram(instanceName, namedDocument_)) {
     exitCode_ = 0;
@@ -159,8 +157,7 @@ bool Program::start() {
   registerProgramDialogs(parts);
 
   int height = hooks_.screenHeight;
-  if (height == 0 && QGuiApplication::primaryScreen())
-    height = QGuiApplication::primaryScreen()->geometry().height();
+  if (height == 0 && QGuiApplication::primaryScreen()) height = QGuiApplication::primaryScreen()->geometry().height();
   if (height < kMinimumScreenHeight) {
     messenger_->show(str(kScreenTooSmall), MessageIcon::kStop);
     exitCode_ = 1;
@@ -190,9 +187,14 @@ bool Program::start() {
   }
 
   switch (action) {
-    case CommandLineAction::kNewDocument: frame_->newDocument(); break;
-    case CommandLineAction::kOpenPath: frame_->openDocument(namedDocument_.toStdString()); break;
-    case CommandLineAction::kNothing: break;
+    case CommandLineAction::kNewDocument:
+      frame_->newDocument();
+      break;
+    case CommandLineAction::kOpenPath:
+      frame_->openDocument(namedDocument_.toStdString());
+      break;
+    case CommandLineAction::kNothing:
+      break;
   }
   if (options_.startupProbe) startProbe();
 

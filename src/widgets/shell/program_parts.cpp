@@ -25,10 +25,10 @@ void registerRow(const std::shared_ptr<const ProgramParts>& shared, const Comman
   if (row.make)
     dialogs.addFactory(row.dialog, [shared, make = row.make](QWidget* parent) { return make(*shared, parent); });
   if (row.overDay)
-    dialogs.addDayDialog(row.dialog, [shared, run = row.overDay](QWidget* parent, const CDay& day,
-                                                                 const ExactNutrients& totals) {
-      run(*shared, parent, day, totals);
-    });
+    dialogs.addDayDialog(row.dialog,
+                         [shared, run = row.overDay](QWidget* parent, const CDay& day, const ExactNutrients& totals) {
+                           run(*shared, parent, day, totals);
+                         });
   if (row.overMeal)
     dialogs.addMealDialog(row.dialog, [shared, run = row.overMeal](QWidget* parent, const CDay& day, int meal) {
       run(*shared, parent, day, meal);

@@ -38,8 +38,7 @@ FileStatus RecentFileList::remove(int index) {
 
 FileStatus RecentFileList::save() {
   for (int i = 0; i < kSize; ++i) {
-    std::string value =
-        i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
+    std::string value = i < static_cast<int>(paths_.size()) ? paths_[static_cast<std::size_t>(i)] : std::string();
     if (settings_.readText(kSection, keyOf(i)) == value) continue;
     if (FileStatus status = settings_.writeText(kSection, keyOf(i), value); !status.ok()) return status;
   }

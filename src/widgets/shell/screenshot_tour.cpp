@@ -50,8 +50,8 @@ void pickSampleRows(int dialog, QWidget& window) {
 }
 }  // namespace
 
-ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash,
-                               QString folder, QObject* parent)
+ScreenshotTour::ScreenshotTour(CMainFrame& frame, DialogRegistry& dialogs, SplashWindow* splash, QString folder,
+                               QObject* parent)
     : QObject(parent), frame_(frame), dialogs_(dialogs), splash_(splash), folder_(std::move(folder)) {}
 
 void ScreenshotTour::save(QWidget* widget, const QString& name) {

@@ -62,8 +62,11 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress: QTimer::singleShot(0, this, &QWidget::close); break;
-    default: break;
+    case QEvent::NonClientAreaMouseButtonPress:
+      QTimer::singleShot(0, this, &QWidget::close);
+      break;
+    default:
+      break;
   }
   return QDialog::eventFilter(watched, event);
 }

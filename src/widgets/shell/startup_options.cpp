@@ -35,7 +35,9 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
     } else if (a == QLatin1String("--report")) {
       o.report = hasValue ? arguments[++i] : QLatin1String("");
     } else if (a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--person")) {
-      QString& value = a == QLatin1String("--from") ? o.reportFrom : a == QLatin1String("--to") ? o.reportTo : o.reportPerson;
+      QString& value = a == QLatin1String("--from") ? o.reportFrom
+                       : a == QLatin1String("--to") ? o.reportTo
+                                                    : o.reportPerson;
       value = hasValue ? arguments[++i] : QLatin1String("");
     } else {
       rest << a;

@@ -39,8 +39,8 @@ struct StartupOptions {
   bool startupProbe = false;
   bool help = false;
   bool version = false;
-  QString printPdf;  // --print-pdf OUT; null when not given
-  QString report;    // --report OUT; null when not given
+  QString printPdf;                            // --print-pdf OUT; null when not given
+  QString report;                              // --report OUT; null when not given
   QString reportFrom, reportTo, reportPerson;  // --from DATE, --to DATE, --person NAME
   QString commandLine;
 };

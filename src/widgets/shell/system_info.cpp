@@ -17,8 +17,7 @@ std::optional<std::uint64_t> parseMemAvailableKb(std::string_view meminfo) {
   std::size_t at = 0;
   while (at < meminfo.size()) {
     std::size_t end = meminfo.find('\n', at);
-    std::string_view line =
-        meminfo.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    std::string_view line = meminfo.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     if (line.substr(0, kKey.size()) == kKey) {
       line.remove_prefix(kKey.size());
       while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);

@@ -26,8 +26,7 @@ std::string analysisColumnTitle(int box) { return str(kColumnTitleBase + box % 5
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
-AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry,
-                                 const AnalysisContent& content)
+AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content)
     : p_(painter), g_(geometry), c_(content) {}
 
 QRect AnalysisPainter::columnArea(const AnalysisGeometry& g, int column) {
@@ -124,7 +123,8 @@ void AnalysisPainter::paintSplitBars(int column) {
   const TextMeasure m = measure();
   int textWidth = 0;
   for (int k = 0; k < 3; ++k)
-    textWidth = std::max(textWidth, m(c_.values[static_cast<std::size_t>(column)][static_cast<std::size_t>(kProtein + k)]));
+    textWidth =
+        std::max(textWidth, m(c_.values[static_cast<std::size_t>(column)][static_cast<std::size_t>(kProtein + k)]));
   const int scale = calorieSplitScaleWidth(g_.cell(box, kProtein).width(), textWidth);
   for (int k = 0; k < 3; ++k) {
     const Rect cell = g_.cell(box, kProtein + k);
@@ -186,8 +186,7 @@ void AnalysisPainter::paintLegend() {
   p_.setFont(saved);
 }
 
-int AnalysisPainter::percentTextWidth(const AnalysisContent& content, const TextMeasure& measure,
-                                      bool withSign) {
+int AnalysisPainter::percentTextWidth(const AnalysisContent& content, const TextMeasure& measure, bool withSign) {
   int widest = 0;
   for (const std::string& text : content.percentText) widest = std::max(widest, measure(percentLabel(text, withSign)));
   return widest;

@@ -59,9 +59,15 @@ void printAnalysis(QWidget* parent, const CZanDoc& document, Workbench& workbenc
   const PagePainter pages =
       analysisPrintout(document, document.path(), workbench, workbench.analysis().fatWarningLevel());
   switch (route) {
-    case PrintRoute::kPrinter: printWithDialog(parent, pages, pdfNameFor(document)); break;
-    case PrintRoute::kPreview: previewPages(parent, pages); break;
-    case PrintRoute::kPdf: exportPdf(parent, pages, pdfNameFor(document)); break;
+    case PrintRoute::kPrinter:
+      printWithDialog(parent, pages, pdfNameFor(document));
+      break;
+    case PrintRoute::kPreview:
+      previewPages(parent, pages);
+      break;
+    case PrintRoute::kPdf:
+      exportPdf(parent, pages, pdfNameFor(document));
+      break;
   }
 }
 
@@ -108,8 +114,8 @@ void choosePrinterFont(QWidget* parent, Workbench& workbench, Messenger& messeng
   // The font's height and width on the screen, in pixels of the printer.
   const QFontInfo info(*chosen);
   const double points = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : info.pointSizeF();
-  const int screenHeight = chosen->pixelSize() > 0 ? chosen->pixelSize()
-                                                   : static_cast<int>(points * screenDpiY / 72.0 + 0.5);
+  const int screenHeight =
+      chosen->pixelSize() > 0 ? chosen->pixelSize() : static_cast<int>(points * screenDpiY / 72.0 + 0.5);
   PrinterFontSpec font;
   font.height = screenToPrinter(screenHeight, printer->first, screenDpiY);
   font.width = 0;
@@ -138,20 +144,20 @@ int printAnalysisPdf(const QString& out, const QString& document, Workbench& wor
   // Nor any other file but an earlier PDF: a mistyped name leading to another day
   // or a tracker file leaves it as it is.
   switch (pdfTargetAt(out.toStdString())) {
-    case PdfTarget::kNotPdf: return fail(formatText(str(kPdfTargetNotPdf), {printableText(out.toStdString())}));
+    case PdfTarget::kNotPdf:
+      return fail(formatText(str(kPdfTargetNotPdf), {printableText(out.toStdString())}));
     case PdfTarget::kNotRegular:
       return fail(formatText(str(kPdfTargetNotRegular), {printableText(out.toStdString())}));
     case PdfTarget::kFree:
-    case PdfTarget::kEarlierPdf: break;
+    case PdfTarget::kEarlierPdf:
+      break;
   }
   FileStatus status;
   std::unique_ptr<CZanDoc> doc = CZanDoc::openDocument(document.toStdString(), &status);
   if (!doc) return fail(documentOpenErrorText(status.error, document.toStdString()));
   workbench.analysis().loadFatWarningLevel(workbench.settings());
-  const PagePainter pages =
-      analysisPrintout(*doc, doc->path(), workbench, workbench.analysis().fatWarningLevel());
-  if (!writePdf(out, pages, pdfLayout()))
-    return fail(formatText(str(kPdfNotWritten), {out.toStdString()}));
+  const PagePainter pages = analysisPrintout(*doc, doc->path(), workbench, workbench.analysis().fatWarningLevel());
+  if (!writePdf(out, pages, pdfLayout())) return fail(formatText(str(kPdfNotWritten), {out.toStdString()}));
   return 0;
 }
 

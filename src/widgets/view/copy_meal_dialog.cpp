@@ -78,8 +78,8 @@ std::optional<MealSourceChoice> chooseMealSource(QWidget* parent, const MealSour
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, day] {
-    const QString path = QFileDialog::getOpenFileName(&dialog, qstr(sid::kFileOpenTitle), QString(),
-                                                      qstr(sid::kDocumentWildcard));
+    const QString path =
+        QFileDialog::getOpenFileName(&dialog, qstr(sid::kFileOpenTitle), QString(), qstr(sid::kDocumentWildcard));
     if (!path.isEmpty()) day->setText(path);
   });
   day->setFocus();

@@ -19,7 +19,8 @@ struct MealSourceChoice {
 };
 
 // Asks, starting from `suggested`; nothing when the user cancelled.
-using MealSourceChooser = std::function<std::optional<MealSourceChoice>(QWidget* parent, const MealSourceChoice& suggested)>;
+using MealSourceChooser =
+    std::function<std::optional<MealSourceChoice>(QWidget* parent, const MealSourceChoice& suggested)>;
 std::optional<MealSourceChoice> chooseMealSource(QWidget* parent, const MealSourceChoice& suggested);
 
 }  // namespace px

@@ -23,7 +23,7 @@ using CsvPathChooser = std::function<std::optional<std::string>(QWidget* parent,
 std::optional<std::string> chooseCsvPath(QWidget* parent, const std::string& suggested);
 
 // True when the file was written; false when cancelled or failed (the message shown).
-[[nodiscard]] bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, const FoodSource& foods, Messenger* messenger,
-                                  const CsvPathChooser& chooser);
+[[nodiscard]] bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, const FoodSource& foods,
+                                  Messenger* messenger, const CsvPathChooser& chooser);
 
 }  // namespace px

@@ -14,8 +14,7 @@ namespace px {
 
 using Model = FatWarningLevelModel;
 
-FatWarningDialog::FatWarningDialog(SettingsStore& settings, Messenger& messenger, AnalysisState& state,
-                                   QWidget* parent)
+FatWarningDialog::FatWarningDialog(SettingsStore& settings, Messenger& messenger, AnalysisState& state, QWidget* parent)
     : ModelDialog(Model::kDialog, analysis_sid::kFatWarningCaption, settings, messenger, parent),
       model_(settings, state) {
   setTextSource([this](int control) { return model_.controlText(control); });

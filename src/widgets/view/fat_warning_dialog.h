@@ -15,8 +15,7 @@ class FatWarningDialog : public ModelDialog {
   Q_OBJECT
 
  public:
-  FatWarningDialog(SettingsStore& settings, Messenger& messenger, AnalysisState& state,
-                   QWidget* parent = nullptr);
+  FatWarningDialog(SettingsStore& settings, Messenger& messenger, AnalysisState& state, QWidget* parent = nullptr);
 
   const FatWarningLevelModel& model() const { return model_; }
 

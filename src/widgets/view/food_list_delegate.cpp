@@ -22,8 +22,7 @@ const QString kAmountSeparator = QStringLiteral(" \u00B7 ");
 // The width the text wraps to: the list's viewport, less the inset on either side.
 int wrapWidth(const QStyleOptionViewItem& option) {
   int width = option.rect.width();
-  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-    width = view->viewport()->width();
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) width = view->viewport()->width();
   return qMax(1, width - 2 * kTextInset);
 }
 
@@ -132,8 +131,7 @@ QSize FoodListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
   return QSize(width, textHeight(option.fontMetrics, wrappedLineCount(view(scratch_), width, advances_)));
 }
 
-void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   painter->save();
   const QString text = displayText(index);
   painter->setFont(option.font);
@@ -150,15 +148,14 @@ void FoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     std::size_t nameLines = 0;
     const AmountLayout l = layoutWithName(fm, text, amount, width, nameLines);
     lines = wrapItemText(view(text), qMax(1, l.nameWidth), advances_);
-    const int amountBaseline =
-        l.amountBelow ? baseline + static_cast<int>(lines.size()) * fm.lineSpacing() : baseline;
+    const int amountBaseline = l.amountBelow ? baseline + static_cast<int>(lines.size()) * fm.lineSpacing() : baseline;
     painter->drawText(QPoint(left + width - fm.horizontalAdvance(l.amount), amountBaseline), l.amount);
   } else {
     lines = wrapItemText(view(text), width, advances_);
   }
   for (const WrappedLine& line : lines) {
-    painter->drawText(QPoint(left, baseline), text.mid(static_cast<qsizetype>(line.start),
-                                                       static_cast<qsizetype>(line.length)));
+    painter->drawText(QPoint(left, baseline),
+                      text.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length)));
     baseline += fm.lineSpacing();
   }
   if (option.state & QStyle::State_HasFocus) {

@@ -74,7 +74,6 @@ class FoodListDelegate : public QStyledItemDelegate {
   AmountLayout layoutWithName(const QFontMetrics& fm, const QString& text, const QString& amount, int width,
                               std::size_t& lines) const;
 
-
   mutable Advances advances_;
   mutable QString scratch_;
 };

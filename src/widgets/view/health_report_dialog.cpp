@@ -41,8 +41,7 @@ CalendarDate calendarDate(const QDate& d) {
 
 }  // namespace
 
-HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, Workbench& workbench,
-                                       QWidget* parent)
+HealthReportDialog::HealthReportDialog(std::string folder, CalendarDate today, Workbench& workbench, QWidget* parent)
     : QDialog(parent), folder_(std::move(folder)), workbench_(workbench) {
   setWindowTitle(qstr(kCaption));
   setObjectName(QString::number(kDialog));
@@ -107,9 +106,15 @@ void HealthReportDialog::run(Route route) {
       readHealthReport(workbench_.personalFoods(), folder_, r, person(), workbench_.settings()), workbench_);
   const QString pdfName = toQString(formatText(str(kPdfName), {r.from.isoText(), r.to.isoText()}));
   switch (route) {
-    case Route::kPrint: printWithDialog(this, pages, pdfName); break;
-    case Route::kPreview: previewPages(this, pages); break;
-    case Route::kPdf: exportPdf(this, pages, pdfName); break;
+    case Route::kPrint:
+      printWithDialog(this, pages, pdfName);
+      break;
+    case Route::kPreview:
+      previewPages(this, pages);
+      break;
+    case Route::kPdf:
+      exportPdf(this, pages, pdfName);
+      break;
   }
 }
 

@@ -17,8 +17,7 @@ class MenuOptionsDialog : public ModelDialog {
 
  public:
   // OK makes the level `requested`, the one menus are generated at.
-  MenuOptionsDialog(SettingsStore& settings, std::int16_t& requested, Messenger& messenger,
-                    QWidget* parent = nullptr);
+  MenuOptionsDialog(SettingsStore& settings, std::int16_t& requested, Messenger& messenger, QWidget* parent = nullptr);
 
   QLineEdit* field() const { return field_; }
 

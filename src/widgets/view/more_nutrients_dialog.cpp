@@ -106,8 +106,8 @@ class MoreNutrientsTable : public QWidget {
     QMenu menu(this);
     const int nutrient = rows_[static_cast<std::size_t>(chosen_)].nutrient;
     QAction* sources = menu.addAction(toQString(formatText(str(89012), {nutrientLongName(nutrient)})));
-    const QPoint at = e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
-                                                             : mapToGlobal(cell(chosen_, 0).bottomLeft());
+    const QPoint at =
+        e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(cell(chosen_, 0).bottomLeft());
     if (menu.exec(at) == sources) dialog_.showSourcesOfChosen();
   }
 

@@ -13,8 +13,8 @@
 namespace px {
 
 NutrientGraphDialog::NutrientGraphDialog(SettingsStore& settings,
-                                         const std::array<ExactNutrients, kMealCount>& mealTotals,
-                                         Messenger* messenger, QWidget* parent)
+                                         const std::array<ExactNutrients, kMealCount>& mealTotals, Messenger* messenger,
+                                         QWidget* parent)
     : QDialog(parent), settings_(settings), messenger_(messenger), model_(settings, mealTotals) {
   setObjectName(QString::number(NutrientGraphModel::kDialog));
   auto* layout = new QVBoxLayout(this);

@@ -23,11 +23,16 @@ constexpr int kUnbounded = 1 << 24;
 
 QFont::StyleHint styleHintFor(int pitchAndFamily) {
   switch (pitchAndFamily & 0xF0) {
-    case 0x10: return QFont::Serif;       // roman
-    case 0x30: return QFont::Monospace;   // modern
-    case 0x40: return QFont::Cursive;     // script
-    case 0x50: return QFont::Decorative;  // decorative
-    default: return QFont::SansSerif;     // swiss, or no family
+    case 0x10:
+      return QFont::Serif;  // roman
+    case 0x30:
+      return QFont::Monospace;  // modern
+    case 0x40:
+      return QFont::Cursive;  // script
+    case 0x50:
+      return QFont::Decorative;  // decorative
+    default:
+      return QFont::SansSerif;  // swiss, or no family
   }
 }
 
@@ -50,7 +55,8 @@ QFont printerQFont(const PrinterFontSpec& face, const PrintFont& variant, QPaint
   if (variant.stretch != 100) f.setStretch(std::clamp(variant.stretch, 50, 200));
   // The height asked for is the line's full height: scale the em to it.
   const int full = QFontMetrics(f, device).height();
-  if (full > 0 && full != wanted) f.setPixelSize(std::max(1, static_cast<int>(static_cast<long long>(wanted) * wanted / full)));
+  if (full > 0 && full != wanted)
+    f.setPixelSize(std::max(1, static_cast<int>(static_cast<long long>(wanted) * wanted / full)));
   return f;
 }
 
@@ -125,8 +131,14 @@ void replayPages(const std::vector<PrintedPage>& pages, QPainter& painter, QPage
           QRect box;
           int align = Qt::AlignTop | Qt::TextSingleLine;
           switch (op.align) {
-            case DrawOp::Align::kLeft: box = QRect(op.x, op.y, kUnbounded, h); align |= Qt::AlignLeft; break;
-            case DrawOp::Align::kRight: box = QRect(op.x - kUnbounded, op.y, kUnbounded, h); align |= Qt::AlignRight; break;
+            case DrawOp::Align::kLeft:
+              box = QRect(op.x, op.y, kUnbounded, h);
+              align |= Qt::AlignLeft;
+              break;
+            case DrawOp::Align::kRight:
+              box = QRect(op.x - kUnbounded, op.y, kUnbounded, h);
+              align |= Qt::AlignRight;
+              break;
             case DrawOp::Align::kCenter:
               box = QRect(op.x, op.y, std::max(1, op.x2 - op.x), h);
               align |= Qt::AlignHCenter;

@@ -87,12 +87,12 @@ constexpr int kViewCommands[] = {
     cmd::kPyramidAnalysis,   cmd::kEditClear,        cmd::kEditCopy,
     cmd::kEditCut,           cmd::kEditPaste,        cmd::kCaloricAnalysis,
     cmd::kNutrientAnalysis,  cmd::kScreenColor,      cmd::kSuggestMenu,
-    cmd::kCaloricNeed,       cmd::kIntakePreference,  cmd::kEditUndo,
-    cmd::kEditRedo,          cmd::kExportDayCsv,      cmd::kFilePrint,
-    cmd::kFilePrintPreview,  cmd::kFileExportPdf,     cmd::kPrinterFont,
-    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,     cmd::kMoreNutrients,
-    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,   cmd::kNextPane,
-    cmd::kPreviousPane,      cmd::kSaveMealTemplate,  cmd::kInsertTemplate,
+    cmd::kCaloricNeed,       cmd::kIntakePreference, cmd::kEditUndo,
+    cmd::kEditRedo,          cmd::kExportDayCsv,     cmd::kFilePrint,
+    cmd::kFilePrintPreview,  cmd::kFileExportPdf,    cmd::kPrinterFont,
+    cmd::kSuggestFoods,      cmd::kSaveMealAsFood,   cmd::kMoreNutrients,
+    cmd::kCopyMealFrom,      cmd::kRepeatYesterday,  cmd::kNextPane,
+    cmd::kPreviousPane,      cmd::kSaveMealTemplate, cmd::kInsertTemplate,
 };
 
 // The launcher the start-up's forced dialogs go through: a dialog the program has
@@ -169,7 +169,8 @@ void fillList(QListWidget* list, const std::vector<std::string>& items, int sele
   list->addItems(texts);
   if (foods) {
     const int n = std::min(list->count(), static_cast<int>(foods->size()));
-    for (int row = 0; row < n; ++row) list->item(row)->setData(kFoodIdRole, int{(*foods)[static_cast<std::size_t>(row)]});
+    for (int row = 0; row < n; ++row)
+      list->item(row)->setData(kFoodIdRole, int{(*foods)[static_cast<std::size_t>(row)]});
   }
   if (selected >= 0 && selected < list->count())
     list->setCurrentRow(selected);
@@ -189,9 +190,8 @@ CZanView::CZanView(CZanDoc& document, const ViewContext& context, QWidget* paren
   setAttribute(Qt::WA_OpaquePaintEvent);
   browser_ = std::make_unique<FoodBrowser>(context_.workbench->personalFoods(), context_.messenger,
                                            static_cast<FoodBrowserObserver*>(this));
-  editor_ = std::make_unique<MealEditor>(document_, context_.workbench->personalFoods(),
-                                         context_.workbench->analysis(), context_.workbench->mealClipboard(),
-                                         context_.messenger,
+  editor_ = std::make_unique<MealEditor>(document_, context_.workbench->personalFoods(), context_.workbench->analysis(),
+                                         context_.workbench->mealClipboard(), context_.messenger,
                                          static_cast<MealEditorObserver*>(this));
   // Read each time a main view is created.
   if (context_.settings) {
@@ -305,10 +305,8 @@ void CZanView::createControls() {
           [this] { openCaloricAnalysis(editor_->totals().food(), vsid::kFoodItem); });
   connect(sortAscending_, &QToolButton::clicked, this, [this] { runSortMenu(SortDirection::kAscending); });
   connect(sortDescending_, &QToolButton::clicked, this, [this] { runSortMenu(SortDirection::kDescending); });
-  connect(normalOrder_, &QToolButton::clicked, this,
-          [this] { browser_->setGroupOrder(GroupOrder::kNormal); });
-  connect(reverseOrder_, &QToolButton::clicked, this,
-          [this] { browser_->setGroupOrder(GroupOrder::kReverse); });
+  connect(normalOrder_, &QToolButton::clicked, this, [this] { browser_->setGroupOrder(GroupOrder::kNormal); });
+  connect(reverseOrder_, &QToolButton::clicked, this, [this] { browser_->setGroupOrder(GroupOrder::kReverse); });
   const auto global = [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     browser_->globalSearch(searchField_->text().toStdString());
@@ -324,10 +322,9 @@ void CZanView::createControls() {
   });
 
   // Tab moves through the controls as they stand, left to right.
-  QWidget* order[] = {mealSelector_,  mealList_,       deleteButton_,  fatButton_,   chartButton_,
-                      amountField_,   amountOkButton_, groupSelector_, searchField_, normalOrder_,
-                      reverseOrder_,  globalSearch_,   localSearch_,   foodList_,    eatButton_,
-                      sortAscending_, sortDescending_};
+  QWidget* order[] = {mealSelector_,   mealList_,      deleteButton_, fatButton_,     chartButton_,   amountField_,
+                      amountOkButton_, groupSelector_, searchField_,  normalOrder_,   reverseOrder_,  globalSearch_,
+                      localSearch_,    foodList_,      eatButton_,    sortAscending_, sortDescending_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   for (QWidget* w : order) w->installEventFilter(this);
   browserControlsChanged();
@@ -371,8 +368,8 @@ void CZanView::layoutControls() {
   place(eatButton_, layout_.eatButton);
   place(sortAscending_, layout_.sortAscendingButton);
   place(sortDescending_, layout_.sortDescendingButton);
-  for (QToolButton* b : {fatButton_, chartButton_, sortAscending_, sortDescending_, normalOrder_,
-                         reverseOrder_, globalSearch_, localSearch_}) {
+  for (QToolButton* b : {fatButton_, chartButton_, sortAscending_, sortDescending_, normalOrder_, reverseOrder_,
+                         globalSearch_, localSearch_}) {
     b->setIconSize(QSize(m.picture - 4, m.picture - 4));
   }
   browserControlsChanged();
@@ -446,7 +443,8 @@ void CZanView::finishStartUp() {
 }
 
 std::int32_t CZanView::dayCalories() const {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(editor_->totals().day()[kEnergy].roundedWhole(), 0, INT32_MAX));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(editor_->totals().day()[kEnergy].roundedWhole(), 0, INT32_MAX));
 }
 
 void CZanView::followAnalysisChange() {
@@ -485,13 +483,16 @@ QString CZanView::analysisTipAt(const QPoint& pos) const {
   if (!geometry_) return {};
   const AnalysisHit hit = analysisHitAt(*geometry_, pos.x(), pos.y());
   switch (hit.kind) {
-    case AnalysisHit::Kind::kTitle: return toQString(analysisColumnTitle(hit.box));
-    case AnalysisHit::Kind::kRow: return toQString(nutrientRowTip(hit.nutrient, analysisInputs()));
+    case AnalysisHit::Kind::kTitle:
+      return toQString(analysisColumnTitle(hit.box));
+    case AnalysisHit::Kind::kRow:
+      return toQString(nutrientRowTip(hit.nutrient, analysisInputs()));
     case AnalysisHit::Kind::kBar: {
       const AnalysisInputs in = analysisInputs();
       return toQString(requirementBarTip(hit.nutrient, in) + "\n\n" + nutrientRowTip(hit.nutrient, in));
     }
-    case AnalysisHit::Kind::kNone: break;
+    case AnalysisHit::Kind::kNone:
+      break;
   }
   return {};
 }
@@ -610,7 +611,8 @@ void CZanView::showEntryAmounts() {
   for (int k = 0; k < mealList_->count() && k < static_cast<int>(amounts.size()); ++k) {
     const QString text = toQString(amounts[static_cast<std::size_t>(k)]);
     QListWidgetItem* item = mealList_->item(k);
-    if (item->data(FoodListDelegate::kAmountRole).toString() != text) item->setData(FoodListDelegate::kAmountRole, text);
+    if (item->data(FoodListDelegate::kAmountRole).toString() != text)
+      item->setData(FoodListDelegate::kAmountRole, text);
   }
 }
 
@@ -815,10 +817,9 @@ void CZanView::chooseScreenColor() {
     if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedColor();
   }
   if (!chosen || !chosen->isValid() || !context_.settings) return;
-  const FileStatus stored =
-      storeScreenColor(*context_.settings,
-                       Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
-                           static_cast<std::uint8_t>(chosen->blue())});
+  const FileStatus stored = storeScreenColor(
+      *context_.settings, Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                              static_cast<std::uint8_t>(chosen->blue())});
   if (context_.messenger) reportSettingsWrite(stored, *context_.settings, *context_.messenger);
   update();
 }
@@ -829,8 +830,7 @@ void CZanView::generateMenu() {
   const std::int16_t requested =
       context_.settings ? menuCaloriesToGenerate(*context_.settings, context_.workbench->requestedMenuCalories())
                         : context_.workbench->requestedMenuCalories();
-  if (context_.frame)
-    context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
+  if (context_.frame) context_.frame->menuGenerationStarts(static_cast<unsigned>(std::max<int>(0, requested)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   mealSelector_->setFocus();
   menuRunning_ = true;
@@ -888,8 +888,8 @@ void CZanView::openMoreNutrients() {
 void CZanView::contextMenuEvent(QContextMenuEvent* event) {
   if (!geometry_) return;
   const AnalysisHit hit = analysisHitAt(*geometry_, event->pos().x(), event->pos().y());
-  const bool onNutrient = (hit.kind == AnalysisHit::Kind::kRow || hit.kind == AnalysisHit::Kind::kBar) &&
-                          hit.nutrient >= 1;
+  const bool onNutrient =
+      (hit.kind == AnalysisHit::Kind::kRow || hit.kind == AnalysisHit::Kind::kBar) && hit.nutrient >= 1;
   // From the keyboard (the menu key) the menu offers every nutrient's top sources.
   const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
   if (!onNutrient && !fromKeyboard) {
@@ -899,8 +899,8 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   std::vector<std::pair<QAction*, int>> sources;
   if (onNutrient) {
-    sources.push_back({menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)}))),
-                       hit.nutrient});
+    sources.push_back(
+        {menu.addAction(toQString(formatText(str(89012), {nutrientLongName(hit.nutrient)}))), hit.nutrient});
   } else {
     QMenu* each = menu.addMenu(toQString(str(89019)));
     for (int i = 1; i < kAllNutrientCount; ++i) sources.push_back({each->addAction(toQString(nutrientLongName(i))), i});
@@ -1043,8 +1043,8 @@ void CZanView::repeatYesterday() {
   MealCopy copy{meal, meal};
   std::string what = formatText("%1 of %2", {mealName(meal), source.name});
   if (context_.messenger) {
-    const Answer a = context_.messenger->show(repeatQuestion(source, meal), MessageIcon::kQuestion,
-                                              AnswerSet::kYesNoCancel);
+    const Answer a =
+        context_.messenger->show(repeatQuestion(source, meal), MessageIcon::kQuestion, AnswerSet::kYesNoCancel);
     if (a == Answer::kCancel) return;
     if (a == Answer::kYes) {
       copy = {};

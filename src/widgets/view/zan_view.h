@@ -76,10 +76,7 @@ struct ViewContext {
   FrameLink* frame = nullptr;
 };
 
-class CZanView : public QWidget,
-                 public CommandTarget,
-                 private FoodBrowserObserver,
-                 private MealEditorObserver {
+class CZanView : public QWidget, public CommandTarget, private FoodBrowserObserver, private MealEditorObserver {
   Q_OBJECT
 
  public:
@@ -129,7 +126,8 @@ class CZanView : public QWidget,
   // What "Save Meal as Template" asks (the name) and "Insert Template" (one of
   // the names); by default input dialogs. Nothing when cancelled.
   using TemplateNameAsker = std::function<std::optional<std::string>(QWidget* owner)>;
-  using TemplateChooser = std::function<std::optional<std::string>(QWidget* owner, const std::vector<std::string>& names)>;
+  using TemplateChooser =
+      std::function<std::optional<std::string>(QWidget* owner, const std::vector<std::string>& names)>;
   void setTemplateAskers(TemplateNameAsker name, TemplateChooser choose) {
     templateNameAsker_ = std::move(name);
     templateChooser_ = std::move(choose);

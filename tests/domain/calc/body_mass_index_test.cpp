@@ -23,12 +23,9 @@ TEST(BodyMassIndex, IndexPercentClassAndRatio) {
     int percent, weightClass, ratio;
   };
   const Case cases[] = {
-      {225, 66, kBmiMale, 0, "36.32", 159, 6, 187},
-      {150, 66, kBmiMale, 0, "24.21", 106, 2, 100},
-      {150, 64, kBmiFemale, 3, "25.75", 116, 3, 192},
-      {100, 70, kBmiMale, 0, "14.35", 63, 0, 125},
-      {50, 85, kBmiMale, 0, "4.866", 21, 0, 125},
-      {400, 48, kBmiMale, 0, "122.1", 537, 6, 187},
+      {225, 66, kBmiMale, 0, "36.32", 159, 6, 187},   {150, 66, kBmiMale, 0, "24.21", 106, 2, 100},
+      {150, 64, kBmiFemale, 3, "25.75", 116, 3, 192}, {100, 70, kBmiMale, 0, "14.35", 63, 0, 125},
+      {50, 85, kBmiMale, 0, "4.866", 21, 0, 125},     {400, 48, kBmiMale, 0, "122.1", 537, 6, 187},
       {400, 48, kBmiFemale, 3, "122.1", 552, 6, 790},
   };
   for (const auto& c : cases) {
@@ -71,7 +68,7 @@ TEST(BodyMassIndexModel, OpensWithDefaultsAndSetsUpTheChart) {
   EXPECT_EQ(model.cause(), 0);
   EXPECT_EQ(model.weightClass(), 6);
 
-  const std::map<int, std::string> texts = {{167, "225"}, {256, "102"},   {160, "5'6\""}, {200, "167 cm"},
+  const std::map<int, std::string> texts = {{167, "225"},   {256, "102"}, {160, "5'6\""}, {200, "167 cm"},
                                             {173, "36.32"}, {226, "159"}, {227, "187"}};
   for (const auto& [control, text] : texts) EXPECT_EQ(model.controlText(control), text) << control;
 

@@ -10,12 +10,40 @@ namespace {
 // Every text the calculator dialogs show by id is in the string table.
 TEST(CalcStrings, EveryIdHasAText) {
   using namespace calc_sid;
-  const int ids[] = {
-      kMale, kFemale, kOk, kYou, kNormalWeightCaption, kYourHeightLabel, kSexLabel, kAgeLabel,
-      kNormalWeightLabel, kAgeYoung, kAgeOlder, kHeightPattern, kWeightRangePattern, kBmiCaption, kBmiOr,
-      kBmiPercentLabel, kBmiEstimateLabel, kBmiComparedLabel, kBmiIsLabel, kBmiPercentSign, kBmiPrint,
-      kBmiAverageBar, kBmiObeseBar, kCentimetrePattern, kHeartRateCaption, kRangePattern, kCholesterolCaption,
-      kMgPerDl, kHeartRiskLabel, kEstimateLdl, kSave, kNormBottom, kNormMiddle, kNormTop};
+  const int ids[] = {kMale,
+                     kFemale,
+                     kOk,
+                     kYou,
+                     kNormalWeightCaption,
+                     kYourHeightLabel,
+                     kSexLabel,
+                     kAgeLabel,
+                     kNormalWeightLabel,
+                     kAgeYoung,
+                     kAgeOlder,
+                     kHeightPattern,
+                     kWeightRangePattern,
+                     kBmiCaption,
+                     kBmiOr,
+                     kBmiPercentLabel,
+                     kBmiEstimateLabel,
+                     kBmiComparedLabel,
+                     kBmiIsLabel,
+                     kBmiPercentSign,
+                     kBmiPrint,
+                     kBmiAverageBar,
+                     kBmiObeseBar,
+                     kCentimetrePattern,
+                     kHeartRateCaption,
+                     kRangePattern,
+                     kCholesterolCaption,
+                     kMgPerDl,
+                     kHeartRiskLabel,
+                     kEstimateLdl,
+                     kSave,
+                     kNormBottom,
+                     kNormMiddle,
+                     kNormTop};
   for (int id : ids) EXPECT_FALSE(str(id).empty()) << id;
   for (int id = kCauseTotalDeaths; id < kCauseTotalDeaths + 6; ++id) EXPECT_FALSE(str(id).empty()) << id;
   for (int id = kHeartRateFirstLabel; id <= kHeartRateLastLabel; ++id) EXPECT_FALSE(str(id).empty()) << id;

@@ -49,7 +49,7 @@ TEST(OneDecimalText, RoundsHalvesAwayAndDropsTheDecimalFromTen) {
     double x;
     const char* text;
   } cases[] = {
-      {3200.0 / 411, "7.8"}, {3200.0 / 7265, "0.4"}, {0.04, "0.0"},  {0.25, "0.3"},
+      {3200.0 / 411, "7.8"}, {3200.0 / 7265, "0.4"}, {0.04, "0.0"},       {0.25, "0.3"},
       {6.25, "6.3"},         {9.94, "9.9"},          {3200.0 / 321, "9"}, {10.0, "10"},
       {3200.0 / 261, "12"},  {99.99, "99"},          {3200.0 / 7, "457"},
   };
@@ -77,8 +77,7 @@ TEST_F(CalExpSettings, DialogResultsForTheListedProfiles) {
   };
   for (const auto& c : cases) {
     std::ostringstream ini;
-    ini << "[CalExp]\nCurrent Weight=" << c.weight << "\nDuration=" << c.minutes
-        << "\nActivity=" << c.activity << "\n";
+    ini << "[CalExp]\nCurrent Weight=" << c.weight << "\nDuration=" << c.minutes << "\nActivity=" << c.activity << "\n";
     file_.seed(ini.str());
     SettingsStore settings(file_.path());
     CaloricExpenditureModel model(settings);
@@ -287,8 +286,7 @@ TEST_F(CalExpSettings, CaloricEquivalenceText) {
        "Caloric equivalence: 305 minutes of Sitting still"},
       {"[CalExp]\nCurrent Weight=250\nFavorite Activity=3\n", 500,
        "Caloric equivalence: 14 minutes of Ax chopping, fast"},
-      {"[CalExp]\nCurrent Weight=180\nFavorite Activity=93\n", 0,
-       "Caloric equivalence: 0 minutes of Sitting still"},
+      {"[CalExp]\nCurrent Weight=180\nFavorite Activity=93\n", 0, "Caloric equivalence: 0 minutes of Sitting still"},
       {"[CalExp]\nCurrent Weight=0\nFavorite Activity=93\n", 500, ""},
   };
   for (const auto& c : cases) {
@@ -301,8 +299,7 @@ TEST_F(CalExpSettings, CaloricEquivalenceText) {
 // Confirms the dialog only on a chosen attempt, as a user who first cancels.
 class ConfirmingLauncher : public DialogLauncher {
  public:
-  ConfirmingLauncher(SettingsStore& settings, int confirmOnCall)
-      : settings_(settings), confirmOn_(confirmOnCall) {}
+  ConfirmingLauncher(SettingsStore& settings, int confirmOnCall) : settings_(settings), confirmOn_(confirmOnCall) {}
   bool runDialog(int dialogId) override {
     ids.push_back(dialogId);
     if (static_cast<int>(ids.size()) < confirmOn_) return false;

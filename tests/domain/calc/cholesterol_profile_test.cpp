@@ -36,19 +36,32 @@ TEST(CholesterolProfile, LipidClasses) {
     const char* text;
   };
   const Case cases[] = {
-      {Lipid::kTc, 185, 1, "DESIRABLE"},      {Lipid::kTc, 185, 0, "BORDERLINE HIGH"},
-      {Lipid::kTc, 199, 2, "DESIRABLE"},      {Lipid::kTc, 200, 2, "BORDERLINE HIGH"},
-      {Lipid::kTc, 239, 4, "BORDERLINE HIGH"}, {Lipid::kTc, 240, 4, "HIGH"},
-      {Lipid::kTc, 220, 0, "HIGH"},           {Lipid::kLdl, 115, 1, "DESIRABLE"},
-      {Lipid::kLdl, 115, 0, "BORDERLINE HIGH"}, {Lipid::kLdl, 129, 2, "DESIRABLE"},
-      {Lipid::kLdl, 130, 2, "BORDERLINE HIGH"}, {Lipid::kLdl, 159, 2, "BORDERLINE HIGH"},
-      {Lipid::kLdl, 160, 2, "HIGH"},          {Lipid::kLdl, 140, 0, "HIGH"},
-      {Lipid::kHdl, 34, 2, "LOW"},            {Lipid::kHdl, 35, 2, "BORDERLINE LOW"},
-      {Lipid::kHdl, 45, 2, "BORDERLINE LOW"}, {Lipid::kHdl, 46, 2, "DESIRABLE"},
-      {Lipid::kHdl, 30, 0, "LOW"},            {Lipid::kTri, 149, 2, "DESIRABLE"},
-      {Lipid::kTri, 150, 2, "BORDERLINE HIGH"}, {Lipid::kTri, 249, 2, "BORDERLINE HIGH"},
-      {Lipid::kTri, 250, 2, "HIGH"},          {Lipid::kTri, 499, 2, "HIGH"},
-      {Lipid::kTri, 500, 2, "VERY HIGH"},     {Lipid::kTri, 140, 0, "DESIRABLE"},
+      {Lipid::kTc, 185, 1, "DESIRABLE"},
+      {Lipid::kTc, 185, 0, "BORDERLINE HIGH"},
+      {Lipid::kTc, 199, 2, "DESIRABLE"},
+      {Lipid::kTc, 200, 2, "BORDERLINE HIGH"},
+      {Lipid::kTc, 239, 4, "BORDERLINE HIGH"},
+      {Lipid::kTc, 240, 4, "HIGH"},
+      {Lipid::kTc, 220, 0, "HIGH"},
+      {Lipid::kLdl, 115, 1, "DESIRABLE"},
+      {Lipid::kLdl, 115, 0, "BORDERLINE HIGH"},
+      {Lipid::kLdl, 129, 2, "DESIRABLE"},
+      {Lipid::kLdl, 130, 2, "BORDERLINE HIGH"},
+      {Lipid::kLdl, 159, 2, "BORDERLINE HIGH"},
+      {Lipid::kLdl, 160, 2, "HIGH"},
+      {Lipid::kLdl, 140, 0, "HIGH"},
+      {Lipid::kHdl, 34, 2, "LOW"},
+      {Lipid::kHdl, 35, 2, "BORDERLINE LOW"},
+      {Lipid::kHdl, 45, 2, "BORDERLINE LOW"},
+      {Lipid::kHdl, 46, 2, "DESIRABLE"},
+      {Lipid::kHdl, 30, 0, "LOW"},
+      {Lipid::kTri, 149, 2, "DESIRABLE"},
+      {Lipid::kTri, 150, 2, "BORDERLINE HIGH"},
+      {Lipid::kTri, 249, 2, "BORDERLINE HIGH"},
+      {Lipid::kTri, 250, 2, "HIGH"},
+      {Lipid::kTri, 499, 2, "HIGH"},
+      {Lipid::kTri, 500, 2, "VERY HIGH"},
+      {Lipid::kTri, 140, 0, "DESIRABLE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "measure " << static_cast<int>(c.measure) << ", value " << c.value
@@ -103,8 +116,8 @@ TEST(CholesterolProfileModel, FirstOpeningUsesTheMiddleNorms) {
   EXPECT_FALSE(model.female());
   EXPECT_EQ(model.ageGroup(), 2);
   const std::map<int, std::string> texts = {
-      {1015, "207"}, {1011, "BORDERLINE HIGH"}, {1016, "138"}, {1012, "BORDERLINE HIGH"},
-      {1017, "44"},  {1013, "BORDERLINE LOW"},  {1018, "123"}, {1014, "DESIRABLE"},
+      {1015, "207"},     {1011, "BORDERLINE HIGH"}, {1016, "138"}, {1012, "BORDERLINE HIGH"},
+      {1017, "44"},      {1013, "BORDERLINE LOW"},  {1018, "123"}, {1014, "DESIRABLE"},
       {1019, "Average"},
   };
   for (const auto& [control, text] : texts) EXPECT_EQ(model.controlText(control), text) << control;

@@ -57,11 +57,10 @@ TEST(FoodPyramid, ShortServingsText) {
     float x;
     const char* text;
   };
-  for (Case c :
-       {Case{0.0f, "0"}, Case{0.049f, "0"}, Case{0.05f, "0.1"}, Case{0.07f, "0.1"}, Case{0.1f, "0.1"},
-        Case{0.333333f, "0.33"}, Case{2.5f, "2.5"}, Case{2.345f, "2.34"}, Case{12.25f, "12.25"},
-        Case{3.0f, "3"}, Case{123.456f, "123.5"}, Case{1234.7f, "1235"}, Case{2.001f, "2.00"},
-        Case{9999.4f, "9999"}, Case{9999.6f, "9999"}, Case{12345.6f, "12345"}}) {
+  for (Case c : {Case{0.0f, "0"}, Case{0.049f, "0"}, Case{0.05f, "0.1"}, Case{0.07f, "0.1"}, Case{0.1f, "0.1"},
+                 Case{0.333333f, "0.33"}, Case{2.5f, "2.5"}, Case{2.345f, "2.34"}, Case{12.25f, "12.25"},
+                 Case{3.0f, "3"}, Case{123.456f, "123.5"}, Case{1234.7f, "1235"}, Case{2.001f, "2.00"},
+                 Case{9999.4f, "9999"}, Case{9999.6f, "9999"}, Case{12345.6f, "12345"}}) {
     EXPECT_EQ(shortServingsText(c.x), c.text) << c.x;
   }
 }
@@ -156,8 +155,7 @@ TEST(FoodPyramid, ChoosingAGroupShowsItsColourSuggestionAndServings) {
   EXPECT_EQ(m.comboItems(), (std::vector<std::string>{"1 - Fats and Sweets", "2 - Milk, Yogurt and Cheese",
                                                       "3 - Meat, Poultry, Fish, Eggs", "4 - Vegetable",
                                                       "5 - Fruit, Juice", "6 - Bread, Cereal and Pasta"}));
-  EXPECT_EQ(m.selectGroup(4),
-            (RefreshedControls{Model::kSwatch, Model::kSuggestionText, Model::kYouEatText}));
+  EXPECT_EQ(m.selectGroup(4), (RefreshedControls{Model::kSwatch, Model::kSuggestionText, Model::kYouEatText}));
   EXPECT_EQ(m.selectedGroup(), 4);
   EXPECT_EQ(m.panel(Model::kSwatch).floodColor, RgbColor(255, 255, 0));
   EXPECT_EQ(m.controlText(Model::kSuggestionText), "2 - 4 servings");

@@ -26,12 +26,23 @@ TEST(IntakePreference, RdaRangesOfTheDefaultProfile) {
   struct Case {
     int nutrient, from, to;
   } cases[] = {
-      {kEnergy, 2384, 2913},     {kProtein, 58, 78},         {kCarbohydrate, 331, 496},
-      {kTotalFat, 44, 88},       {kSaturatedFat, 14, 29},    {kMonounsaturatedFat, 14, 43},
-      {kPolyunsaturatedFat, 14, 29}, {kCholesterol, 0, 300}, {kFiber, 30, 51},
-      {kVitaminA, 1000, 1700},   {kVitaminC, 60, 102},       {kThiamin, 1500, 2550},
-      {kZinc, 15, 25},           {kCopper, 2, 3},            {kSodium, 1100, 2800},
-      {kPotassium, 2500, 4250},  {kAlcohol, 0, 0},
+      {kEnergy, 2384, 2913},
+      {kProtein, 58, 78},
+      {kCarbohydrate, 331, 496},
+      {kTotalFat, 44, 88},
+      {kSaturatedFat, 14, 29},
+      {kMonounsaturatedFat, 14, 43},
+      {kPolyunsaturatedFat, 14, 29},
+      {kCholesterol, 0, 300},
+      {kFiber, 30, 51},
+      {kVitaminA, 1000, 1700},
+      {kVitaminC, 60, 102},
+      {kThiamin, 1500, 2550},
+      {kZinc, 15, 25},
+      {kCopper, 2, 3},
+      {kSodium, 1100, 2800},
+      {kPotassium, 2500, 4250},
+      {kAlcohol, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(r.from[c.nutrient], c.from) << c.nutrient;
@@ -101,7 +112,7 @@ TEST_F(IntakePreferenceTest, OpeningTakesStoredValuesOrTheRdaRangeAsSixteenBits)
   file.seed(std::string(kDefaultProfile) + "[NIP]\nF2=50\nT2=\nF4=70000\nT4=-1\n");
   P model(settings, user, user, state);
   EXPECT_EQ(model.boxText(P::fromBox(kProtein)), "50");
-  EXPECT_EQ(model.boxText(P::toBox(kProtein)), "78");    // empty text: the RDA value
+  EXPECT_EQ(model.boxText(P::toBox(kProtein)), "78");       // empty text: the RDA value
   EXPECT_EQ(model.boxText(P::fromBox(kTotalFat)), "4464");  // 70000 keeps its low 16 bits
   EXPECT_EQ(model.boxText(P::toBox(kTotalFat)), "-1");
   EXPECT_EQ(model.boxText(P::fromBox(kEnergy)), "2384");
@@ -200,9 +211,10 @@ TEST_F(IntakePreferenceTest, OkWritesExactlyTheFiftyFourKeysAndSetsTheRanges) {
   EXPECT_TRUE(user.messages.empty());
   EXPECT_TRUE(state.requirementsChanged());
 
-  std::map<std::string, std::string> expected = {
-      {"Caloric Need/Age", "40"}, {"Caloric Need/Ideal Weight", "180"}, {"Caloric Need/Activity", "5"},
-      {"Caloric Need/Sex", "0"}};
+  std::map<std::string, std::string> expected = {{"Caloric Need/Age", "40"},
+                                                 {"Caloric Need/Ideal Weight", "180"},
+                                                 {"Caloric Need/Activity", "5"},
+                                                 {"Caloric Need/Sex", "0"}};
   IntakeRanges rda = model.rdaRanges();
   rda.from[kSodium] = 1500;
   for (int i = 1; i < kNutrientCount; ++i) {

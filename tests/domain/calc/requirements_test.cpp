@@ -30,10 +30,10 @@ TEST(Requirements, ProfilesGiveTheirCaloricNeedProteinFatsAndRdaRow) {
     std::uint16_t age, weight, activity, condition;
     int energy, protein, carbohydrate, totalFat, otherFats, rdaRow;
   } cases[] = {
-      {40, 180, 5, kConditionMale, 2649, 65, 331, 88, 29, 3},     // exact value 2650
-      {30, 150, 3, kConditionMale, 2016, 54, 252, 67, 22, 3},     // exact value 2016 2/3
-      {40, 150, 10, kConditionMale, 2849, 54, 356, 94, 31, 3},    // exact value 2850
-      {20, 100, 1, kConditionFemale, 1250, 36, 156, 41, 13, 7},   // level 1: 12 Cal per lb exactly
+      {40, 180, 5, kConditionMale, 2649, 65, 331, 88, 29, 3},    // exact value 2650
+      {30, 150, 3, kConditionMale, 2016, 54, 252, 67, 22, 3},    // exact value 2016 2/3
+      {40, 150, 10, kConditionMale, 2849, 54, 356, 94, 31, 3},   // exact value 2850
+      {20, 100, 1, kConditionFemale, 1250, 36, 156, 41, 13, 7},  // level 1: 12 Cal per lb exactly
       {22, 130, 2, kConditionPregnant, 2005, 60, 250, 66, 22, 10},
       {40, 180, 5, kConditionLactatingFirst, 2649, 65, 331, 88, 29, 11},
       {40, 180, 5, kConditionLactatingSecond, 2649, 62, 331, 88, 29, 12},
@@ -74,10 +74,10 @@ TEST(Requirements, RowByAgeBandAndCondition) {
     std::uint16_t age, condition;
     int row;
   } cases[] = {
-      {14, 0, 0}, {15, 0, 1}, {18, 0, 1}, {19, 0, 2}, {24, 0, 2}, {25, 0, 3}, {50, 0, 3}, {51, 0, 4}, {65, 0, 4},
-      {14, 1, 5}, {15, 1, 6}, {19, 1, 7}, {50, 1, 8}, {51, 1, 9},
-      {20, 2, 10}, {60, 2, 10}, {30, 3, 11}, {30, 4, 12},
-      {30, 9, 12},  // a stored condition beyond the list counts as the last
+      {14, 0, 0},  {15, 0, 1},  {18, 0, 1},  {19, 0, 2},  {24, 0, 2},  {25, 0, 3}, {50, 0, 3},
+      {51, 0, 4},  {65, 0, 4},  {14, 1, 5},  {15, 1, 6},  {19, 1, 7},  {50, 1, 8}, {51, 1, 9},
+      {20, 2, 10}, {60, 2, 10}, {30, 3, 11}, {30, 4, 12}, {30, 9, 12},  // a stored condition beyond the list counts as
+                                                                        // the last
   };
   for (const Case& c : cases) EXPECT_EQ(RdaRowIndex(c.age, c.condition), c.row) << c.age << "/" << c.condition;
 }
@@ -139,12 +139,11 @@ TEST_F(CaloricNeedModelTest, OpensWithDefaultsAndShowsEveryResult) {
   M model(settings, state);
   EXPECT_EQ(model.profile(), (PersonProfile{40, 180, 5, 0}));
   const std::map<int, std::string> expected = {
-      {168, "40"},  {167, "180"}, {256, "81"},  {146, "5"},   {800, "2649"}, {301, "65"},
-      {302, "331"}, {303, "88"},  {901, "29"},  {902, "29"},  {903, "29"},   {904, "300"},
-      {905, "30"},  {906, "1000"}, {907, "10"}, {908, "60"},  {909, "1500"}, {910, "1700"},
-      {911, "19"},  {912, "2000"}, {913, "200"}, {914, "2"},  {915, "800"},  {916, "800"},
-      {917, "350"}, {918, "10"},  {919, "15"},  {920, "2"},   {921, "2400"}, {922, "2500"},
-      {923, "0"},  // alcohol keeps its "0" although its requirement is 1
+      {168, "40"},   {167, "180"},  {256, "81"},   {146, "5"},    {800, "2649"}, {301, "65"},   {302, "331"},
+      {303, "88"},   {901, "29"},   {902, "29"},   {903, "29"},   {904, "300"},  {905, "30"},   {906, "1000"},
+      {907, "10"},   {908, "60"},   {909, "1500"}, {910, "1700"}, {911, "19"},   {912, "2000"}, {913, "200"},
+      {914, "2"},    {915, "800"},  {916, "800"},  {917, "350"},  {918, "10"},   {919, "15"},   {920, "2"},
+      {921, "2400"}, {922, "2500"}, {923, "0"},  // alcohol keeps its "0" although its requirement is 1
   };
   for (const auto& [control, text] : expected) EXPECT_EQ(model.controlText(control), text) << control;
   EXPECT_EQ(model.requirements()[kAlcohol], 1);
@@ -207,7 +206,7 @@ TEST_F(CaloricNeedModelTest, EachEventRefreshesWhatItChanges) {
   EXPECT_EQ(model.selectCondition(2), all);
   EXPECT_EQ(model.controlText(800), "2949");  // 2649 + 300
   EXPECT_EQ(model.controlText(301), "60");
-  EXPECT_EQ(model.controlText(908), "70");    // vitamin C of the pregnancy row
+  EXPECT_EQ(model.controlText(908), "70");  // vitamin C of the pregnancy row
   EXPECT_EQ(model.selectCondition(5), RefreshedControls{});
   EXPECT_EQ(model.conditionIndex(), 2);
 }
@@ -249,8 +248,8 @@ TEST_F(CaloricNeedModelTest, OkWritesTheProfileAndRaisesTheFlag) {
 TEST_F(CaloricNeedModelTest, AWeightTypedInKilogramsIsShownAndKeptAsTyped) {
   M model(settings, state);
   EXPECT_EQ(model.typeMeasure(M::kWeightSpin, 176, Measure{{80, 0}, Unit::kKilogram}),
-            (RefreshedControls{M::kPoundsText, M::kKilogramsText, M::kEnergyText, M::kProteinText,
-                               M::kCarbohydrateText, M::kTotalFatText, 901, 902, 903}));
+            (RefreshedControls{M::kPoundsText, M::kKilogramsText, M::kEnergyText, M::kProteinText, M::kCarbohydrateText,
+                               M::kTotalFatText, 901, 902, 903}));
   EXPECT_EQ(model.controlText(M::kPoundsText), "176");
   EXPECT_EQ(model.controlText(M::kKilogramsText), "80");  // not the 79 of 176 lb
   ASSERT_TRUE(model.confirm().ok());
@@ -302,14 +301,29 @@ TEST(FurtherRequirements, ReferenceIntakesBySexConditionAndAge) {
     const char* shown;  // as the analysis shows it, "" for none
   };
   const Case cases[] = {
-      {man, kVitaminK, "120"},      {woman, kVitaminK, "90"},      {man, kManganese, "2.3"},
-      {woman, kManganese, "1.8"},   {nursing, kManganese, "2.6"},  {man, kCholine, "550"},
-      {woman, kCholine, "425"},     {pregnant, kSelenium, "60"},   {nursing, kSelenium, "70"},
-      {man, kWater, "3700"},        {woman, kWater, "2700"},       {nursing, kWater, "3800"},
-      {man, kPantothenicAcid, "5.0"}, {pregnant, kPantothenicAcid, "6.0"}, {man, kVitaminD, "15"},
-      {PersonProfile{75, 160, 5, kConditionMale}, kVitaminD, "20"}, {woman, kFolateDfe, "400"},
-      {pregnant, kFolateDfe, "600"}, {woman, kVitaminARae, "700"}, {man, kSugars, ""},
-      {man, kLycopene, ""},         {man, kFolicAcid, ""},         {man, kRetinol, ""},
+      {man, kVitaminK, "120"},
+      {woman, kVitaminK, "90"},
+      {man, kManganese, "2.3"},
+      {woman, kManganese, "1.8"},
+      {nursing, kManganese, "2.6"},
+      {man, kCholine, "550"},
+      {woman, kCholine, "425"},
+      {pregnant, kSelenium, "60"},
+      {nursing, kSelenium, "70"},
+      {man, kWater, "3700"},
+      {woman, kWater, "2700"},
+      {nursing, kWater, "3800"},
+      {man, kPantothenicAcid, "5.0"},
+      {pregnant, kPantothenicAcid, "6.0"},
+      {man, kVitaminD, "15"},
+      {PersonProfile{75, 160, 5, kConditionMale}, kVitaminD, "20"},
+      {woman, kFolateDfe, "400"},
+      {pregnant, kFolateDfe, "600"},
+      {woman, kVitaminARae, "700"},
+      {man, kSugars, ""},
+      {man, kLycopene, ""},
+      {man, kFolicAcid, ""},
+      {man, kRetinol, ""},
   };
   for (const Case& c : cases) {
     const std::optional<ExactAmount> r = furtherRequirement(c.profile, c.nutrient);

@@ -19,8 +19,8 @@ constexpr std::uint32_t kYellow = 0x0000FFFF, kGreen = 0x0000FF00, kRed = 0x0000
 // Opens the dialog model on a settings file holding just this age and pulse.
 struct Opened {
   explicit Opened(int age, int pulse)
-      : settings((file.seed("[THR]\nAge=" + std::to_string(age) + "\nPulse=" + std::to_string(pulse) + "\n"),
-                  file.path())),
+      : settings(
+            (file.seed("[THR]\nAge=" + std::to_string(age) + "\nPulse=" + std::to_string(pulse) + "\n"), file.path())),
         model(settings) {}
   SettingsFile file;
   SettingsStore settings;

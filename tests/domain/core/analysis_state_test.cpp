@@ -77,8 +77,11 @@ TEST_F(FatWarningLevelTest, OpensWithTheStoredLevelCappedAt99) {
   struct Case {
     const char* stored;
     int shown;
-  } cases[] = {{"", 30}, {"[Options]\nFat Warning Percent=45\n", 45}, {"[Options]\nFat Warning Percent=150\n", 99},
-               {"[Options]\nFat Warning Percent=100\n", 99}, {"[Options]\nFat Warning Percent=0\n", 0}};
+  } cases[] = {{"", 30},
+               {"[Options]\nFat Warning Percent=45\n", 45},
+               {"[Options]\nFat Warning Percent=150\n", 99},
+               {"[Options]\nFat Warning Percent=100\n", 99},
+               {"[Options]\nFat Warning Percent=0\n", 0}};
   for (const Case& c : cases) {
     file.seed(c.stored);
     FatWarningLevelModel model(settings, state);

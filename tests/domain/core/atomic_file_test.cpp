@@ -159,10 +159,10 @@ TEST(AtomicFile, ASaveRemovesStaleTemporaryFilesOfItsTarget) {
     ::utimensat(AT_FDCWD, file.c_str(), when, 0);
   };
   const char* stale[] = {".wt.dat.0badf00d.tmp", ".wt.dat.12345678.tmp"};
-  const char* kept[] = {".wt.dat.9abcdef0.tmp",    // young
-                        ".dt.dat.0badf00d.tmp",    // another file's
-                        ".wt.dat.0badf00d.tmp~",   // not of the program's naming
-                        ".wt.dat.0BADF00D.tmp",    // nor this
+  const char* kept[] = {".wt.dat.9abcdef0.tmp",   // young
+                        ".dt.dat.0badf00d.tmp",   // another file's
+                        ".wt.dat.0badf00d.tmp~",  // not of the program's naming
+                        ".wt.dat.0BADF00D.tmp",   // nor this
                         "wt.dat.0badf00d.tmp"};
   for (const char* name : stale) {
     putFile(dir.file(name), Bytes(3, 't'));
@@ -215,11 +215,11 @@ TEST(AtomicFile, ErrnoMapping) {
     FileError expected;
   };
   const Case cases[] = {
-      {ENOENT, false, FileError::kNotFound},     {ENOTDIR, true, FileError::kNotFound},
+      {ENOENT, false, FileError::kNotFound},      {ENOTDIR, true, FileError::kNotFound},
       {ENAMETOOLONG, true, FileError::kNotFound}, {EACCES, false, FileError::kAccessDenied},
-      {EROFS, true, FileError::kAccessDenied},   {ENOSPC, true, FileError::kDiskFull},
-      {ENOSPC, false, FileError::kIoError},      {EMFILE, false, FileError::kIoError},
-      {EIO, true, FileError::kIoError},          {EINVAL, true, FileError::kInvalidName},
+      {EROFS, true, FileError::kAccessDenied},    {ENOSPC, true, FileError::kDiskFull},
+      {ENOSPC, false, FileError::kIoError},       {EMFILE, false, FileError::kIoError},
+      {EIO, true, FileError::kIoError},           {EINVAL, true, FileError::kInvalidName},
   };
   for (const Case& c : cases) EXPECT_EQ(fileErrorFromErrno(c.err, c.writing), c.expected) << c.err;
 }

@@ -14,10 +14,9 @@ TEST(CalendarDate, TextAndCalendarRules) {
     const char* text;
     bool valid;
   };
-  const Case cases[] = {{"2024-02-29", true},  {"2023-02-29", false}, {"1900-02-29", false},
-                        {"2000-02-29", true},  {"2026-04-31", false}, {"2026-13-01", false},
-                        {"2026-00-10", false}, {"0000-01-01", false}, {"2026-1-05", false},
-                        {"2026-01-05 ", false}, {"2026/01/05", false}, {"+026-01-05", false}};
+  const Case cases[] = {{"2024-02-29", true},  {"2023-02-29", false},  {"1900-02-29", false}, {"2000-02-29", true},
+                        {"2026-04-31", false}, {"2026-13-01", false},  {"2026-00-10", false}, {"0000-01-01", false},
+                        {"2026-1-05", false},  {"2026-01-05 ", false}, {"2026/01/05", false}, {"+026-01-05", false}};
   for (const Case& c : cases) {
     const auto date = CalendarDate::parse(c.text);
     EXPECT_EQ(date.has_value(), c.valid) << c.text;
@@ -47,8 +46,8 @@ TEST(CalendarDate, DayFileNames) {
 
 TEST(CalendarDate, DatedDaysOfAFolderAndTheirNeighbours) {
   testing::ScratchFolder dir;
-  for (const char* name : {"2026-03-12.vx4", "2026-03-01.vx4", "2026-03-05.vx4", "2026-03-05.VX4", "notes.vx4",
-                           "2026-02-30.vx4"})
+  for (const char* name :
+       {"2026-03-12.vx4", "2026-03-01.vx4", "2026-03-05.vx4", "2026-03-05.VX4", "notes.vx4", "2026-02-30.vx4"})
     testing::putFile(dir.file(name), Bytes(12, 0));
   std::filesystem::create_directory(dir.file("2026-03-07.vx4"));  // a folder is no day
 

@@ -23,15 +23,14 @@ TEST(DayAnalysis, CalorieSplit) {
     int fat, protein, carbohydrate, energy;
     int fatPct, proteinPct, carbohydratePct;
   } cases[] = {
-      {8, 8, 11, 149, 49, 21, 30},   // 8 × 930 / 149 = 49.9, kept as 49; 51 × 8 / 19 = 21
-      {14, 1, 0, 100, 99, 1, 0},     // 130 % is shown as 99
-      {10, 1, 0, 93, 99, 1, 0},      // exactly 100 % with protein is still 99
-      {5, 0, 0, 40, 100, 0, 0},      // pure fat
-      {5, 0, 0, 0, 100, 0, 0},       // pure fat, whatever the energy
-      {5, 2, 1, 0, 99, 0, 1},        // no energy: 99, protein 2 × 1 / 3 = 0
-      {0, 10, 30, 160, 0, 25, 75},   // no fat: grams share the whole
-      {0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 20, 82, 0, 0, 100},
+      {8, 8, 11, 149, 49, 21, 30},  // 8 × 930 / 149 = 49.9, kept as 49; 51 × 8 / 19 = 21
+      {14, 1, 0, 100, 99, 1, 0},    // 130 % is shown as 99
+      {10, 1, 0, 93, 99, 1, 0},     // exactly 100 % with protein is still 99
+      {5, 0, 0, 40, 100, 0, 0},     // pure fat
+      {5, 0, 0, 0, 100, 0, 0},      // pure fat, whatever the energy
+      {5, 2, 1, 0, 99, 0, 1},       // no energy: 99, protein 2 × 1 / 3 = 0
+      {0, 10, 30, 160, 0, 25, 75},  // no fat: grams share the whole
+      {0, 0, 0, 0, 0, 0, 0},       {0, 0, 20, 82, 0, 0, 100},
   };
   for (const Case& c : cases) {
     const ExactNutrients v = macros(c.fat, c.protein, c.carbohydrate, c.energy);
@@ -48,7 +47,9 @@ TEST(DayAnalysis, CaloriesFromMacronutrientsAreExactProducts) {
     int grams;
     std::int64_t fromFat, fromCarbohydrate, fromProtein;
   } cases[] = {
-      {0, 0, 0, 0}, {10, 9300000, 4100000, 4100000}, {25, 23250000, 10250000, 10250000},
+      {0, 0, 0, 0},
+      {10, 9300000, 4100000, 4100000},
+      {25, 23250000, 10250000, 10250000},
       {1000, 930000000, 410000000, 410000000},
   };
   for (const Case& c : cases) {
@@ -99,14 +100,21 @@ TEST(DayAnalysis, IntakeClassBounds) {
     int from, to, amount;
     IntakeClass expected;
   } cases[] = {
-      {10, 20, 9, IntakeClass::Below},      {10, 20, 10, IntakeClass::Preferred},
-      {10, 20, 19, IntakeClass::Preferred}, {10, 20, 20, IntakeClass::Above},
-      {10, 20, 24, IntakeClass::Above},     {10, 20, 25, IntakeClass::FarAbove},
-      {10, 11, 10, IntakeClass::Preferred}, {10, 11, 11, IntakeClass::FarAbove},  // X = 11 + 1 / 2 = 11
-      {1, 9999, 0, IntakeClass::Below},     {1, 9999, 1, IntakeClass::Preferred},
-      {1, 9999, 9998, IntakeClass::Preferred}, {1, 9999, 9999, IntakeClass::Above},
+      {10, 20, 9, IntakeClass::Below},
+      {10, 20, 10, IntakeClass::Preferred},
+      {10, 20, 19, IntakeClass::Preferred},
+      {10, 20, 20, IntakeClass::Above},
+      {10, 20, 24, IntakeClass::Above},
+      {10, 20, 25, IntakeClass::FarAbove},
+      {10, 11, 10, IntakeClass::Preferred},
+      {10, 11, 11, IntakeClass::FarAbove},  // X = 11 + 1 / 2 = 11
+      {1, 9999, 0, IntakeClass::Below},
+      {1, 9999, 1, IntakeClass::Preferred},
+      {1, 9999, 9998, IntakeClass::Preferred},
+      {1, 9999, 9999, IntakeClass::Above},
       // Alcohol's RDA range of 0 to 0: none taken is preferred, any amount far above.
-      {0, 0, 0, IntakeClass::Preferred},    {0, 0, 1, IntakeClass::FarAbove},
+      {0, 0, 0, IntakeClass::Preferred},
+      {0, 0, 1, IntakeClass::FarAbove},
   };
   for (const Case& c : cases) {
     ExactNutrients day;
@@ -136,7 +144,7 @@ TEST(DayAnalysis, FatWarningFromTheLevelOn) {
   ASSERT_EQ(fatPercent(at29), 29);
   EXPECT_TRUE(fatWarning(at30, 30));
   EXPECT_FALSE(fatWarning(at29, 30));
-  EXPECT_TRUE(fatWarning(ExactNutrients{}, 0));     // level 0 warns for every food
+  EXPECT_TRUE(fatWarning(ExactNutrients{}, 0));        // level 0 warns for every food
   EXPECT_FALSE(fatWarning(macros(5, 0, 0, 45), 101));  // even pure fat stays below 101
 }
 

@@ -68,7 +68,7 @@ TEST(CsvText, QuotesOnlyWhatNeedsIt) {
 
 TEST(CsvText, TextBecomesValidUtf8) {
   EXPECT_EQ(utf8Text("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"), "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9");  // UTF-8 stays
-  EXPECT_EQ(utf8Text("Cr\xE8me"), "Cr\xC3\xA8me");  // Latin-1 is converted
+  EXPECT_EQ(utf8Text("Cr\xE8me"), "Cr\xC3\xA8me");                                              // Latin-1 is converted
   EXPECT_EQ(utf8Text("\xC0\xAF"), "\xC3\x80\xC2\xAF");  // an overlong form is no UTF-8
   EXPECT_EQ(utf8Text("\xE2\x82"), "\xC3\xA2\xC2\x82");  // nor a cut sequence
 }
@@ -82,8 +82,8 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   const DatabaseFoodSource source(db.get());
 
   CDay day;
-  day.meal(0).add(1, 122);  // "Milk, reduced fat, 2% [1 cup]", half a cup
-  day.meal(0).add(643, 0);  // the personal stew, one serving
+  day.meal(0).add(1, 122);   // "Milk, reduced fat, 2% [1 cup]", half a cup
+  day.meal(0).add(643, 0);   // the personal stew, one serving
   day.meal(4).add(700, 50);  // a personal food no longer in the file
   const std::string csv = dayEntriesCsv(source, day);
   const auto records = parseCsv(csv);
@@ -93,15 +93,15 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   EXPECT_EQ(records[0][0], "Meal");
   EXPECT_EQ(records[0][5], "Weight (g)");
   EXPECT_EQ(records[0][6], "Energy (Calories)");
-  EXPECT_EQ(records[0][4 + kNutrientCount], std::string(nutrientLongName(kAlcohol)) + " (" +
-                                                std::string(nutrientUnit(kAlcohol)) + ")");
+  EXPECT_EQ(records[0][4 + kNutrientCount],
+            std::string(nutrientLongName(kAlcohol)) + " (" + std::string(nutrientUnit(kAlcohol)) + ")");
   // The further nutrients after the 28.
   EXPECT_EQ(records[0][5 + kWater], "Water (g)");
   EXPECT_EQ(records[0][5 + kVitaminK], "Vit K (mcg)");
 
   const std::vector<std::string> milk(records[1].begin(), records[1].begin() + 5);
   EXPECT_EQ(milk, (std::vector<std::string>{"BREAKFAST", "1", "Milk, reduced fat, 2% [1 cup]", "122", "0.50"}));
-  EXPECT_EQ(records[1][6], "61.00");  // 500 per 244 g, halved
+  EXPECT_EQ(records[1][6], "61.00");            // 500 per 244 g, halved
   EXPECT_EQ(records[1][5 + kWater], "108.84");  // 89.21 g per 100 g
 
   const std::vector<std::string> stew(records[2].begin(), records[2].begin() + 5);
@@ -111,8 +111,8 @@ TEST(DayCsv, OneRecordPerEntryWithPersonalAndRemovedFoods) {
   EXPECT_EQ(records[2][5 + kWater], "");  // a line written by hand: no data, not 0
 
   const std::vector<std::string> gone(records[3].begin(), records[3].begin() + 5);
-  EXPECT_EQ(gone, (std::vector<std::string>{"DINNER", "700", "Food has been deleted from personal database!", "50",
-                                            "1.00"}));
+  EXPECT_EQ(gone,
+            (std::vector<std::string>{"DINNER", "700", "Food has been deleted from personal database!", "50", "1.00"}));
   EXPECT_EQ(records[3][5], "1");  // a removed food weighs 1 g and has nothing else
   EXPECT_EQ(records[3][6], "");
 

@@ -42,19 +42,24 @@ TEST(DayCommands, EachChangesTheDayAndTakesItBackExactly) {
        [](CDay& d) { d.meal(0).remove(1); }},
       {"change an amount", [] { return changeAmountCommand(0, 2, 50, 1234); },
        [](CDay& d) { d.meal(0).entry(2).setAmount(1234); }},
-      {"paste inside a meal", [] { return pasteEntriesCommand(0, 1, {CFood(1, 10), CFood(2, 20)}); },
+      {"paste inside a meal",
+       [] {
+         return pasteEntriesCommand(0, 1, {CFood(1, 10), CFood(2, 20)});
+       },
        [](CDay& d) {
          d.meal(0).insert(1, 1, 10);
          d.meal(0).insert(2, 2, 20);
        }},
       {"paste first", [] { return pasteEntriesCommand(2, 0, {CFood(3, 30)}); },
        [](CDay& d) { d.meal(2).insert(0, 3, 30); }},
-      {"cut", [] { return emptyMealCommand(DayStepKind::kCutMeal, 0, {CFood(0, 244), CFood(335, 52), CFood(46, 50)}); },
+      {"cut",
+       [] {
+         return emptyMealCommand(DayStepKind::kCutMeal, 0, {CFood(0, 244), CFood(335, 52), CFood(46, 50)});
+       },
        [](CDay& d) { d.meal(0).removeAll(); }},
       {"clear", [] { return emptyMealCommand(DayStepKind::kClearMeal, 2, {CFood(12, 100)}); },
        [](CDay& d) { d.meal(2).removeAll(); }},
-      {"generated menu", [&] { return replaceDayCommand(sampleDay(), generated); },
-       [&](CDay& d) { d = generated; }},
+      {"generated menu", [&] { return replaceDayCommand(sampleDay(), generated); }, [&](CDay& d) { d = generated; }},
       {"day emptied", [] { return replaceDayCommand(sampleDay(), CDay()); }, [](CDay& d) { d = CDay(); }},
   };
   for (const Case& c : cases) {
@@ -187,8 +192,7 @@ TEST(DayHistory, KeepsTheLatestStepsWithinItsBound) {
   // stays, alone.
   const std::size_t budget = 64 * 1024;
   DayHistory big(kDayHistorySteps, budget);
-  for (int i = 0; i < 20; ++i)
-    big.record(pasteEntriesCommand(1, 0, std::vector<CFood>(200, CFood(1, 1))), {}, {});
+  for (int i = 0; i < 20; ++i) big.record(pasteEntriesCommand(1, 0, std::vector<CFood>(200, CFood(1, 1))), {}, {});
   EXPECT_LE(big.bytes(), budget);
   EXPECT_GT(big.undoCount(), 1u);
   EXPECT_LT(big.undoCount(), 20u);

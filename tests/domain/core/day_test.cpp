@@ -9,15 +9,14 @@
 namespace px {
 namespace {
 
-constexpr FoodId kMilk = 0;        // "Milk [1 cup]", 244 g, Energy 614 per 100 g (scaled)
-constexpr FoodId kEgg = 46;        // 50 g; 120 g make one meat serving
-constexpr FoodId kSugar = 593;     // 52 g make one fats-and-sweets serving
-constexpr FoodId kAlmonds = 498;   // "Almonds [1 oz]", 28 g
-constexpr FoodId kGoneFood = 9000; // beyond every table
+constexpr FoodId kMilk = 0;         // "Milk [1 cup]", 244 g, Energy 614 per 100 g (scaled)
+constexpr FoodId kEgg = 46;         // 50 g; 120 g make one meat serving
+constexpr FoodId kSugar = 593;      // 52 g make one fats-and-sweets serving
+constexpr FoodId kAlmonds = 498;    // "Almonds [1 oz]", 28 g
+constexpr FoodId kGoneFood = 9000;  // beyond every table
 
 TEST(Day, MealNamesInMealOrder) {
-  const char* expected[] = {"BREAKFAST", "SNACK - Morning", "LUNCH",
-                            "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
+  const char* expected[] = {"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
   for (int i = 0; i < kMealCount; ++i) EXPECT_EQ(mealName(i), expected[i]) << i;
   EXPECT_EQ(mealName(6), "");
 }
@@ -144,7 +143,7 @@ TEST(Day, MealEditingKeepsOrder) {
   EXPECT_EQ(CFood().amount(), 100);
   for (std::uint16_t g = 1; g <= 4; ++g) meal.add(kMilk, g);
   meal.remove(1);
-  meal.remove(7);   // no such entry: nothing happens
+  meal.remove(7);  // no such entry: nothing happens
   meal.remove(-1);
   ASSERT_EQ(meal.count(), 3);
   EXPECT_EQ(meal.entry(0).amount(), 1);
@@ -185,7 +184,7 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   EXPECT_EQ(amountWithCoverageText(kSelenium, t, "day's"), nutrientAmountText(kSelenium, t[kSelenium]) + " mcg");
   // The lunch alone: the tuna salad's sugars are no data, the carrot's count.
   const ExactNutrients lunch = mealTotals(builtInFoodsOnly(), day.meal(2));
-  EXPECT_EQ(coverageOf(lunch, kSugars).percent(), 22);  // 61 of 266 g
+  EXPECT_EQ(coverageOf(lunch, kSugars).percent(), 22);   // 61 of 266 g
   EXPECT_EQ(measuredAmountText(kVitaminD, lunch), "0");  // a measured nothing
 
   CDay tunaOnly;

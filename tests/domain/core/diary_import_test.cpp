@@ -24,15 +24,15 @@ TEST(DiaryImport, DailySummaryConvertsUnitsAndKeepsEmptyCellsAsNoData) {
   EXPECT_EQ(a.date.isoText(), "2026-05-01");
   EXPECT_EQ(a.foodName, "Day total 2026-05-01 (imported)");
   EXPECT_EQ(a.values[kEnergy], steps(183456000));
-  EXPECT_FALSE(a.values[kAlcohol]);                  // empty: no data
-  EXPECT_EQ(a.values[kVitaminB12], steps(240000));   // µg -> mcg
-  EXPECT_EQ(a.values[kVitaminARae], steps(61230000)); // RAE, never the RE of the 28
+  EXPECT_FALSE(a.values[kAlcohol]);                    // empty: no data
+  EXPECT_EQ(a.values[kVitaminB12], steps(240000));     // µg -> mcg
+  EXPECT_EQ(a.values[kVitaminARae], steps(61230000));  // RAE, never the RE of the 28
   EXPECT_FALSE(a.values[kVitaminA]);
-  EXPECT_EQ(a.values[kVitaminD], whole(10));         // 400 IU at 40 per µg
+  EXPECT_EQ(a.values[kVitaminD], whole(10));  // 400 IU at 40 per µg
   EXPECT_EQ(a.values[kIron], steps(1225000));
-  EXPECT_FALSE(a.values[kProtein]);                  // no column: no data, not 0
-  EXPECT_EQ(r.entries[1].values[kAlcohol], whole(0)); // a 0 given stays a measured 0
-  ASSERT_EQ(r.skippedColumns.size(), 1u);            // named once, not per row
+  EXPECT_FALSE(a.values[kProtein]);                    // no column: no data, not 0
+  EXPECT_EQ(r.entries[1].values[kAlcohol], whole(0));  // a 0 given stays a measured 0
+  ASSERT_EQ(r.skippedColumns.size(), 1u);              // named once, not per row
   EXPECT_NE(r.skippedColumns[0].find("Caffeine"), std::string::npos);
 }
 
@@ -78,10 +78,10 @@ TEST(DiaryImport, MealSummaryConvertsDailyValueShares) {
   EXPECT_EQ(e.meal, 2);
   EXPECT_EQ(e.values[kSaturatedFat], steps(610000));
   EXPECT_EQ(e.values[kCholesterol], whole(85));
-  EXPECT_EQ(e.values[kVitaminC], whole(30));   // 50 % of 60 mg
-  EXPECT_EQ(e.values[kCalcium], whole(100));   // 10 % of 1000 mg
-  EXPECT_EQ(e.values[kIron], steps(450000));   // 25 % of 18 mg
-  EXPECT_FALSE(e.values[kVitaminA]);           // a share of IU: no basis
+  EXPECT_EQ(e.values[kVitaminC], whole(30));  // 50 % of 60 mg
+  EXPECT_EQ(e.values[kCalcium], whole(100));  // 10 % of 1000 mg
+  EXPECT_EQ(e.values[kIron], steps(450000));  // 25 % of 18 mg
+  EXPECT_FALSE(e.values[kVitaminA]);          // a share of IU: no basis
   EXPECT_FALSE(e.values[kVitaminARae]);
   EXPECT_EQ(r.skippedColumns.size(), 1u);
 }
@@ -106,18 +106,23 @@ TEST(DiaryImport, IntakeIsTheFoodPer100GramsAndTheGramsEaten) {
 TEST(DiaryImport, ReadsTheFileAsSpreadsheetsWriteIt) {
   // Semicolons, decimal commas, a byte order mark, Latin-1 text, CRLF, a quoted
   // field with a line break in it.
-  const std::string semicolons = "\xEF\xBB\xBF" "Date;Energy;Protein\r\n01.05.2026;1834,5;72,25\r\n";
+  const std::string semicolons =
+      "\xEF\xBB\xBF"
+      "Date;Energy;Protein\r\n01.05.2026;1834,5;72,25\r\n";
   const DiaryImportRead a = readDiaryImport(semicolons);
   ASSERT_EQ(a.layout, DiaryLayout::kDayTotals);
   ASSERT_EQ(a.entries.size(), 1u);
   EXPECT_EQ(a.entries[0].values[kEnergy], steps(183450000));
   EXPECT_EQ(a.entries[0].values[kProtein], steps(7225000));
 
-  const std::string latin1 = "Day,Group,Food Name,Amount\n2026-05-01,Lunch,\"Cr\xE8me br\xFBl\xE9\x65\n(caf\xE9)\",100 g\n"
-                             "2026-05-02,Lunch,Soup,100 g\n";
+  const std::string latin1 =
+      "Day,Group,Food Name,Amount\n2026-05-01,Lunch,\"Cr\xE8me br\xFBl\xE9\x65\n(caf\xE9)\",100 g\n"
+      "2026-05-02,Lunch,Soup,100 g\n";
   const DiaryImportRead b = readDiaryImport(latin1);
   ASSERT_EQ(b.entries.size(), 2u);
-  EXPECT_EQ(b.entries[0].sourceName, "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e (caf\xC3\xA9)");
+  EXPECT_EQ(b.entries[0].sourceName,
+            "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+            "e (caf\xC3\xA9)");
   EXPECT_EQ(b.entries[1].line, 4);  // the line break inside quotes counts
 }
 

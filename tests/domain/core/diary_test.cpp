@@ -42,7 +42,8 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   ASSERT_TRUE(saveDayFile(dir.file("2026-03-09.vx4"), second).ok());  // outside the range
   testing::putFile(dir.file("2026-03-05.vx4"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'd', 'a', 'y'});
 
-  const std::vector<DiaryDay> days = readDiary(builtInFoodsOnly(), dir.path(), {date("2026-03-01"), date("2026-03-06")});
+  const std::vector<DiaryDay> days =
+      readDiary(builtInFoodsOnly(), dir.path(), {date("2026-03-01"), date("2026-03-06")});
   ASSERT_EQ(days.size(), 6u);
   const DiaryDayState expected[] = {DiaryDayState::kMissing,  DiaryDayState::kRecorded, DiaryDayState::kMissing,
                                     DiaryDayState::kRecorded, DiaryDayState::kDamaged,  DiaryDayState::kMissing};
@@ -62,7 +63,8 @@ TEST(Diary, ReadsRecordedMissingAndDamagedDaysOfARange) {
   EXPECT_EQ(average.dayCount(), 2);
   for (int i = 0; i < kNutrientCount; ++i) {
     // The exact sum of the two days in steps of 1/100000, halved and rounded once.
-    const std::int64_t sum = (dayTotals(builtInFoodsOnly(), first)[i] + dayTotals(builtInFoodsOnly(), second)[i]).steps();
+    const std::int64_t sum =
+        (dayTotals(builtInFoodsOnly(), first)[i] + dayTotals(builtInFoodsOnly(), second)[i]).steps();
     EXPECT_EQ(average.hundredths(i), (sum + 1000) / 2000) << i;
   }
 }
@@ -109,10 +111,12 @@ TEST(Diary, AveragesAreExactAndRoundedOnceHalfUp) {
   };
   const Case cases[] = {
       {{1, 2}, 150, "1.50"},
-      {{1, 1, 2}, 133, "1.33"},      // 1.333...
-      {{2, 2, 1}, 167, "1.67"},      // 1.666...
-      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-       3, "0.03"},                     // 1/40 = 0.025 rounds up
+      {{1, 1, 2}, 133, "1.33"},  // 1.333...
+      {{2, 2, 1}, 167, "1.67"},  // 1.666...
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+       3,
+       "0.03"},                                                               // 1/40 = 0.025 rounds up
       {{2000000000, 2000000000, 2000000001}, 200000000033, "2000000000.33"},  // no 32-bit overflow
   };
   for (const Case& c : cases) {
@@ -150,7 +154,7 @@ TEST(Diary, AverageAgainstRequirementAndPreferredRange) {
     IntakeClass expected;
   };
   // Average (a + b) / 2 against [1800, 2200), far above from 2400 on.
-  const Case cases[] = {{1799, 1800, IntakeClass::Below},    {1800, 1800, IntakeClass::Preferred},
+  const Case cases[] = {{1799, 1800, IntakeClass::Below},     {1800, 1800, IntakeClass::Preferred},
                         {2199, 2200, IntakeClass::Preferred}, {2200, 2200, IntakeClass::Above},
                         {2399, 2400, IntakeClass::Above},     {2400, 2400, IntakeClass::FarAbove}};
   for (const Case& c : cases) {

@@ -63,20 +63,20 @@ TEST(DocumentFile, ClassIsDescribedAtTheFirstEntryWhereverItIs) {
   day.meal(5).add(9, 2);
   Bytes out;
   ASSERT_TRUE(encodeDay(day, out).ok());
-  const Bytes expected = {0, 0, 0, 0, 0, 0,                                           // meals 0..2
-                          2, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o', 'd', 7, 0, 0, 0,
-                          0x01, 0x80, 8, 0, 1, 0,                                     // meal 3
-                          0, 0,                                                       // meal 4
-                          1, 0, 0x01, 0x80, 9, 0, 2, 0};                              // meal 5
+  const Bytes expected = {0,   0, 0,    0,    0, 0,  // meals 0..2
+                          2,   0, 0xFF, 0xFF, 0, 0,    5,    0, 'C', 'F', 'o', 'o',
+                          'd', 7, 0,    0,    0, 0x01, 0x80, 8, 0,   1,   0,  // meal 3
+                          0,   0,                                             // meal 4
+                          1,   0, 0x01, 0x80, 9, 0,    2,    0};              // meal 5
   EXPECT_EQ(out, expected);
 }
 
 TEST(DocumentFile, ReadsTheRepeatFormAndIgnoresTrailingBytes) {
   // Meal 0: (0, 244) as number 2, a repeat of 2, then (46, 50) as number 3;
   // meal 1: a repeat of 3. A repeat takes no number of its own.
-  const Bytes bytes = {0x03, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00, 0x00,
-                       0xF4, 0x00, 0x02, 0x00, 0x01, 0x80, 0x2E, 0x00, 0x32, 0x00, 0x01, 0x00, 0x03, 0x00,
-                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xDE, 0xAD, 0xBE};
+  const Bytes bytes = {0x03, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C',  'F',  'o',  'o',  'd',  0x00,
+                       0x00, 0xF4, 0x00, 0x02, 0x00, 0x01, 0x80, 0x2E, 0x00, 0x32, 0x00, 0x01, 0x00, 0x03,
+                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xDE, 0xAD, 0xBE};
   CDay day;
   ASSERT_TRUE(decodeDay(bytes, day).ok());
   ASSERT_EQ(day.meal(0).count(), 3);
@@ -195,8 +195,8 @@ TEST(DocumentFile, SpecialTargetsForOpenAndSave) {
     };
   };
   const Case cases[] = {
-      {"FIFO", [](const ScratchFolder&, const std::string& p) { return testing::makeFifo(p); },
-       FileError::kNotFound, FileError::kInvalidName},
+      {"FIFO", [](const ScratchFolder&, const std::string& p) { return testing::makeFifo(p); }, FileError::kNotFound,
+       FileError::kInvalidName},
       {"character device", [](const ScratchFolder&, const std::string& p) { return testing::makeCharDevice(p); },
        FileError::kNotFound, FileError::kInvalidName, true},
       {"socket", [](const ScratchFolder&, const std::string& p) { return testing::makeSocket(p); },
@@ -279,8 +279,7 @@ TEST(DocumentFile, ErrorTextsNameThePath) {
   const std::pair<FileError, const char*> save[] = {
       {FileError::kNotFound,
        "/home/ann/day.vx4\nCannot find this file.\nPlease verify that the correct path and file name are given."},
-      {FileError::kAccessDenied,
-       "Unable to write to /home/ann/day.vx4, it is read-only or opened by someone else."},
+      {FileError::kAccessDenied, "Unable to write to /home/ann/day.vx4, it is read-only or opened by someone else."},
       {FileError::kDiskFull, "Destination disk drive is full."},
       {FileError::kIoError, "An unexpected error occurred while writing /home/ann/day.vx4."},
       {FileError::kInvalidName, "Invalid filename."},

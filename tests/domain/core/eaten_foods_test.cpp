@@ -45,13 +45,12 @@ TEST(EatenFoods, FrequentCountTheLast90DaysMostOftenFirst) {
   std::vector<DatedDayEntries> days = {
       {today, dayOf({{0, 5}, {0, 7}})},
       {today.plusDays(-1), dayOf({{0, 5}, {3, 6}, {3, 6}})},
-      {today.plusDays(-89), dayOf({{0, 7}})},   // the 90th day counts
+      {today.plusDays(-89), dayOf({{0, 7}})},                  // the 90th day counts
       {today.plusDays(-90), dayOf({{0, 8}, {0, 8}, {0, 8}})},  // the 91st does not
   };
   const EatenFoods eaten = eatenFoodsOf(days, today);
   // 5, 6 and 7 twice each: the latest eaten first (7 and 5 today, 7 last).
-  EXPECT_EQ(eaten.frequent,
-            (std::vector<FrequentFood>{{7, 2}, {5, 2}, {6, 2}}));
+  EXPECT_EQ(eaten.frequent, (std::vector<FrequentFood>{{7, 2}, {5, 2}, {6, 2}}));
   // The recent foods still reach back past the 90 days.
   EXPECT_EQ(eaten.recent, (std::vector<FoodId>{7, 5, 6, 8}));
 }

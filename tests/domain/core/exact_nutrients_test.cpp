@@ -19,14 +19,27 @@ TEST(ExactNutrients, ShownRoundedHalfUpWithOneDecimalBelowTen) {
     ExactAmount amount;
     const char* text;
   } cases[] = {
-      {kIron, milli(9940), "9.9"},      {kIron, milli(9950), "10"},    {kIron, milli(40), "0.0"},
-      {kIron, milli(50), "0.1"},        {kIron, milli(9949), "9.9"},   {kIron, steps(999499), "10"},
-      {kIron, milli(10499), "10"},      {kIron, milli(10500), "11"},   {kIron, milli(1449), "1.4"},
-      {kZinc, milli(4368), "4.4"},      {kCopper, milli(1443), "1.4"}, {kIron, milli(0), "0"},
-      {kIron, steps(1), "0.0"},         {kIron, milli(149816), "150"}, {kIron, milli(-1), "NA "},
+      {kIron, milli(9940), "9.9"},
+      {kIron, milli(9950), "10"},
+      {kIron, milli(40), "0.0"},
+      {kIron, milli(50), "0.1"},
+      {kIron, milli(9949), "9.9"},
+      {kIron, steps(999499), "10"},
+      {kIron, milli(10499), "10"},
+      {kIron, milli(10500), "11"},
+      {kIron, milli(1449), "1.4"},
+      {kZinc, milli(4368), "4.4"},
+      {kCopper, milli(1443), "1.4"},
+      {kIron, milli(0), "0"},
+      {kIron, steps(1), "0.0"},
+      {kIron, milli(149816), "150"},
+      {kIron, milli(-1), "NA "},
       // Weight and Energy are whole whatever their size.
-      {kEnergy, milli(4900), "5"},      {kEnergy, milli(4499), "4"},   {kEnergy, milli(149816), "150"},
-      {kWeight, milli(9950), "10"},     {kWeight, milli(50), "0"},
+      {kEnergy, milli(4900), "5"},
+      {kEnergy, milli(4499), "4"},
+      {kEnergy, milli(149816), "150"},
+      {kWeight, milli(9950), "10"},
+      {kWeight, milli(50), "0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(nutrientAmountText(c.nutrient, c.amount), c.text) << c.nutrient << " " << c.amount.steps();
@@ -112,7 +125,7 @@ TEST(ExactNutrients, PersonalFoodsScaleTheirStatedWeight) {
   // A stated weight and values with decimals, as written: one serving is the stated
   // weight itself, an entry of it whole grams.
   PersonalFood oz;
-  oz.numbers[0] = steps(2835000);  // 28.35 g
+  oz.numbers[0] = steps(2835000);        // 28.35 g
   oz.numbers[kProtein] = steps(650000);  // 6.5 g
   EXPECT_EQ(personalFoodAmounts(oz, 0)[kWeight], steps(2835000));
   EXPECT_EQ(personalFoodAmounts(oz, 0)[kProtein], steps(650000));
@@ -137,8 +150,9 @@ TEST(ExactAmountText, WritesAndReadsEveryAmountExactly) {
   const struct {
     std::int64_t steps;
     const char* text;
-  } cases[] = {{0, "0"},           {100000, "1"},        {650000, "6.5"},  {12, "0.00012"},
-               {3276700000, "32767"}, {3276799999, "32767.99999"}, {-150000, "-1.5"}, {1, "0.00001"}};
+  } cases[] = {{0, "0"},          {100000, "1"},         {650000, "6.5"},
+               {12, "0.00012"},   {3276700000, "32767"}, {3276799999, "32767.99999"},
+               {-150000, "-1.5"}, {1, "0.00001"}};
   for (const auto& c : cases) {
     EXPECT_EQ(exactAmountText(steps(c.steps)), c.text);
     if (c.steps >= 0) {
@@ -146,7 +160,6 @@ TEST(ExactAmountText, WritesAndReadsEveryAmountExactly) {
     }
   }
 }
-
 
 }  // namespace
 }  // namespace px

@@ -53,8 +53,9 @@ TEST(FoodLibraryGeneration, ReproducesTheCommittedLibrary) {
     const auto a = textLines(generated), b = textLines(committed);
     std::size_t n = 0;
     while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-    FAIL() << "food_library_data.cpp differs from a fresh generation at line " << n + 1 << ":\n  generated: "
-           << (n < a.size() ? a[n] : "(end)") << "\n  committed: " << (n < b.size() ? b[n] : "(end)");
+    FAIL() << "food_library_data.cpp differs from a fresh generation at line " << n + 1
+           << ":\n  generated: " << (n < a.size() ? a[n] : "(end)")
+           << "\n  committed: " << (n < b.size() ? b[n] : "(end)");
   }
 }
 
@@ -109,9 +110,9 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
   // Nutrient 1..27 (vitamin A and alcohol aside): ABBREV.txt field (1-based) and
   // decimal places of the stored scale (the divisor, times 1000 for the mcg ones).
   const std::array<std::array<int, 2>, 27> source = {{
-      {4, 1}, {5, 2}, {8, 2}, {6, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 1}, {9, 2}, {0, 0}, {41, 2}, {21, 1},
-      {22, 3}, {23, 3}, {24, 2}, {26, 3}, {27, 1}, {32, 2}, {11, 1}, {14, 1}, {13, 1}, {12, 3}, {17, 2}, {18, 3},
-      {16, 0}, {15, 0}, {0, 0},
+      {4, 1},  {5, 2},  {8, 2},  {6, 2},  {45, 2}, {46, 2}, {47, 2}, {48, 1}, {9, 2},
+      {0, 0},  {41, 2}, {21, 1}, {22, 3}, {23, 3}, {24, 2}, {26, 3}, {27, 1}, {32, 2},
+      {11, 1}, {14, 1}, {13, 1}, {12, 3}, {17, 2}, {18, 3}, {16, 0}, {15, 0}, {0, 0},
   }};
   for (const auto& l : textLines(readText(usdaFile("ABBREV.txt")))) {
     if (l.empty()) continue;
@@ -131,7 +132,8 @@ TEST(FoodLibrary, ValuesAreTheScaledUsdaFiguresByTheBuiltInTablesRules) {
       int places = 0;
       for (int d = nutrientDivisor(i); d > 1; d /= 10) ++places;
       const std::string& field = f[static_cast<std::size_t>(further[static_cast<std::size_t>(k)] - 1)];
-      EXPECT_EQ(libraryScaledAmount(food, i, 100000), shiftedRounded(field, places)) << f[0] << " " << nutrientLongName(i);
+      EXPECT_EQ(libraryScaledAmount(food, i, 100000), shiftedRounded(field, places))
+          << f[0] << " " << nutrientLongName(i);
       EXPECT_EQ(libraryMeasured(food).has(i), !field.empty()) << f[0] << " " << nutrientLongName(i);
     }
   }
@@ -187,9 +189,9 @@ TEST(WordSearch, MatchesWordsInAnyOrderIgnoringCasePunctuationAndPlurals) {
 TEST(WordSearch, RanksAllWordsThenWholeWordsThenEarlyWords) {
   const WordQuery q("carrot raw");
   const WordMatch best = q.matchText("Carrots, raw");
-  EXPECT_TRUE(betterMatch(best, q.matchText("Carrot juice, canned")));         // one word only
-  EXPECT_TRUE(betterMatch(best, q.matchText("Carrots, baby, raw")));           // later
-  EXPECT_TRUE(betterMatch(best, q.matchText("Carrot cake, raw strawberries")));  // longer
+  EXPECT_TRUE(betterMatch(best, q.matchText("Carrot juice, canned")));                         // one word only
+  EXPECT_TRUE(betterMatch(best, q.matchText("Carrots, baby, raw")));                           // later
+  EXPECT_TRUE(betterMatch(best, q.matchText("Carrot cake, raw strawberries")));                // longer
   EXPECT_TRUE(betterMatch(q.matchText("Carrot, raw, diced"), q.matchText("Carrotine, raw")));  // whole before part
 }
 
@@ -216,12 +218,8 @@ TEST(FoodLibrarySearch, FindsTheFoodTheUserMeansFirst) {
     const char* query;
     const char* first;
   } cases[] = {
-      {"raw carrots", "Carrots, raw"},
-      {"carrots, raw", "Carrots, raw"},
-      {"carrot raw", "Carrots, raw"},
-      {"bananas", "Bananas, raw"},
-      {"BANANAS", "Bananas, raw"},
-      {"cheese cheddar", "Cheese, cheddar"},
+      {"raw carrots", "Carrots, raw"},     {"carrots, raw", "Carrots, raw"}, {"carrot raw", "Carrots, raw"},
+      {"bananas", "Bananas, raw"},         {"BANANAS", "Bananas, raw"},      {"cheese cheddar", "Cheese, cheddar"},
       {"butter salted", "Butter, salted"},
   };
   for (const auto& c : cases) {
@@ -365,8 +363,8 @@ TEST(FoodLibraryPortion, PyramidGroupByTheUsdaGroup) {
   const struct {
     std::uint32_t ndb;
     int pyramid;
-  } cases[] = {{1009, 2},  {1123, 3},  {1001, 1},  {4053, 1},  {9040, 5},  {11124, 4}, {16069, 3},
-               {20044, 6}, {19335, 1}, {14003, 0}, {6172, 0},  {21138, 0}, {25003, 0}};
+  } cases[] = {{1009, 2},  {1123, 3},  {1001, 1},  {4053, 1}, {9040, 5},  {11124, 4}, {16069, 3},
+               {20044, 6}, {19335, 1}, {14003, 0}, {6172, 0}, {21138, 0}, {25003, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(pyramidGroupOfLibraryFood(food(c.ndb)), c.pyramid) << food(c.ndb).longDescription();
 }

@@ -134,7 +134,8 @@ TEST(FoodSuggestions, DayFarAboveInSodiumNeverGetsASaltySuggestion) {
   totals[kSodium] = 5000;
   const SuggestionList far = rankTable(dayWith(totals, ranges));
   ASSERT_GE(far.suggestions.size(), 10u);
-  for (const FoodSuggestion& s : far.suggestions) EXPECT_EQ(serving(s.id)[kSodium], whole(0)) << foodNameText(builtInFoodsOnly(), s.id);
+  for (const FoodSuggestion& s : far.suggestions)
+    EXPECT_EQ(serving(s.id)[kSodium], whole(0)) << foodNameText(builtInFoodsOnly(), s.id);
 }
 
 TEST(FoodSuggestions, EmptyDayFavoursNutrientDenseFoods) {
@@ -158,7 +159,8 @@ TEST(FoodSuggestions, SameRankingOnEveryRunWhateverOrderTheFoodsComeIn) {
   const SuggestionDay day = dayWith(totals, ranges);
   const SuggestionList first = rankTable(day);
   const SuggestionList again = rankTable(day);
-  const SuggestionList reversed = rankFoodSuggestions(day, ReversedFoods(TableAndPersonalFoods(builtInFoodsOnly())), kSuggestionListSize);
+  const SuggestionList reversed =
+      rankFoodSuggestions(day, ReversedFoods(TableAndPersonalFoods(builtInFoodsOnly())), kSuggestionListSize);
   EXPECT_EQ(idsOf(first), idsOf(again));
   EXPECT_EQ(idsOf(first), idsOf(reversed));
   for (std::size_t k = 1; k < first.suggestions.size(); ++k) {
@@ -258,8 +260,8 @@ TEST(FoodSuggestions, FitAndScoreRules) {
     EXPECT_EQ(list.leftOutForLimits, c.limit > 0 ? 1 : 0);
     if (c.limit > 0) {
       EXPECT_EQ(list.leftOutBy[static_cast<std::size_t>(c.limit)], 1);
-      EXPECT_EQ(limitLeftOutText(list), "Left out at the limits of " + std::string(nutrientLongName(c.limit)) +
-                                            ": 1 food.");
+      EXPECT_EQ(limitLeftOutText(list),
+                "Left out at the limits of " + std::string(nutrientLongName(c.limit)) + ": 1 food.");
     } else {
       EXPECT_EQ(limitLeftOutText(list), "");
     }

@@ -14,9 +14,9 @@ TEST(Food, OneCupOfMilk) {
     Nutrient nutrient;
     std::int32_t amount;
   } expected[] = {
-      {kWeight, 244},   {kEnergy, 149},     {kProtein, 8},    {kCarbohydrate, 11}, {kTotalFat, 8},
-      {kSaturatedFat, 5}, {kCholesterol, 33}, {kVitaminA, 75},  {kThiamin, 92},      {kRiboflavin, 395},
-      {kCalcium, 291},  {kIron, 0},         {kSodium, 119},   {kPotassium, 370},
+      {kWeight, 244},     {kEnergy, 149},     {kProtein, 8},   {kCarbohydrate, 11}, {kTotalFat, 8},
+      {kSaturatedFat, 5}, {kCholesterol, 33}, {kVitaminA, 75}, {kThiamin, 92},      {kRiboflavin, 395},
+      {kCalcium, 291},    {kIron, 0},         {kSodium, 119},  {kPotassium, 370},
   };
   for (const auto& e : expected) EXPECT_EQ(milk[e.nutrient], e.amount) << nutrientLongName(e.nutrient);
   EXPECT_EQ(foodNutrients(builtInFoodsOnly(), 0, 0), milk);
@@ -45,9 +45,9 @@ TEST(Food, PortionsAndQuantityTexts) {
     double portions;
     const char* text;
   } cases[] = {
-      {-1.0, ".0"}, {0.0, ".0"},   {0.049, ".0"}, {0.05, "0.1"}, {0.5, "0.5"},  {0.94, "0.9"},
-      {0.95, "1.0"}, {1.44, "1.4"}, {1.46, "1.5"}, {9.94, "9.9"}, {9.95, "10"}, {9.99, "10"},
-      {10.0, "10"}, {12.7, "12"},  {1234.9, "1234"},
+      {-1.0, ".0"},  {0.0, ".0"},   {0.049, ".0"}, {0.05, "0.1"}, {0.5, "0.5"},
+      {0.94, "0.9"}, {0.95, "1.0"}, {1.44, "1.4"}, {1.46, "1.5"}, {9.94, "9.9"},
+      {9.95, "10"},  {9.99, "10"},  {10.0, "10"},  {12.7, "12"},  {1234.9, "1234"},
   };
   for (const auto& c : cases) EXPECT_EQ(quantityText(c.portions), c.text) << c.portions;
 }
@@ -64,8 +64,8 @@ TEST(Food, MenuPortionsByBand) {
     int band;
     std::uint16_t grams;
   } cases[] = {
-      {335, 0, 26}, {335, 1, 26}, {335, 2, 52}, {335, 3, 52},
-      {0, 0, 195},  {0, 2, 244},  {0, 3, 244},  {643, 3, 0},  {9000, 0, 0},
+      {335, 0, 26}, {335, 1, 26}, {335, 2, 52}, {335, 3, 52}, {0, 0, 195},
+      {0, 2, 244},  {0, 3, 244},  {643, 3, 0},  {9000, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(menuPortion(c.food, c.band), c.grams) << c.food << " band " << c.band;
 }

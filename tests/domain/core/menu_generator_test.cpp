@@ -98,8 +98,8 @@ TEST(MenuGenerator, TargetAndBandOfRequestedLevel) {
     std::int16_t requested;
     int band;
   };
-  for (Case c : {Case{800, 0}, Case{1399, 0}, Case{1400, 1}, Case{1799, 1}, Case{1800, 2}, Case{2199, 2},
-                 Case{2200, 3}, Case{3000, 3}}) {
+  for (Case c : {Case{800, 0}, Case{1399, 0}, Case{1400, 1}, Case{1799, 1}, Case{1800, 2}, Case{2199, 2}, Case{2200, 3},
+                 Case{3000, 3}}) {
     CDay day;
     PlainDayEditor editor(day);
     RandomGenerator rng(1);
@@ -170,8 +170,7 @@ TEST(MenuGenerator, PickCutsDownPortionsThatWouldOvershoot) {
       {1, 5000, 30, 1},      // the cut gives 0 grams, so 1 gram
   };
   for (const Case& c : cases) {
-    TestMenuFoods foods(
-        {.portion = {c.portion, c.portion, c.portion, c.portion}, .energyPer100g = c.energyPer100g});
+    TestMenuFoods foods({.portion = {c.portion, c.portion, c.portion, c.portion}, .energyPer100g = c.energyPer100g});
     CDay day;
     PlainDayEditor editor(day, foods);
     RandomGenerator rng(1);
@@ -185,8 +184,7 @@ TEST(MenuGenerator, PickCutsDownPortionsThatWouldOvershoot) {
 
 TEST(MenuGenerator, PickUsesTheBandsPortionAndTheListPosition) {
   TestMenuFoods foods({.portion = {10, 20, 30, 40}, .energyPer100g = 10});
-  for (auto [level, grams] :
-       {std::pair<std::int16_t, std::uint16_t>{800, 10}, {1500, 20}, {2000, 30}, {2500, 40}}) {
+  for (auto [level, grams] : {std::pair<std::int16_t, std::uint16_t>{800, 10}, {1500, 20}, {2000, 30}, {2500, 40}}) {
     CDay day;
     PlainDayEditor editor(day, foods);
     RandomGenerator rng(1);
@@ -492,8 +490,7 @@ struct MidBudgetCase {
   std::vector<std::vector<int>> steps;  // the lists of each added food, in order
 };
 
-void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps,
-                 const std::string& what) {
+void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps, const std::string& what) {
   const auto f = mealFoods(day, meal);
   ASSERT_EQ(f.size(), steps.size()) << what;
   for (std::size_t i = 0; i < f.size(); ++i) {
@@ -579,8 +576,7 @@ TEST(MenuGenerator, LunchStepsAtTheirShareOfTheBudget) {
 TEST(MenuGenerator, DinnerStepsAtTheirShareOfTheBudget) {
   // Level 3000: the budget is 1200; soup needs under 480, rolls under 600, egg
   // noodles (the day lacks bread) under 720, fruit or dessert under 960.
-  const std::vector<int> mains = {5,   36, 57, 60, 20, 6,  120, 56,  85, 100,
-                                  112, 84, 19, 32, 99, 98, 113, 110, 59},
+  const std::vector<int> mains = {5, 36, 57, 60, 20, 6, 120, 56, 85, 100, 112, 84, 19, 32, 99, 98, 113, 110, 59},
                          starch = {90, 77, 104, 91}, veg = {114, 109}, fruit = {7, 88, 81, 70, 13, 52},
                          drink = {108, 24, 101};
   const MidBudgetCase cases[] = {
@@ -752,8 +748,7 @@ TEST(MenuGenerator, TopUpEndsWhenItsFoodsAddNoCalories) {
   // Only the top-up's salad greens lack Calories, while every other food brings
   // bread servings alone, so the day keeps lacking vegetables: the top-up stops
   // after its idle picks, below the target.
-  TestMenuFoods bread(
-      {.portion = {10, 10, 10, 10}, .energyPer100g = 10, .gramsPerServing = {0, 0, 0, 0, 0, 30}});
+  TestMenuFoods bread({.portion = {10, 10, 10, 10}, .energyPer100g = 10, .gramsPerServing = {0, 0, 0, 0, 0, 30}});
   bread.set(256, {.energyPer100g = 0});  // list 116
   CDay other;
   PlainDayEditor otherEditor(other, bread);
@@ -826,9 +821,8 @@ TEST(MenuGenerator, MealsAreBuiltInOrderAndSnacksOnlyWithRoom) {
   CDay full;
   RecordingEditor fullEditor(full, big);
   const MenuRunResult r = GenerateMenu(fullEditor, 1000, rng, big);
-  EXPECT_EQ(fullEditor.calls,
-            (std::vector<std::string>{"start 1000 Generating a 1000-calorie menu...", "clear", "meal 0",
-                                      "meal 2", "meal 4", "meal 0", "finish"}));
+  EXPECT_EQ(fullEditor.calls, (std::vector<std::string>{"start 1000 Generating a 1000-calorie menu...", "clear",
+                                                        "meal 0", "meal 2", "meal 4", "meal 0", "finish"}));
   EXPECT_EQ(r.topUpSteps, 0);
   EXPECT_EQ(full.meal(2).count() + full.meal(4).count(), 0);
 }
@@ -888,12 +882,9 @@ TEST(MenuGenerator, SeedsGiveTheMenusTheyHaveAlwaysGiven) {
     std::uint64_t fingerprint;
     std::int32_t energy;
   } const cases[] = {
-      {1, 0, 0x8a1f6325eece3979ull, 1440},
-      {2, 800, 0x8ecedfb8ff949d9dull, 803},
-      {7, 1400, 0xf2f6ebaab7cd74b2ull, 1396},
-      {42, 1800, 0x639e649abc23f90full, 1795},
-      {1234, 2200, 0xc471edbd3539696dull, 2200},
-      {4000000000u, 3000, 0x8c06dd5af2f606dfull, 2998},
+      {1, 0, 0x8a1f6325eece3979ull, 1440},       {2, 800, 0x8ecedfb8ff949d9dull, 803},
+      {7, 1400, 0xf2f6ebaab7cd74b2ull, 1396},    {42, 1800, 0x639e649abc23f90full, 1795},
+      {1234, 2200, 0xc471edbd3539696dull, 2200}, {4000000000u, 3000, 0x8c06dd5af2f606dfull, 2998},
       {99, 1799, 0x92675fa6056efb90ull, 1799},
   };
   for (const Case& c : cases) {

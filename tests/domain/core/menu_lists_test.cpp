@@ -30,8 +30,7 @@ TEST(MenuLists, LookupByNumberKeepsTheOrder) {
   EXPECT_EQ(beefDishes.back(), 305);
   EXPECT_EQ(menuListFoods(35).size(), 23u);
   auto coffee = menuListFoods(24);
-  EXPECT_EQ(std::vector<FoodId>(coffee.begin(), coffee.end()),
-            (std::vector<FoodId>{615, 617, 613, 614, 616}));
+  EXPECT_EQ(std::vector<FoodId>(coffee.begin(), coffee.end()), (std::vector<FoodId>{615, 617, 613, 614, 616}));
   // Numbers without a list.
   for (int unused : {2, 3, 12, 125, -1, 1000}) EXPECT_TRUE(menuListFoods(unused).empty()) << unused;
 }

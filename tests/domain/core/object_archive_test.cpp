@@ -26,7 +26,9 @@ TEST(ObjectArchive, ClassesAndObjectsShareOneRunningNumber) {
     ASSERT_TRUE(w.writeObjectTag(c));
     w.writeU8(0x55);
   }
-  const Bytes expected = concat({classDefinition("CAa"), {0x55, 0x01, 0x80, 0x55}, classDefinition("CBb"),
+  const Bytes expected = concat({classDefinition("CAa"),
+                                 {0x55, 0x01, 0x80, 0x55},
+                                 classDefinition("CBb"),
                                  {0x55, 0x01, 0x80, 0x55, 0x04, 0x80, 0x55}});
   EXPECT_EQ(w.bytes(), expected);
 

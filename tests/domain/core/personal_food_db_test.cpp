@@ -93,11 +93,10 @@ TEST(PersonalFoodLine, LinesOldAndNewRoundTrip) {
 // A number is read the same wherever it stands: near the end of a line, or with
 // many characters after it (where eight characters are looked at together).
 TEST(PersonalFoodLine, NumbersReadAlikeWithLongAndShortTails) {
-  const char* const fields[] = {"0",        "7",         "42",      "999",      "32767",  "32768",
-                                "123456",   "1234567",   "12345678", "123456789", "00000042", "+5",
-                                " 5",       "\t6",       "-5",      "5x",       "5.5",
-                                "9a9",      "\r7",       "7\r",     "1234567a", "1234.5678",
-                                "12345.67", ".125",      "1.1234567", "0.00001",  "32767.99"};
+  const char* const fields[] = {"0",         "7",        "42",        "999",       "32767",   "32768",   "123456",
+                                "1234567",   "12345678", "123456789", "00000042",  "+5",      " 5",      "\t6",
+                                "-5",        "5x",       "5.5",       "9a9",       "\r7",     "7\r",     "1234567a",
+                                "1234.5678", "12345.67", ".125",      "1.1234567", "0.00001", "32767.99"};
   for (const char* field : fields) {
     SCOPED_TRACE(std::string("field \"") + field + "\"");
     const PersonalFood shortTail = parsePersonalFoodLine(std::string("\"A\",") + field);
@@ -157,9 +156,7 @@ class PersonalFoodFile : public ::testing::Test {
     dir_ = pattern;
     path_ = (dir_ / "userfood.txt").string();
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
 
   // Writes the file in place (same inode) and moves its modification time on, so
   // a rewrite within one clock tick is still a change.

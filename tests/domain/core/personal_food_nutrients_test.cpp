@@ -35,15 +35,16 @@ TEST(PersonalFoodNutrients, FieldsRoundTripAndAnUnreadableValueIsNoData) {
   n.further[kWater - kNutrientCount] = ExactAmount::fromSteps(6850123);  // 68.50123
   const std::vector<std::string> fields = nutrientFields(n);
   ASSERT_EQ(fields.size(), 19u);
-  EXPECT_EQ(fields[0], "M" + [] {
-    char b[24];
-    MeasuredNutrients m = MeasuredNutrients::catalogue();
-    m.set(kVitaminE, false);
-    m.set(kSelenium, true);
-    m.set(kWater, true);
-    std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(m.bits()));
-    return std::string(b);
-  }());
+  EXPECT_EQ(
+      fields[0], "M" + [] {
+        char b[24];
+        MeasuredNutrients m = MeasuredNutrients::catalogue();
+        m.set(kVitaminE, false);
+        m.set(kSelenium, true);
+        m.set(kWater, true);
+        std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(m.bits()));
+        return std::string(b);
+      }());
   EXPECT_EQ(fields[1], "68.50123");
   EXPECT_EQ(fields[4], "36.5");
   EXPECT_EQ(fields[17], "");  // vitamin D: no data

@@ -34,8 +34,8 @@ TEST(PersonalFoodSidecar, AnEntryAppliesOnlyWhileItsLineReadsTheSame) {
                            "a line that is no entry\n"
                            "644\t\"Pear\",170,96\t1\tone\n"
                            "644\t\"Pear\",170,96\t2\ttwo\r\n"  // the last entry counts; CR LF reads too
-                           "645\t\"Bare\",100\n"              // an entry without fields
-                           "642\t\"Built-in\",1\t1\tx\n"      // no personal identifier
+                           "645\t\"Bare\",100\n"               // an entry without fields
+                           "642\t\"Built-in\",1\t1\tx\n"       // no personal identifier
                            "99999\t\"Far\",1\t1\tx\n";
   const PersonalFoodSidecar s = PersonalFoodSidecar::parse(text, kHeader);
   EXPECT_EQ(s.fieldsFor(643, "\"Apple\",150,80"), (Fields{"150", "1 medium"}));
@@ -48,8 +48,8 @@ TEST(PersonalFoodSidecar, AnEntryAppliesOnlyWhileItsLineReadsTheSame) {
   EXPECT_FALSE(s.fieldsFor(642, "\"Built-in\",1"));
   EXPECT_FALSE(s.fieldsFor(646, ""));
   // Another file's header: no entries at all.
-  EXPECT_TRUE(PersonalFoodSidecar::parse("# Palatix personal food nutrients 1\n643\t\"Apple\",150,80\t1\n", kHeader)
-                  .empty());
+  EXPECT_TRUE(
+      PersonalFoodSidecar::parse("# Palatix personal food nutrients 1\n643\t\"Apple\",150,80\t1\n", kHeader).empty());
   EXPECT_TRUE(PersonalFoodSidecar::parse("", kHeader).empty());
   // Saved by an editor that puts a byte order mark first: read as ever.
   EXPECT_EQ(PersonalFoodSidecar::parse("\xEF\xBB\xBF" + std::string(kHeader) + "\n643\tL\t1\tx\n", kHeader)
@@ -86,13 +86,16 @@ TEST(PersonalFoodSidecar, WritingOneEntryKeepsEveryOtherLine) {
   EXPECT_EQ(readText(path), before);
 
   // What a field or line cannot hold is refused, the file as it was.
-  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\tB\",1", {"1", "x"}).error, FileError::kNotStorable);
-  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x\ny"}).error, FileError::kNotStorable);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\tB\",1", {"1", "x"}).error,
+            FileError::kNotStorable);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x\ny"}).error,
+            FileError::kNotStorable);
   EXPECT_EQ(readText(path), before);
 
   // A file that is not one of these is never overwritten.
   writeText(path, "my own notes\n643\tsomething\n");
-  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x"}).error, FileError::kBadFormat);
+  EXPECT_EQ(writePersonalFoodSidecarEntry(lock, path, kHeader, 643, "\"A\",1", {"1", "x"}).error,
+            FileError::kBadFormat);
   EXPECT_EQ(readText(path), "my own notes\n643\tsomething\n");
 }
 

@@ -160,8 +160,9 @@ TEST(PersonalFoodStore, RefusesWhatTheLineCannotHoldNamingTheField) {
   } cases[] = {
       {foodNamed("Tortilla 6\" wide"), "Name: a name cannot hold a double quote (\")."},
       {foodNamed("two\nlines"), "Name: a name cannot hold a line break."},
-      {foodNamed(std::string(452, 'x')), "The food's line would be 513 characters long; the personal food file holds at "
-                                          "most 512. Shorten the name or the portion."},
+      {foodNamed(std::string(452, 'x')),
+       "The food's line would be 513 characters long; the personal food file holds at "
+       "most 512. Shorten the name or the portion."},
   };
   for (const auto& c : cases) {
     const auto w = store.append(c.food);

@@ -19,8 +19,8 @@ namespace {
 
 using testing::FixedMeasure;
 
-constexpr FoodId kMilk = 0;        // "Milk [1 cup]", 244 g
-constexpr FoodId kGoneFood = 9000; // beyond every table and no personal food file
+constexpr FoodId kMilk = 0;         // "Milk [1 cup]", 244 g
+constexpr FoodId kGoneFood = 9000;  // beyond every table and no personal food file
 
 // A letter page at 600 dots per inch: 5100 x 6600, standard font 100 high and 50 wide.
 PageMetrics letterPage() { return PageMetrics{5100, 6600, 600, 600, 100, 50}; }
@@ -123,7 +123,9 @@ TEST(AnalysisLayout, ColumnsFollowTheNumberOfNutrients) {
 FoodId longestNamedFood() {
   FoodId best = 0;
   for (FoodId id = 0; id < 643; ++id)
-    if (printedEntryText(builtInFoodsOnly(), CFood(id, 0)).size() > printedEntryText(builtInFoodsOnly(), CFood(best, 0)).size()) best = id;
+    if (printedEntryText(builtInFoodsOnly(), CFood(id, 0)).size() >
+        printedEntryText(builtInFoodsOnly(), CFood(best, 0)).size())
+      best = id;
   return best;
 }
 
@@ -200,7 +202,8 @@ TEST(AnalysisLayout, NumbersNeverRunIntoTheNextColumn) {
   std::optional<PrintFont> numberFont;
   for (const auto& page : pages)
     for (const auto* op : textsOf(page)) {
-      if (op->align != DrawOp::Align::kRight || op->x <= cols.nameRight || op->text.rfind("File name", 0) == 0) continue;
+      if (op->align != DrawOp::Align::kRight || op->x <= cols.nameRight || op->text.rfind("File name", 0) == 0)
+        continue;
       const int j = (op->x - cols.nameRight) / cols.width - 1;
       ASSERT_EQ(op->x, cols.edge(j)) << op->text;
       EXPECT_GT(op->x - measure.textWidth(op->font, op->text), cols.edge(j - 1)) << op->text;
@@ -225,7 +228,8 @@ TEST(AnalysisLayout, DeletedPersonalFoodPrintsTheDeletedText) {
   FixedMeasure measure;
   CDay day;
   day.meal(0).add(kGoneFood, 100);
-  EXPECT_EQ(printedEntryText(builtInFoodsOnly(), day.meal(0).entry(0)), "Food has been deleted from personal database! [ x 1.0]");
+  EXPECT_EQ(printedEntryText(builtInFoodsOnly(), day.meal(0).entry(0)),
+            "Food has been deleted from personal database! [ x 1.0]");
   const auto pages = layoutAnalysis(printoutOf(day, 9), letterPage(), measure);
   EXPECT_NE(findText(pages[0], "Food has been deleted from personal database! [ x 1.0]"), nullptr);
 }
@@ -268,7 +272,8 @@ TEST(AnalysisLayout, FootnoteOnlyWhenAnEntryIsMarked) {
     for (const auto& op : pages[0].ops)
       if (op.text.rfind("Fat calories: ", 0) == 0) fat = &op;
     ASSERT_NE(fat, nullptr);
-    EXPECT_EQ(fat->text, "Fat calories: " + std::to_string(fatPercent(mealTotals(builtInFoodsOnly(), day.meal(4)))) + "%");
+    EXPECT_EQ(fat->text,
+              "Fat calories: " + std::to_string(fatPercent(mealTotals(builtInFoodsOnly(), day.meal(4)))) + "%");
     EXPECT_EQ(fat->align, DrawOp::Align::kCenter);
   }
 }
@@ -306,12 +311,12 @@ void checkPaging(const CDay& day, const PageMetrics& page, int fontHeight, Fixed
   // Every entry once, in day order; the day total block together on the last page.
   std::vector<std::string> expected;
   for (int meal = 0; meal < kMealCount; ++meal)
-    for (int k = 0; k < day.meal(meal).count(); ++k) expected.push_back(printedEntryText(builtInFoodsOnly(), day.meal(meal).entry(k)));
+    for (int k = 0; k < day.meal(meal).count(); ++k)
+      expected.push_back(printedEntryText(builtInFoodsOnly(), day.meal(meal).entry(k)));
   EXPECT_EQ(printed, expected);
   EXPECT_EQ(dayTotalPage, static_cast<int>(pages.size()) - 1);
   EXPECT_EQ(noticePage, dayTotalPage);
 }
-
 
 TEST(AnalysisLayout, PagingNeverSplitsAnEntryOrStrandsAHeading) {
   // Six meals of ten entries, some of them two lines long: three pages or more.

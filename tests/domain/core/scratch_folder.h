@@ -76,7 +76,9 @@ inline void putFile(const std::string& path, const Bytes& bytes) {
 // Puts the write fault hook in place for one scope.
 class WriteFault {
  public:
-  explicit WriteFault(int err) { setWriteFaultHookForTesting([err](std::size_t) { return err; }); }
+  explicit WriteFault(int err) {
+    setWriteFaultHookForTesting([err](std::size_t) { return err; });
+  }
   ~WriteFault() { setWriteFaultHookForTesting(nullptr); }
 };
 

@@ -19,7 +19,9 @@ using testing::ScratchFolder;
 
 using testing::readText;
 
-void putText(const std::string& path, std::string_view text) { testing::putFile(path, Bytes(text.begin(), text.end())); }
+void putText(const std::string& path, std::string_view text) {
+  testing::putFile(path, Bytes(text.begin(), text.end()));
+}
 
 TEST(SettingsStore, NoFileGivesDefaultsAndTheFirstWriteCreatesIt) {
   ScratchFolder dir;
@@ -50,8 +52,8 @@ TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
 
 TEST(SettingsStore, IntegerReads) {
   const std::pair<const char*, int> cases[] = {
-      {"45", 45},  {" 7", 7},   {"12abc", 12},     {"abc", 0},      {"-1", 0},        {"", 0},
-      {"+5", 0},   {"007", 7},  {"65535", 65535}, {"65536", 0},    {"70000", 4464},  {"4294967297", 1},
+      {"45", 45}, {" 7", 7},  {"12abc", 12},    {"abc", 0},   {"-1", 0},       {"", 0},
+      {"+5", 0},  {"007", 7}, {"65535", 65535}, {"65536", 0}, {"70000", 4464}, {"4294967297", 1},
   };
   ScratchFolder dir;
   const std::string path = dir.file("p.ini");
@@ -170,7 +172,7 @@ TEST(SettingsStore, BatchStoresItsKeysInOneWriteOrNone) {
     batch.writeInt("BMI", "Height", 66);
     EXPECT_EQ(s.writeInt("THR", "Age", 40).error, FileError::kNone);  // joins the open batch
     EXPECT_EQ(s.readInt("BMI", "Weight", 0), 150);                    // seen before the commit
-    EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");                  // but not yet stored
+    EXPECT_EQ(readText(path), "[BMI]\nWeight=225\n");                 // but not yet stored
     EXPECT_TRUE(batch.commit().ok());
   }
   setWriteFaultHookForTesting(nullptr);

@@ -12,15 +12,15 @@
 namespace px {
 namespace {
 
-constexpr FoodId kMilk = 0;          // [1 cup], 244 g
-constexpr FoodId kHalfCup = 5;       // [1/2 cup], 72 g
-constexpr FoodId kYogurt = 7;        // [8-oz container], 227 g
-constexpr FoodId kCheese = 25;       // [1 slice], 21 g
-constexpr FoodId kTacoSalad = 197;   // [1 1/2 cups], 261 g
-constexpr FoodId kFrenchToast = 297; // [2 slices], 135 g
-constexpr FoodId kAnchovies = 130;   // [5 anchovies], 20 g
-constexpr FoodId kBeer = 633;        // [12 fl oz can], 356 g
-constexpr FoodId kClubSoda = 622;    // [12 fl oz], 355 g
+constexpr FoodId kMilk = 0;           // [1 cup], 244 g
+constexpr FoodId kHalfCup = 5;        // [1/2 cup], 72 g
+constexpr FoodId kYogurt = 7;         // [8-oz container], 227 g
+constexpr FoodId kCheese = 25;        // [1 slice], 21 g
+constexpr FoodId kTacoSalad = 197;    // [1 1/2 cups], 261 g
+constexpr FoodId kFrenchToast = 297;  // [2 slices], 135 g
+constexpr FoodId kAnchovies = 130;    // [5 anchovies], 20 g
+constexpr FoodId kBeer = 633;         // [12 fl oz can], 356 g
+constexpr FoodId kClubSoda = 622;     // [12 fl oz], 355 g
 
 TEST(TypedAmount, AcceptedFormsGiveWholeGrams) {
   struct Case {
@@ -29,25 +29,54 @@ TEST(TypedAmount, AcceptedFormsGiveWholeGrams) {
     std::uint16_t grams;
   } const cases[] = {
       // Grams: bare numbers, with a unit, decimals with a point or a comma, blanks anywhere.
-      {kMilk, "150", 150}, {kMilk, "150 g", 150}, {kMilk, "150.5 g", 151}, {kMilk, "150.4g", 150},
-      {kMilk, "244g", 244}, {kMilk, " 75", 75}, {kMilk, "1,5", 2}, {kMilk, "12345", 12345},
-      {kMilk, "1 000 g", 1000}, {kMilk, "65535", 65535}, {kMilk, "150 grams", 150}, {kMilk, "0.2 kg", 200},
+      {kMilk, "150", 150},
+      {kMilk, "150 g", 150},
+      {kMilk, "150.5 g", 151},
+      {kMilk, "150.4g", 150},
+      {kMilk, "244g", 244},
+      {kMilk, " 75", 75},
+      {kMilk, "1,5", 2},
+      {kMilk, "12345", 12345},
+      {kMilk, "1 000 g", 1000},
+      {kMilk, "65535", 65535},
+      {kMilk, "150 grams", 150},
+      {kMilk, "0.2 kg", 200},
       // Ounces and pounds.
-      {kMilk, "3 oz", 85}, {kMilk, "3oz.", 85}, {kMilk, "0.5 lb", 227}, {kMilk, "1 pound", 454},
+      {kMilk, "3 oz", 85},
+      {kMilk, "3oz.", 85},
+      {kMilk, "0.5 lb", 227},
+      {kMilk, "1 pound", 454},
       // Servings of the food's own portion, in every written form.
-      {kMilk, "1.5 cup", 366}, {kMilk, "1.5 cups", 366}, {kMilk, "1,5 Cups", 366}, {kMilk, "x1.5", 366},
-      {kMilk, "1.5x", 366}, {kMilk, "1.5 servings", 366}, {kMilk, "1/2 cup", 122}, {kMilk, "1 1/2 cups", 366},
+      {kMilk, "1.5 cup", 366},
+      {kMilk, "1.5 cups", 366},
+      {kMilk, "1,5 Cups", 366},
+      {kMilk, "x1.5", 366},
+      {kMilk, "1.5x", 366},
+      {kMilk, "1.5 servings", 366},
+      {kMilk, "1/2 cup", 122},
+      {kMilk, "1 1/2 cups", 366},
       {kMilk, "2 u.", 488},
       // A times sign before a whole number and a fraction: one and a half, two and a half.
-      {kMilk, "x1 1/2", 366}, {kMilk, "x2 1/2", 610}, {kMilk, "\xC3\x97 1 1/2", 366}, {kMilk, "*1/2", 122},
+      {kMilk, "x1 1/2", 366},
+      {kMilk, "x2 1/2", 610},
+      {kMilk, "\xC3\x97 1 1/2", 366},
+      {kMilk, "*1/2", 122},
       {kMilk, "1 1/2x", 366},
-      {kCheese, "2 slices", 42}, {kCheese, "1 slice", 21},
-      {kFrenchToast, "1 slice", 68}, {kFrenchToast, "2 slices", 135}, {kFrenchToast, "x2", 270},
-      {kTacoSalad, "3 cups", 522}, {kTacoSalad, "1 cup", 174},
-      {kHalfCup, "1 cup", 144}, {kHalfCup, "1 serving", 72},
-      {kYogurt, "2 containers", 454}, {kYogurt, "1 container", 227},
-      {kAnchovies, "1 anchovy", 4}, {kAnchovies, "10 anchovies", 40},
-      {kBeer, "2 cans", 712}, {kClubSoda, "6 fl oz", 178},
+      {kCheese, "2 slices", 42},
+      {kCheese, "1 slice", 21},
+      {kFrenchToast, "1 slice", 68},
+      {kFrenchToast, "2 slices", 135},
+      {kFrenchToast, "x2", 270},
+      {kTacoSalad, "3 cups", 522},
+      {kTacoSalad, "1 cup", 174},
+      {kHalfCup, "1 cup", 144},
+      {kHalfCup, "1 serving", 72},
+      {kYogurt, "2 containers", 454},
+      {kYogurt, "1 container", 227},
+      {kAnchovies, "1 anchovy", 4},
+      {kAnchovies, "10 anchovies", 40},
+      {kBeer, "2 cans", 712},
+      {kClubSoda, "6 fl oz", 178},
   };
   for (const Case& c : cases) {
     const AmountReading r = readTypedAmount(builtInFoodsOnly(), c.text, c.food);
@@ -112,7 +141,7 @@ class PersonalPortions : public ::testing::Test {
  protected:
   void SetUp() override {
     std::ofstream(dir_.file("userfood.txt")) << "\"Lentil soup [1/2 cup]\",120,90,6.5\n"
-                                                 "\"Yogurt cup [1 container]\",170,100\n";
+                                                "\"Yogurt cup [1 container]\",170,100\n";
     store_ = std::make_unique<PersonalFoodStore>(dir_.file("userfood.txt"));
     for (const auto& [ndb, measure] : {std::pair{1256u, 0}, {11124u, 1}, {19335u, 2}, {11124u, -1}}) {
       const LibraryFoodResult made = personalFoodFromLibrary(*libraryFoodByNdb(ndb), {measure, 250});
@@ -140,7 +169,7 @@ TEST_F(PersonalPortions, EveryMeasureAndVolumeReads) {
       {kSoup, "1/2 cup", 120, "120 g \xC2\xB7 0.5 cups"},
       {kSoup, "1 1/2 cups", 360, "360 g \xC2\xB7 1.5 cups"},
       {kSoup, "x2", 240, "240 g \xC2\xB7 1.0 cup"},
-      {kSoup, "250 ml", 254, "254 g \xC2\xB7 1.1 cups"},     // 120 g in 118.3 ml
+      {kSoup, "250 ml", 254, "254 g \xC2\xB7 1.1 cups"},  // 120 g in 118.3 ml
       {kSoup, "8 fl oz", 240, "240 g \xC2\xB7 1.0 cup"},
       {kSoup, "2 tbsp", 30, "30 g \xC2\xB7 0.1 cups"},
       {kSoup, "1 tsp", 5, "5 g \xC2\xB7 .0 cups"},
@@ -155,13 +184,13 @@ TEST_F(PersonalPortions, EveryMeasureAndVolumeReads) {
       {kCarrots, "1 large", 72, "72 g \xC2\xB7 0.7 cups"},
       {kCarrots, "2 medium", 122, "122 g \xC2\xB7 1.1 cups"},
       {kCarrots, "3 slices", 9, "9 g \xC2\xB7 0.1 cups"},
-      {kCarrots, "3 strips", 21, "21 g \xC2\xB7 0.2 cups"},         // strip large, 7 g
+      {kCarrots, "3 strips", 21, "21 g \xC2\xB7 0.2 cups"},  // strip large, 7 g
       {kCarrots, "2 strips medium", 8, "8 g \xC2\xB7 0.1 cups"},
-      {kCarrots, "250 ml", 116, "116 g \xC2\xB7 1.1 cups"},         // through the cup grated
+      {kCarrots, "250 ml", 116, "116 g \xC2\xB7 1.1 cups"},  // through the cup grated
       // Sugar by the cup of 200 g, with its teaspoon and its packet.
-      {kSugar, "3 tsp", 13, "13 g \xC2\xB7 0.1 cups"},              // 3 x 4.2 g
-      {kSugar, "1 tbsp", 13, "13 g \xC2\xB7 0.1 cups"},             // 14.787 ml of the cup
-      {kSugar, "2 packets", 6, "6 g \xC2\xB7 .0 cups"},             // 2 x 2.8 g
+      {kSugar, "3 tsp", 13, "13 g \xC2\xB7 0.1 cups"},   // 3 x 4.2 g
+      {kSugar, "1 tbsp", 13, "13 g \xC2\xB7 0.1 cups"},  // 14.787 ml of the cup
+      {kSugar, "2 packets", 6, "6 g \xC2\xB7 .0 cups"},  // 2 x 2.8 g
       {kSugar, "100 g", 100, "100 g \xC2\xB7 0.5 cups"},
       // Added as "[250 g]": the meal list shows its first measure, a cup chopped of 128 g.
       {kCarrotsByGrams, "x1", 250, "250 g \xC2\xB7 2.0 cups"},
@@ -213,7 +242,7 @@ TEST_F(PersonalPortions, AHandEditedLineKeepsOnlyItsOwnBrackets) {
 }
 
 TEST(TypedAmount, BuiltInFoodsReadVolumesThroughTheirPortion) {
-  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "250 ml", kMilk).grams, std::uint16_t{258});   // 244 g in 236.59 ml
+  EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "250 ml", kMilk).grams, std::uint16_t{258});  // 244 g in 236.59 ml
   EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "0.25 l", kMilk).grams, std::uint16_t{258});
   EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "8 fl oz", kMilk).grams, std::uint16_t{244});
   EXPECT_EQ(readTypedAmount(builtInFoodsOnly(), "2 tbsp", kMilk).grams, std::uint16_t{31});
@@ -228,10 +257,14 @@ TEST(TypedAmount, PortionWordsAndTheMealListsAmountText) {
     const char* singular;
     const char* plural;
   } const cases[] = {
-      {kMilk, 1, "cup", "cups"},           {kHalfCup, 0.5, "cup", "cups"},
-      {kTacoSalad, 1.5, "cup", "cups"},    {kFrenchToast, 2, "slice", "slices"},
-      {kYogurt, 1, "container", "containers"}, {kBeer, 1, "can", "cans"},
-      {kClubSoda, 12, "fl oz", "fl oz"},   {kAnchovies, 5, "anchovy", "anchovies"},
+      {kMilk, 1, "cup", "cups"},
+      {kHalfCup, 0.5, "cup", "cups"},
+      {kTacoSalad, 1.5, "cup", "cups"},
+      {kFrenchToast, 2, "slice", "slices"},
+      {kYogurt, 1, "container", "containers"},
+      {kBeer, 1, "can", "cans"},
+      {kClubSoda, 12, "fl oz", "fl oz"},
+      {kAnchovies, 5, "anchovy", "anchovies"},
   };
   for (const Case& c : cases) {
     const auto p = portionWord(builtInFoodsOnly(), c.food);

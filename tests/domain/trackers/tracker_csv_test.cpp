@@ -11,7 +11,8 @@ TEST(TrackerCsv, ExportsEveryEntryEmptyRecordsAndIncompleteLastEntries) {
   CDietTracker t;
   t.addUser("Ann");
   for (std::uint16_t v : {204, 1024, 651, 2000}) t.record(0).append(v);
-  for (std::uint16_t v : {1, 2}) t.record(0).append(v, parseEntryTime("2026-12-25T09:20:05"));  // a foreign, incomplete last day
+  for (std::uint16_t v : {1, 2})
+    t.record(0).append(v, parseEntryTime("2026-12-25T09:20:05"));  // a foreign, incomplete last day
   t.addUser("Smith, \"Bo\"");
   EXPECT_EQ(trackerCsv(t, TrackerKind::kDiet),
             "name,entry,protein_kcal,carbohydrate_kcal,fat_kcal,total_kcal,date,typed\r\n"
@@ -67,15 +68,27 @@ TEST(TrackerCsv, TypedReadingsGiveTheWholeNumbersAndMustAgreeWithThem) {
     Unit unit;                       // the record's own unit
   };
   const Case cases[] = {
-      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,,,72.4 kg\nAnn,2,73,,\n", {72, 73}, {"72.4 kg", ""},
+      {TrackerKind::kWeight,
+       "name,entry,weight,date,typed\nAnn,1,,,72.4 kg\nAnn,2,73,,\n",
+       {72, 73},
+       {"72.4 kg", ""},
        Unit::kKilogram},
-      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,160,,72.4 kg\nAnn,2,,,150 lb\n", {160, 150},
-       {"72.4 kg", "150 lb"}, Unit::kPound},
-      {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,72,,72.4 kg\nAnn,2,,,159.6 lb\n", {72, 72},
-       {"72.4 kg", "159.6 lb"}, Unit::kKilogram},
+      {TrackerKind::kWeight,
+       "name,entry,weight,date,typed\nAnn,1,160,,72.4 kg\nAnn,2,,,150 lb\n",
+       {160, 150},
+       {"72.4 kg", "150 lb"},
+       Unit::kPound},
+      {TrackerKind::kWeight,
+       "name,entry,weight,date,typed\nAnn,1,72,,72.4 kg\nAnn,2,,,159.6 lb\n",
+       {72, 72},
+       {"72.4 kg", "159.6 lb"},
+       Unit::kKilogram},
       {TrackerKind::kWeight, "name,entry,weight,date,typed\nAnn,1,,,159.6lbs\n", {160}, {"159.6 lb"}, Unit::kPound},
-      {TrackerKind::kSugar, "name,entry,glucose,date,typed\nFasting,1,,2026-12-25,5.6 mmol/L\nFasting,2,101,,101 mg/dl\n",
-       {101, 101}, {"5.6 mmol/L", "101 mg/dL"}, Unit::kNone},
+      {TrackerKind::kSugar,
+       "name,entry,glucose,date,typed\nFasting,1,,2026-12-25,5.6 mmol/L\nFasting,2,101,,101 mg/dl\n",
+       {101, 101},
+       {"5.6 mmol/L", "101 mg/dL"},
+       Unit::kNone},
       // Without the typed column, or without a date either: as before.
       {TrackerKind::kWeight, "name,entry,weight,date\nAnn,1,150,\n", {150}, {""}, Unit::kNone},
       {TrackerKind::kSugar, "name,entry,glucose\nFasting,1,95\n", {95}, {""}, Unit::kNone},
@@ -148,7 +161,7 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
     t->addUser("Bob");  // the same name right after: a record of its own
     t->record(1).append(65535);
     t->record(1).append(0);
-    t->addUser("");     // no name, no values
+    t->addUser("");  // no name, no values
     t->addUser(std::string("line\r\nbreak, \"quote\" \xff\x01", 23));
     t->record(3).append(7);
     t->addUser(std::string(300, 'n'));
@@ -172,9 +185,10 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
 
 TEST(TrackerCsv, ImportsWithOrWithoutDates) {
   CTracker t;
-  CsvReadResult r = readTrackerCsv("name,entry,glucose,date\r\nFasting,1,95,\r\nFasting,2,101,2026-12-24\r\n"
-                                   "Fasting,3,99,2026-12-25T07:05\r\nNight,0,,\r\n",
-                                   TrackerKind::kSugar, t);
+  CsvReadResult r = readTrackerCsv(
+      "name,entry,glucose,date\r\nFasting,1,95,\r\nFasting,2,101,2026-12-24\r\n"
+      "Fasting,3,99,2026-12-25T07:05\r\nNight,0,,\r\n",
+      TrackerKind::kSugar, t);
   ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
   ASSERT_EQ(t.count(), 2);
   EXPECT_FALSE(t.record(0).addedAt(0));
@@ -207,7 +221,8 @@ TEST(TrackerCsv, ImportsWithOrWithoutDates) {
 
 TEST(TrackerCsv, AcceptsLineFeedsAndNoFinalLineBreak) {
   CTracker t;
-  const CsvReadResult r = readTrackerCsv("name,entry,systolic,diastolic\nBob,1,120,80\nBob,2,125,82", TrackerKind::kPressure, t);
+  const CsvReadResult r =
+      readTrackerCsv("name,entry,systolic,diastolic\nBob,1,120,80\nBob,2,125,82", TrackerKind::kPressure, t);
   ASSERT_TRUE(r.ok) << r.message;
   ASSERT_EQ(t.count(), 1);
   EXPECT_EQ(t.record(0).values(), (std::vector<std::uint16_t>{120, 80, 125, 82}));
@@ -221,25 +236,25 @@ TEST(TrackerCsv, RefusesFaultyRowsWithTheirLineNumber) {
   };
   const Case cases[] = {
       {"", 1},
-      {"name,entry,weight\r\n", 1},                            // another kind's header
+      {"name,entry,weight\r\n", 1},  // another kind's header
       {"name,entry,systolic\r\nBob,1,120\r\n", 1},
-      {head + "Bob,1,120,80\r\nBob,3,120,80\r\n", 3},           // entries must count 1, 2, 3
+      {head + "Bob,1,120,80\r\nBob,3,120,80\r\n", 3},  // entries must count 1, 2, 3
       {head + "Bob,2,120,80\r\n", 2},
-      {head + "Bob,1,120,80\r\nAnn,2,120,80\r\n", 3},           // another name starts at 1
+      {head + "Bob,1,120,80\r\nAnn,2,120,80\r\n", 3},  // another name starts at 1
       {head + "Bob,1,120,65536\r\n", 2},
       {head + "Bob,1,-1,80\r\n", 2},
       {head + "Bob,1, 120,80\r\n", 2},
       {head + "Bob,1,1.5,80\r\n", 2},
       {head + "Bob,x,120,80\r\n", 2},
-      {head + "Bob,1,120\r\n", 2},                              // a missing column
+      {head + "Bob,1,120\r\n", 2},  // a missing column
       {head + "Bob,1,120,80,7\r\n", 2},
-      {head + "Bob,1,,80\r\n", 2},                              // a value after an empty column
-      {head + "Bob,1,,\r\n", 2},                                // an entry without values
-      {head + "Bob,0,120,\r\n", 2},                             // entry 0 holds no values
+      {head + "Bob,1,,80\r\n", 2},                                // a value after an empty column
+      {head + "Bob,1,,\r\n", 2},                                  // an entry without values
+      {head + "Bob,0,120,\r\n", 2},                               // entry 0 holds no values
       {head + "Bob,1,120,80\r\nBob,2,125,\r\nBob,3,1,2\r\n", 3},  // only the last entry may be short
-      {head + "\"Bob,1,120,80\r\n", 2},                         // an open quote
+      {head + "\"Bob,1,120,80\r\n", 2},                           // an open quote
       {head + "\"Bob\"x,1,120,80\r\n", 2},
-      {head + "Bob,1,120,80\r\n\r\n", 3},                       // an empty line
+      {head + "Bob,1,120,80\r\n\r\n", 3},                        // an empty line
       {head + "\"two\nlines\",1,120,80\r\nBo\"b,1,1,1\r\n", 4},  // lines inside quotes count
   };
   for (const Case& c : cases) {

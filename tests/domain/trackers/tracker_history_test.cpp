@@ -31,8 +31,8 @@ Bytes classDefinition(std::string_view name) {
 }
 
 // "wt.dat" with one user "Ann" whose weights are 150 and then 148.
-const Bytes kAnnWeights = concat({{0x01, 0x00}, classDefinition("CUserWeightHistory"),
-                                  {0x03}, ascii("Ann"), {0x02, 0x00, 0x96, 0x00, 0x94, 0x00}});
+const Bytes kAnnWeights = concat(
+    {{0x01, 0x00}, classDefinition("CUserWeightHistory"), {0x03}, ascii("Ann"), {0x02, 0x00, 0x96, 0x00, 0x94, 0x00}});
 
 TEST(TrackerHistory, WeightFileExampleByteForByte) {
   ASSERT_EQ(kAnnWeights.size(), 36u);
@@ -104,8 +104,14 @@ TEST(TrackerHistory, OneClassDefinitionThenReferences) {
   t.record(0).append(80);
   Bytes out;
   ASSERT_TRUE(t.encode(out).ok());
-  const Bytes expected = concat({{0x02, 0x00}, classDefinition("CUserHistory"), {0x03}, ascii("Bob"),
-                                 {0x02, 0x00, 120, 0x00, 80, 0x00}, {0x01, 0x80, 0x03}, ascii("Bob"), {0x00, 0x00}});
+  const Bytes expected = concat({{0x02, 0x00},
+                                 classDefinition("CUserHistory"),
+                                 {0x03},
+                                 ascii("Bob"),
+                                 {0x02, 0x00, 120, 0x00, 80, 0x00},
+                                 {0x01, 0x80, 0x03},
+                                 ascii("Bob"),
+                                 {0x00, 0x00}});
   EXPECT_EQ(out, expected);
   CTracker back;
   ASSERT_FALSE(back.decode(out).damaged);
@@ -137,7 +143,9 @@ TEST(TrackerHistory, LongNamesUseTheLongLengthForm) {
 
 TEST(TrackerHistory, RecordsKeepTheClassTheyWereReadWith) {
   // A "dt.dat" whose two records carry "CUserHistory".
-  const Bytes old = concat({{0x02, 0x00}, classDefinition("CUserHistory"), {0x01, 'A', 0x04, 0x00, 1, 0, 2, 0, 3, 0, 6, 0},
+  const Bytes old = concat({{0x02, 0x00},
+                            classDefinition("CUserHistory"),
+                            {0x01, 'A', 0x04, 0x00, 1, 0, 2, 0, 3, 0, 6, 0},
                             {0x01, 0x80, 0x01, 'B', 0x00, 0x00}});
   CDietTracker t;
   TrackerLoadResult r = t.decode(old);
@@ -151,8 +159,11 @@ TEST(TrackerHistory, RecordsKeepTheClassTheyWereReadWith) {
   Bytes out;
   ASSERT_TRUE(t.encode(out).ok());
   // Class 1 and records 2, 3; the new class takes number 4 and its records 5, 6.
-  const Bytes expected = concat({{0x04, 0x00}, Bytes(old.begin() + 2, old.end()), classDefinition("CUserDietHistory"),
-                                 {0x01, 'C', 0x00, 0x00}, {0x04, 0x80, 0x01, 'D', 0x00, 0x00}});
+  const Bytes expected = concat({{0x04, 0x00},
+                                 Bytes(old.begin() + 2, old.end()),
+                                 classDefinition("CUserDietHistory"),
+                                 {0x01, 'C', 0x00, 0x00},
+                                 {0x04, 0x80, 0x01, 'D', 0x00, 0x00}});
   EXPECT_EQ(out, expected);
   CDietTracker back;
   ASSERT_FALSE(back.decode(out).damaged);
@@ -211,7 +222,9 @@ TEST(TrackerHistory, DamagedFileKeepsTheRecordsReadInFull) {
 
   // Damage at the second record's tag: the first record stays.
   const std::pair<const char*, Bytes> tags[] = {
-      {"repeat form", {0x02, 0x00}}, {"tag 0", {0x00, 0x00}}, {"unknown class number", {0x02, 0x80}},
+      {"repeat form", {0x02, 0x00}},
+      {"tag 0", {0x00, 0x00}},
+      {"unknown class number", {0x02, 0x80}},
       {"other class", concat({{0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00}, ascii("CFood")})},
       {"schema 1", concat({{0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00}, ascii("CUserHistory")})},
   };
@@ -337,7 +350,8 @@ TEST(TrackerHistory, SaveReplacesTheFileOnlyWhenComplete) {
 }
 
 TEST(TrackerHistory, DamagedFileTexts) {
-  EXPECT_EQ(trackerDamagedText("dt.dat", 2), "The file dt.dat is damaged. Only the first 2 records in it could be read.");
+  EXPECT_EQ(trackerDamagedText("dt.dat", 2),
+            "The file dt.dat is damaged. Only the first 2 records in it could be read.");
   EXPECT_EQ(trackerReplaceDamagedText("dt.dat"),
             "Saving replaces the damaged file dt.dat with the records shown here. The damaged file is kept beside "
             "it under a new name. Save now?");

@@ -18,7 +18,7 @@ TEST(ShownName, CutsAfterTheLimitInCharactersNotBytes) {
       {"Ann", "Ann"},
       {std::string(1000, 'a'), std::string(1000, 'a')},
       {std::string(1001, 'a'), std::string(1000, 'a') + ellipsis},
-      {thousandE, thousandE},                          // 2,000 bytes, 1,000 characters
+      {thousandE, thousandE},  // 2,000 bytes, 1,000 characters
       {thousandE + "x", thousandE + ellipsis},
       // Bytes outside UTF-8 count one each, so they cannot make a long name pass whole.
       {std::string(65535, '\x80'), std::string(1000, '\x80') + ellipsis},

@@ -42,9 +42,7 @@ void addWeight(SingleValueTrackerModel& m, const std::string& typed) {
   m.addValue();
 }
 
-std::vector<std::uint16_t> valuesOf(const TrackerModel& m, int user) {
-  return m.collection().record(user).values();
-}
+std::vector<std::uint16_t> valuesOf(const TrackerModel& m, int user) { return m.collection().record(user).values(); }
 
 class TrackerModels : public ::testing::Test {
  protected:
@@ -96,8 +94,8 @@ TEST_F(TrackerModels, ReadingsAreKeptAsTypedAndStoredInTheHistorysUnit) {
     const char* typed;
     Refusal refusal;
     std::uint16_t stored = 0;
-    const char* kept = "";      // the reading as typed, as kept beside the file
-    const char* shownUs = "";   // as listed under US units
+    const char* kept = "";     // the reading as typed, as kept beside the file
+    const char* shownUs = "";  // as listed under US units
     const char* shownMetric = "";
   };
   constexpr auto W = TrackerKind::kWeight;
@@ -169,7 +167,7 @@ TEST_F(TrackerModels, ReadingsAreKeptAsTypedAndStoredInTheHistorysUnit) {
     const std::string forms = c.kind == W ? (c.units == US ? "159.6 lb or 72.4 kg" : "72.4 kg or 159.6 lb")
                                           : (c.units == US ? "101 mg/dL or 5.6 mmol/L" : "5.6 mmol/L or 101 mg/dL");
     EXPECT_NE(said.find("as " + forms), std::string::npos) << said;
-    const char* start = c.refusal == kUnreadable ? "cannot be read"
+    const char* start = c.refusal == kUnreadable  ? "cannot be read"
                         : c.refusal == kWrongUnit ? "is not a unit of this tracker"
                                                   : "is beyond what the tracker keeps";
     EXPECT_NE(said.find(start), std::string::npos) << said;
@@ -280,8 +278,8 @@ TEST_F(TrackerModels, UsersAreAddedSelectedAndRemoved) {
   EXPECT_EQ(m.current(), -1);
   EXPECT_TRUE(m.names().empty());
   EXPECT_EQ(m.chart().title(), "");
-  for (int c : {TrackerModel::kDeleteUserButton, S::kAddValueButton, S::kPrintButton, S::kClearAllButton,
-                S::kDeleteLastButton})
+  for (int c :
+       {TrackerModel::kDeleteUserButton, S::kAddValueButton, S::kPrintButton, S::kClearAllButton, S::kDeleteLastButton})
     EXPECT_FALSE(m.enabled(c)) << c;
   addUser(m, "Evening");
   EXPECT_TRUE(m.enabled(TrackerModel::kDeleteUserButton) && m.enabled(S::kAddValueButton));
@@ -401,7 +399,7 @@ TEST_F(TrackerModels, ImportReplacesTheRecordsShown) {
   EXPECT_EQ(w.current(), 0);
   EXPECT_EQ(valuesOf(w, 0), (std::vector<std::uint16_t>{80, 79}));
   EXPECT_EQ(w.entryRows()[0].reading, "80 kg");
-  EXPECT_EQ(w.entryRows()[1].reading, "79 kg");  // the history is in kg, as its typed reading says
+  EXPECT_EQ(w.entryRows()[1].reading, "79 kg");     // the history is in kg, as its typed reading says
   EXPECT_FALSE(std::filesystem::exists("wt.dat"));  // written on Save
   EXPECT_FALSE(w.importCsv("missing.csv"));
 }
@@ -580,10 +578,10 @@ TEST(DietRecording, CaloriesFromEachSource) {
   };
   const Case cases[] = {
       {grams(50, 250, 70, 2000), {205, 1025, 651, 2000}},
-      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},  // 168.1
-      {grams(10, 0, 0, 1000), {41, 0, 0, 1000}},   // 10 × 4.1 is 41, exactly
-      {grams(0, 0, 10, 90), {0, 0, 90, 90}},      // fat alone is cut to the energy
-      {grams(10, 0, 0, 20), {20, 0, 0, 20}},      // protein alone likewise
+      {grams(41, 0, 0, 1000), {168, 0, 0, 1000}},   // 168.1
+      {grams(10, 0, 0, 1000), {41, 0, 0, 1000}},    // 10 × 4.1 is 41, exactly
+      {grams(0, 0, 10, 90), {0, 0, 90, 90}},        // fat alone is cut to the energy
+      {grams(10, 0, 0, 20), {20, 0, 0, 20}},        // protein alone likewise
       {grams(10, 10, 10, 100), {41, 41, 93, 100}},  // F + P is not below E: kept
       {grams(10, 50, 10, 200), {41, 66, 93, 200}},  // carbohydrate takes what is left
       // One cup of milk, from its exact amounts: 149.816 Calories record as 150;
@@ -595,8 +593,8 @@ TEST(DietRecording, CaloriesFromEachSource) {
   for (const Case& c : cases) {
     const DietDay d = RecordedDietDay(c.day);
     EXPECT_EQ(d, c.recorded) << c.day[kProtein].toDouble() << " " << c.day[kCarbohydrate].toDouble() << " "
-                             << c.day[kTotalFat].toDouble() << " " << c.day[kEnergy].toDouble() << " gives " << d.protein << " " << d.carbohydrate << " " << d.fat
-                             << " " << d.energy;
+                             << c.day[kTotalFat].toDouble() << " " << c.day[kEnergy].toDouble() << " gives "
+                             << d.protein << " " << d.carbohydrate << " " << d.fat << " " << d.energy;
   }
 }
 

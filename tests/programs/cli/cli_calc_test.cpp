@@ -21,9 +21,7 @@ using testing::readText;
 
 class CliCalcTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder.file("config/palatix"));
-  }
+  void SetUp() override { std::filesystem::create_directories(folder.file("config/palatix")); }
   // Runs "palatix-cli calc ARGS" with the configuration folder of this test.
   Result run(const std::string& args) {
     const std::string out = folder.file("stdout"), err = folder.file("stderr");
@@ -52,8 +50,7 @@ TEST_F(CliCalcTest, EachCalculatorPrintsWhatItsDialogShows) {
        {"138\tLabelText=Avg.,Obese,You", "138\tColorData=1,8,4", "138\tDrawMode=3", "163\tChecked=1", "173\t25.75",
         "225\tText=Diabetes", "226\t116", "227\t192"}},
       {"heart-rate",
-       {"168\t40", "1000\t117 - 152", "229\t19 - 25", "227\t132", "226\tFloodPercent=73",
-        "226\tFloodColor=#00ff00"}},
+       {"168\t40", "1000\t117 - 152", "229\t19 - 25", "227\t132", "226\tFloodPercent=73", "226\tFloodColor=#00ff00"}},
       {"cholesterol",
        {"1015\t207", "1011\tBORDERLINE HIGH", "1017\t44", "1013\tBORDERLINE LOW", "1019\tAverage",
         "1000\tLabelText=Bot,Mid,Top,You", "1000\tGraphData=185,207,231,207", "1002\tColorData=12,8,2,1",
@@ -86,7 +83,8 @@ TEST_F(CliCalcTest, EachCalculatorPrintsWhatItsDialogShows) {
 
 TEST_F(CliCalcTest, PyramidCountsTheGivenDay) {
   const std::string day = folder.file("day.vx4");
-  const std::string make = std::string("'") + PALATIX_CLI + "' menu --calories 1800 --seed 7 -o '" + day + "' >/dev/null";
+  const std::string make =
+      std::string("'") + PALATIX_CLI + "' menu --calories 1800 --seed 7 -o '" + day + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   const Result r = run("pyramid --day '" + day + "' --event 1010:5");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -118,7 +116,7 @@ TEST_F(CliCalcTest, BadNamesSettingsAndEventsAreNamed) {
       {"bmi BMI/Colour=3", "'BMI/Colour'"},
       {"bmi Weight=150", "'Weight=150'"},
       {"bmi --event 999", "'999'"},
-      {"bmi --event 154", "'154'"},        // a spin needs :up or :down
+      {"bmi --event 154", "'154'"},  // a spin needs :up or :down
       {"bmi --event 154:sideways", "'154:sideways'"},
       {"bmi --event 225:6", "'225:6'"},    // six causes: 0..5
       {"bmi --event 162:up", "'162:up'"},  // a radio is pressed

@@ -48,8 +48,8 @@ class CliTest : public ::testing::Test {
  protected:
   // Runs palatix-cli in the scratch folder with HOME and XDG_CONFIG_HOME inside it.
   CliRun cli(const std::string& args) {
-    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                   configHome() + "' '" PALATIX_CLI "' " + args,
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + configHome() +
+                                   "' '" PALATIX_CLI "' " + args,
                                outPath, errPath);
   }
   std::string configHome() const { return dir.file("config"); }
@@ -101,7 +101,8 @@ TEST_F(CliTest, CsvListsTheTotalsOfEachMealAndTheDayIncludingPersonalFoods) {
   std::string expected = "row";
   for (int i = 0; i < kNutrientCount; ++i) expected += "," + std::string(nutrientLongName(i));
   expected += "\n";
-  for (int m = 0; m < kMealCount; ++m) expected += csvLine(std::string(mealName(m)), mealTotals(source, day.meal(m))) + "\n";
+  for (int m = 0; m < kMealCount; ++m)
+    expected += csvLine(std::string(mealName(m)), mealTotals(source, day.meal(m))) + "\n";
   expected += csvLine("TOTAL FOR DAY", dayTotals(source, day)) + "\n";
   const ExactNutrients porridge = foodAmounts(source, 643, 125);
   EXPECT_EQ(run.out, expected);
@@ -172,7 +173,8 @@ TEST_F(CliTest, TableMeasuresTheDayAgainstTheStoredProfileAndPreferences) {
   EXPECT_EQ(ironClass, classNames[static_cast<int>(intakeClass(total, from, to, kIron))]);
 
   // The day's calorie split is the last cell of the split rows.
-  const std::string fatCell = std::to_string(fatPercent(total)) + "% / " + nutrientAmountText(kEnergy, caloriesFromFat(total));
+  const std::string fatCell =
+      std::to_string(fatPercent(total)) + "% / " + nutrientAmountText(kEnergy, caloriesFromFat(total));
   bool foundFat = false;
   for (const std::string& line : lines) {
     if (line.rfind("Fat % / Cal", 0) == 0) {
@@ -217,8 +219,10 @@ CDay vitaminDDay() {
 std::vector<std::string> csvFieldsOf(const std::string& line) {
   std::vector<std::string> fields(1);
   for (char c : line) {
-    if (c == ',') fields.emplace_back();
-    else fields.back() += c;
+    if (c == ',')
+      fields.emplace_back();
+    else
+      fields.back() += c;
   }
   return fields;
 }
@@ -269,8 +273,8 @@ TEST_F(CliTest, CsvAllAddsTheFurtherColumnsAndAMeasuredRow) {
   EXPECT_EQ(header[46], "Vit K");
   const auto lunch = csvFieldsOf(lines[3]);
   EXPECT_EQ(lunch[0], "LUNCH");
-  EXPECT_EQ(lunch[45], "");  // the tuna salad's vitamin D: no data, not 0
-  EXPECT_EQ(lunch[30], "");  // nor its sugars
+  EXPECT_EQ(lunch[45], "");       // the tuna salad's vitamin D: no data, not 0
+  EXPECT_EQ(lunch[30], "");       // nor its sugars
   EXPECT_EQ(lunch[32], "84.46");  // its selenium: 41.2 mcg x 2.05
   const auto dayRow = csvFieldsOf(lines[7]);
   EXPECT_EQ(dayRow[0], "TOTAL FOR DAY");
@@ -329,8 +333,7 @@ TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
       {"suggest days.vx4", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
       {"calc pyramid --day junk.vx4", "palatix-cli: junk.vx4: " + damaged + "\n"},
       {"calc pyramid --day days.vx4", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
-      {"recipe days.vx4 --meal 1 --name Soup --servings 2",
-       "palatix-cli: days.vx4: is a folder, not a regular file\n"},
+      {"recipe days.vx4 --meal 1 --name Soup --servings 2", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
       {"recipe junk.vx4 --meal 1 --name Soup --servings 2", "palatix-cli: junk.vx4: " + damaged + "\n"},
       {"menu -o days.vx4", "palatix-cli: days.vx4: cannot be written: it is a folder, not a regular file\n"},
       {"add days.vx4 --meal 1 --food 0 --amount 100", "palatix-cli: days.vx4: is a folder, not a regular file\n"},
@@ -398,9 +401,9 @@ TEST_F(CliTest, RequirementsOfGivenAndStoredProfiles) {
 }
 
 TEST_F(CliTest, RequirementsRejectsBadArguments) {
-  for (const char* args : {"requirements --age 19", "requirements --age x", "requirements --weight 301",
-                           "requirements --condition 5", "requirements --activity", "requirements --bogus 1",
-                           "requirements 40"}) {
+  for (const char* args :
+       {"requirements --age 19", "requirements --age x", "requirements --weight 301", "requirements --condition 5",
+        "requirements --activity", "requirements --bogus 1", "requirements 40"}) {
     const CliRun run = cli(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_EQ(run.out, "") << args;

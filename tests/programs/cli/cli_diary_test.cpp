@@ -82,8 +82,8 @@ TEST_F(CliDiaryTest, SourcesRankTheFoodsOfTheRecordedDays) {
   const std::string row = run.out.substr(line + 1, run.out.find('\n', line + 1) - line - 1);
   EXPECT_NE(row.find(" 15 "), std::string::npos) << row;     // the requirement
   EXPECT_NE(row.find("   72 %"), std::string::npos) << row;  // 538 of the 743 g
-  for (const char* bad : {"diary --sources Bogus", "diary --top 3", "diary --sources 'Vit D' --csv",
-                          "diary --sources"}) {
+  for (const char* bad :
+       {"diary --sources Bogus", "diary --top 3", "diary --sources 'Vit D' --csv", "diary --sources"}) {
     run = cli(bad);
     EXPECT_EQ(run.status, 2) << bad;
     EXPECT_EQ(run.out, "") << bad;
@@ -99,8 +99,8 @@ TEST_F(CliDiaryTest, DefaultsToTheLastSevenDaysAndRefusesBadDates) {
   EXPECT_NE(run.out.find(today.plusDays(-6).isoText() + ","), std::string::npos);
   EXPECT_EQ(run.out.find(today.plusDays(-7).isoText() + ","), std::string::npos);
 
-  for (const char* args : {"diary --from 2026-02-30", "diary --to", "diary --from 2026-03-05 --to 2026-03-01",
-                           "diary --week"}) {
+  for (const char* args :
+       {"diary --from 2026-02-30", "diary --to", "diary --from 2026-03-05 --to 2026-03-01", "diary --week"}) {
     run = cli(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;

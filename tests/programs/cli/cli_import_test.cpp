@@ -21,7 +21,9 @@ std::string fixture(const std::string& name) {
   return std::string(PALATIX_SOURCE_DIR) + "/tests/programs/cli/import_fixtures/" + name;
 }
 
-void putText(const std::string& path, const std::string& text) { testing::putFile(path, Bytes(text.begin(), text.end())); }
+void putText(const std::string& path, const std::string& text) {
+  testing::putFile(path, Bytes(text.begin(), text.end()));
+}
 
 class CliImportTest : public ::testing::Test {
  protected:
@@ -113,7 +115,7 @@ TEST_F(CliImportTest, ADayWithEntriesKeepsThemAndGetsTheNewOnes) {
 
 TEST_F(CliImportTest, AFaultyRowRefusesTheImportUnlessSkipped) {
   putText(dir.file("bad.csv"),
-                   "Date,Energy (kcal),Protein (g)\n2026-05-01,1800,70\n2026-13-01,1700,60\n2026-05-03,1900,x\n");
+          "Date,Energy (kcal),Protein (g)\n2026-05-01,1800,70\n2026-13-01,1700,60\n2026-05-03,1900,x\n");
   const testing::ProgramRun run = cli("import bad.csv");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("Line 3:"), std::string::npos) << run.err;
@@ -162,8 +164,9 @@ TEST_F(CliImportTest, AnExportImportedAgainGivesTheSameDays) {
   // Into another folder, whose personal foods are others: the same day totals.
   testing::ScratchFolder other;
   std::filesystem::copy_file(dir.file("export.csv"), other.file("export.csv"));
-  const testing::ProgramRun run = testing::runCommand("cd '" + other.path() + "' && '" PALATIX_CLI "' import export.csv && '" PALATIX_CLI "' diary --csv" + range,
-                                                      other.file("out"), other.file("err"));
+  const testing::ProgramRun run = testing::runCommand(
+      "cd '" + other.path() + "' && '" PALATIX_CLI "' import export.csv && '" PALATIX_CLI "' diary --csv" + range,
+      other.file("out"), other.file("err"));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.substr(run.out.find("date,")), diary.out);
 }

@@ -61,8 +61,7 @@ TEST_F(CliLibraryTest, ShowListsNutrientsPer100gAndNumberedMeasures) {
   EXPECT_NE(r.out.find("measures:\n1\t1 cup chopped\t128 g\n2\t1 cup grated\t110 g\n"), std::string::npos);
   EXPECT_NE(r.out.find("\n9\t1 strip medium\t4 g\n"), std::string::npos);
   // After the 27, the further nutrients as the USDA gives them; a measured 0 is 0.
-  EXPECT_NE(r.out.find("Alcohol\t0.00\tg\nWater\t88.29\tg\nSugars\t4.74\tg\nManganese\t0.143\tmg\n"),
-            std::string::npos)
+  EXPECT_NE(r.out.find("Alcohol\t0.00\tg\nWater\t88.29\tg\nSugars\t4.74\tg\nManganese\t0.143\tmg\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\nVit D\t0.0\tmcg\nVit K\t13.2\tmcg\nmeasures:\n"), std::string::npos) << r.out;
 }
@@ -85,8 +84,8 @@ TEST_F(CliLibraryTest, AddAppendsAndPrintsTheIdAndLine) {
   EXPECT_EQ(userfood(), "\"Mine\",100,5\r\n" + r.out.substr(4, r.out.size() - 5) + "\r\n");
   // Its further nutrients and measured marks beside it, for that very line.
   const std::string nutrients = readText(dir.file("userfood.nutrients"));
-  EXPECT_EQ(nutrients.rfind("# Palatix personal food nutrients 1\n644\t" + r.out.substr(4, r.out.size() - 5) + "\tM", 0),
-            0u)
+  EXPECT_EQ(
+      nutrients.rfind("# Palatix personal food nutrients 1\n644\t" + r.out.substr(4, r.out.size() - 5) + "\tM", 0), 0u)
       << nutrients;
   r = cli("library add 11124 --grams 50");
   EXPECT_EQ(r.out.rfind("645\t\"Carrots, raw [50 g]\",50,20.5,0.465,", 0), 0u) << r.out;
@@ -97,8 +96,8 @@ TEST_F(CliLibraryTest, TwoProgramsAddingAtOnceKeepEveryFoodAndPrintItsLine) {
   // Two loops of 100 adds run at the same time, each food its own grams: the first
   // loop 1 to 100 g of carrots, the second 101 to 200 g.
   auto loop = [](int from, const char* out) {
-    return "(for g in $(seq " + std::to_string(from) + " " + std::to_string(from + 99) + "); do '" PALATIX_CLI
-           "' library add 11124 --grams $g || exit 1; done) >" + std::string(out);
+    return "(for g in $(seq " + std::to_string(from) + " " + std::to_string(from + 99) +
+           "); do '" PALATIX_CLI "' library add 11124 --grams $g || exit 1; done) >" + std::string(out);
   };
   const auto r = testing::runCommand("cd '" + dir.path() + "' && export HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
                                          dir.file("config") + "'; " + loop(1, "a.out") + " & a=$!; " +
@@ -177,9 +176,9 @@ TEST_F(CliLibraryTest, AFolderThatTakesNoNewFileIsToldInTheCommandLinesWords) {
   std::filesystem::permissions(dir.file("day.vx4"), std::filesystem::perms(0644));
   std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
   for (const char* args : {"library add 11124", "recipe day.vx4 --meal LUNCH --name Soup"}) {
-    const auto r = testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' " + as + "'" PALATIX_CLI
-                                       "' " + args,
-                                       outputs.file("out"), outputs.file("err"));
+    const auto r =
+        testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' " + as + "'" PALATIX_CLI "' " + args,
+                            outputs.file("out"), outputs.file("err"));
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.err, "palatix-cli: userfood.txt: cannot be written: its folder takes no new file\n") << args;
     EXPECT_EQ(userfood(), "\"Mine\",100,5\n") << args;

@@ -16,8 +16,7 @@ namespace px {
 namespace {
 
 std::string manPage() {
-  const std::filesystem::path page =
-      std::filesystem::path(__FILE__).parent_path() / "../../../docs/man/palatix-cli.1";
+  const std::filesystem::path page = std::filesystem::path(__FILE__).parent_path() / "../../../docs/man/palatix-cli.1";
   return testing::readText(page.lexically_normal().string());
 }
 

@@ -35,9 +35,9 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
 
   const std::string file = folder.file("m.vx4");
   for (const std::string& args :
-       {"--calories 799 -o " + file, "--calories 3001 -o " + file, "--calories 18x0 -o " + file,
-        "--seed -1 -o " + file, "--seed 4294967296 -o " + file, std::string("--calories 1800"),
-        "--calories -o " + file, "--colories 1800 -o " + file, std::string("-o")}) {
+       {"--calories 799 -o " + file, "--calories 3001 -o " + file, "--calories 18x0 -o " + file, "--seed -1 -o " + file,
+        "--seed 4294967296 -o " + file, std::string("--calories 1800"), "--calories -o " + file,
+        "--colories 1800 -o " + file, std::string("-o")}) {
     const Result r = run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
@@ -47,7 +47,8 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
 
   const Result unwritable = run("--seed 1 -o " + folder.file("no/such/folder/m.vx4"));
   EXPECT_EQ(unwritable.status, 2);
-  EXPECT_EQ(unwritable.err, "palatix-cli: " + folder.file("no/such/folder/m.vx4") + ": cannot be written: no such folder\n");
+  EXPECT_EQ(unwritable.err,
+            "palatix-cli: " + folder.file("no/such/folder/m.vx4") + ": cannot be written: no such folder\n");
 
   // A FIFO (or device) given as the output is refused and stays what it was.
   const std::string fifo = folder.file("fifo.vx4");
@@ -60,9 +61,7 @@ TEST_F(CliMenuTest, HelpAndBadArguments) {
   // A name that leads to a tracker file or any other file that is no day is refused
   // and the file left as it was; an earlier day is replaced.
   const std::string tracker = folder.file("wt.dat");
-  {
-    std::ofstream(tracker, std::ios::binary) << "not a day";
-  }
+  { std::ofstream(tracker, std::ios::binary) << "not a day"; }
   const Result other = run("--seed 1 -o " + tracker);
   EXPECT_EQ(other.status, 2);
   EXPECT_EQ(other.err, "palatix-cli: " + tracker +

@@ -26,8 +26,8 @@ class CliOutput : public ::testing::Test {
   // Runs palatix-cli ARGS in the scratch folder with standard output sent as
   // `output` says (a shell redirection); its exit status, standard error in err.txt.
   int run(const std::string& args, const std::string& output) {
-    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                dir.path() + "' '" PALATIX_CLI "' " + args + " " + output + " 2>err.txt";
+    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.path() +
+                                "' '" PALATIX_CLI "' " + args + " " + output + " 2>err.txt";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
@@ -37,17 +37,9 @@ class CliOutput : public ::testing::Test {
 
 TEST_F(CliOutput, AnOutputThatCannotBeWrittenFailsEveryCommand) {
   const char* commands[] = {
-      "foods",
-      "day day.vx4",
-      "day --csv day.vx4",
-      "day --entries day.vx4",
-      "suggest day.vx4",
-      "requirements",
-      "calc bmi",
-      "tracker export wt.dat",
-      "--help",
-      "--version",
-      "day --help",
+      "foods",           "day day.vx4",  "day --csv day.vx4", "day --entries day.vx4",
+      "suggest day.vx4", "requirements", "calc bmi",          "tracker export wt.dat",
+      "--help",          "--version",    "day --help",
   };
   const std::pair<const char*, const char*> outputs[] = {
       {">/dev/full", "cannot write to standard output"},

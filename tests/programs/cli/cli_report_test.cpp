@@ -36,16 +36,15 @@ class ReportTest : public ::testing::Test {
   }
   testing::ProgramRun report(const std::string& args) {
     return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                   dir.file("config") + "' timeout 60 '" PALATIX_GUI "' --workdir '" + dir.file("work") +
-                                   "' --report report.pdf " + args,
+                                   dir.file("config") + "' timeout 60 '" PALATIX_GUI "' --workdir '" +
+                                   dir.file("work") + "' --report report.pdf " + args,
                                dir.file("out.txt"), dir.file("err.txt"));
   }
   // The PDF's text, each run of blanks made one, so that a table's row reads
   // "2026-03-02 08:00 172 lb" whatever its columns' widths.
   std::string pdfText() {
-    const testing::ProgramRun run =
-        testing::runCommand("pdftotext -layout '" + dir.file("report.pdf") + "' -", dir.file("text.txt"),
-                            dir.file("pdferr.txt"));
+    const testing::ProgramRun run = testing::runCommand("pdftotext -layout '" + dir.file("report.pdf") + "' -",
+                                                        dir.file("text.txt"), dir.file("pdferr.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
     std::string text;
     for (char c : run.out)
@@ -76,7 +75,8 @@ class ReportTest : public ::testing::Test {
 std::vector<std::string> pagesOf(const std::string& text) {
   std::vector<std::string> pages;
   std::size_t at = 0;
-  for (std::size_t ff; (ff = text.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(text.substr(at, ff - at));
+  for (std::size_t ff; (ff = text.find('\f', at)) != std::string::npos; at = ff + 1)
+    pages.push_back(text.substr(at, ff - at));
   if (at < text.size() && text.find_first_not_of(" \n", at) != std::string::npos) pages.push_back(text.substr(at));
   return pages;
 }
@@ -112,8 +112,8 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
                              "Shaded: Optimal, below 120/80 mmHg"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
   // The average of the two days, exact to two decimals.
-  const DiaryAverage average = DiaryAverage::of(readDiary(builtInFoodsOnly(), dir.file("work"), {*CalendarDate::parse("2026-03-01"),
-                                                                             *CalendarDate::parse("2026-03-05")}));
+  const DiaryAverage average = DiaryAverage::of(readDiary(
+      builtInFoodsOnly(), dir.file("work"), {*CalendarDate::parse("2026-03-01"), *CalendarDate::parse("2026-03-05")}));
   EXPECT_NE(text.find(average.text(kEnergy)), std::string::npos) << average.text(kEnergy);
 
   // The period and the page number on every page.
@@ -121,8 +121,7 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
   ASSERT_GE(pages.size(), 2u);
   for (std::size_t k = 0; k < pages.size(); ++k) {
     EXPECT_NE(pages[k].find("2026-03-01 to 2026-03-05"), std::string::npos) << k;
-    EXPECT_NE(pages[k].find("Page " + std::to_string(k + 1) + " of " + std::to_string(pages.size())),
-              std::string::npos)
+    EXPECT_NE(pages[k].find("Page " + std::to_string(k + 1) + " of " + std::to_string(pages.size())), std::string::npos)
         << k;
   }
 }
@@ -147,7 +146,8 @@ TEST_F(ReportTest, DatedEntriesOfThePeriodAreListedWithTheirDates) {
   ASSERT_EQ(later.status, 0) << later.err;
   const std::string laterText = pdfText();
   EXPECT_NE(laterText.find("No dated entries in this period. The last entries, with their dates where known:"),
-            std::string::npos) << laterText;
+            std::string::npos)
+      << laterText;
   EXPECT_NE(laterText.find("2026-02-20 08:00 175 lb\n2026-03-02 08:00 172 lb\n2026-03-05 21:30 171 lb"),
             std::string::npos)
       << laterText;
@@ -226,7 +226,8 @@ TEST_F(ReportTest, NothingRecordedIsSaidSoAndBadArgumentsAreRefused) {
     const char* args;
     const char* said;
   } controls[] = {
-      {"--from \"$(printf '2026\\033]0;x\\007')\"", "palatix: --from needs a date (YYYY-MM-DD), not '2026\\x1b]0;x\\x07'\n"},
+      {"--from \"$(printf '2026\\033]0;x\\007')\"",
+       "palatix: --from needs a date (YYYY-MM-DD), not '2026\\x1b]0;x\\x07'\n"},
       {"--to \"$(printf 'a\\nb')\"", "palatix: --to needs a date (YYYY-MM-DD), not 'a\\x0ab'\n"},
   };
   for (const auto& c : controls) {
@@ -297,8 +298,7 @@ TEST_F(ReportTest, ReplacesAnEarlierReportButNoOtherFile) {
     }
     const testing::ProgramRun refused = report("");
     EXPECT_EQ(refused.status, 2) << folder;
-    EXPECT_NE(refused.err.find("is not a regular file but a folder, device or pipe"), std::string::npos)
-        << refused.err;
+    EXPECT_NE(refused.err.find("is not a regular file but a folder, device or pipe"), std::string::npos) << refused.err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("report.pdf")));
     EXPECT_FALSE(std::filesystem::is_regular_file(dir.file("report.pdf")));
   }

@@ -40,8 +40,8 @@ class CliSuggestTest : public ::testing::Test {
  protected:
   using Run = testing::ProgramRun;
   Run cli(const std::string& args) {
-    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                   configHome() + "' '" PALATIX_CLI "' suggest " + args,
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + configHome() +
+                                   "' '" PALATIX_CLI "' suggest " + args,
                                outputs.file("out"), outputs.file("err"));
   }
   std::string configHome() const { return dir.file("config"); }
@@ -108,8 +108,8 @@ TEST_F(CliSuggestTest, ListsTheRankingOfTheStoredProfileAndRangesAsTabSeparatedL
   }
   // The personal food: 900 mg fills the whole gap of 90 mg; its 20 Calories count
   // as 50; the tab in its name is a blank.
-  const auto acerola = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return split(line, '\t')[1] == "643"; });
+  const auto acerola =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return split(line, '\t')[1] == "643"; });
   ASSERT_NE(acerola, lines.end()) << run.out;
   EXPECT_EQ(acerola->substr(acerola->find('\t')), "\t643\tAcerola juice\t100\t200.0\tVit C +90 mg");
 }
@@ -120,13 +120,15 @@ TEST_F(CliSuggestTest, WithoutAStoredPreferenceTheProposedRangesAreUsedAndNothin
   ASSERT_EQ(run.status, 0) << run.err;
   const IntakeRanges ranges = RdaRanges(ComputeRequirements(40, 180, 5, kConditionMale));
   const SuggestionList expected =
-      rankFoodSuggestions({dayTotals(builtInFoodsOnly(), breakfastDay()), ranges.from, ranges.to}, TableAndPersonalFoods(builtInFoodsOnly()), 3);
+      rankFoodSuggestions({dayTotals(builtInFoodsOnly(), breakfastDay()), ranges.from, ranges.to},
+                          TableAndPersonalFoods(builtInFoodsOnly()), 3);
   // The eggs' cholesterol sits just below far above its range: foods that add to it
   // are left out, and standard error says so.
   ASSERT_GT(expected.leftOutBy[kCholesterol], 0);
   EXPECT_EQ(run.err,
             "palatix-cli suggest: no intake preference stored; using the ranges derived from the requirements\n"
-            "palatix-cli suggest: " + limitLeftOutText(expected) + "\n");
+            "palatix-cli suggest: " +
+                limitLeftOutText(expected) + "\n");
   const auto lines = split(run.out, '\n');
   ASSERT_EQ(lines.size(), 3u) << run.out;
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(split(lines[k], '\t')[1], std::to_string(expected.suggestions[k].id));

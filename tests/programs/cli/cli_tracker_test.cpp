@@ -25,8 +25,8 @@ using testing::readText;
 class CliTracker : public ::testing::Test {
  protected:
   CliResult cli(const std::string& args) {
-    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" +
-                                   dir.path() + "' '" PALATIX_CLI "' tracker " + args,
+    return testing::runCommand("cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.path() +
+                                   "' '" PALATIX_CLI "' tracker " + args,
                                dir.file("out.txt"), dir.file("err.txt"));
   }
   void putText(const std::string& name, const std::string& text) {

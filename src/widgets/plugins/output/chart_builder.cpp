@@ -99,9 +99,7 @@ QColor pointColor(const ChartState& s, const ChartLook& look, int point) {
 QString setName(const Plot& p, int set) { return set < p.legends.size() ? p.legends[set] : QString(); }
 
 // The point names of a one-set chart: its legend texts where given, else its labels.
-QString pointName(const Plot& p, int point) {
-  return point < p.legends.size() ? p.legends[point] : p.labels[point];
-}
+QString pointName(const Plot& p, int point) { return point < p.legends.size() ? p.legends[point] : p.labels[point]; }
 
 void scaleFont(QFont& f, double scale) {
   if (scale != 1.0 && f.pointSizeF() > 0) f.setPointSizeF(std::max(1.0, f.pointSizeF() * scale));
@@ -247,8 +245,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
         auto* stacked = new QStackedBarSeries;
         for (int pt = 0; pt < p.points; ++pt) {
           auto* bar = new QBarSet(p.labels[pt]);
-          for (int k = 0; k < p.points; ++k)
-            *bar << (k == pt ? p.values[0][static_cast<std::size_t>(pt)] : 0.0);
+          for (int k = 0; k < p.points; ++k) *bar << (k == pt ? p.values[0][static_cast<std::size_t>(pt)] : 0.0);
           bar->setColor(pointColor(state, look, pt));
           bar->setBorderColor(Qt::black);
           stacked->append(bar);
@@ -315,8 +312,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       // The plot takes about two thirds of the chart's width, the value scale and
       // the margins the rest.
       const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
-      pointFont.setPointSizeF(
-          fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
+      pointFont.setPointSizeF(fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
       // Where even the smallest size leaves no room for every label under its
       // point (a long history: the plot's width, about four fifths of the chart's,
       // shared by the points), every k-th point keeps its label, whole, rather
