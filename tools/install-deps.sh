@@ -7,7 +7,8 @@
 #   --look      also Xvfb and poppler, for looking at the program and its PDFs
 #   --package   also what `make package` needs (dpkg-shlibdeps, file)
 #   --ci        also what .ci/run checks with: the package tools, the desktop,
-#               AppStream and man page checkers, and Python for tools/check-deps
+#               AppStream and man page checkers, clang-format for tools/check-format
+#               and Python for tools/check-deps
 #   --list      print the chosen packages, one a line, and install nothing
 #
 # The build list alone (no option) is what tools/check-deps holds the build to.
@@ -22,7 +23,7 @@ for option in "$@"; do
     --fuzz) packages+=(clang) ;;
     --look) packages+=(xvfb xauth) ;;
     --package) packages+=("${packaging[@]}") ;;
-    --ci) packages+=("${packaging[@]}" desktop-file-utils appstream groff-base python3) ;;
+    --ci) packages+=("${packaging[@]}" desktop-file-utils appstream groff-base clang-format python3) ;;
     --list) list=true ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
