@@ -218,11 +218,15 @@ void KeystrokesTest::searchAndEat(std::vector<Step>& steps, const QString& query
 void KeystrokesTest::run(std::vector<Step> steps) {
   auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
   auto next = std::make_shared<std::function<void(std::size_t)>>();
-  *next = [this, shared, next](std::size_t i) {
+  // The step function reaches itself through a weak pointer (a strong one would
+  // keep it alive for ever); the timer waiting to call it holds it meanwhile.
+  std::weak_ptr<std::function<void(std::size_t)>> self = next;
+  *next = [this, shared, self](std::size_t i) {
     if (i == shared->size() || QTest::currentTestFailed()) {
       done_ = true;
       return;
     }
+    const auto next = self.lock();
     // A step that opens a modal window returns when the window closes: the steps
     // after it run inside the window's event loop. Every other step is done
     // before the next one starts.
