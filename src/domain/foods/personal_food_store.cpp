@@ -104,6 +104,10 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
     w.message = formatText(str(library_sid::kFileBusy), {path_});
     return false;
   }
+  return readLocked(content, w);
+}
+
+bool PersonalFoodStore::readLocked(std::string& content, Written& w) const {
   Bytes bytes;
   const FileStatus read = readWholeFile(path_, bytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
@@ -115,15 +119,17 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
   return true;
 }
 
+std::string PersonalFoodStore::writeRefusal(const PersonalFood& food) const {
+  std::string why = personalFoodLineFaultText(food);
+  if (why.empty() && !hasFile()) why = str(library_sid::kNoPersonalFile);
+  return why;
+}
+
 PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food, const std::vector<FoodMeasure>& measures,
                                                      const PersonalFoodNutrients* nutrients) {
   Written w;
-  w.message = personalFoodLineFaultText(food);
+  w.message = writeRefusal(food);
   if (!w.message.empty()) return w;
-  if (!hasFile()) {
-    w.message = str(library_sid::kNoPersonalFile);
-    return w;
-  }
   PersonalFoodFilesLock lock(path_);
   std::string content;
   if (!lockAndRead(lock, content, w)) return w;
@@ -162,14 +168,8 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
     w.message = str(library_sid::kNoPersonalFile);
     return w;
   }
-  Bytes bytes;
-  const FileStatus read = readWholeFile(path_, bytes);
-  if (!read.ok() && read.error != FileError::kNotFound) {
-    w.message = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
-    w.error = read.error;
-    return w;
-  }
-  std::string content(bytes.begin(), bytes.end());
+  std::string content;
+  if (!readLocked(content, w)) return w;
   // The foods' marks of no data go into "userfood.nutrients": a file there that
   // cannot take them would leave the foods reading 0 for what they do not give.
   if (!nutrients.empty()) {
@@ -219,12 +219,8 @@ std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError
 PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
                                                       const std::string& expected) {
   Written w;
-  w.message = personalFoodLineFaultText(food);
+  w.message = writeRefusal(food);
   if (!w.message.empty()) return w;
-  if (!hasFile()) {
-    w.message = str(library_sid::kNoPersonalFile);
-    return w;
-  }
   PersonalFoodFilesLock lock(path_);
   std::string content;
   if (!lockAndRead(lock, content, w)) return w;

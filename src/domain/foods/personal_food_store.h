@@ -110,6 +110,11 @@ class PersonalFoodStore final : public FoodSource {
   // Takes the lock and reads the file under it into `content`; false, with the
   // reason in `w`, when either fails.
   bool lockAndRead(PersonalFoodFilesLock& lock, std::string& content, Written& w) const;
+  // The same read, under a lock the caller holds already.
+  bool readLocked(std::string& content, Written& w) const;
+  // Why `food` cannot be written: a line the file cannot hold, or no file; empty
+  // when it can.
+  std::string writeRefusal(const PersonalFood& food) const;
   Written write(const std::string& content, FoodId id, std::string line);
   std::string measuresPath() const;
   std::string measuresWarning(FileError error) const;
