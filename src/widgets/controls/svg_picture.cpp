@@ -49,4 +49,15 @@ QIcon svgPictureIcon(const QString& path, QSize size, qreal devicePixelRatio) {
   return QIcon(picture);
 }
 
+QIcon windowPictureIcon(const QString& path, qreal devicePixelRatio) {
+  if (devicePixelRatio != 1.0) return QIcon(path);
+  QIcon icon;
+  for (int side : {16, 32, 64, 128}) {
+    QPixmap picture;
+    if (!picture.load(drawnPicturePath(path, QSize(side, side), 1.0))) return QIcon(path);
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
 }  // namespace px

@@ -1,6 +1,7 @@
 #pragma once
 // Icons drawn from the program's SVG pictures at the one size they are shown at,
-// for the windows of start-up (the toolbar's buttons, a document window's picture):
+// for the windows of start-up (the toolbar's buttons, a document window's picture,
+// the program's picture in the splash window and the frame's window picture):
 // no icon engine is loaded for them and no parsed picture is kept. The toolbar's
 // pictures are drawn when the program is built, at the toolbar's size on screens of
 // ratio 1 and 2, and kept as PNG resources (tools/pictures); other sizes and ratios
@@ -21,6 +22,12 @@ QIcon svgPictureIcon(const QString& path, QSize size, qreal devicePixelRatio = 1
 // The same picture as an image of the device pixels (without its ratio); null when
 // the file is no SVG picture or the size is empty.
 QImage drawSvgPicture(const QString& path, QSize size, qreal devicePixelRatio);
+
+// The picture at `path` as a window's picture: on screens of ratio 1, the sizes the
+// window system takes it in (16, 32, 64 and 128 pixels square) are the pictures drawn
+// at build time, so that no SVG picture is drawn for them; on other screens, or for a
+// picture not drawn at those sizes, the SVG icon engine's.
+QIcon windowPictureIcon(const QString& path, qreal devicePixelRatio);
 
 // Where the picture of the SVG file `path` drawn at build time for `size` and
 // `devicePixelRatio` is kept: ":/drawn/NAME-WxH@R.png" for ":/icons/NAME.svg" (or
