@@ -52,6 +52,8 @@ class BloodPressureTrackerModel : public TrackerModel {
   std::optional<Entry> readEntryBoxes() override;
   void showEntryInBoxes(int entry) override;
   std::string entryNote(int entry) const override;
+  // "140/82" and its class on the line under it.
+  std::string pointDetail(int entry) const override;
   void afterEntriesChanged() override;
   std::vector<int> firstUserEnables() const override { return {kDeleteUserButton, kAddReadingButton, kPrintButton}; }
   std::vector<int> lastUserDisables() const override {
