@@ -22,6 +22,7 @@
 
 #include "domain/files/atomic_file.h"
 #include "domain/day/document_file.h"
+#include "domain/files/file_messages.h"
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_layout.h"
@@ -311,7 +312,7 @@ bool DiaryDialog::exportCsv() {
   if (!path || path->empty()) return false;
   const FileStatus status = writeFileAtomically(*path, model_.csv());
   if (!status.ok()) {
-    messenger_.show(documentSaveErrorText(status.error, *path), MessageIcon::kWarning);
+    messenger_.show(fileSaveErrorText(status.error, *path), MessageIcon::kWarning);
     return false;
   }
   return true;
