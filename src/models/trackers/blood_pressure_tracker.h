@@ -15,8 +15,8 @@ namespace px {
 
 class BloodPressureTrackerModel : public TrackerModel {
  public:
-  static constexpr int kDialog = 146;
-  static constexpr int kCommand = 32949;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kPressure).dialog;
+  static constexpr int kCommand = trackerDescriptor(TrackerKind::kPressure).command;
   static constexpr int kSystolicEdit = 1002;
   static constexpr int kDiastolicEdit = 1004;
   static constexpr int kClassPanel = 1003;
