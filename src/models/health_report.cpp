@@ -342,9 +342,10 @@ HealthReport readHealthReport(const FoodSource& foods, const std::string& folder
   // Lab results taken within the period.
   std::vector<LabResult> labs;
   LabReadResult fault;
-  if (const FileStatus read = loadLabResults(where + "/" + std::string(kLabFile), labs, &fault); !read.ok())
-    r.labsFault = fault.ok ? documentOpenErrorText(read.error, std::string(kLabFile))
-                           : f(kLabFault, {std::string(kLabFile), std::to_string(fault.line), fault.message});
+  const std::string labFile(trackerDescriptor(TrackerKind::kLab).file);
+  if (const FileStatus read = loadLabResults(where + "/" + labFile, labs, &fault); !read.ok())
+    r.labsFault = fault.ok ? documentOpenErrorText(read.error, labFile)
+                           : f(kLabFault, {labFile, std::to_string(fault.line), fault.message});
   for (const LabResult& lab : labs)
     if (!(lab.taken < from) && !(to < lab.taken)) r.labs.push_back(lab);
   if (!r.labs.empty()) {

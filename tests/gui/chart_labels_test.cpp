@@ -4,6 +4,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLegend>
@@ -80,6 +81,44 @@ class ChartLabelsTest : public QObject {
     for (const QString& label : categories->categories())
       QVERIFY2(size == base || metrics.horizontalAdvance(label) + 8 <= 0.4 * 320 / 3 + 0.5, qPrintable(label));
     QCOMPARE(values->labelFormat(), QStringLiteral("%d"));
+  }
+
+  // Labels of several lines (a pressure's date, reading and class) stand as lines
+  // under their points; where a long history leaves no room for every one, every
+  // k-th point keeps its label, each line of it whole.
+  void labelsOfSeveralLinesStandWholeOrThin() {
+    for (const int points : {3, 60}) {
+      ChartControl chart;
+      chart.resize(560, 360);
+      chart.set(ChartProperty::kGraphType, 6);
+      chart.set(ChartProperty::kDataReset, 1);
+      chart.set(ChartProperty::kNumPoints, points);
+      for (int pt = 0; pt < points; ++pt) {
+        chart.setText(ChartText::kLabelText, QStringLiteral("%1\n140/82\nStage 1 & up").arg(pt + 1).toStdString());
+        chart.set(ChartProperty::kGraphData, 140);
+      }
+      chart.set(ChartProperty::kDrawMode, 3);
+      chart.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&chart));
+      QApplication::processEvents();
+      QChart* shown = chart.shownChart();
+      QVERIFY(shown);
+      QAbstractAxis* axis = shown->axes(Qt::Horizontal).value(0);
+      QStringList labels;
+      if (auto* all = qobject_cast<QBarCategoryAxis*>(axis)) labels = all->categories();
+      if (auto* thinned = qobject_cast<QCategoryAxis*>(axis)) labels = thinned->categoriesLabels();
+      QVERIFY2(!labels.isEmpty(), qPrintable(QString::number(points)));
+      QCOMPARE(labels.first(), QStringLiteral("<div align=\"center\">1<br>140/82<br>Stage 1 &amp; up</div>"));
+      if (points == 3)
+        QCOMPARE(labels.size(), 3);
+      else
+        QVERIFY2(labels.size() < points / 2, qPrintable(QString::number(labels.size())));
+      // The axis gives each of its n labels the n + 1-th part of the plot's width,
+      // less a padding of 5 on either side, and cuts a wider one.
+      const double room = shown->plotArea().width() / (labels.size() + 1) - 10;
+      const double widest = QFontMetricsF(axis->labelsFont()).horizontalAdvance(QStringLiteral("Stage 1 & up"));
+      QVERIFY2(widest <= room, qPrintable(QStringLiteral("%1 > %2").arg(widest).arg(room)));
+    }
   }
 };
 

@@ -40,10 +40,25 @@
 #include "widgets/shell/program_parts.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
+#include "widgets/dialogs/food_library_dialog.h"
 #include "models/workbench.h"
 #include "domain/foods/food_library.h"
 
 using namespace px;
+
+namespace {
+
+// The parts of a widget painted since it was installed.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 class ViewTest : public QObject, MainFrameFixture {
   Q_OBJECT
@@ -55,6 +70,7 @@ class ViewTest : public QObject, MainFrameFixture {
   void everyWindowFollowsAProfileChange();
   void typedAmountIsAppliedWithEnter();
   void typedMeasuresAndVolumesOfALibraryFood();
+  void aFoodEatenInTheLibraryIsDrawnInTheTables();
   void cutAndPasteMoveAMeal();
   void savedDayReopensByteForByte();
   void firstWindowForcesTheProfileDialogs();
@@ -345,6 +361,32 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   amount->setText(QStringLiteral("75"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
   QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+}
+
+// I Eat in the Food Library changes the day from another window: the analysis under
+// the lists is drawn again, not only the meal list.
+void ViewTest::aFoodEatenInTheLibraryIsDrawnInTheTables() {
+  storeProfile();
+  frame_.reset();
+  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), file("userfood.txt").toStdString());
+  settings_ = &workbench_->settings();
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(1100, 760);
+  frame_->show();
+  CZanView* view = newView();
+  QVERIFY(view);
+  FoodLibraryDialog library(*workbench_, messenger_, frame_.get());
+  library.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&library));
+  QTest::keyClicks(library.searchField(), QStringLiteral("raw carrots"));
+  PaintRecorder recorder;
+  view->installEventFilter(&recorder);
+  library.findChild<QPushButton*>(QStringLiteral("eat"))->click();
+  QCOMPARE(view->document().meal(0).count(), 1);
+  const int below = control<QListWidget>(view, "4")->geometry().bottom() + 1;
+  const QRect tables(0, below, view->width(), view->height() - below);
+  QVERIFY(QTest::qWaitFor([&] { return recorder.painted.intersects(tables); }, 2000));
+  view->removeEventFilter(&recorder);
 }
 
 void ViewTest::cutAndPasteMoveAMeal() {

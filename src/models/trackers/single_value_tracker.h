@@ -89,8 +89,8 @@ class SingleValueTrackerModel : public TrackerModel {
 // Dialog 141, "Weight Tracker".
 class WeightTrackerModel : public SingleValueTrackerModel {
  public:
-  static constexpr int kDialog = 141;
-  static constexpr int kCommand = 32944;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kWeight).dialog;
+  static constexpr int kCommand = trackerDescriptor(TrackerKind::kWeight).command;
   static constexpr int kGraphTypeList = 1002;
   // The graph types of the items of list 1002: "Line", "Bar", "Area".
   static constexpr GraphType kGraphTypes[3] = {GraphType::kLine, GraphType::kBar, GraphType::kArea};
@@ -114,8 +114,8 @@ class WeightTrackerModel : public SingleValueTrackerModel {
 // Dialog 147, "Blood Sugar Tracker"; its records are times of day.
 class BloodSugarTrackerModel : public SingleValueTrackerModel {
  public:
-  static constexpr int kDialog = 147;
-  static constexpr int kCommand = 32948;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kSugar).dialog;
+  static constexpr int kCommand = trackerDescriptor(TrackerKind::kSugar).command;
 
   // Opening: reads "bst.dat" from the current folder.
   explicit BloodSugarTrackerModel(Messenger& messenger);

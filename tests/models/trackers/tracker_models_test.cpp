@@ -869,6 +869,29 @@ TEST_F(TrackerModels, EntriesAreDatedAndTheGraphSaysSo) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A pressure's point says its reading and class under its date; a history
+// without dates still gets them, under the entries' numbers.
+TEST_F(TrackerModels, PressurePointsAreLabelledWithTheirReadingAndClass) {
+  CTracker t;
+  t.addUser("Ann");
+  t.record(0).append(132);
+  t.record(0).append(84);
+  t.addUser("Bob");
+  ASSERT_TRUE(t.save("bpt.dat").ok());
+  Pressure p(messages);
+  EXPECT_EQ(p.chart().labels(), std::vector<std::string>{"1\n132/84\nHigh normal"});
+  p.setText(Pressure::kSystolicEdit, "140");
+  p.setText(Pressure::kDiastolicEdit, "82");
+  clock.set("2026-12-25T09:00:00");
+  p.addReading();
+  p.addReading();
+  EXPECT_EQ(p.chart().labels(),
+            (std::vector<std::string>{"1\n132/84\nHigh normal", "12-25\n140/82\nStage 1 hypertension",
+                                      "12-25 (2)\n140/82\nStage 1 hypertension"}));
+  p.selectUser(1);  // no readings, no labels
+  EXPECT_TRUE(p.chart().labels().empty());
+}
+
 TEST_F(TrackerModels, AnEntryFromBeforeDatesMakesTheGraphCountEntries) {
   CWeightTracker t;
   t.addUser("Ann");
