@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "models/analysis_graphs.h"
+#include "models/calc/cholesterol_profile_model.h"
 #include "domain/foods/food.h"
 #include "domain/files/settings_store.h"
 #include "widgets/controls/chart_control.h"
@@ -81,6 +82,32 @@ class ChartLabelsTest : public QObject {
     for (const QString& label : categories->categories())
       QVERIFY2(size == base || metrics.horizontalAdvance(label) + 8 <= 0.4 * 320 / 3 + 0.5, qPrintable(label));
     QCOMPARE(values->labelFormat(), QStringLiteral("%d"));
+  }
+
+  // A small chart of small values (LDL cholesterol in mmol/L, 3.05 to 4.14) gives
+  // each value label a line of room beside the plot, rather than six cut to "...".
+  void aSmallChartsValueLabelsStandWhole() {
+    SettingsStore settings = SettingsStore::inMemory();
+    QVERIFY(settings.writeText("Options", "Units", "metric").ok());
+    const CholesterolProfileModel model(settings);
+    for (Lipid m : kLipids) {
+      ChartControl chart;
+      chart.setFixedSize(180, 150);
+      // As the cholesterol profile sets its charts: the point labels smaller.
+      chart.set(ChartProperty::kFontUse, 4);
+      chart.set(ChartProperty::kFontSize, 70);
+      chart.show();
+      chart.adopt(model.chart(m));
+      QApplication::processEvents();
+      QChart* shown = chart.shownChart();
+      QVERIFY(shown);
+      auto* values = qobject_cast<QValueAxis*>(shown->axes(Qt::Vertical).value(0));
+      QVERIFY(values);
+      const double room = shown->plotArea().height() / values->tickCount();
+      QVERIFY2(room >= QFontMetricsF(values->labelsFont()).height() + 4,
+               qPrintable(QString("%1 ticks, %2 px each").arg(values->tickCount()).arg(room)));
+      QVERIFY(values->max() >= model.chart(m).value(0, 2));
+    }
   }
 
   // Labels of several lines (a pressure's date, reading and class) stand as lines

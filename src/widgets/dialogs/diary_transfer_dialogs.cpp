@@ -95,6 +95,7 @@ void DiaryImportDialog::runImport() {
   }
   const DiaryImportRun run = importDiaryFile(path.toStdString(), folder_, foods_, skipBad_->isChecked());
   report_->setPlainText(toQString(run.text));
+  if (daysTaker_ && !run.days.empty()) daysTaker_(run.days);
 }
 
 DiaryExportDialog::DiaryExportDialog(const FoodSource& foods, std::string folder, Messenger& messenger, QWidget* parent)

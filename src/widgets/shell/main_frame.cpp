@@ -30,6 +30,7 @@
 
 #include "domain/analysis/diary_strings.h"
 #include "domain/analysis/analysis_state.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
 #include "domain/day/zan_doc.h"
@@ -629,6 +630,14 @@ CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return openDocument(path);
   return addWindow(CZanDoc::newDayFor(path));
+}
+
+void CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+  for (const ImportedDay& day : days)
+    for (DocumentWindow* w : windows_)
+      if (w->view().editor().takeImportedDay(day)) w->retitle();
+  updateTitle();
+  updateCommandStates();
 }
 
 bool CMainFrame::openNeighbourDay(int direction) {

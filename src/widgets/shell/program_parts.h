@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "domain/base/calendar_date.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
@@ -15,6 +16,7 @@
 namespace px {
 
 class CMainFrame;
+struct ImportedDay;
 class DialogRegistry;
 class Messenger;
 class SettingsStore;
@@ -27,6 +29,9 @@ struct ProgramParts {
   // Opens the dated day of a date in the main frame (the diary's days open this way);
   // set by the program, which makes the frame after the dialogs are registered.
   std::function<void(CalendarDate)> openDatedDay = {};
+  // Hands the day files an import wrote to the windows that show them (set by the
+  // program, like openDatedDay).
+  std::function<void(const std::vector<ImportedDay>&)> takeImportedDays = {};
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid

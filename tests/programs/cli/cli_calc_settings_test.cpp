@@ -115,5 +115,57 @@ TEST_F(CliCalcSettingsTest, TheProfileReachesEveryTool) {
   EXPECT_NE(refused.err.find("bmi reads no such key"), std::string::npos) << refused.err;
 }
 
+// The forms typed that the windows keep beside their numbers, and the Units
+// setting, are keys the tools read: the command line takes them and shows what
+// the window shows.
+TEST_F(CliCalcSettingsTest, TypedFormsAndTheUnitsSettingAreTaken) {
+  struct Case {
+    const char* calculator;
+    std::vector<std::string> settings;
+    int control;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"bmi", {"BMI/Weight=176", "BMI/Weight as typed=80 kg"}, BodyMassIndexModel::kKilogramText, "80"},
+      {"bmi", {"BMI/Height=71", "BMI/Height as typed=180 cm"}, BodyMassIndexModel::kCentimetreText, "180 cm"},
+      {"bmi",
+       {"Caloric Need/Weight=176", "Caloric Need/Weight as typed=80 kg"},
+       BodyMassIndexModel::kKilogramText,
+       "80"},
+      {"cholesterol",
+       {"Options/Units=metric", "Cholesterol Profile/TC=201"},
+       CholesterolProfileModel::valueTextControl(Lipid::kTc),
+       "5.2"},
+      {"cholesterol",
+       {"Options/Units=metric", "Cholesterol Profile/TC=201", "Cholesterol Profile/TC as typed=5.20 mmol/L"},
+       CholesterolProfileModel::valueTextControl(Lipid::kTc),
+       "5.20"},
+      {"cholesterol",
+       {"Cholesterol Profile/TRI=151", "Cholesterol Profile/TRI as typed=1.7 mmol/L"},
+       CholesterolProfileModel::valueTextControl(Lipid::kTri),
+       "151"},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.calculator;
+    SettingsStore settings = SettingsStore::inMemory();
+    for (const std::string& setting : c.settings) {
+      args += " '" + setting + "'";
+      const auto slash = setting.find('/'), equals = setting.find('=');
+      ASSERT_TRUE(settings
+                      .writeText(setting.substr(0, slash), setting.substr(slash + 1, equals - slash - 1),
+                                 setting.substr(equals + 1))
+                      .ok());
+    }
+    SCOPED_TRACE(args);
+    const testing::ProgramRun r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(valueTexts(r.out)[c.control], c.text);
+    const std::string window = c.calculator == std::string("bmi")
+                                   ? BodyMassIndexModel(settings).controlText(c.control)
+                                   : CholesterolProfileModel(settings).controlText(c.control);
+    EXPECT_EQ(window, c.text);
+  }
+}
+
 }  // namespace
 }  // namespace px

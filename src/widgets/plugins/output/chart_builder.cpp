@@ -323,7 +323,21 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
     // Room above the tallest bar for its value.
     if (high > 0 && type != kLine && type != kArea && !p.pointColors && p.sets == 1) high *= 1.12;
     axisY->setRange(low, high);
-    if (!(type == kArea && state.graphStyle() == kPercentStyle && p.sets > 1)) axisY->applyNiceNumbers();
+    if (!(type == kArea && state.graphStyle() == kPercentStyle && p.sets > 1)) {
+      axisY->applyNiceNumbers();
+      // A small chart gets no more value labels than stand whole beside its plot
+      // (the plot takes its height less about three and a half lines; each label a
+      // line and its padding): fewer, wider steps instead of labels cut to "...".
+      if (size.height() > 0) {
+        const double line = QFontMetricsF(chart->font()).height();
+        const int fit = std::max(2, static_cast<int>((size.height() - 3.5 * line) / (line + 6)));
+        for (int ticks = fit; axisY->tickCount() > fit && ticks >= 2; --ticks) {
+          axisY->setRange(low, high);
+          axisY->setTickCount(ticks);
+          axisY->applyNiceNumbers();
+        }
+      }
+    }
     // Whole numbers where the scale's steps are whole.
     const double step = (axisY->max() - axisY->min()) / std::max(1, axisY->tickCount() - 1);
     if (std::abs(step - std::round(step)) < 1e-9 && step >= 1) axisY->setLabelFormat("%d");
