@@ -127,9 +127,10 @@ class DiaryTransferDialogTest : public QObject {
       dialog->setFile(QString::fromStdString(csv));
       QTest::mouseClick(control<QPushButton>(*dialog, 1004), Qt::LeftButton);
       QVERIFY2(dialog->report().contains(QStringLiteral("days extended: 1")), qPrintable(dialog->report()));
-      QVERIFY2(dialog->report().endsWith(QStringLiteral("\nThe open window of 2026-05-01.vx4 shows the imported "
-                                                        "entries; Edit > Undo Import Diary there takes them out again.\n")),
-               qPrintable(dialog->report()));
+      QVERIFY2(
+          dialog->report().endsWith(QStringLiteral("\nThe open window of 2026-05-01.vx4 shows the imported "
+                                                   "entries; Edit > Undo Import Diary there takes them out again.\n")),
+          qPrintable(dialog->report()));
 
       // The window shows lunch's entry after those it had, and the snack.
       const QStringList lunch = mealItems(view, 2);

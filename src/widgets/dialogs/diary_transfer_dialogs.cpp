@@ -96,7 +96,8 @@ void DiaryImportDialog::runImport() {
   const DiaryImportRun run = importDiaryFile(path.toStdString(), folder_, foods_, skipBad_->isChecked());
   std::string text = run.text;
   if (daysTaker_ && !run.days.empty())
-    for (const std::string& title : daysTaker_(run.days)) text += formatText(str(transfer_sid::kShownInWindow), {title}) + "\n";
+    for (const std::string& title : daysTaker_(run.days))
+      text += formatText(str(transfer_sid::kShownInWindow), {title}) + "\n";
   report_->setPlainText(toQString(text));
 }
 
