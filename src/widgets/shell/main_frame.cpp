@@ -632,12 +632,17 @@ CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
   return addWindow(CZanDoc::newDayFor(path));
 }
 
-void CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+std::vector<std::string> CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+  std::vector<std::string> took;
   for (const ImportedDay& day : days)
     for (DocumentWindow* w : windows_)
-      if (w->view().editor().takeImportedDay(day)) w->retitle();
+      if (w->view().editor().takeImportedDay(day)) {
+        w->retitle();
+        took.push_back(w->document().title());
+      }
   updateTitle();
   updateCommandStates();
+  return took;
 }
 
 bool CMainFrame::openNeighbourDay(int direction) {
