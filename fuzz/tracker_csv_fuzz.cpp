@@ -1,4 +1,4 @@
-// Any text given to the tracker CSV reader, as each of the four kinds: it either
+// Any text given to the tracker CSV reader, as each kind of whole-number entries: it either
 // refuses with a line number and builds nothing, or builds records whose CSV
 // reads back to the same records.
 #include <cstddef>
@@ -20,8 +20,7 @@ bool sameRecords(const px::TrackerCollection& a, const px::TrackerCollection& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view csv(reinterpret_cast<const char*>(data), size);
-  for (px::TrackerKind kind :
-       {px::TrackerKind::kWeight, px::TrackerKind::kDiet, px::TrackerKind::kPressure, px::TrackerKind::kSugar}) {
+  for (px::TrackerKind kind : px::kWholeNumberKinds) {
     auto read = px::makeTrackerCollection(kind);
     const px::CsvReadResult r = px::readTrackerCsv(csv, kind, *read);
     if (!r.ok) {

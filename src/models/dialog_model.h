@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "domain/base/measure_units.h"
 #include "domain/base/rgb_color.h"
 
 namespace px {
@@ -38,6 +39,12 @@ struct SpinNumber {
   int high = 0;
   Shape shape = Shape::kWhole;
   Unit unit = Unit::kNone;
+  // The user's units: a refused number names the forms of these first.
+  UnitSystem units = UnitSystem::kUs;
+  // The unit the field shows its number in and reads a number alone in, where it
+  // is not the whole unit `value` counts in: mmol/L for a cholesterol shown in
+  // metric units, whose "5.2" is 201 mg/dL. kNone: the field shows `value`.
+  px::Unit shownIn = px::Unit::kNone;
 };
 
 // Control numbers an event refreshed, in the order the dialog refreshes them;

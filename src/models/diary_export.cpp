@@ -148,7 +148,7 @@ std::string diaryExportJson(const FoodSource& foods, const std::string& folder, 
   }
   j += "\n  ],\n  \"trackers\": [";
   bool firstTracker = true;
-  for (TrackerKind kind : kTrackerKinds) {
+  for (TrackerKind kind : kWholeNumberKinds) {
     const DatedTrackerEntries t =
         readDatedTrackerEntries(kind, folder, entryTimeOf(range.from), entryTimeOf(range.to), 0);
     if (!t.found) continue;
@@ -202,7 +202,7 @@ std::string diaryExportCsv(const FoodSource& foods, const std::string& folder, D
     }
     csv += withValues({"day total", d.date.isoText(), "", "", "", "", ""}, d.totals);
   }
-  for (TrackerKind kind : kTrackerKinds) {
+  for (TrackerKind kind : kWholeNumberKinds) {
     const DatedTrackerEntries t =
         readDatedTrackerEntries(kind, folder, entryTimeOf(range.from), entryTimeOf(range.to), 0);
     const TrackerDescriptor& desc = trackerDescriptor(kind);

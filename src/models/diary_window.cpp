@@ -25,6 +25,10 @@ constexpr int kSummaryMissing = 97574;
 constexpr int kSummaryDamaged = 97575;
 constexpr int kCsvFileName = 97576;
 constexpr int kSummaryOneDay = 97577;
+constexpr int kMissingRun = 97578;
+// A run of missing dates longer than a month is one line of the list; shorter
+// ones list each date, so the ranges of a week to three months read day by day.
+constexpr int kLongestRunListedByDate = 31;
 
 DiaryRangeKind kindOf(DiaryRangeChoice choice) {
   switch (choice) {
@@ -73,8 +77,29 @@ void DiaryWindowModel::reload() {
 }
 
 void DiaryWindowModel::readRange() {
-  days_ = readDiary(*foods_, folder_, dated_, range_);
-  average_ = DiaryAverage::of(days_);
+  files_ = readDiaryFiles(*foods_, folder_, dated_, range_);
+  average_ = DiaryAverage::of(files_);
+  rows_.clear();
+  auto addMissing = [this](CalendarDate from, CalendarDate to) {
+    const int count = daysInRange(from, to);
+    if (count > kLongestRunListedByDate) {
+      rows_.push_back({from, to, DiaryDayState::kMissing,
+                       formatText(str(kMissingRun), {from.isoText(), to.isoText(), std::to_string(count)})});
+      return;
+    }
+    for (int k = 0; k < count; ++k) {
+      DiaryDay missing;
+      missing.date = from.plusDays(k);
+      rows_.push_back({missing.date, missing.date, DiaryDayState::kMissing, dayLine(missing)});
+    }
+  };
+  CalendarDate next = range_.from;  // the first date not yet listed
+  for (const DiaryDay& d : files_) {
+    if (next < d.date) addMissing(next, d.date.plusDays(-1));
+    rows_.push_back({d.date, d.date, d.state, dayLine(d)});
+    next = d.date.plusDays(1);
+  }
+  if (!(range_.to < next) && (files_.empty() || files_.back().date < range_.to)) addMissing(next, range_.to);
 }
 
 void DiaryWindowModel::choose(DiaryRangeChoice choice) {
@@ -106,14 +131,21 @@ std::string DiaryWindowModel::dayLine(const DiaryDay& day) const {
 }
 
 std::string DiaryWindowModel::summary() const {
-  std::string text = formatText(str(days_.size() == 1 ? kSummaryOneDay : kSummaryDays),
-                                {std::to_string(days_.size()), std::to_string(average_.dayCount())});
-  const std::vector<CalendarDate> missing = datesIn(days_, DiaryDayState::kMissing);
-  const std::vector<CalendarDate> damaged = datesIn(days_, DiaryDayState::kDamaged);
+  const int dayCount = daysInRange(range_.from, range_.to);
+  std::string text = formatText(str(dayCount == 1 ? kSummaryOneDay : kSummaryDays),
+                                {std::to_string(dayCount), std::to_string(average_.dayCount())});
+  const int missingCount = dayCount - static_cast<int>(files_.size());
+  const std::vector<CalendarDate> damaged = datesIn(files_, DiaryDayState::kDamaged);
   // A long list of missing days is counted, not spelled out.
-  if (!missing.empty())
+  if (missingCount > 0) {
+    std::vector<CalendarDate> missing;
+    if (missingCount <= 7)
+      for (const DiaryListRow& r : rows_)
+        for (CalendarDate d = r.date; r.state == DiaryDayState::kMissing && !(r.last < d); d = d.plusDays(1))
+          missing.push_back(d);
     text += formatText(str(kSummaryMissing),
-                       {std::to_string(missing.size()), missing.size() <= 7 ? datesText(missing) : std::string("...")});
+                       {std::to_string(missingCount), missingCount <= 7 ? datesText(missing) : std::string("...")});
+  }
   if (!damaged.empty()) text += formatText(str(kSummaryDamaged), {std::to_string(damaged.size()), datesText(damaged)});
   return text;
 }
@@ -161,7 +193,7 @@ std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& a
 DiaryTrend DiaryWindowModel::trend(int nutrient) const {
   DiaryTrend t;
   t.nutrient = std::clamp(nutrient, 0, kAllNutrientCount - 1);
-  t.dayCount = static_cast<int>(days_.size());
+  t.dayCount = daysInRange(range_.from, range_.to);
   if (isFurtherNutrient(t.nutrient)) {
     const std::optional<ExactAmount> required = furtherRequirement(targets_.profile, t.nutrient);
     t.requirement = required ? required->toDouble() : 0.0;
@@ -171,15 +203,12 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
     t.preferredTo = targets_.preferredTo[t.nutrient];
   }
   t.top = std::max({1.0, t.requirement, t.preferredFrom});
-  bool inRun = false;
-  for (int k = 0; k < t.dayCount; ++k) {
-    const DiaryDay& d = days_[static_cast<std::size_t>(k)];
-    if (d.state != DiaryDayState::kRecorded) {
-      inRun = false;
-      continue;
-    }
-    if (!inRun) t.runs.emplace_back();
-    inRun = true;
+  int previous = -2;  // the index of the last recorded day placed
+  for (const DiaryDay& d : files_) {
+    if (d.state != DiaryDayState::kRecorded) continue;
+    const int k = daysInRange(range_.from, d.date) - 1;
+    if (k != previous + 1) t.runs.emplace_back();
+    previous = k;
     const double v = d.totals[t.nutrient].toDouble();
     t.runs.back().emplace_back(k, v);
     t.top = std::max(t.top, v);
@@ -191,8 +220,8 @@ DiaryTrend DiaryWindowModel::trend(int nutrient) const {
 }
 
 std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRange second) const {
-  const DiaryAverage a = DiaryAverage::of(readDiary(*foods_, folder_, dated_, first));
-  const DiaryAverage b = DiaryAverage::of(readDiary(*foods_, folder_, dated_, second));
+  const DiaryAverage a = DiaryAverage::of(readDiaryFiles(*foods_, folder_, dated_, first));
+  const DiaryAverage b = DiaryAverage::of(readDiaryFiles(*foods_, folder_, dated_, second));
   std::vector<DiaryCompareRow> rows;
   for (int i = 0; i < kAllNutrientCount; ++i)
     rows.push_back({std::string(nutrientLongName(i)), std::string(nutrientUnit(i)), a.text(i), b.text(i),
@@ -201,7 +230,7 @@ std::vector<DiaryCompareRow> DiaryWindowModel::compare(DiaryRange first, DiaryRa
 }
 
 std::vector<SourceLine> DiaryWindowModel::topSources(int nutrient, std::size_t top) const {
-  return diaryTopSources(*foods_, folder_, days_, nutrient, top);
+  return diaryTopSources(*foods_, folder_, files_, nutrient, top);
 }
 
 std::vector<SourceLine> diaryTopSources(const FoodSource& foods, const std::string& folder,

@@ -64,6 +64,15 @@ struct DiaryCompareRow {
   std::string difference;  // second − first
 };
 
+// A line of the diary's day list: one date (`last` == `date`) or a run of
+// missing dates from `date` to `last`.
+struct DiaryListRow {
+  CalendarDate date;
+  CalendarDate last;
+  DiaryDayState state = DiaryDayState::kMissing;
+  std::string text;
+};
+
 // One nutrient day by day over the range, for a line chart: x is the day's index
 // in the range (0 = its first day). Runs are the stretches of consecutive
 // recorded days; a day not recorded leaves a gap between two runs.
@@ -97,9 +106,15 @@ class DiaryWindowModel {
   bool chooseFromTo(CalendarDate from, CalendarDate to);
 
   const std::vector<DatedDay>& datedDays() const { return dated_; }
-  const std::vector<DiaryDay>& days() const { return days_; }
+  // The days of the range that have a file, recorded or damaged, in date order;
+  // the other dates of the range are missing.
+  const std::vector<DiaryDay>& files() const { return files_; }
   const DiaryAverage& average() const { return average_; }
 
+  // The day list: a line per date of the range, but one line for a run of more
+  // than 31 missing dates, so that a range of any length lists a bounded number of
+  // lines for each of its files.
+  const std::vector<DiaryListRow>& rows() const { return rows_; }
   // A line of the day list: the date and weekday, then what the folder holds
   // ("2026-03-02  Monday  1950 Calories", "... no day recorded", "... damaged").
   std::string dayLine(const DiaryDay& day) const;
@@ -120,7 +135,7 @@ class DiaryWindowModel {
 
   // The range as CSV (diaryCsv), and the name its file is offered under
   // ("diary 2026-03-01 to 2026-03-07.csv").
-  std::string csv() const { return diaryCsv(days_); }
+  std::string csv() const { return diaryCsv(files_); }
   std::string csvFileName() const;
 
  private:
@@ -133,7 +148,8 @@ class DiaryWindowModel {
   DiaryRangeChoice choice_ = DiaryRangeChoice::kLast7;
   DiaryRange range_;
   std::vector<DatedDay> dated_;
-  std::vector<DiaryDay> days_;
+  std::vector<DiaryDay> files_;
+  std::vector<DiaryListRow> rows_;
   DiaryAverage average_;
 };
 

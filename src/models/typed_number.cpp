@@ -47,7 +47,8 @@ std::optional<long long> feetInchesIn(std::string_view text) {
 
 namespace {
 
-constexpr int kWithUnitToo = 87020;  // %1: the forms with a unit
+constexpr int kWithUnitToo = 87020;        // %1: the forms with a unit
+constexpr int kEnterValueBetween = 87021;  // %1, %2: the range with its unit
 
 std::optional<Quantity> quantityOf(SpinNumber::Unit unit, bool height) {
   using U = SpinNumber::Unit;
@@ -73,6 +74,30 @@ std::optional<Measure> measureIn(std::string_view text, SpinNumber::Unit unit, b
   const std::optional<Quantity> q = quantityOf(unit, height);
   if (!q) return std::nullopt;
   return readMeasure(text, *q, Unit::kNone).measure;
+}
+
+// A field that shows its number in another unit than the one it counts in
+// (cholesterol shown in mmol/L, kept in mg/dL): a number alone is in the unit
+// shown, one with a unit as typed; either is kept as typed.
+TypedNumber readInShownUnit(std::string_view text, const SpinNumber& number, Quantity q) {
+  TypedNumber typed;
+  const Unit own = unitsOf(q).front();
+  const MeasureRead read = readMeasure(text, q, number.shownIn);
+  if (read.measure) {
+    const std::optional<std::int64_t> whole = wholeIn(*read.measure, own, q);
+    if (whole && *whole >= number.low && *whole <= number.high) {
+      typed.value = static_cast<int>(*whole);
+      typed.typed = read.measure;
+      return typed;
+    }
+  }
+  const auto range = shownRange(q, number.low, number.high, number.shownIn);
+  if (range)
+    typed.message = formatText(str(kEnterValueBetween), {measureText({range->first, number.shownIn}),
+                                                         measureText({range->second, number.shownIn})}) +
+                    " ";
+  typed.message += formatText(str(kWithUnitToo), {acceptedForms(q, number.units)});
+  return typed;
 }
 
 }  // namespace
@@ -111,6 +136,8 @@ std::string SpinNumberText(int value, SpinNumber::Shape shape) {
 
 TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
   const bool height = number.shape == SpinNumber::Shape::kFeetInches;
+  if (number.shownIn != Unit::kNone)
+    if (const std::optional<Quantity> q = quantityOf(number.unit, height)) return readInShownUnit(text, number, *q);
   std::optional<long long> value = WholeNumberIn(text);
   if (!value) value = UnitNumberIn(text, number.unit, height);
   if (!value && height) value = feetInchesIn(trimmed(text));
@@ -124,7 +151,7 @@ TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number) {
                              {SpinNumberText(number.low, number.shape), SpinNumberText(number.high, number.shape)});
   // A field of a body measure names the forms with a unit it takes too.
   if (const std::optional<Quantity> q = quantityOf(number.unit, height))
-    typed.message += " " + formatText(str(kWithUnitToo), {acceptedForms(*q, UnitSystem::kUs)});
+    typed.message += " " + formatText(str(kWithUnitToo), {acceptedForms(*q, number.units)});
   return typed;
 }
 

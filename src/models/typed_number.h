@@ -39,6 +39,10 @@ std::optional<long long> UnitNumberIn(std::string_view text, SpinNumber::Unit un
 // Reads `text` for the spin `number`. A whole number is plain digits; a height is
 // feet and inches (5'10", 5'10, 5' 10, 5 10), inches alone (70) or centimetres
 // (165 cm); a number with a unit the field takes is converted (UnitNumberIn).
+// A field shown in another unit (`number.shownIn`: mmol/L, cm) reads a number
+// alone, decimals allowed, in the unit it shows ("5.2" is 5.2 mmol/L, 201 mg/dL),
+// keeps it as typed, and states a refused number's range in that unit. A refusal
+// names the forms of the user's units (`number.units`) first.
 TypedNumber ReadTypedNumber(std::string_view text, const SpinNumber& number);
 
 // Page Up and Page Down: the number `pages` × 10 away from the value, held in range.

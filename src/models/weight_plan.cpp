@@ -188,10 +188,10 @@ RefreshedControls WeightPlanModel::stepDays(int delta) {
 }
 
 std::vector<SpinNumber> WeightPlanModel::spinNumbers() const {
-  return {
-      {kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-      {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
-      {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_},
+          {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
+          {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
 }
 
 RefreshedControls WeightPlanModel::typeNumber(int spin, int value) {

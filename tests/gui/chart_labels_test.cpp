@@ -4,6 +4,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLegend>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "models/analysis_graphs.h"
+#include "models/calc/cholesterol_profile_model.h"
 #include "domain/foods/food.h"
 #include "domain/files/settings_store.h"
 #include "widgets/controls/chart_control.h"
@@ -80,6 +82,70 @@ class ChartLabelsTest : public QObject {
     for (const QString& label : categories->categories())
       QVERIFY2(size == base || metrics.horizontalAdvance(label) + 8 <= 0.4 * 320 / 3 + 0.5, qPrintable(label));
     QCOMPARE(values->labelFormat(), QStringLiteral("%d"));
+  }
+
+  // A small chart of small values (LDL cholesterol in mmol/L, 3.05 to 4.14) gives
+  // each value label a line of room beside the plot, rather than six cut to "...".
+  void aSmallChartsValueLabelsStandWhole() {
+    SettingsStore settings = SettingsStore::inMemory();
+    QVERIFY(settings.writeText("Options", "Units", "metric").ok());
+    const CholesterolProfileModel model(settings);
+    for (Lipid m : kLipids) {
+      ChartControl chart;
+      chart.setFixedSize(180, 150);
+      // As the cholesterol profile sets its charts: the point labels smaller.
+      chart.set(ChartProperty::kFontUse, 4);
+      chart.set(ChartProperty::kFontSize, 70);
+      chart.show();
+      chart.adopt(model.chart(m));
+      QApplication::processEvents();
+      QChart* shown = chart.shownChart();
+      QVERIFY(shown);
+      auto* values = qobject_cast<QValueAxis*>(shown->axes(Qt::Vertical).value(0));
+      QVERIFY(values);
+      const double room = shown->plotArea().height() / values->tickCount();
+      QVERIFY2(room >= QFontMetricsF(values->labelsFont()).height() + 4,
+               qPrintable(QString("%1 ticks, %2 px each").arg(values->tickCount()).arg(room)));
+      QVERIFY(values->max() >= model.chart(m).value(0, 2));
+    }
+  }
+
+  // Labels of several lines (a pressure's date, reading and class) stand as lines
+  // under their points; where a long history leaves no room for every one, every
+  // k-th point keeps its label, each line of it whole.
+  void labelsOfSeveralLinesStandWholeOrThin() {
+    for (const int points : {3, 60}) {
+      ChartControl chart;
+      chart.resize(560, 360);
+      chart.set(ChartProperty::kGraphType, 6);
+      chart.set(ChartProperty::kDataReset, 1);
+      chart.set(ChartProperty::kNumPoints, points);
+      for (int pt = 0; pt < points; ++pt) {
+        chart.setText(ChartText::kLabelText, QStringLiteral("%1\n140/82\nStage 1 & up").arg(pt + 1).toStdString());
+        chart.set(ChartProperty::kGraphData, 140);
+      }
+      chart.set(ChartProperty::kDrawMode, 3);
+      chart.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&chart));
+      QApplication::processEvents();
+      QChart* shown = chart.shownChart();
+      QVERIFY(shown);
+      QAbstractAxis* axis = shown->axes(Qt::Horizontal).value(0);
+      QStringList labels;
+      if (auto* all = qobject_cast<QBarCategoryAxis*>(axis)) labels = all->categories();
+      if (auto* thinned = qobject_cast<QCategoryAxis*>(axis)) labels = thinned->categoriesLabels();
+      QVERIFY2(!labels.isEmpty(), qPrintable(QString::number(points)));
+      QCOMPARE(labels.first(), QStringLiteral("<div align=\"center\">1<br>140/82<br>Stage 1 &amp; up</div>"));
+      if (points == 3)
+        QCOMPARE(labels.size(), 3);
+      else
+        QVERIFY2(labels.size() < points / 2, qPrintable(QString::number(labels.size())));
+      // The axis gives each of its n labels the n + 1-th part of the plot's width,
+      // less a padding of 5 on either side, and cuts a wider one.
+      const double room = shown->plotArea().width() / (labels.size() + 1) - 10;
+      const double widest = QFontMetricsF(axis->labelsFont()).horizontalAdvance(QStringLiteral("Stage 1 & up"));
+      QVERIFY2(widest <= room, qPrintable(QStringLiteral("%1 > %2").arg(widest).arg(room)));
+    }
   }
 };
 

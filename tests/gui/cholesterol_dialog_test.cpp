@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -108,6 +109,44 @@ class CholesterolDialogTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(s.store.content()).remove('\r'),
              QStringLiteral("[Cholesterol Profile]\nSex=1\nAge Group=0\nTC=207\nLDL=141\nHDL=44\nTRI=124\n"));
+  }
+
+  // Under metric units the values and charts are in mmol/L, a number typed alone
+  // is read in mmol/L, and what is stored is the whole mg/dl beside the form typed.
+  void metricUnitsShowAndReadMillimoles() {
+    TempSettings s;
+    QVERIFY(s.store.writeText("Options", "Units", "metric").ok());
+    RecordingMessenger m;
+    CCholesterolDlg dlg(s.store, m);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(shown(dlg, 1015), QStringLiteral("5.35"));
+    QCOMPARE(missingTexts(dlg, {"mmol/L"}), QStringList{});
+    QVERIFY(missingTexts(dlg, {"mg/dl"}) == QStringList{"mg/dl"});
+    QCOMPARE(control<ChartControl>(dlg, 1000)->state().axes().valueUnit, std::string("mmol/L"));
+
+    auto* field = control<QLineEdit>(dlg, 1015);
+    QVERIFY(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("5.2"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("5.2"));
+    QCOMPARE(shown(dlg, 1011), QStringLiteral("BORDERLINE HIGH"));  // 201 mg/dl
+    QCOMPARE(bars(control<ChartControl>(dlg, 1000)->state()).back(), 5.2f);
+    // Too high for the field: refused in mmol/L, the value kept.
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("13"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m.shown.size(), std::size_t{1});
+    QVERIFY(m.shown[0].text.find("between 0.03 mmol/L and 12.93 mmol/L") != std::string::npos);
+    QCOMPARE(field->text(), QStringLiteral("5.2"));
+
+    QTest::mouseClick(control<QPushButton>(dlg, 1), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(s.store.readInt(kSection, "TC", -1), 201);
+    QCOMPARE(s.store.readText(kSection, "TC as typed"), std::string("5.2 mmol/L"));
+    QCOMPARE(s.store.readInt(kSection, "LDL", -1), 138);
   }
 
   void closingOtherwiseStoresNothing_data() {

@@ -77,7 +77,12 @@ class DesirableWeightDialogTest : public QObject {
     auto* field = control<QLineEdit>(dlg, 160);
     QVERIFY(field);
     QCOMPARE(field->text(), QStringLiteral("172 cm   or   5'8\"."));
+    // A number alone is in the centimetres the field shows first.
     field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("180"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("180 cm   or   5'11\"."));
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QStringLiteral("185 cm"));

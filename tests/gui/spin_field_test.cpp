@@ -13,6 +13,7 @@
 #include "widgets/controls/spin_button.h"
 #include "widgets/controls/focus_mark_style.h"
 #include "widgets/controls/spin_field.h"
+#include "widgets/dialogs/bmi_dialog.h"
 #include "widgets/dialogs/caloric_expenditure_dialog.h"
 #include "widgets/dialogs/caloric_need_dialog.h"
 #include "widgets/dialogs/desirable_weight_dialog.h"
@@ -68,6 +69,35 @@ class SpinFieldTest : public QObject {
     typeInto(age, QStringLiteral(" 33 "));
     QTest::keyClick(age, Qt::Key_Tab);
     QCOMPARE(shown(dlg, 168), QStringLiteral("33"));
+  }
+
+  // A window opens with its first typed number ready for typing, and Tab goes from
+  // each field to the next one down, as the lines stand.
+  void theFirstFieldHasTheFocusAndTabGoesDownTheFields() {
+    TempSettings s;
+    RecordingMessenger m;
+    AnalysisState state;
+    CCaloricNeedDlg need(s.store, m, state);
+    CBmiDlg bmi(s.store, m);
+    const struct {
+      ModelDialog* dialog;
+      std::vector<int> fields;  // from the top
+    } cases[] = {
+        {&need, {168, 167, 146}},  // age, ideal weight, activity
+        {&bmi, {167, 160}},        // weight, height
+    };
+    for (const auto& c : cases) {
+      c.dialog->show();
+      c.dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(c.dialog));
+      QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*c.dialog, c.fields.front()));
+      for (std::size_t k = 1; k < c.fields.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*c.dialog, c.fields[k]));
+      }
+      c.dialog->hide();
+    }
+    QVERIFY(m.shown.empty());
   }
 
   void outOfRangeOrNotANumberGivesTheRangeAndTheOldValue() {

@@ -607,7 +607,7 @@ void StartupTest::aDayChosenInTheDiaryOpensInTheMainWindow() {
   QTimer::singleShot(0, [&chosen] {
     auto* diary = qobject_cast<DiaryDialog*>(QApplication::activeModalWidget());
     // The last row of the default range is today.
-    if (diary) chosen = diary->openDay(static_cast<int>(diary->model().days().size()) - 1);
+    if (diary) chosen = diary->openDay(static_cast<int>(diary->model().rows().size()) - 1);
     if (!chosen && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
   });
   QVERIFY(program.dialogs().runDialog(DiaryDialog::kDialog));

@@ -32,6 +32,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/mouse_option_dialog.h"
@@ -39,12 +40,27 @@
 #include "widgets/shell/program_parts.h"
 #include "widgets/view/food_list_delegate.h"
 #include "widgets/view/zan_view.h"
+#include "widgets/dialogs/food_library_dialog.h"
 #include "models/workbench.h"
 #include "domain/foods/food_library.h"
 
 using namespace px;
 
-class ViewTest : public QObject {
+namespace {
+
+// The parts of a widget painted since it was installed.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+class ViewTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
@@ -54,6 +70,7 @@ class ViewTest : public QObject {
   void everyWindowFollowsAProfileChange();
   void typedAmountIsAppliedWithEnter();
   void typedMeasuresAndVolumesOfALibraryFood();
+  void aFoodEatenInTheLibraryIsDrawnInTheTables();
   void cutAndPasteMoveAMeal();
   void savedDayReopensByteForByte();
   void firstWindowForcesTheProfileDialogs();
@@ -75,7 +92,6 @@ class ViewTest : public QObject {
   void f6MovesBetweenThePanes();
 
  private:
-  QString file(const QString& name) const { return dir_->filePath(name); }
   // A profile, an intake preference and a weight, so no dialog is forced.
   void storeProfile();
   // A new document's view, started.
@@ -89,37 +105,14 @@ class ViewTest : public QObject {
   // Selects food list row `row` as a click would, then presses "I Eat".
   void eat(CZanView* view, int row);
   void chooseMeal(CZanView* view, int meal);
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void ViewTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QDir::setCurrent(dir_->path());
-  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
-  settings_ = &workbench_->settings();
-  messenger_ = RecordingMessenger();
-  paths_ = ScriptedPaths();
-  dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-  frame_->resize(1100, 760);
-  frame_->show();
+  QVERIFY(openFolder());
+  openFrame();
 }
 
-void ViewTest::cleanup() {
-  frame_.reset();
-  dialogs_.reset();
-  settings_ = nullptr;
-  workbench_.reset();
-  dir_.reset();
-}
+void ViewTest::cleanup() { closeAll(); }
 
 void ViewTest::storeProfile() { storeReturningUser(*settings_); }
 
@@ -368,6 +361,32 @@ void ViewTest::typedAmountIsAppliedWithEnter() {
   amount->setText(QStringLiteral("75"));
   QTest::mouseClick(control<QPushButton>(view, "58"), Qt::LeftButton);
   QCOMPARE(view->document().meal(0).entry(0).amount(), std::uint16_t{366});
+}
+
+// I Eat in the Food Library changes the day from another window: the analysis under
+// the lists is drawn again, not only the meal list.
+void ViewTest::aFoodEatenInTheLibraryIsDrawnInTheTables() {
+  storeProfile();
+  frame_.reset();
+  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), file("userfood.txt").toStdString());
+  settings_ = &workbench_->settings();
+  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
+  frame_->resize(1100, 760);
+  frame_->show();
+  CZanView* view = newView();
+  QVERIFY(view);
+  FoodLibraryDialog library(*workbench_, messenger_, frame_.get());
+  library.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&library));
+  QTest::keyClicks(library.searchField(), QStringLiteral("raw carrots"));
+  PaintRecorder recorder;
+  view->installEventFilter(&recorder);
+  library.findChild<QPushButton*>(QStringLiteral("eat"))->click();
+  QCOMPARE(view->document().meal(0).count(), 1);
+  const int below = control<QListWidget>(view, "4")->geometry().bottom() + 1;
+  const QRect tables(0, below, view->width(), view->height() - below);
+  QVERIFY(QTest::qWaitFor([&] { return recorder.painted.intersects(tables); }, 2000));
+  view->removeEventFilter(&recorder);
 }
 
 void ViewTest::cutAndPasteMoveAMeal() {

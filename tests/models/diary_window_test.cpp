@@ -44,9 +44,9 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
             "7 days, 3 recorded, 3 missing (2026-03-04, 2026-03-07, 2026-03-08), "
             "1 damaged (2026-03-05), not counted");
   const std::string energy = nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), days[0])[kEnergy]);
-  EXPECT_EQ(model.dayLine(model.days()[0]), "2026-03-02  Monday  " + energy + " Calories");
-  EXPECT_EQ(model.dayLine(model.days()[2]), "2026-03-04  Wednesday  no day recorded");
-  EXPECT_EQ(model.dayLine(model.days()[3]), "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
+  EXPECT_EQ(model.rows()[0].text, "2026-03-02  Monday  " + energy + " Calories");
+  EXPECT_EQ(model.rows()[2].text, "2026-03-04  Wednesday  no day recorded");
+  EXPECT_EQ(model.rows()[3].text, "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
 
   const std::vector<DiaryAverageRow> rows = model.averageRows();
   ASSERT_EQ(rows.size(), std::size_t{kAllNutrientCount});
@@ -80,6 +80,38 @@ TEST_F(DiaryWindowTest, RangeTextsAndAverages) {
   EXPECT_EQ(model.summary(), "3 days, 0 recorded, 3 missing (2025-01-01, 2025-01-02, 2025-01-03)");
   EXPECT_EQ(model.averageRows()[kEnergy].average, "");
   EXPECT_FALSE(model.averageRows()[kEnergy].hasBar);
+}
+
+TEST_F(DiaryWindowTest, AnyRangeListsEachRunOfMissingDatesOnOneLine) {
+  DiaryWindowModel model(builtInFoodsOnly(), dir.path(), date("2026-03-08"), targets);
+  ASSERT_TRUE(model.chooseFromTo(date("0001-01-01"), date("9999-12-31")));
+  std::vector<std::string> lines;
+  for (const DiaryListRow& r : model.rows()) lines.push_back(r.text);
+  const std::string energy = nutrientAmountText(kEnergy, dayTotals(builtInFoodsOnly(), days[0])[kEnergy]);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "0001-01-01 to 2026-03-01  no day recorded (739676 days)");
+  EXPECT_EQ(lines[1], "2026-03-02  Monday  " + energy + " Calories");
+  EXPECT_EQ(lines[3], "2026-03-04  Wednesday  no day recorded");
+  EXPECT_EQ(lines[4], "2026-03-05  Thursday  damaged (2026-03-05.vx4), not counted");
+  EXPECT_EQ(lines[6], "2026-03-07 to 9999-12-31  no day recorded (2912378 days)");
+  // Opening a run's line opens its first date.
+  EXPECT_EQ(model.rows()[6].date, date("2026-03-07"));
+  EXPECT_EQ(model.summary(), "3652059 days, 3 recorded, 3652055 missing (...), 1 damaged (2026-03-05), not counted");
+  EXPECT_EQ(model.average().dayCount(), 3);
+  const DiaryTrend t = model.trend(kEnergy);
+  EXPECT_EQ(t.dayCount, 3652059);
+  ASSERT_EQ(t.runs.size(), 2u);
+  EXPECT_EQ(t.runs[0][0].first, 739676);
+  EXPECT_EQ(t.runs[1][0].first, 739676 + 4);
+
+  // Up to 31 missing dates are listed one by one; one more and they are one line.
+  ASSERT_TRUE(model.chooseFromTo(date("2026-01-30"), date("2026-03-08")));
+  ASSERT_EQ(model.rows().size(), 31u + 7u);
+  EXPECT_EQ(model.rows()[0].text, "2026-01-30  Friday  no day recorded");
+  EXPECT_EQ(model.rows()[37].text, "2026-03-08  Sunday  no day recorded");
+  ASSERT_TRUE(model.chooseFromTo(date("2026-01-29"), date("2026-03-08")));
+  ASSERT_EQ(model.rows().size(), 1u + 7u);
+  EXPECT_EQ(model.rows()[0].text, "2026-01-29 to 2026-03-01  no day recorded (32 days)");
 }
 
 TEST_F(DiaryWindowTest, TrendLeavesGapsWhereNoDayIsRecorded) {

@@ -132,6 +132,89 @@ TEST(TypedNumber, MessageNamesTheRangeAsTheFieldShowsIt) {
   EXPECT_EQ(cm.typed, (Measure{{180, 0}, Unit::kCentimetre}));
 }
 
+// A field shown in another unit than it counts in (mmol/L over mg/dL, centimetres
+// over inches) reads a number alone in the unit it shows; a number with a unit as
+// typed. Either way what is kept is the whole number of the field's own unit, and
+// the form typed.
+TEST(TypedNumber, ANumberAloneIsInTheUnitTheFieldShows) {
+  using U = SpinNumber::Unit;
+  const SpinNumber cholesterol{1007, 1015, 207, 1, 500, SpinNumber::Shape::kWhole, U::kCholesterol};
+  SpinNumber metricCholesterol = cholesterol;
+  metricCholesterol.units = UnitSystem::kMetric;
+  metricCholesterol.shownIn = Unit::kMmolPerL;
+  SpinNumber metricTriglycerides = metricCholesterol;
+  metricTriglycerides.unit = U::kTriglycerides;
+  SpinNumber metricSugar = metricCholesterol;
+  metricSugar.unit = U::kBloodSugar;
+  metricSugar.low = 30;
+  metricSugar.high = 600;
+  const SpinNumber metricHeight{
+      161, 160, 67, 57, 80, SpinNumber::Shape::kFeetInches, U::kNone, UnitSystem::kMetric, Unit::kCentimetre};
+  struct Typed {
+    const char* text;
+    const SpinNumber* number;
+    int value;          // -1: refused
+    const char* typed;  // the form kept; "" none
+  };
+  const Typed cases[] = {
+      {"6", &metricCholesterol, 232, "6 mmol/L"},  // 232.02
+      {"5.2", &metricCholesterol, 201, "5.2 mmol/L"},
+      {"5,20", &metricCholesterol, 201, "5.20 mmol/L"},
+      {" 5.2 mmol/l ", &metricCholesterol, 201, "5.2 mmol/L"},
+      {"101 mg/dL", &metricCholesterol, 101, "101 mg/dL"},
+      {"12.93", &metricCholesterol, 500, "12.93 mmol/L"},
+      {"13", &metricCholesterol, -1, ""},  // 502.7 mg/dL
+      {"0", &metricCholesterol, -1, ""},
+      {"5.2 kg", &metricCholesterol, -1, ""},
+      {"five", &metricCholesterol, -1, ""},
+      {"-5", &metricCholesterol, -1, ""},
+      {"1.7", &metricTriglycerides, 151, "1.7 mmol/L"},  // 150.57
+      {"5.6", &metricSugar, 101, "5.6 mmol/L"},          // 100.89
+      {"6", &metricSugar, 108, "6 mmol/L"},              // 108.10
+      {"101 mg/dL", &metricSugar, 101, "101 mg/dL"},
+      {"1.6", &metricSugar, -1, ""},  // 28.8 mg/dL
+      {"180", &metricHeight, 71, "180 cm"},
+      {"5'11\"", &metricHeight, 71, "71 in"},
+      {"70 in", &metricHeight, 70, "70 in"},
+      {"210", &metricHeight, -1, ""},
+      // The same field under US units reads as it always did.
+      {"6", &cholesterol, 6, ""},
+      {"207", &cholesterol, 207, ""},
+      {"5.2", &cholesterol, -1, ""},
+      {"5.2 mmol/L", &cholesterol, 201, "5.2 mmol/L"},
+      {"101 mg/dL", &cholesterol, 101, "101 mg/dL"},
+      {"600", &cholesterol, -1, ""},
+      {"five", &cholesterol, -1, ""},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TypedNumber typed = ReadTypedNumber(c.text, *c.number);
+    if (c.value < 0) {
+      EXPECT_FALSE(typed.value);
+      EXPECT_FALSE(typed.message.empty());
+      continue;
+    }
+    EXPECT_EQ(typed.value, c.value);
+    EXPECT_EQ(typed.typed ? measureText(*typed.typed) : std::string(), c.typed);
+  }
+  // A refusal states the range in the unit shown, and names the user's forms first.
+  EXPECT_EQ(ReadTypedNumber("13", metricCholesterol).message,
+            "Please enter a number between 0.03 mmol/L and 12.93 mmol/L. A number with its unit is taken too, as "
+            "5.17 mmol/L or 200 mg/dL.");
+  EXPECT_EQ(ReadTypedNumber("210", metricHeight).message,
+            "Please enter a number between 145 cm and 203 cm. A number with its unit is taken too, as 180 cm or "
+            "5'11\".");
+  SpinNumber metricPounds = kWeight;
+  metricPounds.unit = U::kPounds;
+  metricPounds.units = UnitSystem::kMetric;
+  EXPECT_EQ(
+      ReadTypedNumber("500", metricPounds).message,
+      "Please enter an integer between 100 and 300. A number with its unit is taken too, as 72.4 kg or 159.6 lb.");
+  EXPECT_EQ(ReadTypedNumber("600", cholesterol).message,
+            "Please enter an integer between 1 and 500. A number with its unit is taken too, as 200 mg/dL or "
+            "5.17 mmol/L.");
+}
+
 TEST(TypedNumber, PagesMoveByTenAndStopAtTheBounds) {
   SpinNumber n = kWeight;
   EXPECT_EQ(PagedNumber(n, +1), 190);

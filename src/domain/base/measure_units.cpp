@@ -249,21 +249,64 @@ int shownDecimals(Quantity q, Unit unit) {
   return 0;
 }
 
-std::string shownMeasure(Quantity q, const Measure& typed, UnitSystem system) {
+namespace {
+
+// What shownMeasure() shows: the number, and the unit written after it (kNone for
+// feet and inches, which carry their own marks).
+struct Shown {
+  std::string number;
+  Unit unit = Unit::kNone;
+};
+
+Shown shownForm(Quantity q, const Measure& typed, UnitSystem system) {
   const Unit shown = shownUnit(q, system);
   if (q == Quantity::kHeight && shown == Unit::kInch) {
     const std::optional<std::int64_t> inches = wholeIn(typed, Unit::kInch, q);
-    return inches ? feetInches(*inches) : measureText(typed);
+    if (inches) return {feetInches(*inches), Unit::kNone};
+    return {decimalText(typed.amount), typed.unit};
   }
-  if (typed.unit == shown) return measureText(typed);
+  if (typed.unit == shown) return {decimalText(typed.amount), typed.unit};
   const std::optional<DecimalNumber> n = convertedTo(typed, shown, q, shownDecimals(q, shown));
-  return n ? measureText({withoutTrailingZeros(*n), shown}) : measureText(typed);
+  if (!n) return {decimalText(typed.amount), typed.unit};
+  return {decimalText(withoutTrailingZeros(*n)), shown};
+}
+
+Measure storedOrTyped(Quantity q, std::int64_t stored, Unit storedUnit, const std::optional<Measure>& typed) {
+  if (typed && factorOf(typed->unit, q)) return *typed;
+  return Measure{{stored < 0 ? 0 : stored, 0}, storedUnit};
+}
+
+std::string withUnit(const Shown& s) {
+  return s.unit == Unit::kNone ? s.number : s.number + " " + std::string(unitName(s.unit));
+}
+
+}  // namespace
+
+std::string shownMeasure(Quantity q, const Measure& typed, UnitSystem system) {
+  return withUnit(shownForm(q, typed, system));
 }
 
 std::string shownMeasure(Quantity q, std::int64_t stored, Unit storedUnit, UnitSystem system,
                          const std::optional<Measure>& typed) {
-  if (typed && factorOf(typed->unit, q)) return shownMeasure(q, *typed, system);
-  return shownMeasure(q, Measure{{stored < 0 ? 0 : stored, 0}, storedUnit}, system);
+  return withUnit(shownForm(q, storedOrTyped(q, stored, storedUnit, typed), system));
+}
+
+std::string shownNumber(Quantity q, std::int64_t stored, Unit storedUnit, UnitSystem system,
+                        const std::optional<Measure>& typed) {
+  return shownForm(q, storedOrTyped(q, stored, storedUnit, typed), system).number;
+}
+
+std::optional<std::pair<DecimalNumber, DecimalNumber>> shownRange(Quantity q, std::int64_t low, std::int64_t high,
+                                                                  Unit unit) {
+  const Unit own = unitsOf(q).front();
+  const int decimals = shownDecimals(q, unit);
+  std::optional<DecimalNumber> from = convertedTo({{low, 0}, own}, unit, q, decimals);
+  std::optional<DecimalNumber> to = convertedTo({{high, 0}, own}, unit, q, decimals);
+  if (!from || !to) return std::nullopt;
+  // Rounding may have taken an end just outside the range: one step in.
+  if (wholeIn({*from, unit}, own, q) < low) ++from->digits;
+  if (to->digits > 0 && wholeIn({*to, unit}, own, q) > high) --to->digits;
+  return std::pair{withoutTrailingZeros(*from), withoutTrailingZeros(*to)};
 }
 
 std::string acceptedForms(Quantity q, UnitSystem system) {

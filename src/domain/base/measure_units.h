@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace px {
@@ -96,6 +97,17 @@ std::string shownMeasure(Quantity q, std::int64_t stored, Unit storedUnit, UnitS
                          const std::optional<Measure>& typed = std::nullopt);
 // The same for a measure that is known only as typed.
 std::string shownMeasure(Quantity q, const Measure& typed, UnitSystem system);
+// The number of shownMeasure() without its unit, for a field whose unit stands
+// beside it: "5.35" for 207 mg/dL of cholesterol under metric, "207" under US.
+std::string shownNumber(Quantity q, std::int64_t stored, Unit storedUnit, UnitSystem system,
+                        const std::optional<Measure>& typed = std::nullopt);
+// The range `low`..`high` of whole US units of `q` (mg/dL, pounds, inches) as a
+// field that shows `unit` states it, with shownDecimals() decimals: the low end
+// rounded up and the high end rounded down where rounding would leave the range,
+// so that every number stated between them is taken (1..500 mg/dL of cholesterol
+// is 0.03..12.93 mmol/L). None when `unit` is not one of `q`'s.
+std::optional<std::pair<DecimalNumber, DecimalNumber>> shownRange(Quantity q, std::int64_t low, std::int64_t high,
+                                                                  Unit unit);
 
 // The forms a field of `q` accepts, for messages: "72.4 kg or 159.6 lb",
 // "5.6 mmol/L or 101 mg/dL", ..., the shown unit's form first.

@@ -17,6 +17,9 @@ constexpr std::size_t kMaxDayFileBytes = 6 * 2 + (2 + 2 + kFoodClass.size()) + 6
 
 // The text of a day file that holds more entries than the file format can.
 constexpr int kTooManyEntriesToSave = 90018;
+// The way out of a folder that takes no new file, for a document: it can be
+// saved elsewhere ("Use File Save As ...").
+constexpr int kUseSaveAs = 90017;
 
 }  // namespace
 
@@ -98,6 +101,8 @@ ExactNutrients savedDayTotals(const FoodSource& foods, const std::string& path, 
 std::string documentSaveErrorText(FileError error, const std::string& path) {
   if (error == FileError::kTooManyEntries)
     return formatText(str(kTooManyEntriesToSave), {path, std::to_string(kMaxDayFileEntries)});
+  if (error == FileError::kFolderNotWritable)
+    return fileSaveErrorText(error, path) + "\n" + std::string(str(kUseSaveAs));
   return fileSaveErrorText(error, path);
 }
 

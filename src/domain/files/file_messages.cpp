@@ -19,7 +19,6 @@ enum FileTextId : int {
   kFailedToOpen = 90008,
   kFailedToSave = 90009,
   kFolderNotWritable = 90016,
-  kUseSaveAs = 90017,
   kChangedOnDisk = 90019,
 };
 
@@ -55,7 +54,7 @@ std::string fileSaveErrorText(FileError error, const std::string& path) {
     case FileError::kInvalidName:
       return fileText(kInvalidFilename, path);
     case FileError::kFolderNotWritable:
-      return fileText(kFolderNotWritable, path) + "\n" + std::string(str(kUseSaveAs));
+      return fileText(kFolderNotWritable, path);
     default:
       return fileText(kFailedToSave, path);
   }

@@ -9,7 +9,9 @@
 
 namespace px {
 
-// The message for a failed open or save of `path`.
+// The message for a failed open or save of `path`. A save's message names no way
+// out: only a document can be saved elsewhere (documentSaveErrorText says how);
+// the personal food file, the tracker files and the settings live where they are.
 std::string documentOpenErrorText(FileError error, const std::string& path);
 std::string fileSaveErrorText(FileError error, const std::string& path);
 // The question before a save replaces a file that another program changed since

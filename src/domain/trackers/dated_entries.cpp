@@ -29,6 +29,7 @@ DatedTrackerEntries readDatedTrackerEntries(TrackerKind kind, const std::string&
   DatedTrackerEntries out;
   out.kind = kind;
   auto collection = makeTrackerCollection(kind);
+  if (!collection) return out;  // not a file of whole-number entries
   const TrackerLoadResult loaded = collection->load(file);
   out.found = loaded.loaded;
   out.damaged = loaded.damaged;

@@ -37,6 +37,14 @@ std::string optionalText(const std::optional<DecimalNumber>& n) { return n ? dec
 
 std::string s(int id) { return std::string(str(id)); }
 
+// The CSV header: the lab kind's columns.
+std::string csvHeader() {
+  std::string header;
+  for (std::string_view column : trackerDescriptor(TrackerKind::kLab).columns)
+    header += (header.empty() ? "" : ",") + std::string(column);
+  return header;
+}
+
 }  // namespace
 
 std::optional<DecimalNumber> readLabNumber(std::string_view text) {
@@ -225,7 +233,7 @@ FileStatus changeLabResults(const std::string& path, const std::function<void(st
 }
 
 std::string labResultsCsv(const std::vector<LabResult>& results) {
-  std::string out = std::string(kLabCsvHeader) + std::string(kCsvLineBreak);
+  std::string out = csvHeader() + std::string(kCsvLineBreak);
   for (const LabResult& r : results)
     out += csvRecord(
         {minuteText(r.taken), r.test, decimalText(r.value), r.unit, optionalText(r.low), optionalText(r.high)});
@@ -244,12 +252,12 @@ LabReadResult readLabResultsCsv(std::string_view csv, std::vector<LabResult>& ou
   CsvRows rows(csv);
   std::vector<std::string_view> fields;
   std::string error;
-  if (rows.atEnd()) return fail(1, "the header is missing; it reads " + std::string(kLabCsvHeader));
+  const std::string expected = csvHeader();
+  if (rows.atEnd()) return fail(1, "the header is missing; it reads " + expected);
   if (!rows.next(fields, &error)) return fail(rows.line(), error);
   std::string header;
   for (std::size_t i = 0; i < fields.size(); ++i) header += (i ? "," : "") + std::string(fields[i]);
-  if (header != kLabCsvHeader)
-    return fail(1, "the header is \"" + printableText(header) + "\", not \"" + std::string(kLabCsvHeader) + "\"");
+  if (header != expected) return fail(1, "the header is \"" + printableText(header) + "\", not \"" + expected + "\"");
   while (!rows.atEnd()) {
     if (!rows.next(fields, &error)) return fail(rows.line(), error);
     std::string message;

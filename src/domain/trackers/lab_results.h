@@ -39,13 +39,12 @@
 #include "domain/base/measure_units.h"
 #include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
+#include "domain/trackers/tracker_kind.h"
 
 namespace px {
 
-// The file, its command-line name and its CSV columns.
-inline constexpr std::string_view kLabFile = "lab.dat";
-inline constexpr std::string_view kLabName = "lab";
-inline constexpr std::string_view kLabCsvHeader = "date,test,value,unit,low,high";
+// The file, its command-line name, its window and its CSV columns are those of
+// the tracker descriptor of TrackerKind::kLab (tracker_kind.h).
 inline constexpr std::size_t kLabTextMax = 100;  // bytes of a name or a unit
 
 struct LabResult {
@@ -102,7 +101,8 @@ FileStatus loadLabResults(const std::string& path, std::vector<LabResult>& out, 
 FileStatus changeLabResults(const std::string& path, const std::function<void(std::vector<LabResult>&)>& change,
                             std::vector<LabResult>* after, LabReadResult* damaged);
 
-// The results as CSV (RFC 4180, CR LF): kLabCsvHeader, then one row per result,
+// The results as CSV (RFC 4180, CR LF): the header of the kind's columns
+// ("date,test,value,unit,low,high"), then one row per result,
 // the date as YYYY-MM-DDTHH:MM. Reading it back takes the same columns (a UTF-8
 // byte order mark in front skipped, a date without its time taken as midnight);
 // every row is checked as the window checks a result, and a faulty one is

@@ -31,6 +31,7 @@ std::string entryNote(TrackerKind kind, const std::uint16_t* values) {
 }
 
 std::unique_ptr<TrackerCollection> makeTrackerCollection(TrackerKind kind) {
+  if (!holdsWholeNumbers(kind)) return nullptr;
   switch (trackerDescriptor(kind).recordClass) {
     case HistoryClass::kWeight:
       return std::make_unique<CWeightTracker>();

@@ -11,6 +11,7 @@
 #include "domain/base/weight_units.h"
 #include "domain/nutrients/nutrient_vector.h"
 #include "domain/files/settings_store.h"
+#include "domain/files/unit_system_setting.h"
 #include "models/calc/typed_measure_setting.h"
 #include "models/profile_facts.h"
 #include "resources/string_table.h"
@@ -28,7 +29,7 @@ constexpr Bar kBars[3] = {{calc_sid::kBmiAverageBar, 1}, {calc_sid::kBmiObeseBar
 
 }  // namespace
 
-BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(settings) {
+BodyMassIndexModel::BodyMassIndexModel(SettingsStore& settings) : settings_(settings), units_(unitSystem(settings)) {
   // Weight and sex not stored here yet: the profile's.
   const ProfileFacts profile = storedProfileFacts(settings_);
   weight_ = static_cast<std::uint16_t>(
@@ -128,9 +129,10 @@ RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
 RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 
 std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
-  return {
-      {kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-      {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches}};
+  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_},
+          {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches,
+           SpinNumber::Unit::kNone, units_}};
 }
 
 RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {
@@ -207,7 +209,8 @@ FileStatus BodyMassIndexModel::confirm() {
 }
 
 std::vector<SettingKey> BodyMassIndexModel::keysRead() {
-  return withProfileKeys({kWeightSetting, kHeightSetting, kSexSetting, kMortalitySetting});
+  return withProfileKeys({kWeightSetting, kHeightSetting, kSexSetting, kMortalitySetting, kWeightAsTyped,
+                          kHeightAsTyped, caloric_need::kWeightAsTyped, kUnitsSetting});
 }
 
 }  // namespace px

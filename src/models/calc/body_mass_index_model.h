@@ -116,6 +116,7 @@ class BodyMassIndexModel {
   void labelChart();
 
   SettingsStore& settings_;
+  UnitSystem units_ = UnitSystem::kUs;  // the order a refusal names the forms in
   std::optional<Measure> typedWeight_;  // as typed, while it gives weight_
   std::optional<Measure> typedHeight_;  // as typed, while it gives height_
   std::uint16_t weight_ = 225;

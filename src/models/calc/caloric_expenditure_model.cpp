@@ -89,9 +89,9 @@ RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1)
 RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
 std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
-  return {
-      {kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole, SpinNumber::Unit::kPounds},
-      {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
+  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_},
+          {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
 }
 
 RefreshedControls CaloricExpenditureModel::typeNumber(int spin, int value) {

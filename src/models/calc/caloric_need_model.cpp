@@ -127,7 +127,7 @@ RefreshedControls CaloricNeedModel::activityDown() {
 std::vector<SpinNumber> CaloricNeedModel::spinNumbers() const {
   return {{kAgeSpin, kAgeText, profile_.age, kAgeMin, kAgeMax},
           {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
-           SpinNumber::Unit::kPounds},
+           SpinNumber::Unit::kPounds, unitSystem(settings_)},
           {kActivitySpin, kActivityText, profile_.activity, kActivityMin, kActivityMax}};
 }
 

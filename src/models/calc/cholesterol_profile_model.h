@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "domain/base/measure_units.h"
 #include "domain/calc/cholesterol_profile.h"
 #include "domain/files/file_status.h"
 #include "domain/files/setting.h"
@@ -48,6 +50,12 @@ class CholesterolProfileModel {
                                                                {{kSection, "LDL"}, 0, kValueMin, kValueMax},
                                                                {{kSection, "HDL"}, 0, kValueMin, kValueMax},
                                                                {{kSection, "TRI"}, 0, kValueMin, kValueMax}};
+  // Each value as typed with its unit ("5.2 mmol/L"), beside the whole mg/dl;
+  // it counts only while it gives the value stored.
+  static constexpr TextSetting kValueAsTyped[kLipidCount] = {{{kSection, "TC as typed"}, ""},
+                                                             {{kSection, "LDL as typed"}, ""},
+                                                             {{kSection, "HDL as typed"}, ""},
+                                                             {{kSection, "TRI as typed"}, ""}};
   // Every setting it reads (when made, and on OK), the profile's included;
   // palatix-cli calc takes these.
   static std::vector<SettingKey> keysRead();
@@ -59,13 +67,21 @@ class CholesterolProfileModel {
 
   // Opening: reads "Age Group" and "Sex", then "TC", "HDL", "LDL" and "TRI" (each
   // defaulting to its "Mid" norm for that sex and age group, brought into 1..500), and
-  // draws the four charts and the risk text.
+  // draws the four charts and the risk text. Under the metric Units setting the
+  // values and the charts are shown in mmol/L, and a number typed alone is read
+  // in mmol/L; what is stored stays mg/dl.
   explicit CholesterolProfileModel(SettingsStore& settings);
 
   std::uint16_t value(Lipid m) const { return values_[static_cast<std::size_t>(m)]; }
   std::uint16_t sex() const { return sex_; }
   bool female() const { return sex_ == kLipidFemale; }
   std::uint16_t ageGroup() const { return ageGroup_; }
+  UnitSystem units() const { return units_; }
+  // The value as typed with its unit, while it gives value(m).
+  const std::optional<Measure>& typed(Lipid m) const { return typed_[static_cast<std::size_t>(m)]; }
+  // The unit written after each value and on the charts' value axes: "mg/dl",
+  // or "mmol/L" under the metric Units setting.
+  std::string unitText() const;
 
   // Texts of the value, class and risk controls; empty for any other number.
   std::string controlText(int control) const;
@@ -86,6 +102,10 @@ class CholesterolProfileModel {
   // outside the range, nothing).
   std::vector<SpinNumber> spinNumbers() const;
   RefreshedControls typeNumber(int spin, int value);
+  // A number typed with its unit, or alone in mmol/L where the values are shown
+  // in mmol/L: taken as typeNumber() takes `value` (the whole mg/dl), its form
+  // kept, shown back as typed and stored beside the value on "&Save".
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
   // Radios 162 (sex 0) and 163 (sex 1): a change redraws the four charts and the risk.
   RefreshedControls chooseMale();
   RefreshedControls chooseFemale();
@@ -97,18 +117,25 @@ class CholesterolProfileModel {
   // class text and its chart are refreshed.
   RefreshedControls estimateLdl();
 
-  // "&Save": writes "Sex", "Age Group", "TC", "LDL", "HDL" and "TRI", in this order.
+  // "&Save": writes "Sex", "Age Group", "TC", "LDL", "HDL" and "TRI", in this order,
+  // then the forms typed ("TC as typed", ...) where one was typed or is stored.
   // Returns the first write failure, if any.
   FileStatus save();
 
  private:
   std::uint16_t& at(Lipid m) { return values_[static_cast<std::size_t>(m)]; }
+  // Sets a value as the arrows or a number alone set it: no form typed.
+  void set(Lipid m, std::uint16_t v);
+  // A value in mg/dl as the charts show it: mg/dl, or mmol/L to the decimals shown.
+  double chartValue(Lipid m, const Measure& measure) const;
   RefreshedControls changed(Lipid m);
   RefreshedControls redrawAll(RefreshedControls extra);
   void drawChart(Lipid m);
 
   SettingsStore& settings_;
+  UnitSystem units_ = UnitSystem::kUs;
   std::array<std::uint16_t, kLipidCount> values_{};
+  std::array<std::optional<Measure>, kLipidCount> typed_;
   std::uint16_t sex_ = kLipidMale;
   std::uint16_t ageGroup_ = 2;
   std::array<ChartState, kLipidCount> charts_;

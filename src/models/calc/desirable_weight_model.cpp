@@ -64,8 +64,10 @@ RefreshedControls DesirableWeightModel::stepHeight(int delta) {
 }
 
 std::vector<SpinNumber> DesirableWeightModel::spinNumbers() const {
-  return {
-      {kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax, SpinNumber::Shape::kFeetInches}};
+  // Under metric the height is shown in centimetres first, and a number alone is
+  // read in them.
+  return {{kHeightSpin, kHeightText, height_, kDesirableHeightMin, kDesirableHeightMax, SpinNumber::Shape::kFeetInches,
+           SpinNumber::Unit::kNone, units_, units_ == UnitSystem::kMetric ? Unit::kCentimetre : Unit::kNone}};
 }
 
 RefreshedControls DesirableWeightModel::typeNumber(int spin, int value) {

@@ -164,6 +164,15 @@ std::string BloodPressureTrackerModel::entryNote(int entry) const {
   return pressureClassText(PressureClass(r->value(2 * entry), r->value(2 * entry + 1)));
 }
 
+std::string BloodPressureTrackerModel::pointDetail(int entry) const {
+  const HistoryRecord* r = currentRecord();
+  if (!r || 2 * entry + 1 >= r->count()) return {};
+  const std::uint16_t sys = r->value(2 * entry), dia = r->value(2 * entry + 1);
+  std::string detail = wholeNumberText(sys) + "/" + wholeNumberText(dia);
+  if (std::string cls = pressureClassText(PressureClass(sys, dia)); !cls.empty()) detail += "\n" + cls;
+  return detail;
+}
+
 void BloodPressureTrackerModel::afterEntriesChanged() {
   takeLatestReading();
   setEnabled({kClearAllButton, kDeleteLastButton, kPrintButton}, entryCount() > 0);

@@ -15,8 +15,8 @@ namespace px {
 
 class BloodPressureTrackerModel : public TrackerModel {
  public:
-  static constexpr int kDialog = 146;
-  static constexpr int kCommand = 32949;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kPressure).dialog;
+  static constexpr int kCommand = trackerDescriptor(TrackerKind::kPressure).command;
   static constexpr int kSystolicEdit = 1002;
   static constexpr int kDiastolicEdit = 1004;
   static constexpr int kClassPanel = 1003;
@@ -52,6 +52,8 @@ class BloodPressureTrackerModel : public TrackerModel {
   std::optional<Entry> readEntryBoxes() override;
   void showEntryInBoxes(int entry) override;
   std::string entryNote(int entry) const override;
+  // "140/82" and its class on the line under it.
+  std::string pointDetail(int entry) const override;
   void afterEntriesChanged() override;
   std::vector<int> firstUserEnables() const override { return {kDeleteUserButton, kAddReadingButton, kPrintButton}; }
   std::vector<int> lastUserDisables() const override {

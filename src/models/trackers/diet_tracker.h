@@ -43,8 +43,8 @@ DietShares AverageDietShares(const std::vector<DietDay>& days);
 
 class DietTrackerModel : public TrackerModel {
  public:
-  static constexpr int kDialog = 142;
-  static constexpr int kCommand = 32945;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kDiet).dialog;
+  static constexpr int kCommand = trackerDescriptor(TrackerKind::kDiet).command;
   static constexpr int kAddFileButton = 1004;
   static constexpr int kDeleteLastButton = 1005;
   static constexpr int kClearAllButton = 1006;

@@ -40,17 +40,20 @@ std::string takenText(const EntryTime& t) { return isoText(t).substr(0, 16).repl
 EntryTime LabResultsModel::now() { return localTimeNow(); }
 
 LabResultsModel::LabResultsModel(Messenger& messenger, std::string folder)
-    : messenger_(messenger), path_((folder.empty() ? std::string(".") : folder) + "/" + std::string(kLabFile)) {
+    : messenger_(messenger),
+      path_((folder.empty() ? std::string(".") : folder) + "/" +
+            std::string(trackerDescriptor(TrackerKind::kLab).file)) {
   taken_ = now();
   LabReadResult fault;
   const FileStatus read = loadLabResults(path_, results_, &fault);
   if (!read.ok()) {
     damaged_ = true;
     results_.clear();
-    messenger_.show(fault.ok ? documentOpenErrorText(read.error, path_)
-                             : formatText(str(tracker_sid::kLabDamaged),
-                                          {std::string(kLabFile), std::to_string(fault.line), fault.message}),
-                    MessageIcon::kWarning);
+    messenger_.show(
+        fault.ok ? documentOpenErrorText(read.error, path_)
+                 : formatText(str(tracker_sid::kLabDamaged), {std::string(trackerDescriptor(TrackerKind::kLab).file),
+                                                              std::to_string(fault.line), fault.message}),
+        MessageIcon::kWarning);
   }
   chart_.setGraphType(GraphType::kLine);
   refresh();
@@ -128,8 +131,8 @@ bool LabResultsModel::change(const std::function<void(std::vector<LabResult>&)>&
   const FileStatus written = changeLabResults(path_, edit, &after, &fault);
   if (!written.ok()) {
     messenger_.show(
-        !fault.ok ? formatText(str(tracker_sid::kLabDamaged),
-                               {std::string(kLabFile), std::to_string(fault.line), fault.message})
+        !fault.ok ? formatText(str(tracker_sid::kLabDamaged), {std::string(trackerDescriptor(TrackerKind::kLab).file),
+                                                               std::to_string(fault.line), fault.message})
                   : formatText(str(tracker_sid::kLabWriteFailed), {path_, fileSaveErrorText(written.error, path_)}),
         MessageIcon::kStop);
     return false;

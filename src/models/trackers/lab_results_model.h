@@ -25,7 +25,7 @@ class Messenger;
 
 class LabResultsModel {
  public:
-  static constexpr int kDialog = 185;
+  static constexpr int kDialog = trackerDescriptor(TrackerKind::kLab).dialog;
   // Controls.
   static constexpr int kChart = 1000;
   static constexpr int kTestChoice = 1001;  // the test graphed and listed, or all

@@ -433,9 +433,13 @@ void TrackerModel::labelPoints() {
   ChartState& c = chart_;
   c.clearLabels();
   const HistoryRecord* r = currentRecord();
-  if (!r || !r->anyDated()) return;
-  const int k = valuesPerEntry();
   const int n = entryCount();
+  // A tracker that says more of each point than its date labels every point,
+  // dated or not; the others label only dated histories.
+  bool detailed = false;
+  for (int q = 0; q < n && !detailed; ++q) detailed = !pointDetail(q).empty();
+  if (!r || (!r->anyDated() && !detailed)) return;
+  const int k = valuesPerEntry();
   std::vector<std::optional<EntryTime>> times;
   int firstYear = 0, lastYear = 0;
   for (int q = 0; q < n; ++q) {
@@ -452,6 +456,7 @@ void TrackerModel::labelPoints() {
     const auto& t = times[static_cast<std::size_t>(q)];
     std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
     if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
+    if (std::string detail = pointDetail(q); !detail.empty()) label += "\n" + detail;
     c.setText(ChartText::kLabelText, label);
   }
 }

@@ -1,5 +1,7 @@
 // palatix-cli tracker export FILE [--kind K] and tracker import CSV FILE [--kind K]:
 // a tracker file as CSV on standard output, and a tracker file written from such a CSV.
+// Each kind's file and CSV are those its descriptor's entry shape says: the object
+// archive of whole numbers, or the lab results' text file.
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include "programs/cli/file_messages.h"
 #include "domain/files/atomic_file.h"
 #include "domain/base/printable_text.h"
+#include "domain/trackers/lab_results.h"
 #include "domain/trackers/tracker_csv.h"
 #include "domain/trackers/tracker_dates.h"
 #include "domain/trackers/tracker_history.h"
@@ -29,6 +32,14 @@ constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
 
 // A byte count in whole MiB, for the messages about limits.
 std::string mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MiB"; }
+
+// The lab kind's CSV columns as its header.
+std::string labColumns() {
+  std::string header;
+  for (std::string_view column : trackerDescriptor(TrackerKind::kLab).columns)
+    header += (header.empty() ? "" : ",") + std::string(column);
+  return header;
+}
 
 // The trackers' names or files, joined as a list: "a|b|c|d", or "a, b, c or d".
 std::string kindList(bool files, const char* between, const char* last) {
@@ -59,6 +70,16 @@ void trackerUsage(std::ostream& out) {
          "right; a faulty row is reported with its line number and exits with status 2,\n"
          "leaving FILE as it was. A CSV is read up to 512 MiB; a pipe is not read by its\n"
          "name: give \"-\" and pipe it to standard input.\n\n"
+         "Lab results (--kind lab, "
+      << trackerDescriptor(TrackerKind::kLab).file
+      << ") are one CSV row per result under the header\n"
+         "\""
+      << labColumns()
+      << "\": when the sample was taken (YYYY-MM-DDTHH:MM),\n"
+         "the test, the value as typed, its unit and the reference range's ends (either\n"
+         "may be empty). import replaces the results of FILE under its lock; a damaged\n"
+         "FILE is reported with its line and never replaced (status 2), and exporting\n"
+         "one exports nothing (status 1).\n\n"
       << "The kind comes from the file name (" << kindList(true, ", ", ", ")
       << ") unless\n"
          "--kind is given.\n";
@@ -170,6 +191,44 @@ bool readStandardInput(std::size_t limit, std::string& out, std::string* error) 
   return true;
 }
 
+// The lab results of `content` (the file `file`) as CSV on standard output; a
+// damaged file exports nothing.
+int exportLabResults(const std::string& file, const std::string& content) {
+  std::vector<LabResult> results;
+  const LabReadResult read = decodeLabResults(content, results);
+  if (!read.ok) {
+    std::cerr << "palatix-cli tracker: " << shown(file) << ":" << read.line << ": " << read.message << "; "
+              << shown(file) << " is damaged, nothing was exported\n";
+    return 1;
+  }
+  const std::string csv = labResultsCsv(results);
+  std::fwrite(csv.data(), 1, csv.size(), stdout);
+  return 0;
+}
+
+// Replaces the lab results of `file` with those of the CSV `csv` (read from
+// `csvPath`): every row is checked first, and the file is changed under its lock,
+// read afresh there, so a damaged file is found and kept as it is.
+int importLabResults(const std::string& csvPath, const std::string& csv, const std::string& file) {
+  std::vector<LabResult> imported;
+  const LabReadResult parsed = readLabResultsCsv(csv, imported);
+  if (!parsed.ok) {
+    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message << "; "
+              << shown(file) << " was not changed\n";
+    return 2;
+  }
+  LabReadResult damaged;
+  const FileStatus written = changeLabResults(
+      file, [&imported](std::vector<LabResult>& results) { results = imported; }, nullptr, &damaged);
+  if (!damaged.ok) {
+    std::cerr << "palatix-cli tracker: " << shown(file) << ":" << damaged.line << ": " << damaged.message << "; "
+              << shown(file) << " is damaged and was not changed\n";
+    return 2;
+  }
+  if (!written.ok()) return reportFileProblem(file, writeProblem(file, written.error) + "; it was not changed");
+  return 0;
+}
+
 int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   if (positional.size() != 1) return bad("export takes one FILE (see 'palatix-cli tracker --help')");
   const std::string& file = positional[0];
@@ -178,6 +237,7 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   std::string content;
   if (!readInput(file, kMaxTrackerFileBytes, FileKind::kTrackerFile, content, &error))
     return reportFileProblem(file, error);
+  if (trackerDescriptor(*kind).shape == EntryShape::kLabResult) return exportLabResults(file, content);
   const Bytes bytes(content.begin(), content.end());
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);
@@ -206,6 +266,7 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   } else if (!readInput(csvPath, kMaxCsvBytes, FileKind::kCsv, csv, &error)) {
     return reportFileProblem(csvPath, error + "; " + shown(file) + " was not changed");
   }
+  if (trackerDescriptor(*kind).shape == EntryShape::kLabResult) return importLabResults(csvPath, csv, file);
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);
   if (!parsed.ok) {

@@ -2,6 +2,8 @@
 // The numbers of the program's commands. Each command's status-bar prompt is the
 // string with the same number.
 
+#include "domain/trackers/tracker_kind.h"
+
 namespace px::cmd {
 
 // File
@@ -46,11 +48,12 @@ inline constexpr int kCholesterolProfiler = 32779;
 inline constexpr int kWeightPlanner = 32780;
 inline constexpr int kCaloricExpenditure = 32909;
 inline constexpr int kTargetHeartRate = 32943;
-inline constexpr int kWeightTracker = 32944;
-inline constexpr int kDietTracker = 32945;
-inline constexpr int kGlucoseTracker = 32948;
-inline constexpr int kBloodPressureLog = 32949;
-inline constexpr int kLabResults = 32975;   // the lab results window
+// The trackers' windows, as their descriptors say.
+inline constexpr int kWeightTracker = trackerDescriptor(TrackerKind::kWeight).command;
+inline constexpr int kDietTracker = trackerDescriptor(TrackerKind::kDiet).command;
+inline constexpr int kGlucoseTracker = trackerDescriptor(TrackerKind::kSugar).command;
+inline constexpr int kBloodPressureLog = trackerDescriptor(TrackerKind::kPressure).command;
+inline constexpr int kLabResults = trackerDescriptor(TrackerKind::kLab).command;
 inline constexpr int kFoodLibrary = 33150;  // every USDA food, added to My Foods
 inline constexpr int kMyFoods = 33151;      // the personal foods, with a form
 inline constexpr int kDiary = 33203;

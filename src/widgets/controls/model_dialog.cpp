@@ -142,12 +142,14 @@ SpinField* ModelDialog::makeSpinField(const SpinNumber& number, QLabel* text, Sp
   }
   text->hide();
   field->show();
-  // Labels that led to the spin lead to the field, and the field comes just before
-  // its spin when Tab moves on; the spin still takes a click.
+  // Labels that led to the spin lead to the field, and the field takes the spin's
+  // place when Tab moves on (the field after the spin, then the spin after the field:
+  // Qt leaves the order alone when the widget before is one that takes no focus, such
+  // as the label of the first line, which left the first field last); the spin still
+  // takes a click.
   for (QLabel* label : findChildren<QLabel*>())
     if (label->buddy() == spin) label->setBuddy(field);
-  if (QWidget* before = spin->previousInFocusChain(); before && before != field && before != this)
-    setTabOrder(before, field);
+  setTabOrder(spin, field);
   setTabOrder(field, spin);
   spin->setFocusPolicy(Qt::ClickFocus);
   return field;

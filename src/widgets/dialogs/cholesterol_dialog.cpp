@@ -32,7 +32,9 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
   setTextSource([this](int control) { return model_.controlText(control); });
   const std::vector<SpinSetup> spins = model_.spinSetups();
 
-  // One row per measure: name, value, unit, spin, class.
+  // One row per measure: name, value, unit, spin, class. Values in mmol/L take
+  // two decimals.
+  const QString widthSample = model_.units() == UnitSystem::kMetric ? QStringLiteral("00.00") : QStringLiteral("000");
   auto* values = new QGridLayout;
   values->setHorizontalSpacing(8);
   values->setVerticalSpacing(10);
@@ -41,8 +43,8 @@ CCholesterolDlg::CCholesterolDlg(SettingsStore& settings, Messenger& messenger, 
     const int row = index(m);
     QLabel* name = staticText(calc_sid::kLipidLabelFirst + row);
     values->addWidget(name, row, 0);
-    values->addWidget(addValueText(Model::valueTextControl(m), QStringLiteral("000")), row, 1);
-    values->addWidget(staticText(calc_sid::kMgPerDl), row, 2);
+    values->addWidget(addValueText(Model::valueTextControl(m), widthSample), row, 1);
+    values->addWidget(new QLabel(toQString(model_.unitText()), this), row, 2);
     SpinButton* spin = addSpin(spinSetupOf(spins, Model::spinControl(m)));
     spinButtons[static_cast<std::size_t>(row)] = spin;
     values->addWidget(spin, row, 3);

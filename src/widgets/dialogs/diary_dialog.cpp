@@ -22,6 +22,7 @@
 
 #include "domain/files/atomic_file.h"
 #include "domain/day/document_file.h"
+#include "domain/files/file_messages.h"
 #include "domain/base/messenger.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "models/analysis_layout.h"
@@ -182,8 +183,8 @@ QWidget* DiaryDialog::buildDays() {
 }
 
 bool DiaryDialog::openDay(int row) {
-  if (!opener_ || row < 0 || row >= static_cast<int>(model_.days().size())) return false;
-  const CalendarDate date = model_.days()[static_cast<std::size_t>(row)].date;
+  if (!opener_ || row < 0 || row >= static_cast<int>(model_.rows().size())) return false;
+  const CalendarDate date = model_.rows()[static_cast<std::size_t>(row)].date;
   // The window is gone by the time the day opens: the opener is taken along.
   QTimer::singleShot(0, qApp, [open = opener_, date] { open(date); });
   done(QDialog::Accepted);
@@ -311,7 +312,7 @@ bool DiaryDialog::exportCsv() {
   if (!path || path->empty()) return false;
   const FileStatus status = writeFileAtomically(*path, model_.csv());
   if (!status.ok()) {
-    messenger_.show(documentSaveErrorText(status.error, *path), MessageIcon::kWarning);
+    messenger_.show(fileSaveErrorText(status.error, *path), MessageIcon::kWarning);
     return false;
   }
   return true;
@@ -327,8 +328,8 @@ void DiaryDialog::showRange() {
   summary_->setText(toQString(model_.summary()));
 
   dayList_->clear();
-  for (const DiaryDay& d : model_.days()) {
-    auto* item = new QListWidgetItem(toQString(model_.dayLine(d)), dayList_);
+  for (const DiaryListRow& d : model_.rows()) {
+    auto* item = new QListWidgetItem(toQString(d.text), dayList_);
     if (d.state == DiaryDayState::kMissing) item->setForeground(QColor(128, 128, 128));
     if (d.state == DiaryDayState::kDamaged) item->setForeground(QColor(192, 0, 0));
   }

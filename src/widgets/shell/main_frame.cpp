@@ -30,6 +30,7 @@
 
 #include "domain/analysis/diary_strings.h"
 #include "domain/analysis/analysis_state.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
 #include "domain/day/zan_doc.h"
@@ -629,6 +630,19 @@ CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return openDocument(path);
   return addWindow(CZanDoc::newDayFor(path));
+}
+
+std::vector<std::string> CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+  std::vector<std::string> took;
+  for (const ImportedDay& day : days)
+    for (DocumentWindow* w : windows_)
+      if (w->view().editor().takeImportedDay(day)) {
+        w->retitle();
+        took.push_back(w->document().title());
+      }
+  updateTitle();
+  updateCommandStates();
+  return took;
 }
 
 bool CMainFrame::openNeighbourDay(int direction) {

@@ -6,6 +6,7 @@
 #include "domain/files/atomic_file.h"
 #include "domain/day/day_csv.h"
 #include "domain/day/document_file.h"
+#include "domain/files/file_messages.h"
 #include "domain/base/messenger.h"
 #include "domain/day/zan_doc.h"
 #include "widgets/controls/qt_strings.h"
@@ -38,7 +39,7 @@ bool exportDayAsCsv(QWidget* parent, const CZanDoc& document, const FoodSource& 
   if (!path || path->empty()) return false;
   const FileStatus status = writeFileAtomically(*path, dayEntriesCsv(foods, document));
   if (!status.ok()) {
-    if (messenger) messenger->show(documentSaveErrorText(status.error, *path), MessageIcon::kWarning);
+    if (messenger) messenger->show(fileSaveErrorText(status.error, *path), MessageIcon::kWarning);
     return false;
   }
   return true;

@@ -541,8 +541,18 @@ void CZanView::flush() {
 }
 
 void CZanView::redraw(const QRect& area) {
+  const bool first = dirty_.isEmpty();
   dirty_ += area;
-  if (menuRunning_) flush();
+  if (menuRunning_) {
+    flush();
+    return;
+  }
+  // The view's own handlers flush when they end; a change that comes from another
+  // window (I Eat in the Food Library) ends in none of them, and is drawn as soon as
+  // the event loop runs again.
+  if (first)
+    QMetaObject::invokeMethod(
+        this, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 // ---- What the models report -------------------------------------------------------

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "domain/calc/settings_file.h"
 #include "domain/files/settings_store.h"
+#include "models/typed_number.h"
 
 namespace px {
 namespace {
@@ -283,6 +285,91 @@ TEST(CholesterolProfileModel, SaveWritesTheSixKeysAndCancelNothing) {
   EXPECT_LT(text.find("Sex="), text.find("Age Group="));
   EXPECT_LT(text.find("LDL="), text.find("HDL="));
   EXPECT_LT(text.find("HDL="), text.find("TRI="));
+}
+
+// Types `text` into the field of `m` as its window does.
+RefreshedControls typeInto(CholesterolProfileModel& model, Lipid m, const std::string& text) {
+  for (const SpinNumber& n : model.spinNumbers()) {
+    if (n.spin != CholesterolProfileModel::spinControl(m)) continue;
+    const TypedNumber typed = ReadTypedNumber(text, n);
+    if (!typed.value) return {};
+    return typed.typed ? model.typeMeasure(n.spin, *typed.value, *typed.typed) : model.typeNumber(n.spin, *typed.value);
+  }
+  return {};
+}
+
+// Under the metric Units setting the values, their unit and the charts are in
+// mmol/L, each to two decimals; what is stored stays whole mg/dl.
+TEST(CholesterolProfileModel, MetricUnitsShowMillimolesAndKeepMilligrams) {
+  Opened opened("[Options]\nUnits=metric\n");
+  CholesterolProfileModel& model = opened.model;
+  const std::map<int, std::string> texts = {
+      {1015, "5.35"},           {1016, "3.57"},   {1017, "1.14"}, {1018, "1.39"}, {1011, "BORDERLINE HIGH"},
+      {1013, "BORDERLINE LOW"}, {1019, "Average"}};
+  for (const auto& [control, text] : texts) EXPECT_EQ(model.controlText(control), text) << control;
+  EXPECT_EQ(model.unitText(), "mmol/L");
+  EXPECT_EQ(model.value(Lipid::kTc), 207);
+  const ChartState& tc = model.chart(Lipid::kTc);
+  EXPECT_EQ(tc.axes().valueUnit, "mmol/L");
+  EXPECT_EQ(chartValues(tc), (std::vector<float>{4.78f, 5.35f, 5.97f, 5.35f}));  // 185, 207, 231 mg/dl
+  EXPECT_EQ(chartValues(model.chart(Lipid::kTri)), (std::vector<float>{0.99f, 1.39f, 1.96f, 1.39f}));
+
+  // What typing into each field keeps and shows.
+  struct Case {
+    Lipid m;
+    const char* text;
+    int stored;
+    const char* shown;
+    const char* klass;
+  };
+  const Case cases[] = {
+      {Lipid::kTc, "5.2", 201, "5.2", "BORDERLINE HIGH"},    {Lipid::kTc, "6", 232, "6", "BORDERLINE HIGH"},
+      {Lipid::kTc, "240 mg/dL", 240, "6.21", "HIGH"},        {Lipid::kTc, "5", 193, "5", "DESIRABLE"},
+      {Lipid::kLdl, "3.36", 130, "3.36", "BORDERLINE HIGH"}, {Lipid::kHdl, "0.9", 35, "0.9", "BORDERLINE LOW"},
+      {Lipid::kTri, "1.7", 151, "1.7", "BORDERLINE HIGH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const RefreshedControls refreshed = typeInto(model, c.m, c.text);
+    EXPECT_NE(std::find(refreshed.begin(), refreshed.end(), CholesterolProfileModel::valueTextControl(c.m)),
+              refreshed.end());
+    EXPECT_EQ(model.value(c.m), c.stored);
+    EXPECT_EQ(model.controlText(CholesterolProfileModel::valueTextControl(c.m)), c.shown);
+    EXPECT_EQ(model.controlText(CholesterolProfileModel::classTextControl(c.m)), c.klass);
+  }
+  EXPECT_EQ(chartValues(model.chart(Lipid::kTc)).back(), 5.0f);
+  // Beyond the range (LDL and HDL up to TC, 193 mg/dl = 4.99 mmol/L): nothing.
+  EXPECT_TRUE(typeInto(model, Lipid::kLdl, "5.1").empty());
+  EXPECT_EQ(model.value(Lipid::kLdl), 130);
+
+  // Saved with the forms typed; opened again, shown as typed; under US in mg/dl.
+  model.spinUp(Lipid::kHdl);  // an arrow drops the form typed: 36 mg/dl
+  ASSERT_TRUE(model.save().ok());
+  EXPECT_EQ(opened.file.entries(), (Entries{{"Options/Units", "metric"},
+                                            {"Cholesterol Profile/Sex", "0"},
+                                            {"Cholesterol Profile/Age Group", "2"},
+                                            {"Cholesterol Profile/TC", "193"},
+                                            {"Cholesterol Profile/LDL", "130"},
+                                            {"Cholesterol Profile/HDL", "36"},
+                                            {"Cholesterol Profile/TRI", "151"},
+                                            {"Cholesterol Profile/TC as typed", "5 mmol/L"},
+                                            {"Cholesterol Profile/LDL as typed", "3.36 mmol/L"},
+                                            {"Cholesterol Profile/TRI as typed", "1.7 mmol/L"}}));
+  SettingsStore again(opened.file.path());
+  const CholesterolProfileModel reopened(again);
+  EXPECT_EQ(reopened.controlText(1015), "5");
+  EXPECT_EQ(reopened.controlText(1016), "3.36");
+  EXPECT_EQ(reopened.controlText(1017), "0.93");  // 36 mg/dl
+  ASSERT_TRUE(again.writeText("Options", "Units", "US").ok());
+  const CholesterolProfileModel us(again);
+  EXPECT_EQ(us.controlText(1015), "193");
+  EXPECT_EQ(us.controlText(1018), "151");
+  EXPECT_EQ(us.unitText(), "mg/dl");
+  EXPECT_EQ(chartValues(us.chart(Lipid::kTc)), (std::vector<float>{185, 207, 231, 193}));
+  // A form that no longer gives the value stored (edited by hand) is not shown.
+  ASSERT_TRUE(again.writeText("Cholesterol Profile", "TC", "199").ok());
+  ASSERT_TRUE(again.writeText("Options", "Units", "metric").ok());
+  EXPECT_EQ(CholesterolProfileModel(again).controlText(1015), "5.15");
 }
 
 }  // namespace

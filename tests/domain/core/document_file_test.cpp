@@ -11,6 +11,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/core/scratch_folder.h"
 #include "domain/core/special_files.h"
+#include "domain/files/file_messages.h"
 
 namespace px {
 namespace {
@@ -289,6 +290,10 @@ TEST(DocumentFile, ErrorTextsNameThePath) {
       {FileError::kOther, "Failed to save document."},
   };
   for (const auto& [e, text] : save) EXPECT_EQ(documentSaveErrorText(e, p), text);
+  // The personal food file and the tracker files cannot be saved elsewhere: their
+  // message names the folder and points to no Save As.
+  EXPECT_EQ(fileSaveErrorText(FileError::kFolderNotWritable, "/home/ann/userfood.txt"),
+            "Unable to save /home/ann/userfood.txt, its folder cannot be written to.");
 }
 
 }  // namespace

@@ -77,5 +77,45 @@ TEST(MeasureUnits, RefusesWhatDoesNotFitTheField) {
   EXPECT_EQ(acceptedForms(Quantity::kBodyWeight, UnitSystem::kMetric), "72.4 kg or 159.6 lb");
 }
 
+// A field whose unit stands beside it shows the number alone, and states its
+// range in the unit it shows, never wider than what it takes.
+TEST(MeasureUnits, FieldNumbersAndRangesInTheShownUnit) {
+  EXPECT_EQ(shownNumber(Quantity::kCholesterol, 207, Unit::kMgPerDl, UnitSystem::kMetric), "5.35");
+  EXPECT_EQ(shownNumber(Quantity::kCholesterol, 207, Unit::kMgPerDl, UnitSystem::kUs), "207");
+  EXPECT_EQ(shownNumber(Quantity::kCholesterol, 201, Unit::kMgPerDl, UnitSystem::kMetric), "5.2");  // 5.198
+  const Measure typed{{520, 2}, Unit::kMmolPerL};
+  EXPECT_EQ(shownNumber(Quantity::kCholesterol, 201, Unit::kMgPerDl, UnitSystem::kMetric, typed), "5.20");
+  EXPECT_EQ(shownNumber(Quantity::kCholesterol, 201, Unit::kMgPerDl, UnitSystem::kUs, typed), "201");
+  EXPECT_EQ(shownNumber(Quantity::kTriglycerides, 123, Unit::kMgPerDl, UnitSystem::kMetric), "1.39");
+  EXPECT_EQ(shownNumber(Quantity::kHeight, 71, Unit::kInch, UnitSystem::kUs), "5'11\"");
+
+  struct Case {
+    Quantity q;
+    std::int64_t low, high;
+    Unit unit;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {Quantity::kCholesterol, 1, 500, Unit::kMmolPerL, "0.03", "12.93"},   // 0.0259 and 12.930
+      {Quantity::kTriglycerides, 1, 500, Unit::kMmolPerL, "0.01", "5.65"},  // 0.0113 and 5.645
+      {Quantity::kCholesterol, 44, 207, Unit::kMmolPerL, "1.14", "5.35"},
+      {Quantity::kBloodSugar, 30, 600, Unit::kMmolPerL, "1.7", "33.3"},
+      {Quantity::kHeight, 57, 80, Unit::kCentimetre, "145", "203"},
+      {Quantity::kCholesterol, 1, 500, Unit::kMgPerDl, "1", "500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::string(unitName(c.unit)));
+    const auto range = shownRange(c.q, c.low, c.high, c.unit);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(decimalText(range->first), c.from);
+    EXPECT_EQ(decimalText(range->second), c.to);
+    // Both ends stated are taken.
+    EXPECT_GE(wholeIn({range->first, c.unit}, unitsOf(c.q).front(), c.q), c.low);
+    EXPECT_LE(wholeIn({range->second, c.unit}, unitsOf(c.q).front(), c.q), c.high);
+  }
+  EXPECT_FALSE(shownRange(Quantity::kCholesterol, 1, 500, Unit::kKilogram));
+}
+
 }  // namespace
 }  // namespace px

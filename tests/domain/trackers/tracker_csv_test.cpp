@@ -145,7 +145,7 @@ TEST(TrackerCsv, RoundTripsEveryFileByteForByte) {
     std::unique_ptr<TrackerCollection> file;
   };
   std::vector<Case> cases;
-  for (TrackerKind kind : {TrackerKind::kWeight, TrackerKind::kDiet, TrackerKind::kPressure, TrackerKind::kSugar}) {
+  for (TrackerKind kind : kWholeNumberKinds) {
     auto t = makeTrackerCollection(kind);
     const int k = valuesPerEntry(kind);
     t->addUser("Bob");
@@ -306,8 +306,10 @@ TEST(TrackerCsv, KindsByNameAndFile) {
   EXPECT_EQ(trackerKindOfFile("dt.dat"), TrackerKind::kDiet);
   EXPECT_EQ(trackerKindOfFile("x/bpt.dat"), TrackerKind::kPressure);
   EXPECT_EQ(trackerKindOfFile("bst.dat"), TrackerKind::kSugar);
+  EXPECT_EQ(trackerKindOfFile("/home/a/lab.dat"), TrackerKind::kLab);
   EXPECT_FALSE(trackerKindOfFile("wt.dat.bak"));
   EXPECT_EQ(trackerKindNamed("sugar"), TrackerKind::kSugar);
+  EXPECT_EQ(trackerKindNamed("lab"), TrackerKind::kLab);
   EXPECT_FALSE(trackerKindNamed("Weight"));
 }
 

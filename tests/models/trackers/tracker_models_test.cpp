@@ -440,6 +440,24 @@ TEST_F(TrackerModels, QuickAdd) {
   EXPECT_EQ(menu->back().text, "105");
   s.chooseQuickAdd(0);
   EXPECT_EQ(valuesOf(s, 0), (std::vector<std::uint16_t>{100, 95}));
+
+  // Shown in mmol/L, the menu steps by 0.1 mmol/L around the last reading as
+  // listed, and an item is added as typed.
+  s.setUnits(UnitSystem::kMetric);
+  addWeight(s, "5.6");
+  menu = s.quickAdd();
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->size(), 11u);
+  EXPECT_EQ(menu->front().text, "5.1");
+  EXPECT_EQ(menu->at(5).text, "5.6");
+  EXPECT_EQ(menu->back().text, "6.1");
+  s.chooseQuickAdd(10);
+  EXPECT_EQ(valuesOf(s, 0), (std::vector<std::uint16_t>{100, 95, 101, 110}));  // 109.9 mg/dL
+  EXPECT_EQ(s.entryRows().back().reading, "6.1 mmol/L");
+  // A reading stored in mg/dL is the centre converted: 110 mg/dL reads 6.1.
+  s.deleteLastEntry();
+  addWeight(s, "110 mg/dL");
+  EXPECT_EQ(s.quickAdd()->at(5).text, "6.1");
 }
 
 TEST_F(TrackerModels, WeightGraphTypes) {
@@ -867,6 +885,29 @@ TEST_F(TrackerModels, EntriesAreDatedAndTheGraphSaysSo) {
   EXPECT_EQ(p.chart().title(), "Ann's blood pressure trend over 8 days");
   EXPECT_EQ(p.collection().record(0).addedAt(3), parseEntryTime("2027-01-01T08:00:00"));
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A pressure's point says its reading and class under its date; a history
+// without dates still gets them, under the entries' numbers.
+TEST_F(TrackerModels, PressurePointsAreLabelledWithTheirReadingAndClass) {
+  CTracker t;
+  t.addUser("Ann");
+  t.record(0).append(132);
+  t.record(0).append(84);
+  t.addUser("Bob");
+  ASSERT_TRUE(t.save("bpt.dat").ok());
+  Pressure p(messages);
+  EXPECT_EQ(p.chart().labels(), std::vector<std::string>{"1\n132/84\nHigh normal"});
+  p.setText(Pressure::kSystolicEdit, "140");
+  p.setText(Pressure::kDiastolicEdit, "82");
+  clock.set("2026-12-25T09:00:00");
+  p.addReading();
+  p.addReading();
+  EXPECT_EQ(p.chart().labels(),
+            (std::vector<std::string>{"1\n132/84\nHigh normal", "12-25\n140/82\nStage 1 hypertension",
+                                      "12-25 (2)\n140/82\nStage 1 hypertension"}));
+  p.selectUser(1);  // no readings, no labels
+  EXPECT_TRUE(p.chart().labels().empty());
 }
 
 TEST_F(TrackerModels, AnEntryFromBeforeDatesMakesTheGraphCountEntries) {

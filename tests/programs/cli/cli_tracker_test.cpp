@@ -151,5 +151,62 @@ TEST_F(CliTracker, ImportSaysWhyItCannotReadAndWhatItWasGiven) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Lab results go through the same command by their kind: lab.dat is known by its
+// name, its text file is exported as the window's CSV and written back from it.
+TEST_F(CliTracker, LabResultsExportAndImportByTheirKind) {
+  const std::string lab =
+      "Palatix lab results 1\n"
+      "2026-03-02T08:30\tHbA1c\t6.10\t%\t4.0\t5.6\n"
+      "2026-03-02T08:30\tLDL, calculated\t131\tmg/dL\t\t115\n";
+  putText("lab.dat", lab);
+  CliResult r = cli("export lab.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "date,test,value,unit,low,high\r\n2026-03-02T08:30,HbA1c,6.10,%,4.0,5.6\r\n"
+            "2026-03-02T08:30,\"LDL, calculated\",131,mg/dL,,115\r\n");
+  putText("lab.csv", r.out);
+  r = cli("import lab.csv copy.dat --kind lab");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(testing::readText(dir.file("copy.dat")), lab);
+
+  // A faulty row is refused with its line, and nothing is written.
+  struct Bad {
+    const char *row, *says;
+  };
+  const Bad bad[] = {
+      {"2026-03-03T09:00,Vitamin D,20,nmol/L,75,50", "bad.csv:3: The reference range's low end 75 is above"},
+      {"2026-03-03T09:00,Vitamin D,20,,50,", "bad.csv:3: Please type the unit"},
+      {"2026-03-03T09:00,,20,nmol/L,50,", "bad.csv:3: Please type the name of the test"},
+      {"2026-03-03T09:00,Vitamin D,twenty,nmol/L,50,", "bad.csv:3: \"twenty\" is not a number"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.row);
+    putText("bad.csv",
+            "date,test,value,unit,low,high\r\n2026-03-02T08:30,HbA1c,6.1,%,4.0,5.6\r\n" + std::string(b.row) + "\r\n");
+    r = cli("import bad.csv lab.dat");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(b.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("lab.dat was not changed"), std::string::npos) << r.err;
+    EXPECT_EQ(testing::readText(dir.file("lab.dat")), lab);
+  }
+
+  // A damaged lab.dat is named with its line and never replaced; its export is empty.
+  const std::string damaged = "Palatix lab results 1\n2026-03-02T08:30\tHbA1c\t6.1\n";
+  putText("lab.dat", damaged);
+  r = cli("import lab.csv lab.dat");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("lab.dat:2: "), std::string::npos) << r.err;
+  EXPECT_EQ(testing::readText(dir.file("lab.dat")), damaged);
+  r = cli("export lab.dat");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("lab.dat:2: "), std::string::npos) << r.err;
+
+  // The help names the kind and its file.
+  r = cli("--help");
+  EXPECT_NE(r.out.find("--kind weight|diet|pressure|sugar|lab]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("lab.dat"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace px

@@ -36,6 +36,8 @@ constexpr int kPercentStyle = 2;
 constexpr int kMaxDrawnPoints = 2000;
 // Half the width of the band an area chart of one point is drawn as, in points.
 constexpr double kLonePointHalfWidth = 0.4;
+// The room the axis keeps on either side of a point label, in pixels.
+constexpr double kAxisLabelPadding = 5;
 
 // Colour indices for sets and points that were given none.
 constexpr int kDefaultColors[] = {9, 12, 10, 14, 13, 11, 1, 4, 2, 6, 5, 3, 8, 7};
@@ -106,6 +108,29 @@ void scaleFont(QFont& f, double scale) {
 }
 
 double fontScale(const ChartLook& look, int use) { return look.fontPercent[static_cast<std::size_t>(use)] / 100.0; }
+
+// A point label of several lines ('\n' between them) as the axis draws it: the
+// axis takes its labels as rich text, so the lines are escaped, broken there and
+// centred under the point.
+QString axisLabel(const QString& label) {
+  if (!label.contains(QLatin1Char('\n'))) return label;
+  QStringList lines = label.split(QLatin1Char('\n'));
+  for (QString& line : lines) line = line.toHtmlEscaped();
+  return QStringLiteral("<div align=\"center\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
+}
+
+QStringList axisLabels(const QStringList& labels) {
+  QStringList out;
+  for (const QString& label : labels) out << axisLabel(label);
+  return out;
+}
+
+// The width of a label's widest line.
+double labelWidth(const QFontMetricsF& metrics, const QString& label) {
+  double widest = 0;
+  for (const QString& line : label.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
 
 }  // namespace
 
@@ -212,7 +237,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       if (percent) high = 100;
       if (categories) {
         auto* cat = new QBarCategoryAxis;
-        cat->append(p.labels);
+        cat->append(axisLabels(p.labels));
         axisX = cat;
       } else {
         auto* val = new QValueAxis;
@@ -278,7 +303,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       chart->addSeries(series);
       added.push_back(series);
       auto* cat = new QBarCategoryAxis;
-      cat->append(p.labels);
+      cat->append(axisLabels(p.labels));
       axisX = cat;
     }
 
@@ -298,7 +323,21 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
     // Room above the tallest bar for its value.
     if (high > 0 && type != kLine && type != kArea && !p.pointColors && p.sets == 1) high *= 1.12;
     axisY->setRange(low, high);
-    if (!(type == kArea && state.graphStyle() == kPercentStyle && p.sets > 1)) axisY->applyNiceNumbers();
+    if (!(type == kArea && state.graphStyle() == kPercentStyle && p.sets > 1)) {
+      axisY->applyNiceNumbers();
+      // A small chart gets no more value labels than stand whole beside its plot
+      // (the plot takes its height less about three and a half lines; each label a
+      // line and its padding): fewer, wider steps instead of labels cut to "...".
+      if (size.height() > 0) {
+        const double line = QFontMetricsF(chart->font()).height();
+        const int fit = std::max(2, static_cast<int>((size.height() - 3.5 * line) / (line + 6)));
+        for (int ticks = fit; axisY->tickCount() > fit && ticks >= 2; --ticks) {
+          axisY->setRange(low, high);
+          axisY->setTickCount(ticks);
+          axisY->applyNiceNumbers();
+        }
+      }
+    }
     // Whole numbers where the scale's steps are whole.
     const double step = (axisY->max() - axisY->min()) / std::max(1, axisY->tickCount() - 1);
     if (std::abs(step - std::round(step)) < 1e-9 && step >= 1) axisY->setLabelFormat("%d");
@@ -308,26 +347,29 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
     if (auto* cat = qobject_cast<QBarCategoryAxis*>(axisX); cat && p.points > 0 && pointFont.pointSizeF() > 0) {
       double widest = 0;
       const QFontMetricsF metrics(pointFont);
-      for (const QString& label : p.labels) widest = std::max(widest, metrics.horizontalAdvance(label) + 8);
+      for (const QString& label : p.labels) widest = std::max(widest, labelWidth(metrics, label) + 8);
       // The plot takes about two thirds of the chart's width, the value scale and
       // the margins the rest.
       const double room = 0.4 * (size.width() > 0 ? size.width() : 640.0) / p.points;
       pointFont.setPointSizeF(fittedLabelSize(pointFont.pointSizeF(), chart->font().pointSizeF(), widest, room));
       // Where even the smallest size leaves no room for every label under its
-      // point (a long history: the plot's width, about four fifths of the chart's,
-      // shared by the points), every k-th point keeps its label, whole, rather
-      // than each showing a cut "…".
+      // point (a long history), every k-th point keeps its label, whole, rather
+      // than each showing a cut "...". The axis gives each of its n labels the
+      // n + 1-th part of its width (the plot's, about four fifths of the chart's),
+      // less a padding on either side, and cuts a label that is wider.
       widest = 0;
       const QFontMetricsF fitted(pointFont);
-      for (const QString& label : p.labels) widest = std::max(widest, fitted.horizontalAdvance(label));
-      const double plotRoom = 2 * room;
-      if (widest > plotRoom && plotRoom > 0) {
-        const int every = static_cast<int>(std::ceil(widest / plotRoom));
+      for (const QString& label : p.labels) widest = std::max(widest, labelWidth(fitted, label));
+      const double plotWidth = 0.8 * (size.width() > 0 ? size.width() : 640.0);
+      auto standWhole = [&](int shown) { return widest + 2 * kAxisLabelPadding <= plotWidth / (shown + 1); };
+      if (!standWhole(p.points)) {
+        int every = 2;
+        while (every < p.points && !standWhole((p.points + every - 1) / every)) ++every;
         auto* thinned = new QCategoryAxis;
         thinned->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         thinned->setStartValue(-0.5);
         thinned->setRange(-0.5, p.points - 0.5);
-        for (int pt = 0; pt < p.points; pt += every) thinned->append(p.labels[pt], pt);
+        for (int pt = 0; pt < p.points; pt += every) thinned->append(axisLabel(p.labels[pt]), pt);
         delete axisX;
         axisX = thinned;
       }
