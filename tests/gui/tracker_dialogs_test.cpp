@@ -269,6 +269,31 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
   }
 
+  // The offscreen screen is 800 x 600: every tracker window fits on it whole, its
+  // graph narrower than on a larger screen where it has to be.
+  void everyTrackerWindowFitsOnASmallScreen() {
+    InTempFolder here;
+    putTracker(CTracker(), "bpt.dat", "Ann", {128, 82});
+    RecordingMessenger m;
+    std::vector<std::unique_ptr<TrackerDialog>> dialogs;
+    dialogs.push_back(SingleValueTrackerDialog::weight(m));
+    dialogs.push_back(std::make_unique<DietTrackerDialog>(m, builtInFoodsOnly()));
+    dialogs.push_back(std::make_unique<BloodPressureTrackerDialog>(m));
+    dialogs.push_back(SingleValueTrackerDialog::bloodSugar(m));
+    for (auto& dlg : dialogs) {
+      QCOMPARE(dlg->screen()->availableGeometry().width(), 800);
+      dlg->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+      QVERIFY2(dlg->width() <= 800 - 16, qPrintable(dlg->objectName() + ": " + QString::number(dlg->width())));
+      // Nothing is squeezed below what it needs: the layout holds at that width.
+      QVERIFY(dlg->width() >= dlg->minimumSizeHint().width());
+      auto* chart = dlg->findChild<ChartControl*>();
+      QVERIFY(chart && chart->width() >= 260);
+      dlg->reject();
+    }
+    QVERIFY(m.shown.empty());
+  }
+
   void dietTrackerRecordsADayAndShowsTheShares() {
     InTempFolder here;
     CDay day;
