@@ -120,13 +120,17 @@ class DiaryTransferDialogTest : public QObject {
       const CDay before = *doc;
 
       ProgramParts parts{settings.bench, messenger, registry};
-      parts.takeImportedDays = [&frame](const std::vector<ImportedDay>& days) { frame.takeImportedDays(days); };
+      parts.takeImportedDays = [&frame](const std::vector<ImportedDay>& days) { return frame.takeImportedDays(days); };
       std::unique_ptr<QDialog> made = commandRow(diary_transfer::kImportCommand)->make(parts, &frame);
       auto* dialog = qobject_cast<DiaryImportDialog*>(made.get());
       QVERIFY(dialog);
       dialog->setFile(QString::fromStdString(csv));
       QTest::mouseClick(control<QPushButton>(*dialog, 1004), Qt::LeftButton);
       QVERIFY2(dialog->report().contains(QStringLiteral("days extended: 1")), qPrintable(dialog->report()));
+      QVERIFY2(
+          dialog->report().endsWith(QStringLiteral("\nThe open window of 2026-05-01.vx4 shows the imported "
+                                                   "entries; Edit > Undo Import Diary there takes them out again.\n")),
+          qPrintable(dialog->report()));
 
       // The window shows lunch's entry after those it had, and the snack.
       const QStringList lunch = mealItems(view, 2);

@@ -632,12 +632,17 @@ CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
   return addWindow(CZanDoc::newDayFor(path));
 }
 
-void CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+std::vector<std::string> CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+  std::vector<std::string> took;
   for (const ImportedDay& day : days)
     for (DocumentWindow* w : windows_)
-      if (w->view().editor().takeImportedDay(day)) w->retitle();
+      if (w->view().editor().takeImportedDay(day)) {
+        w->retitle();
+        took.push_back(w->document().title());
+      }
   updateTitle();
   updateCommandStates();
+  return took;
 }
 
 bool CMainFrame::openNeighbourDay(int direction) {
@@ -846,10 +851,13 @@ bool CMainFrame::event(QEvent* e) {
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
   const bool result = QMainWindow::event(e);
   // The program's picture goes to the window system once the window is drawn: it is
-  // drawn at every size the system may ask for, which the first picture need not wait for.
+  // handed over at every size the system may ask for, which the first picture need
+  // not wait for.
   if (e->type() == QEvent::Paint && !iconSet_) {
     iconSet_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg"))); });
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(windowPictureIcon(QStringLiteral(":/icons/palatix.svg"), qApp->devicePixelRatio()));
+    });
   }
   // A maximized document window puts its own title into the frame's; the frame
   // keeps "Palatix The Menuvia - <document>".

@@ -96,7 +96,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
   bool openNeighbourDay(int direction);
   // An import wrote these day files: each window of one of them shows the entries
   // imported at once, as one step of its history (MealEditor::takeImportedDay).
-  void takeImportedDays(const std::vector<ImportedDay>& days);
+  // The titles of the windows that took them.
+  std::vector<std::string> takeImportedDays(const std::vector<ImportedDay>& days);
   // Where today's date comes from (the calendar; tests set their own).
   void setTodaySource(std::function<CalendarDate()> today) { today_ = std::move(today); }
 

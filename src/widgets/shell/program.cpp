@@ -156,7 +156,7 @@ bool Program::start() {
     if (frame_) frame_->openDatedDay(date);
   };
   parts.takeImportedDays = [this](const std::vector<ImportedDay>& days) {
-    if (frame_) frame_->takeImportedDays(days);
+    return frame_ ? frame_->takeImportedDays(days) : std::vector<std::string>{};
   };
   registerProgramDialogs(parts);
 

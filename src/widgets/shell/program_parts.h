@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "domain/base/calendar_date.h"
@@ -29,9 +30,9 @@ struct ProgramParts {
   // Opens the dated day of a date in the main frame (the diary's days open this way);
   // set by the program, which makes the frame after the dialogs are registered.
   std::function<void(CalendarDate)> openDatedDay = {};
-  // Hands the day files an import wrote to the windows that show them (set by the
-  // program, like openDatedDay).
-  std::function<void(const std::vector<ImportedDay>&)> takeImportedDays = {};
+  // Hands the day files an import wrote to the windows that show them, giving the
+  // titles of those that took the entries (set by the program, like openDatedDay).
+  std::function<std::vector<std::string>(const std::vector<ImportedDay>&)> takeImportedDays = {};
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid
