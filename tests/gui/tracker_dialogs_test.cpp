@@ -181,6 +181,28 @@ class TrackerDialogsTest : public QObject {
 
   // Escape and the close box ask before readings not saved are lost; Cancel stays,
   // No discards, Yes saves. Unchanged, they close without a question.
+  // Each tracker window can stand whole on a screen of 800 x 600, with room for a
+  // window frame around it: made that small, it keeps the size.
+  void everyTrackerWindowStandsOnASmallScreen() {
+    InTempFolder here;
+    RecordingMessenger m;
+    std::vector<std::unique_ptr<TrackerDialog>> dialogs;
+    dialogs.push_back(SingleValueTrackerDialog::weight(m));
+    dialogs.push_back(std::make_unique<DietTrackerDialog>(m, builtInFoodsOnly()));
+    dialogs.push_back(std::make_unique<BloodPressureTrackerDialog>(m));
+    dialogs.push_back(SingleValueTrackerDialog::bloodSugar(m));
+    const QSize room(800 - 16, 600 - 48);
+    for (auto& dlg : dialogs) {
+      dlg->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+      dlg->resize(room);
+      QApplication::processEvents();
+      QVERIFY2(dlg->width() <= room.width() && dlg->height() <= room.height(),
+               qPrintable(QStringLiteral("%1: %2x%3").arg(dlg->objectName()).arg(dlg->width()).arg(dlg->height())));
+      dlg->reject();
+    }
+  }
+
   void escapeAndTheCloseBoxAskBeforeUnsavedReadingsAreLost() {
     InTempFolder here;
     putTracker(CWeightTracker(), "wt.dat", "Ann", {150});

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +32,8 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
 }
 
 ChartControl::~ChartControl() = default;
+
+QSize ChartControl::sizeHint() const { return preferred_.isValid() ? preferred_ : QWidget::sizeHint(); }
 
 void ChartControl::set(ChartProperty property, double value) {
   if (property == ChartProperty::kFontUse) {
@@ -84,6 +87,11 @@ void ChartControl::scheduleRedraw() {
   QTimer::singleShot(0, this, [this] {
     if (redrawPending_) redraw();
   });
+}
+
+void ChartControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->size() != event->oldSize()) scheduleRedraw();
 }
 
 void ChartControl::redraw() {

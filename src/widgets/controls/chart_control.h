@@ -68,6 +68,11 @@ class ChartControl : public QWidget {
   // The chart's printout (one page), for the printer, the preview or a PDF file.
   PagePainter printout() const;
 
+  // The size the chart asks of its window's layout where there is room; its
+  // minimum size is what it may shrink to on a small screen.
+  void setPreferredSize(QSize size) { preferred_ = size; }
+  QSize sizeHint() const override;
+
   // The chart shown now (null before the first "DrawMode").
   QChart* shownChart() const;
   // Times the shown chart was rebuilt.
@@ -79,6 +84,9 @@ class ChartControl : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A chart drawn is laid out anew for its new size (its point labels and title
+  // are fitted to the room they have).
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The fonts and colours the chart is drawn with.
@@ -95,6 +103,7 @@ class ChartControl : public QWidget {
   int redraws_ = 0;
   int fontUse_ = 4;
   std::array<double, 5> fontPercent_{100, 100, 100, 100, 100};
+  QSize preferred_;
 };
 
 // Plays `script` into `chart`, in order, as into a chart state.

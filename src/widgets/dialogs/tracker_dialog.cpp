@@ -80,7 +80,11 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
   setWindowTitle(qstr(captionId));
   chart_ = new ChartControl(this);
   chart_->setObjectName(QString::number(TrackerModel::kChart));
-  chart_->setMinimumSize(520, 260);
+  // The graph takes its usual width where the screen has room for it and the
+  // list of entries beside it; on a screen of 800 x 600 it gives way, so that
+  // the whole window stands on the screen.
+  chart_->setPreferredSize(QSize(520, 260));
+  chart_->setMinimumSize(320, 260);
 
   users_ = new QComboBox(this);
   users_->setObjectName(QString::number(TrackerModel::kUserList));
