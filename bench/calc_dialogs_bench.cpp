@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -30,15 +29,10 @@ namespace {
 
 using namespace px;
 
-class QuietMessenger : public Messenger {
- public:
-  Answer show(std::string_view, MessageIcon, AnswerSet) override { return Answer::kOk; }
-};
-
 struct Bench {
-  QTemporaryDir dir;
-  SettingsStore settings{dir.filePath(QStringLiteral("palatix.ini")).toStdString()};
-  QuietMessenger messenger;
+  px::bench::ScratchFolder dir;
+  SettingsStore settings{dir.file("palatix.ini")};
+  px::bench::QuietMessenger messenger;
   CDay day;
   Bench() {
     // A day of twelve entries over the six meals, and three saved days for the planner.
@@ -46,7 +40,7 @@ struct Bench {
     int k = 0;
     for (FoodId food : foods) day.meal(k++ % kMealCount).add(food, 150);
     for (const char* name : {"a.vx4", "b.vx4", "c.vx4"})
-      px::bench::require(saveDayFile(dir.filePath(QString::fromLatin1(name)).toStdString(), day).ok(), name);
+      px::bench::require(saveDayFile(dir.file(name), day).ok(), name);
   }
 };
 
@@ -76,7 +70,7 @@ Maker maker(int dialog) {
       };
     case 111:
       return [&b] {
-        return std::make_unique<CWeightPlanDlg>(b.settings, b.messenger, b.dir.path().toStdString(), builtInFoodsOnly(),
+        return std::make_unique<CWeightPlanDlg>(b.settings, b.messenger, b.dir.path().string(), builtInFoodsOnly(),
                                                 PlanPrinter{});
       };
   }
@@ -132,10 +126,4 @@ BENCHMARK(BM_SpinStepAndRepaint)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return px::bench::runWindowBenchmarks(argc, argv); }

@@ -5,12 +5,12 @@
 // k mod 8,463), so their words are those of real food names.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "domain/foods/food_library.h"
 #include "domain/foods/personal_food_store.h"
 #include "models/food_browser.h"
@@ -22,9 +22,7 @@ constexpr int kPersonalLines = 64893;
 class PersonalFoodFile {
  public:
   PersonalFoodFile() {
-    char pattern[] = "/tmp/palatix-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/userfood.txt";
+    path_ = dir_.file("userfood.txt");
     std::ofstream out(path_, std::ios::binary);
     for (int k = 0; k < kPersonalLines; ++k) {
       std::string name = px::kLibraryFoods[k % px::kLibraryFoodCount].longDescription();
@@ -35,11 +33,10 @@ class PersonalFoodFile {
       out << ",1\r\n";
     }
   }
-  ~PersonalFoodFile() { std::filesystem::remove_all(dir_); }
   const std::string& path() const { return path_; }
 
  private:
-  std::string dir_;
+  px::bench::ScratchFolder dir_;
   std::string path_;
 };
 

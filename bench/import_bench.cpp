@@ -6,27 +6,17 @@
 //   whole year, every tab drawn and the event queue idle, the foods personal ones
 //   read from userfood.txt and userfood.nutrients (target: the diary's 200 ms).
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
+#include <memory>
 #include <string>
-
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QTabWidget>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 #include "domain/base/calendar_date.h"
-#include "domain/base/messenger.h"
 #include "domain/day/diary_import.h"
 #include "domain/day/diary_import_write.h"
 #include "domain/foods/personal_food_store.h"
-#include "models/diary_window.h"
-#include "widgets/dialogs/diary_dialog.h"
 
 namespace {
 
@@ -53,20 +43,15 @@ std::string yearOfMeals() {
   return csv;
 }
 
+// An empty working folder, its personal food file "userfood.txt".
 struct Folder {
-  std::filesystem::path root;
-  explicit Folder(const std::string& name) {
-    root = std::filesystem::temp_directory_path() / ("palatix-import-" + std::to_string(getpid()) + "-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-  }
-  ~Folder() { std::filesystem::remove_all(root); }
-  std::string food() const { return (root / "userfood.txt").string(); }
+  px::bench::ScratchFolder root;
+  std::string food() const { return root.file("userfood.txt"); }
 };
 
 bool importYear(const Folder& f, const std::string& csv) {
   px::PersonalFoodStore foods(f.food());
-  const px::DiaryImportResult r = px::importDiary(f.root.string(), foods, px::readDiaryImport(csv), false);
+  const px::DiaryImportResult r = px::importDiary(f.root.path().string(), foods, px::readDiaryImport(csv), false);
   return r.ok && r.entries == 1460 && r.daysWritten == 365;
 }
 
@@ -74,7 +59,7 @@ void BM_ImportYear(benchmark::State& state) {
   const std::string csv = yearOfMeals();
   double slowest = 0;
   for (auto _ : state) {
-    Folder f("year");
+    Folder f;
     const auto start = std::chrono::steady_clock::now();
     if (!importYear(f, csv)) {
       state.SkipWithError("the year was not imported");
@@ -87,50 +72,11 @@ void BM_ImportYear(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest * 1000.0;
 }
 
-class QuietMessenger : public px::Messenger {
- public:
-  px::Answer show(std::string_view, px::MessageIcon, px::AnswerSet) override { return px::Answer::kOk; }
-};
-
-void untilIdle() {
-  for (int k = 0; k < 50 && QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents); ++k) {
-  }
-}
-
 void BM_DiaryOpensImported365(benchmark::State& state) {
-  Folder f("diary");
+  Folder f;
   px::bench::require(importYear(f, yearOfMeals()), "the imported year");
-  const px::CalendarDate last = kFirstDay.plusDays(364);
-  QuietMessenger messenger;
-  double slowest = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    {
-      px::PersonalFoodStore foods(f.food());
-      px::DiaryWindowModel model(foods, f.root.string(), last, px::DiaryTargets{});
-      model.chooseFromTo(kFirstDay, last);
-      px::DiaryDialog dialog(std::move(model), messenger);
-      dialog.show();
-      if (!QTest::qWaitForWindowExposed(&dialog)) {
-        state.SkipWithError("the diary was not shown");
-        break;
-      }
-      auto* tabs = dialog.findChild<QTabWidget*>();
-      for (int t = 0; t < tabs->count(); ++t) {
-        tabs->setCurrentIndex(t);
-        tabs->currentWidget()->grab();
-      }
-      untilIdle();
-      if (dialog.model().average().dayCount() != 365) {
-        state.SkipWithError("not every day was read");
-        break;
-      }
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    slowest = std::max(slowest, seconds);
-  }
-  state.counters["slowest_ms"] = slowest * 1000.0;
+  px::bench::timeDiaryOverYear(state, f.root.path().string(), kFirstDay.plusDays(364),
+                               [&f] { return std::make_unique<px::PersonalFoodStore>(f.food()); });
 }
 
 }  // namespace
@@ -138,11 +84,4 @@ void BM_DiaryOpensImported365(benchmark::State& state) {
 BENCHMARK(BM_ImportYear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DiaryOpensImported365)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return px::bench::runWindowBenchmarks(argc, argv); }

@@ -4,12 +4,12 @@
 // search while typing, with the personal database in use.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "domain/day/day.h"
 #include "domain/foods/food.h"
 #include "domain/foods/food_library.h"
@@ -25,12 +25,9 @@ constexpr int kLines = 10000;
 class TenThousandFoods {
  public:
   TenThousandFoods() {
-    char pattern[] = "/tmp/palatix-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/userfood.txt";
+    path_ = dir_.file("userfood.txt");
     write();
   }
-  ~TenThousandFoods() { std::filesystem::remove_all(dir_); }
   void write() const {
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     for (int k = 0; k < kLines; ++k) {
@@ -42,7 +39,7 @@ class TenThousandFoods {
   const std::string& path() const { return path_; }
 
  private:
-  std::string dir_;
+  px::bench::ScratchFolder dir_;
   std::string path_;
 };
 

@@ -4,7 +4,6 @@
 // file is unchanged and from a fresh pass after it changed.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
 
@@ -24,9 +24,7 @@ constexpr int kLines = 100000;
 class LargeFoodFile {
  public:
   LargeFoodFile() {
-    char pattern[] = "/tmp/palatix-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/userfood.txt";
+    path_ = dir_.file("userfood.txt");
     std::ofstream out(path_, std::ios::binary);
     for (int k = 0; k < kLines; ++k) {
       out << "\"Home-made dish number " << k << ", with a longer name\"," << 100 + k % 400;
@@ -34,13 +32,12 @@ class LargeFoodFile {
       out << ',' << 1 + k % 6 << "\r\n";
     }
   }
-  ~LargeFoodFile() { std::filesystem::remove_all(dir_); }
 
   const std::string& path() const { return path_; }
   std::uintmax_t size() const { return std::filesystem::file_size(path_); }
 
  private:
-  std::string dir_;
+  px::bench::ScratchFolder dir_;
   std::string path_;
 };
 

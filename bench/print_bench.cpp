@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -48,13 +47,13 @@ px::CDay fullDay() {
 }
 
 struct Scratch {
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("palatix-print-" + std::to_string(getpid()));
+  px::bench::ScratchFolder folder;
+  const std::filesystem::path& root = folder.path();
   Scratch() {
     std::filesystem::create_directories(root / "work");
     std::filesystem::create_directories(root / "config/palatix");
     px::bench::require(px::saveDayFile((root / "work/full.vx4").string(), fullDay()).ok(), "full.vx4");
   }
-  ~Scratch() { std::filesystem::remove_all(root); }
 };
 
 int pagesOf(const std::string& pdf) {
@@ -126,11 +125,4 @@ BENCHMARK(BM_PrintPdfProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_PreviewOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LayoutAndPdf)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return px::bench::runWindowBenchmarks(argc, argv); }

@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 extern char** environ;
 
 namespace {
@@ -36,11 +38,12 @@ struct Run {
   bool ok = false;
 };
 
-// The sample day, written once by the command-line program.
-const std::string& sampleDay(const std::string& scratch) {
-  static const std::string path = [&scratch] {
-    std::filesystem::create_directories(scratch);
-    const std::string day = scratch + "/sample.vx4";
+// The sample day, written once by the command-line program into a folder of its
+// own, removed when the run ends.
+const std::string& sampleDay() {
+  static const px::bench::ScratchFolder folder;
+  static const std::string path = [] {
+    const std::string day = folder.file("sample.vx4");
     const std::string command =
         std::string(PALATIX_CLI) + " menu --calories 1800 --seed 7 -o '" + day + "' > /dev/null";
     return std::system(command.c_str()) == 0 ? day : std::string();
@@ -76,8 +79,7 @@ Run startOnce(const std::string& scratch, bool floor = false) {
   envp.push_back(nullptr);
   std::string exe = floor ? PALATIX_FLOOR : PALATIX_EXE, workdir = scratch + "/work";
   std::vector<std::string> args = {exe};
-  if (!floor)
-    args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe", sampleDay(scratch + "-day")};
+  if (!floor) args = {exe, "--workdir", workdir, "--no-single-instance", "--startup-probe", sampleDay()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -2,13 +2,13 @@
 // 64,893 lines, for an empty day and for a half-eaten one.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "domain/analysis/intake_preference.h"
 #include "domain/analysis/requirements.h"
 #include "domain/day/day.h"
@@ -26,9 +26,7 @@ constexpr int kPersonalLines = 64893;
 class PersonalFoodFile {
  public:
   PersonalFoodFile() {
-    char pattern[] = "/tmp/palatix-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/userfood.txt";
+    path_ = dir_.file("userfood.txt");
     std::ofstream out(path_, std::ios::binary);
     for (int k = 0; k < kPersonalLines; ++k) {
       const auto id = static_cast<px::FoodId>(k % px::kBuiltInFoodCount);
@@ -38,11 +36,10 @@ class PersonalFoodFile {
       out << ',' << 1 + k % 6 << "\r\n";
     }
   }
-  ~PersonalFoodFile() { std::filesystem::remove_all(dir_); }
   const std::string& path() const { return path_; }
 
  private:
-  std::string dir_;
+  px::bench::ScratchFolder dir_;
   std::string path_;
 };
 

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "domain/files/atomic_file.h"
@@ -30,16 +29,11 @@ using namespace px;
 constexpr int kUsers = 100;
 constexpr int kValues = 32767;
 
-class QuietMessenger : public Messenger {
- public:
-  Answer show(std::string_view, MessageIcon, AnswerSet) override { return Answer::kOk; }
-};
-
 // A folder, made current, with "wt.dat" and "bpt.dat" of kUsers × kValues.
 class Files {
  public:
   Files() {
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(QString::fromStdString(dir_.path().string()));
     CWeightTracker w;
     CTracker bp;
     for (int u = 0; u < kUsers; ++u) {
@@ -55,7 +49,7 @@ class Files {
   }
 
  private:
-  QTemporaryDir dir_;
+  px::bench::ScratchFolder dir_;
 };
 
 Files& files() {
@@ -71,7 +65,7 @@ void drawChart(TrackerDialog& dlg) {
 
 void BM_OpenWeightTrackerAndDrawFirstGraph(benchmark::State& state) {
   files();
-  QuietMessenger m;
+  px::bench::QuietMessenger m;
   for (auto _ : state) {
     auto dlg = SingleValueTrackerDialog::weight(m);
     dlg->resize(640, 480);
@@ -83,7 +77,7 @@ BENCHMARK(BM_OpenWeightTrackerAndDrawFirstGraph)->Unit(benchmark::kMillisecond);
 
 void BM_OpenBloodPressureTrackerAndDrawFirstGraph(benchmark::State& state) {
   files();
-  QuietMessenger m;
+  px::bench::QuietMessenger m;
   for (auto _ : state) {
     BloodPressureTrackerDialog dlg(m);
     dlg.resize(640, 480);
@@ -95,7 +89,7 @@ BENCHMARK(BM_OpenBloodPressureTrackerAndDrawFirstGraph)->Unit(benchmark::kMillis
 
 void BM_ChangeUserWithRedraw(benchmark::State& state) {
   files();
-  QuietMessenger m;
+  px::bench::QuietMessenger m;
   auto dlg = SingleValueTrackerDialog::weight(m);
   dlg->resize(640, 480);
   dlg->show();
@@ -142,11 +136,4 @@ BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return px::bench::runWindowBenchmarks(argc, argv); }

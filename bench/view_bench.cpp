@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdint>
@@ -53,11 +52,6 @@ using namespace px;
 
 constexpr int kPersonalLines = 65536 - kBuiltInFoodCount;
 
-class QuietMessenger : public Messenger {
- public:
-  Answer show(std::string_view, MessageIcon, AnswerSet) override { return Answer::kOk; }
-};
-
 class NoPaths : public PathChooser {
  public:
   std::optional<std::string> openPath(QWidget*) override { return std::nullopt; }
@@ -69,7 +63,7 @@ class NoPaths : public PathChooser {
 class Desk {
  public:
   Desk() {
-    const std::string foods = dir_.filePath("userfood.txt").toStdString();
+    const std::string foods = dir_.file("userfood.txt");
     {
       // Names of two to six words and a number; "Curry" is in about 19,000 of them,
       // ", with milk" ends every tenth.
@@ -90,7 +84,7 @@ class Desk {
       }
     }
     foodsPath_ = foods;
-    workbench_ = std::make_unique<Workbench>(dir_.filePath("palatix.ini").toStdString(), foods);
+    workbench_ = std::make_unique<Workbench>(dir_.file("palatix.ini"), foods);
     settings_ = &workbench_->settings();
     px::bench::require(settings_->writeInt("Caloric Need", "Age", 40).ok(), "settings");
     px::bench::require(settings_->writeInt("Caloric Need", "Ideal Weight", 180).ok(), "settings");
@@ -122,10 +116,10 @@ class Desk {
   }
 
  private:
-  QTemporaryDir dir_;
+  px::bench::ScratchFolder dir_;
   std::string foodsPath_;
   int touches_ = 0;
-  QuietMessenger messenger_;
+  px::bench::QuietMessenger messenger_;
   NoPaths paths_;
   DialogRegistry dialogs_;
   std::unique_ptr<Workbench> workbench_;
@@ -320,20 +314,20 @@ BENCHMARK(BM_GlobalSearchModelOnly)->Unit(benchmark::kMillisecond);
 // folder of 365 dated days of 15 entries each, from the choice until idle.
 void BM_EatenFoodsWithList(benchmark::State& state) {
   Desk& d = desk();
-  static QTemporaryDir days;
+  static px::bench::ScratchFolder days;
   static const bool written = [] {
     const CalendarDate today = CalendarDate::today();
     for (int k = 0; k < 365; ++k) {
       CDay day;
       for (int e = 0; e < 15; ++e) day.meal(e % kMealCount).add(static_cast<FoodId>((k * 7 + e * 13) % 643), 100);
       const std::string name = datedDayFileName(today.plusDays(-k));
-      if (!saveDayFile(days.filePath(QString::fromStdString(name)).toStdString(), day).ok()) return false;
+      if (!saveDayFile(days.file(name), day).ok()) return false;
     }
     return true;
   }();
   px::bench::require(written, "dated days");
   const QString before = QDir::currentPath();
-  QDir::setCurrent(days.path());
+  QDir::setCurrent(QString::fromStdString(days.path().string()));
   auto* groups = d.control<QComboBox>("3");
   auto* list = d.control<QListWidget>("5");
   FirstPaint paint(list->viewport());
@@ -444,11 +438,5 @@ BENCHMARK(BM_MenuGenerationWithRedraws)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  deskSlot().reset();
-  return 0;
+  return px::bench::runWindowBenchmarks(argc, argv, [] { deskSlot().reset(); });
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,35 @@
 
 namespace {
 
+// The folder of the file the target writes and reads, under the temporary folder
+// ($TMPDIR, else /tmp); removed when the run ends, and before a broken guarantee
+// aborts it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "palatix-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() { remove(); }
+  void remove() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+ScratchFolder& scratch() {
+  static ScratchFolder folder;
+  return folder;
+}
+
 void require(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "broken guarantee: %s\n", what);
+    scratch().remove();
     std::abort();
   }
 }
@@ -62,10 +89,8 @@ std::size_t countedLines(std::string_view bytes) {
 
 const std::string& filePath() {
   static const std::string path = [] {
-    char pattern[] = "/tmp/palatix-fuzz-XXXXXX";
-    const char* dir = ::mkdtemp(pattern);
-    require(dir != nullptr, "temporary folder");
-    return std::string(dir) + "/userfood.txt";
+    require(!scratch().path().empty(), "temporary folder");
+    return scratch().path() + "/userfood.txt";
   }();
   return path;
 }

@@ -19,7 +19,7 @@ DiaryImportRun importDiaryFile(const std::string& file, const std::string& folde
   const DiaryImportRead read =
       readDiaryImport(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (read.layout != DiaryLayout::kUnknown) run.text += "Layout: " + std::string(diaryLayoutName(read.layout)) + "\n";
-  const DiaryImportResult result = importDiary(folder, foods, read, skipBad);
+  DiaryImportResult result = importDiary(folder, foods, read, skipBad);
   run.ok = result.ok;
   run.written = result.entries > 0 || result.foodsAdded > 0;
   if (result.ok || run.written) {
@@ -28,6 +28,7 @@ DiaryImportRun importDiaryFile(const std::string& file, const std::string& folde
     for (const RowFault& f : result.skipped) run.text += "Line " + std::to_string(f.line) + ": " + f.why + "\n";
   }
   if (!result.ok) run.text += result.error + "\n";
+  run.days = std::move(result.days);
   return run;
 }
 

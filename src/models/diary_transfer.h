@@ -7,6 +7,7 @@
 #include <string>
 
 #include "domain/analysis/diary.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/files/file_status.h"
 #include "domain/foods/personal_food_store.h"
 
@@ -20,9 +21,10 @@ inline constexpr int kExportCommand = 33142;
 }  // namespace diary_transfer
 
 struct DiaryImportRun {
-  bool ok = false;       // imported (possibly nothing new)
-  bool written = false;  // some file was written, even where it failed on the way
-  std::string text;      // the layout, the rows refused or skipped, what was written, or why not
+  bool ok = false;                // imported (possibly nothing new)
+  bool written = false;           // some file was written, even where it failed on the way
+  std::string text;               // the layout, the rows refused or skipped, what was written, or why not
+  std::vector<ImportedDay> days;  // the day files written, in date order (also where it failed later)
 };
 
 // Imports the diary file at `file` into the dated days of `folder` and its foods

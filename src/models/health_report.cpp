@@ -22,6 +22,7 @@
 #include "domain/trackers/tracker_kind.h"
 #include "models/analysis_layout.h"
 #include "models/calc/body_mass_index_model.h"
+#include "models/calc/typed_measure_setting.h"
 #include "domain/trackers/pressure_class.h"
 #include "domain/trackers/tracker_strings.h"
 #include "resources/string_table.h"
@@ -111,11 +112,16 @@ std::string joinedDates(const std::vector<CalendarDate>& dates) {
 std::vector<std::string> profileLines(const SettingsStore& settings) {
   std::vector<std::string> lines;
   const UnitSystem units = unitSystem(settings);
-  auto weight = [units](int pounds) { return shownMeasure(Quantity::kBodyWeight, pounds, Unit::kPound, units); };
+  // A value typed with its unit ("72 kg") is shown as typed where its unit is shown,
+  // as the calculators show it, not as it comes back from the whole pounds kept.
+  auto weight = [&](int pounds, const TextSetting& asTyped) {
+    return shownMeasure(Quantity::kBodyWeight, pounds, Unit::kPound, units,
+                        storedTypedMeasure(settings, asTyped, Quantity::kBodyWeight, pounds));
+  };
   if (const std::optional<PersonProfile> p = StoredProfile(settings)) {
     lines.push_back(f(kAgeLine, {std::to_string(p->age)}));
     lines.push_back(f(kSexLine, {s(analysis_sid::kConditionFirst + std::min<int>(p->condition, kConditionCount - 1))}));
-    lines.push_back(f(kIdealWeightLine, {weight(p->idealWeight)}));
+    lines.push_back(f(kIdealWeightLine, {weight(p->idealWeight, caloric_need::kWeightAsTyped)}));
     lines.push_back(f(kActivityLine, {std::to_string(p->activity)}));
   } else {
     lines.push_back(s(kNoProfile));
@@ -124,9 +130,11 @@ std::vector<std::string> profileLines(const SettingsStore& settings) {
   using Bmi = BodyMassIndexModel;
   const int pounds = isStored(settings, Bmi::kWeightSetting) ? readWhole(settings, Bmi::kWeightSetting, 0) : 0;
   const int inches = isStored(settings, Bmi::kHeightSetting) ? readWhole(settings, Bmi::kHeightSetting, 0) : 0;
-  if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {weight(pounds)}));
+  if (pounds > 0 && pounds <= 0xFFFF) lines.push_back(f(kWeightLine, {weight(pounds, Bmi::kWeightAsTyped)}));
   if (inches > 0 && inches <= 0xFFFF)
-    lines.push_back(f(kHeightLine, {shownMeasure(Quantity::kHeight, inches, Unit::kInch, units)}));
+    lines.push_back(
+        f(kHeightLine, {shownMeasure(Quantity::kHeight, inches, Unit::kInch, units,
+                                     storedTypedMeasure(settings, Bmi::kHeightAsTyped, Quantity::kHeight, inches))}));
   if (pounds > 0 && pounds <= 0xFFFF && inches > 0 && inches <= 0xFFFF)
     lines.push_back(
         f(kBmiLine, {BmiText(BodyMassIndex(static_cast<std::uint16_t>(pounds), static_cast<std::uint16_t>(inches)))}));

@@ -12,6 +12,8 @@
 #include "domain/files/settings_store.h"
 #include "domain/foods/typed_amount.h"
 #include "models/view_strings.h"
+#include "domain/day/diary_import_write.h"
+#include "domain/day/document_file.h"
 #include "domain/day/zan_doc.h"
 #include "resources/string_table.h"
 
@@ -116,11 +118,15 @@ constexpr int kUndoPlainItem = 96400;
 constexpr int kRedoPlainItem = 96401;
 constexpr int kUndoItem = 96402;
 constexpr int kRedoItem = 96403;
-constexpr int kStepNameBase = 96410;
+// The names of the steps, in the order of DayStepKind.
+constexpr int kStepNames[] = {96410, 96411, 96412, 96413, 96414, 96415, 96416, 96417, 96418, 96419, 96404};
+static_assert(std::size(kStepNames) == static_cast<std::size_t>(DayStepKind::kImportDiary) + 1);
+// "%1 holds the imported entries now, but its window cannot show them ..."
+constexpr int kImportTooFull = 96405;
 
 std::string historyItemText(std::optional<DayStepKind> kind, int plain, int named) {
   if (!kind) return std::string(str(plain));
-  return formatText(str(named), {str(kStepNameBase + static_cast<int>(*kind))});
+  return formatText(str(named), {str(kStepNames[static_cast<std::size_t>(*kind)])});
 }
 
 }  // namespace
@@ -396,6 +402,28 @@ bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, c
     if (messenger_) messenger_->show(refusal, MessageIcon::kWarning);
     return false;
   }
+  appendStep(entries, kind);
+  return true;
+}
+
+bool MealEditor::takeImportedDay(const ImportedDay& day) {
+  if (day.added.count() == 0 || !document_.isDayOf(day.path)) return false;
+  int total = day.added.count();
+  for (int m = 0; m < kMealCount; ++m) total += document_.meal(m).count();
+  if (total > kMaxDayFileEntries) {
+    if (messenger_)
+      messenger_->show(
+          formatText(str(kImportTooFull), {day.path, std::to_string(total), std::to_string(kMaxDayFileEntries)}),
+          MessageIcon::kWarning);
+    return false;
+  }
+  appendStep(day.added, DayStepKind::kImportDiary);
+  document_.takeFileWrittenElsewhere(day.path, day.before, day.after, day.day);
+  notifyCommands();
+  return true;
+}
+
+void MealEditor::appendStep(const CopiedEntries& entries, DayStepKind kind) {
   const DayViewState before = viewState();
   auto command = appendEntriesCommand(kind, entries);
   makeEdit(*command, document_, totals_);
@@ -407,7 +435,6 @@ bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, c
   notifyCalories();
   notifyBars();
   record(std::move(command), before);
-  return true;
 }
 
 void MealEditor::clearDay() {

@@ -33,6 +33,7 @@ namespace px {
 
 class AnalysisState;
 class CZanDoc;
+struct ImportedDay;
 class Messenger;
 class SettingsStore;
 
@@ -162,6 +163,14 @@ class MealEditor : public MenuDayEditor {
   // with a message, changing nothing, when there is nothing to append or the day
   // would pass the entries a day holds; `what` names the source in the message.
   bool appendEntries(const CopiedEntries& entries, DayStepKind kind, const std::string& what);
+  // An import wrote the file of `day`. When it is this window's day, the entries
+  // it appended go to the ends of their meals here too, as one step (undo takes
+  // out exactly those), after whatever the window has unsaved; and the file the
+  // import wrote becomes the document's own where the document knew the file the
+  // import read (CZanDoc::takeFileWrittenElsewhere): saving then asks nothing, and
+  // the day counts as saved when it shows just what the file holds. A day too full
+  // to take them is told and left as it was. True when the entries were taken.
+  bool takeImportedDay(const ImportedDay& day);
 
   // ---- Undo and redo (the document's history)
   bool canUndo() const;
@@ -189,6 +198,8 @@ class MealEditor : public MenuDayEditor {
   // Adds the step of an edit just made; `before` is the state it started from.
   void record(std::unique_ptr<DayCommand> command, const DayViewState& before);
   void restoreView(const DayViewState& state);
+  // Appends `entries` as one step of `kind` and shows the current meal.
+  void appendStep(const CopiedEntries& entries, DayStepKind kind);
   // Clear meal and the second half of cut meal: one step of `kind`.
   void emptyMeal(DayStepKind kind);
   void clearEntry();

@@ -124,10 +124,7 @@ class CommandRowsTest : public QObject {
   void everyMnemonicLabelHasABuddy() {
     TempSettings s;
     InFolder files(s.dir.path());
-    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
-    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
-    QVERIFY(s.store.writeText("NIP", "F1", "2384").ok());
-    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
+    QVERIFY(storeNothingToAsk(s.store));
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.bench, m, dialogs};

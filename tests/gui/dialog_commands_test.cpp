@@ -72,10 +72,7 @@ class DialogCommandsTest : public QObject {
     TempSettings s;
     InFolder trackerFiles(s.dir.path());  // the trackers read their files in the current folder
     // Everything a first document window would force the user to answer is answered.
-    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
-    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
-    QVERIFY(s.store.writeText("NIP", "F1", "2384").ok());
-    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
+    QVERIFY(storeNothingToAsk(s.store));
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.bench, m, dialogs};

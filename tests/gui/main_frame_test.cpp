@@ -29,13 +29,14 @@
 #include "widgets/view/zan_view.h"
 #include "widgets/shell/main_frame.h"
 #include "widgets/controls/qt_strings.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "models/workbench.h"
 #include "support/test_seams.h"
 
 using namespace px;
 
-class MainFrameTest : public QObject {
+class MainFrameTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
@@ -67,38 +68,14 @@ class MainFrameTest : public QObject {
   void previousAndNextNameADamagedDayAndStepOverIt();
 
  private:
-  QString file(const QString& name) const { return dir_->filePath(name); }
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void MainFrameTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QDir::setCurrent(dir_->path());
-  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
-  settings_ = &workbench_->settings();
-  messenger_ = RecordingMessenger();
-  paths_ = ScriptedPaths();
-  dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-  frame_->resize(900, 650);
-  frame_->show();
+  QVERIFY(openFolder());
+  openFrame(QSize(900, 650));
 }
 
-void MainFrameTest::cleanup() {
-  frame_.reset();
-  dialogs_.reset();
-  settings_ = nullptr;
-  workbench_.reset();
-  dir_.reset();
-}
+void MainFrameTest::cleanup() { closeAll(); }
 
 namespace {
 

@@ -110,10 +110,7 @@ class MoreNutrientsTest : public QObject {
   // View > More Nutrients opens over the window's day.
   void theViewCommandOpensTheWindow() {
     TempSettings s;
-    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
-    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
-    QVERIFY(s.store.writeText("NIP", "F1", "2384").ok());
-    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
+    QVERIFY(storeNothingToAsk(s.store));
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.bench, m, dialogs};

@@ -10,6 +10,7 @@
 #include "domain/files/settings_store.h"
 #include "domain/day/zan_doc.h"
 #include "print_fakes.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
@@ -20,30 +21,18 @@
 
 using namespace px;
 
-class PrintCommandsTest : public QObject {
+class PrintCommandsTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(dir_->path());
-    workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
-    settings_ = &workbench_->settings();
+    QVERIFY(openFolder());
     storeReturningUser(*settings_);
-    dialogs_ = std::make_unique<DialogRegistry>();
     ProgramParts parts{*workbench_, messenger_, *dialogs_};
     registerDialogsOf(parts, {cmd::kNutrientsForPrinting});
-    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-    frame_->resize(1100, 760);
-    frame_->show();
+    openFrame();
   }
-  void cleanup() {
-    frame_.reset();
-    dialogs_.reset();
-    settings_ = nullptr;
-    workbench_.reset();
-    dir_.reset();
-  }
+  void cleanup() { closeAll(); }
 
   void printCommandsWaitForADocument() {
     for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileExportPdf, cmd::kPrinterFont})
@@ -91,14 +80,6 @@ class PrintCommandsTest : public QObject {
     CZanView* view = frame_->activeView();
     return view && QTest::qWaitFor([view] { return view->isStarted(); });
   }
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 QTEST_MAIN(PrintCommandsTest)

@@ -81,10 +81,7 @@ class PyramidDialogTest : public QObject {
   // Command 32942 is off on an empty day and opens the dialog over the window's day.
   void theToolbarCommandNeedsADayWithEntries() {
     TempSettings s;
-    QVERIFY(s.store.writeInt("Caloric Need", "Age", 40).ok());
-    QVERIFY(s.store.writeInt("Caloric Need", "Ideal Weight", 180).ok());
-    QVERIFY(s.store.writeText("NIP", "F1", "2384").ok());
-    QVERIFY(s.store.writeInt("CalExp", "Current Weight", 180).ok());
+    QVERIFY(storeNothingToAsk(s.store));
     RecordingMessenger m;
     DialogRegistry dialogs;
     ProgramParts parts{s.bench, m, dialogs};

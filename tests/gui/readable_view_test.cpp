@@ -16,6 +16,7 @@
 #include "domain/files/settings_store.h"
 #include "domain/day/zan_doc.h"
 #include "models/analysis_labels.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
@@ -27,21 +28,18 @@
 
 using namespace px;
 
-class ReadableViewTest : public QObject {
+class ReadableViewTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(dir_->path());
-    workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
-    settings_ = &workbench_->settings();
+    QVERIFY(openFolder());
     if (QByteArray(QTest::currentTestFunction()) == "firstStartExplainsItsSteps") {
-      makeFrame();
+      openFrame();
       return;
     }
     storeReturningUser(*settings_);
-    makeFrame();
+    openFrame();
   }
 
   // Empty settings: one message says what the three forced dialogs are for, then
@@ -90,13 +88,7 @@ class ReadableViewTest : public QObject {
     QVERIFY(frame_->newDocument());
     QCOMPARE(messenger_.shown.size(), std::size_t{1});
   }
-  void cleanup() {
-    frame_.reset();
-    dialogs_.reset();
-    settings_ = nullptr;
-    workbench_.reset();
-    dir_.reset();
-  }
+  void cleanup() { closeAll(); }
 
   // Shift+F1, then a click on a part of the main view: the manual's chapter of the
   // main window opens at that part; every numbered part has its paragraph.
@@ -220,23 +212,44 @@ class ReadableViewTest : public QObject {
     }
   }
 
- private:
-  void makeFrame() {
-    messenger_ = RecordingMessenger();
-    dialogs_ = std::make_unique<DialogRegistry>();
-    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-    frame_->resize(1100, 760);
-    frame_->show();
-  }
-  static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
+  // The analysis boxes are as wide as what they hold in the view's font: after the
+  // font changes they are what a view started in that font has, not the old font's.
+  void analysisBoxesFollowTheFont() {
+    const auto boxes = [](const CZanView* view) {
+      std::vector<std::pair<int, int>> spans;
+      for (int box = 0; box < 10; ++box) {
+        const Rect band = view->analysisGeometry()->titleBand(box);
+        spans.emplace_back(band.left, band.right);
+      }
+      return spans;
+    };
+    const auto startedView = [this] {
+      CZanView* view = frame_->newDocument() ? frame_->activeView() : nullptr;
+      if (view && !QTest::qWaitFor([view] { return view->isStarted(); })) view = nullptr;
+      return view;
+    };
+    CZanView* view = startedView();
+    QVERIFY(view && view->isStarted());
+    const auto before = boxes(view);
+    QFont big = view->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    view->setFont(big);
+    frame_->resize(1300, 760);
+    QVERIFY(QTest::qWaitFor([&] { return boxes(view) != before; }));
+    const auto changed = boxes(view);
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
+    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_->setFont(big);
+    frame_->resize(1300, 760);
+    frame_->show();
+    CZanView* fresh = startedView();
+    QVERIFY(fresh && fresh->isStarted());
+    QCOMPARE(fresh->font(), big);
+    QCOMPARE(boxes(fresh), changed);
+  }
+
+ private:
+  static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
 };
 
 QTEST_MAIN(ReadableViewTest)

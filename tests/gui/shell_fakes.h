@@ -113,6 +113,15 @@ inline void storeReturningUser(SettingsStore& settings) {
   QVERIFY(settings.writeInt("CalExp", "Current Weight", 180).ok());
 }
 
+// The least a first document window needs to force no dialog open: a profile's age
+// and ideal weight, one intake preference and the current weight of the caloric
+// expenditure. False when one of them was not written.
+[[nodiscard]] inline bool storeNothingToAsk(SettingsStore& settings) {
+  return settings.writeInt("Caloric Need", "Age", 40).ok() &&
+         settings.writeInt("Caloric Need", "Ideal Weight", 180).ok() && settings.writeText("NIP", "F1", "2384").ok() &&
+         settings.writeInt("CalExp", "Current Weight", 180).ok();
+}
+
 // A day with 244 g of food 0 at breakfast and 52 g of food 335 and 50 g of food
 // 46 at lunch, as a document file.
 inline const QByteArray kExampleDay = QByteArray::fromHex(

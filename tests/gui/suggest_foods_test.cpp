@@ -18,6 +18,7 @@
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/files/settings_store.h"
 #include "domain/day/zan_doc.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "widgets/controls/command_ids.h"
 #include "widgets/shell/command_table.h"
@@ -28,30 +29,17 @@
 
 using namespace px;
 
-class SuggestFoodsTest : public QObject {
+class SuggestFoodsTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
   void init();
   void cleanup();
   void commandFillsTheFoodListWithTheDaysSuggestions();
-
- private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void SuggestFoodsTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QDir::setCurrent(dir_->path());
-  workbench_ = std::make_unique<Workbench>(dir_->filePath("palatix.ini").toStdString(), "");
-  settings_ = &workbench_->settings();
+  QVERIFY(openFolder());
   // A profile, the ranges the intake preference dialog proposes for it, and a
   // weight, so no dialog is forced.
   QVERIFY(settings_->writeInt("Caloric Need", "Age", 40).ok());
@@ -65,20 +53,10 @@ void SuggestFoodsTest::init() {
     QVERIFY(settings_->writeInt("NIP", "T" + std::to_string(i), ranges.to[i]).ok());
   }
   QVERIFY(settings_->writeInt("CalExp", "Current Weight", 180).ok());
-  messenger_ = RecordingMessenger();
-  dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-  frame_->resize(1100, 760);
-  frame_->show();
+  openFrame();
 }
 
-void SuggestFoodsTest::cleanup() {
-  frame_.reset();
-  dialogs_.reset();
-  settings_ = nullptr;
-  workbench_.reset();
-  dir_.reset();
-}
+void SuggestFoodsTest::cleanup() { closeAll(); }
 
 void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
   QVERIFY(frame_->newDocument());

@@ -32,6 +32,7 @@
 #include "widgets/controls/command_ids.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
+#include "frame_fixture.h"
 #include "shell_fakes.h"
 #include "widgets/controls/caloric_analysis_dialog.h"
 #include "widgets/view/mouse_option_dialog.h"
@@ -59,7 +60,7 @@ class PaintRecorder : public QObject {
 
 }  // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public QObject, MainFrameFixture {
   Q_OBJECT
 
  private slots:
@@ -91,7 +92,6 @@ class ViewTest : public QObject {
   void f6MovesBetweenThePanes();
 
  private:
-  QString file(const QString& name) const { return dir_->filePath(name); }
   // A profile, an intake preference and a weight, so no dialog is forced.
   void storeProfile();
   // A new document's view, started.
@@ -105,37 +105,14 @@ class ViewTest : public QObject {
   // Selects food list row `row` as a click would, then presses "I Eat".
   void eat(CZanView* view, int row);
   void chooseMeal(CZanView* view, int meal);
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Workbench> workbench_;
-  SettingsStore* settings_ = nullptr;
-  RecordingMessenger messenger_;
-  ScriptedPaths paths_;
-  std::unique_ptr<DialogRegistry> dialogs_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void ViewTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QDir::setCurrent(dir_->path());
-  workbench_ = std::make_unique<Workbench>(file("palatix.ini").toStdString(), "");
-  settings_ = &workbench_->settings();
-  messenger_ = RecordingMessenger();
-  paths_ = ScriptedPaths();
-  dialogs_ = std::make_unique<DialogRegistry>();
-  frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
-  frame_->resize(1100, 760);
-  frame_->show();
+  QVERIFY(openFolder());
+  openFrame();
 }
 
-void ViewTest::cleanup() {
-  frame_.reset();
-  dialogs_.reset();
-  settings_ = nullptr;
-  workbench_.reset();
-  dir_.reset();
-}
+void ViewTest::cleanup() { closeAll(); }
 
 void ViewTest::storeProfile() { storeReturningUser(*settings_); }
 

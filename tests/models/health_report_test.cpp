@@ -5,13 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "domain/core/print_measure_fixture.h"
+#include "domain/core/scratch_folder.h"
+#include "domain/files/settings_store.h"
 
 namespace px {
 namespace {
 
 CalendarDate date(const char* text) { return *CalendarDate::parse(text); }
+
+// The profile in the units shown: what was typed with its unit is shown as typed
+// (72 kg, not the 72.1 kg of the 159 lb kept), unless the number kept has changed
+// since (a typed form that no longer gives it counts for nothing).
+TEST(HealthReportProfile, AMeasureTypedWithItsUnitIsShownAsTyped) {
+  const struct {
+    const char* typedWeight;
+    const char* idealWeightLine;
+  } cases[] = {{"72 kg", "Ideal weight: 72 kg"}, {"90 kg", "Ideal weight: 72.1 kg"}, {"", "Ideal weight: 72.1 kg"}};
+  for (const auto& c : cases) {
+    testing::ScratchFolder dir;
+    std::ofstream(dir.file("palatix.ini"))
+        << "[Caloric Need]\nAge=35\nWeight=159\nIdeal Weight=159\nActivity=3\nSex=0\nWeight as typed=" << c.typedWeight
+        << "\n[BMI]\nWeight=176\nHeight=71\nWeight as typed=80 kg\nHeight as typed=180 cm\n"
+        << "[Options]\nUnits=metric\n";
+    SettingsStore settings(dir.file("palatix.ini"));
+    const HealthReport r =
+        readHealthReport(builtInFoodsOnly(), dir.path(), {date("2027-01-01"), date("2027-01-03")}, "", settings);
+    std::string lines;
+    for (const std::string& line : r.profile) lines += line + "\n";
+    for (const char* line : {c.idealWeightLine, "Weight: 80 kg", "Height: 180 cm"})
+      EXPECT_NE(lines.find(std::string(line) + "\n"), std::string::npos) << c.typedWeight << ":\n" << lines;
+  }
+}
 
 // Two years in which the first 169 days are missing and, after them, every other
 // day: the missing days are one run and 280 single dates, more than a page holds.

@@ -44,6 +44,7 @@ enum class DayStepKind {
   kCopyMeals,       // meals repeated from another day
   kInsertTemplate,  // a saved meal template
   kEatFromLibrary,  // a library food eaten (and made a personal food)
+  kImportDiary,     // entries an import wrote into the day's file
 };
 
 // How the food column shows the selected entry: not at all, as selected (its
@@ -125,6 +126,9 @@ class DayHistory {
   bool isClean() const { return clean_ && *clean_ == position_; }
   // The day is saved (or was opened) as it is now.
   void markClean() { clean_ = position_; }
+  // No state of the history is the saved one any more (the file was written with a
+  // day that none of the steps shows).
+  void forgetCleanMark() { clean_.reset(); }
   // Forgets every step; the day as it is now is clean.
   void clear();
 

@@ -90,6 +90,7 @@ struct PendingDay {
   std::string path;
   std::unique_ptr<DayFileLock> lock;
   CDay day;
+  FileStamp before;
   bool existed = false;
   bool hadEntries = false;
   std::vector<std::size_t> entries;  // indexes into the entries taken
@@ -170,7 +171,9 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
       r.error = "Another program is writing " + d.path + "; nothing was imported.";
       return r;
     }
-    d.existed = fileStampOf(d.path).exists;
+    // Stamped before the read: a change while it reads counts as a change since.
+    d.before = fileStampOf(d.path);
+    d.existed = d.before.exists;
     if (d.existed) {
       const FileStatus st = loadDayFile(d.path, d.day);
       if (!st.ok()) {
@@ -240,10 +243,12 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
 
   // The days, each after its entries as they were.
   for (auto& [date, d] : days) {
+    ImportedDay written{date, d.path, {}, {}, d.before, {}};
     for (std::size_t k : d.entries) {
       const ImportedEntry& e = *taken[k];
       const FoodId id = foodIndex[k] >= 0 ? static_cast<FoodId>(firstFood + foodIndex[k]) : ownFood[k];
       d.day.meal(e.meal).add(id, e.grams);
+      written.added.byMeal[static_cast<std::size_t>(e.meal)].emplace_back(id, e.grams);
     }
     const FileStatus st = saveDayFile(d.path, d.day);
     if (!st.ok()) {
@@ -251,10 +256,13 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
                 " The days before it were written; it and the days after it were not.";
       return r;
     }
+    // Stamped while the lock still keeps every other writer out.
+    written.after = fileStampOf(d.path);
+    written.day = d.day;
+    d.lock->release();
     (d.hadEntries ? r.daysExtended : r.daysWritten) += 1;
     r.entries += static_cast<int>(d.entries.size());
-    r.days.push_back(date);
-    d.lock->release();
+    r.days.push_back(std::move(written));
   }
 
   if (record.empty()) record = std::string(kImportRecordHeader) + "\n";

@@ -20,13 +20,29 @@
 #include <string>
 #include <vector>
 
+#include "domain/day/day.h"
 #include "domain/day/diary_import.h"
+#include "domain/day/meal_copy.h"
+#include "domain/files/atomic_file.h"
 #include "domain/foods/personal_food_store.h"
 
 namespace px {
 
 inline constexpr std::string_view kImportRecordFileName = "imported-days.txt";
 inline constexpr std::string_view kImportRecordHeader = "# Palatix imported days 1";
+
+// A day file an import wrote: the entries it appended, by meal; the day as it
+// wrote it; and the file as the import read it (`before.exists` false when there
+// was none) and as it left it, both stamped under the day's lock. A window that
+// shows the day takes the entries from here (MealEditor::takeImportedDay).
+struct ImportedDay {
+  CalendarDate date;
+  std::string path;
+  CopiedEntries added;
+  CDay day;
+  FileStamp before;
+  FileStamp after;
+};
 
 struct DiaryImportResult {
   bool ok = false;
@@ -38,7 +54,7 @@ struct DiaryImportResult {
   int alreadyImported = 0;        // entries left out as imported before
   std::vector<RowFault> skipped;  // rows not imported, with their lines
   std::vector<std::string> skippedColumns;
-  std::vector<CalendarDate> days;  // the days written, in date order
+  std::vector<ImportedDay> days;  // the days written, in date order
 };
 
 // Imports what `read` holds into the dated days of `folder`, its foods into

@@ -1,5 +1,8 @@
 #include "domain/day/zan_doc.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "domain/day/document_file.h"
 #include "resources/string_table.h"
 
@@ -76,6 +79,31 @@ FileStatus CZanDoc::open(const std::string& path) {
   modified_ = false;
   history_.clear();
   return st;
+}
+
+bool CZanDoc::isDayOf(const std::string& path) const {
+  const std::string& own = path_.empty() ? intendedPath_ : path_;
+  if (own.empty() || path.empty()) return false;
+  if (own == path) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(own, path, ec) && !ec;
+}
+
+bool CZanDoc::takeFileWrittenElsewhere(const std::string& path, const FileStamp& read, const FileStamp& written,
+                                       const CDay& onDisk) {
+  if (!isDayOf(path)) return false;
+  // A file another program wrote before that writer read it holds what this
+  // document never saw: taking the new file as its own would let the next save
+  // replace that without a question.
+  if (read.exists && (path_.empty() || stamp_ != read)) return false;
+  if (path_.empty()) adoptPath(path);
+  stamp_ = written;
+  if (static_cast<const CDay&>(*this) == onDisk) {
+    setModified(false);
+  } else {
+    history_.forgetCleanMark();
+  }
+  return true;
 }
 
 FileStatus CZanDoc::saveAs(std::string path) {

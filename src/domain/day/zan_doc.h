@@ -76,6 +76,20 @@ class CZanDoc : public CDay {
   // saved there: another program wrote it meanwhile, and a save would replace that.
   bool fileChangedOnDisk() const { return !path_.empty() && changedOnDiskSince(path_, stamp_); }
 
+  // Whether the document is the day of the file at `path`: its own file, or the
+  // file a new dated day is meant for.
+  bool isDayOf(const std::string& path) const;
+  // Another writer of the day (an import) read the file at `path` as `read`, and
+  // left it as `written`, holding `onDisk`. When the file it read is the one this
+  // document read or last saved, or no file stood there, the file written becomes
+  // the document's own: it takes the path (a new dated day) and the stamp, so the
+  // next save asks nothing; the document is then unmodified exactly when it shows
+  // `onDisk`, and otherwise no step of its history counts as saved. When the file
+  // had changed on disk before that writer read it, nothing changes here and the
+  // next save still asks. True when the file was taken.
+  bool takeFileWrittenElsewhere(const std::string& path, const FileStamp& read, const FileStamp& written,
+                                const CDay& onDisk);
+
  private:
   struct FromFileTag {};
   explicit CZanDoc(FromFileTag);

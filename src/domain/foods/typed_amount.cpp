@@ -21,6 +21,7 @@ constexpr int kAcceptedPortions = 88005;
 constexpr int kPortionWordGap = 88006;
 constexpr int kVolumeWithoutMeasure = 88007;
 constexpr int kFoodMeasures = 88008;
+constexpr int kFractionWithoutUnit = 88009;
 
 constexpr double kGramsPerOunce = 28.349523125;
 constexpr double kGramsPerPound = 453.59237;
@@ -253,6 +254,7 @@ std::optional<PortionWord> portionOfText(std::string_view inside, bool measure);
 struct QuantityReading {
   std::optional<Quantity> quantity;
   bool volumeWithoutMeasure = false;  // a volume, and the food has no measure by volume
+  bool fractionWithoutUnit = false;   // "1 1/2": nobody means a gram and a half
 };
 
 QuantityReading quantityOf(const FoodSource& foods, std::string_view typed, FoodId food,
@@ -296,6 +298,9 @@ QuantityReading quantityOf(const FoodSource& foods, std::string_view typed, Food
   std::string unit = s.substr(n->second);
   if (!unit.empty() && unit.back() == '.') unit.pop_back();  // "oz.", "u."
 
+  // A bare number is grams, but a bare fraction counts something it does not name.
+  if (unit.empty() && (mixedWhole || s.substr(0, n->second).find('/') != std::string::npos))
+    return {std::nullopt, false, true};
   if (unit.empty() || unit == "g" || unit == "gr" || unit == "gram" || unit == "grams") return {Quantity{value, 1.0}};
   if (unit == "kg") return {Quantity{value, 1000.0}};
   if (unit == "oz" || unit == "ounce" || unit == "ounces") return {Quantity{value, kGramsPerOunce}};
@@ -462,6 +467,7 @@ AmountReading readTypedAmount(const FoodSource& foods, std::string_view text, Fo
   const QuantityReading reading = quantityOf(foods, text, food, portions);
   const std::optional<Quantity>& q = reading.quantity;
   if (reading.volumeWithoutMeasure) return refused(formatText(str(kVolumeWithoutMeasure), {shown}), food, portions);
+  if (reading.fractionWithoutUnit) return refused(formatText(str(kFractionWithoutUnit), {shown}), food, portions);
   if (!q) {
     std::string message = formatText(str(kNotAnAmount), {shown});
     if (portions.empty()) {

@@ -151,19 +151,50 @@ std::optional<PopupMenu> SingleValueTrackerModel::quickAdd() {
     askFocus(kValueEdit, /*selectAll=*/true);
     return std::nullopt;
   }
+  PopupMenu menu;
+  if (const std::optional<DecimalNumber> last = shownLastReading()) {
+    for (int k = 0; k <= 2 * kind_.quickAddHalf; ++k) menu.push_back({quickAddText(*last, k), kQuickAddCommand + k});
+    return menu;
+  }
   const std::int32_t last = r->lastValue();
   const std::int32_t shown = std::max(last, kind_.quickAddHalf);
-  PopupMenu menu;
   for (int k = 0; k <= 2 * kind_.quickAddHalf; ++k)
     menu.push_back({wholeNumberText(shown - kind_.quickAddHalf + k), kQuickAddCommand + k});
   return menu;
 }
 
+std::optional<DecimalNumber> SingleValueTrackerModel::shownLastReading() const {
+  const HistoryRecord* r = currentRecord();
+  const std::optional<Quantity> q = descriptor().reading;
+  if (!r || r->count() == 0 || !q || descriptor().fileUnit == Unit::kNone) return std::nullopt;
+  const Unit shown = shownUnit(*q, units());
+  if (shown == storedUnit()) return std::nullopt;
+  // The last reading as the list shows it: as typed in the shown unit, or
+  // converted to the decimals shown.
+  const Measure last =
+      r->typedAt(r->count() - 1).value_or(Measure{{std::max<std::int32_t>(r->lastValue(), 0), 0}, storedUnit()});
+  if (last.unit == shown && last.amount.scale == shownDecimals(*q, shown)) return last.amount;
+  return convertedTo(last, shown, *q, shownDecimals(*q, shown));
+}
+
+std::string SingleValueTrackerModel::quickAddText(const DecimalNumber& last, int k) const {
+  // Steps of the last decimal shown (0.1 mmol/L), none below zero.
+  const std::int64_t centre = std::max<std::int64_t>(last.digits, kind_.quickAddHalf);
+  return decimalText({centre - kind_.quickAddHalf + k, last.scale});
+}
+
 void SingleValueTrackerModel::chooseQuickAdd(int k) {
   const HistoryRecord* r = currentRecord();
   if (!r || r->count() == 0 || k < 0 || k > 2 * kind_.quickAddHalf) return;
+  // A reading the file keeps in another unit than the one shown (blood sugar
+  // shown in mmol/L) steps in the unit shown, which a number alone is read in.
+  if (const std::optional<DecimalNumber> last = shownLastReading()) {
+    putText(kValueEdit, quickAddText(*last, k));
+    addValue();
+    return;
+  }
   // The menu's numbers are in the unit the file keeps; where a number alone is
-  // taken in another (blood sugar shown in mmol/L), the box says which.
+  // taken in another, the box says which.
   std::string typed = wholeNumberText(r->lastValue() + k - kind_.quickAddHalf);
   const Unit stored = storedUnit();
   if (descriptor().fileUnit != Unit::kNone && descriptor().reading &&

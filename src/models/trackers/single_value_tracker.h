@@ -49,7 +49,10 @@ class SingleValueTrackerModel : public TrackerModel {
   // Button 136: prints the chart.
   void printGraph();
   // A click on the dialog's background: the menu to open, or none when a message
-  // was shown instead (no user, or a user without entries).
+  // was shown instead (no user, or a user without entries). A reading the file
+  // keeps in another unit than the one shown (blood sugar in mmol/L) steps in
+  // the last decimal shown around the last reading as listed: 5.1 to 6.1 mmol/L
+  // around 5.6.
   std::optional<PopupMenu> quickAdd();
   // Item k (0-based) of the QuickAdd menu chosen: its value goes into 1003 and is
   // added as by button 1004.
@@ -83,6 +86,11 @@ class SingleValueTrackerModel : public TrackerModel {
   virtual void refreshGraphDisplay();
 
  private:
+  // QuickAdd in the unit shown, where it is not the file's: the last reading in
+  // it, to the decimals shown; none where QuickAdd counts in the file's numbers.
+  std::optional<DecimalNumber> shownLastReading() const;
+  std::string quickAddText(const DecimalNumber& last, int k) const;
+
   Kind kind_;
 };
 

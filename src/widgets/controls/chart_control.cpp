@@ -33,8 +33,6 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
 
 ChartControl::~ChartControl() = default;
 
-QSize ChartControl::sizeHint() const { return preferred_.isValid() ? preferred_ : QWidget::sizeHint(); }
-
 void ChartControl::set(ChartProperty property, double value) {
   if (property == ChartProperty::kFontUse) {
     fontUse_ = std::clamp(static_cast<int>(value), 0, 4);

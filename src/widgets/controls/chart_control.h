@@ -68,11 +68,6 @@ class ChartControl : public QWidget {
   // The chart's printout (one page), for the printer, the preview or a PDF file.
   PagePainter printout() const;
 
-  // The size the chart asks of its window's layout where there is room; its
-  // minimum size is what it may shrink to on a small screen.
-  void setPreferredSize(QSize size) { preferred_ = size; }
-  QSize sizeHint() const override;
-
   // The chart shown now (null before the first "DrawMode").
   QChart* shownChart() const;
   // Times the shown chart was rebuilt.
@@ -103,7 +98,6 @@ class ChartControl : public QWidget {
   int redraws_ = 0;
   int fontUse_ = 4;
   std::array<double, 5> fontPercent_{100, 100, 100, 100, 100};
-  QSize preferred_;
 };
 
 // Plays `script` into `chart`, in order, as into a chart state.

@@ -30,7 +30,7 @@ namespace transfer_sid {
 inline constexpr int kImportCaption = 96431, kFileLabel = 96432, kBrowse = 96433, kSkipBad = 96434, kImport = 96435,
                      kImportFilter = 96436, kChooseFile = 96437, kClose = 96438, kExportCaption = 96441, kFrom = 96442,
                      kTo = 96443, kJson = 96444, kCsv = 96445, kExport = 96446, kJsonFilter = 96447, kWritten = 96448,
-                     kRangeReversed = 96449, kCsvFilter = 96422;
+                     kRangeReversed = 96449, kCsvFilter = 96422, kShownInWindow = 96439;
 }  // namespace transfer_sid
 
 QDate qdateOf(CalendarDate d) { return QDate(d.year(), d.month(), d.day()); }
@@ -94,7 +94,11 @@ void DiaryImportDialog::runImport() {
     return;
   }
   const DiaryImportRun run = importDiaryFile(path.toStdString(), folder_, foods_, skipBad_->isChecked());
-  report_->setPlainText(toQString(run.text));
+  std::string text = run.text;
+  if (daysTaker_ && !run.days.empty())
+    for (const std::string& title : daysTaker_(run.days))
+      text += formatText(str(transfer_sid::kShownInWindow), {title}) + "\n";
+  report_->setPlainText(toQString(text));
 }
 
 DiaryExportDialog::DiaryExportDialog(const FoodSource& foods, std::string folder, Messenger& messenger, QWidget* parent)

@@ -1,5 +1,7 @@
 #include "widgets/dialogs/tracker_dialog.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -14,6 +16,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "domain/files/atomic_file.h"
@@ -30,6 +34,10 @@
 namespace px {
 
 namespace {
+
+// The graph's least size where the screen has room for it.
+constexpr int kChartWidth = 520;
+constexpr int kChartHeight = 260;
 
 std::optional<std::string> askCsvPath(QWidget* parent, const std::string& suggested) {
   const QString path = QFileDialog::getSaveFileName(parent, qstr(tracker_sid::kExportTitle), toQString(suggested),
@@ -80,11 +88,7 @@ TrackerDialog::TrackerDialog(TrackerModel& model, int dialogId, int captionId, i
   setWindowTitle(qstr(captionId));
   chart_ = new ChartControl(this);
   chart_->setObjectName(QString::number(TrackerModel::kChart));
-  // The graph takes its usual width where the screen has room for it and the
-  // list of entries beside it; on a screen of 800 x 600 it gives way, so that
-  // the whole window stands on the screen.
-  chart_->setPreferredSize(QSize(520, 260));
-  chart_->setMinimumSize(320, 260);
+  chart_->setMinimumSize(kChartWidth, kChartHeight);
 
   users_ = new QComboBox(this);
   users_->setObjectName(QString::number(TrackerModel::kUserList));
@@ -275,6 +279,21 @@ int TrackerDialog::runMenu(const PopupMenu& menu, QPoint at) { return runMenu_ ?
 void TrackerDialog::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) backgroundPressed(event->position().toPoint());
   QDialog::mousePressEvent(event);
+}
+
+void TrackerDialog::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = this->screen(); screen && layout()) {
+    // The window's frame is not known before it is first shown: room for a border.
+    constexpr int kFrameAllowance = 16;
+    const int room = screen->availableGeometry().width() - kFrameAllowance;
+    const int over = layout()->minimumSize().width() - room;
+    if (over > 0) {
+      chart_->setMinimumWidth(std::max(kChartWidth / 2, chart_->minimumWidth() - over));
+      layout()->activate();
+      resize(std::max(std::min(width(), room), minimumSizeHint().width()), height());
+    }
+  }
+  QDialog::showEvent(event);
 }
 
 void TrackerDialog::keyPressEvent(QKeyEvent* event) {

@@ -109,6 +109,9 @@ class TrackerDialog : public QDialog {
   void run(const std::function<void()>& event);
 
   void mousePressEvent(QMouseEvent* event) override;
+  // On a screen narrower than the window (800 x 600), the graph gives up width so
+  // that the list and the buttons at the right stay on the screen.
+  void showEvent(QShowEvent* event) override;
   // Escape and the close box ask first when readings are not saved (mayClose()).
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

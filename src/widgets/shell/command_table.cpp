@@ -107,8 +107,10 @@ std::unique_ptr<QDialog> diary(const ProgramParts& parts, QWidget* parent) {
 }
 
 std::unique_ptr<QDialog> diaryImport(const ProgramParts& parts, QWidget* parent) {
-  return std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(),
-                                             parent);
+  auto dialog =
+      std::make_unique<DiaryImportDialog>(parts.workbench.personalFoods(), QDir::currentPath().toStdString(), parent);
+  if (parts.takeImportedDays) dialog->setDaysTaker(parts.takeImportedDays);
+  return dialog;
 }
 
 std::unique_ptr<QDialog> diaryExport(const ProgramParts& parts, QWidget* parent) {

@@ -30,6 +30,7 @@
 
 #include "domain/analysis/diary_strings.h"
 #include "domain/analysis/analysis_state.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/day/document_file.h"
 #include "domain/base/messenger.h"
 #include "domain/day/zan_doc.h"
@@ -631,6 +632,19 @@ CZanDoc* CMainFrame::openDatedDay(CalendarDate date) {
   return addWindow(CZanDoc::newDayFor(path));
 }
 
+std::vector<std::string> CMainFrame::takeImportedDays(const std::vector<ImportedDay>& days) {
+  std::vector<std::string> took;
+  for (const ImportedDay& day : days)
+    for (DocumentWindow* w : windows_)
+      if (w->view().editor().takeImportedDay(day)) {
+        w->retitle();
+        took.push_back(w->document().title());
+      }
+  updateTitle();
+  updateCommandStates();
+  return took;
+}
+
 bool CMainFrame::openNeighbourDay(int direction) {
   DocumentWindow* from = activeWindow();
   const CalendarDate date = from && from->document().date() ? *from->document().date() : today_();
@@ -837,10 +851,13 @@ bool CMainFrame::event(QEvent* e) {
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
   const bool result = QMainWindow::event(e);
   // The program's picture goes to the window system once the window is drawn: it is
-  // drawn at every size the system may ask for, which the first picture need not wait for.
+  // handed over at every size the system may ask for, which the first picture need
+  // not wait for.
   if (e->type() == QEvent::Paint && !iconSet_) {
     iconSet_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg"))); });
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(windowPictureIcon(QStringLiteral(":/icons/palatix.svg"), qApp->devicePixelRatio()));
+    });
   }
   // A maximized document window puts its own title into the frame's; the frame
   // keeps "Palatix The Menuvia - <document>".

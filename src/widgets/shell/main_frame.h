@@ -42,6 +42,7 @@ namespace px {
 class CZanDoc;
 class DialogRegistry;
 class DocumentWindow;
+struct ImportedDay;
 class Messenger;
 class PathChooser;
 class SettingsStore;
@@ -93,6 +94,10 @@ class CMainFrame : public QMainWindow, public FrameLink {
   // the place of the active window when that one has no unsaved changes. False
   // (and a note in the status bar) when there is no such day.
   bool openNeighbourDay(int direction);
+  // An import wrote these day files: each window of one of them shows the entries
+  // imported at once, as one step of its history (MealEditor::takeImportedDay).
+  // The titles of the windows that took them.
+  std::vector<std::string> takeImportedDays(const std::vector<ImportedDay>& days);
   // Where today's date comes from (the calendar; tests set their own).
   void setTodaySource(std::function<CalendarDate()> today) { today_ = std::move(today); }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "widgets/controls/output_plugin.h"
+#include "domain/day/diary_import_write.h"
 #include "domain/foods/food.h"
 #include "domain/base/messenger.h"
 #include "widgets/shell/print_pdf_run.h"
@@ -153,6 +154,9 @@ bool Program::start() {
   ProgramParts parts{*workbench_, *messenger_, *dialogs_};
   parts.openDatedDay = [this](CalendarDate date) {
     if (frame_) frame_->openDatedDay(date);
+  };
+  parts.takeImportedDays = [this](const std::vector<ImportedDay>& days) {
+    return frame_ ? frame_->takeImportedDays(days) : std::vector<std::string>{};
   };
   registerProgramDialogs(parts);
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "domain/base/calendar_date.h"
 #include "widgets/dialogs/weight_plan_dialog.h"
@@ -15,6 +17,7 @@
 namespace px {
 
 class CMainFrame;
+struct ImportedDay;
 class DialogRegistry;
 class Messenger;
 class SettingsStore;
@@ -27,6 +30,9 @@ struct ProgramParts {
   // Opens the dated day of a date in the main frame (the diary's days open this way);
   // set by the program, which makes the frame after the dialogs are registered.
   std::function<void(CalendarDate)> openDatedDay = {};
+  // Hands the day files an import wrote to the windows that show them, giving the
+  // titles of those that took the entries (set by the program, like openDatedDay).
+  std::function<std::vector<std::string>(const std::vector<ImportedDay>&)> takeImportedDays = {};
 };
 
 // What the planner's Print Plan prints with: the plan on the default printer, laid

@@ -259,14 +259,11 @@ TEST(DesirableWeightModel, CancelWritesNothing) {
 }
 
 TEST(DesirableWeightModel, ConfirmReportsAFailedWrite) {
-  // A folder that cannot exist: its parent is a plain file.
-  const std::string blocker = ::testing::TempDir() + "/desirable-weight-blocker-" + std::to_string(::getpid());
-  {
-    std::FILE* f = std::fopen(blocker.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-  }
-  SettingsStore settings(blocker + "/palatix.ini");
+  // A folder that cannot exist: its parent is a plain file (removed after the test).
+  SettingsFile blocker;
+  blocker.seed("");
+  ASSERT_EQ(blocker.bytes(), "");
+  SettingsStore settings(blocker.path() + "/palatix.ini");
   DesirableWeightModel model(settings);
   EXPECT_FALSE(model.confirm().ok());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,28 @@ std::vector<FoodId> mealFoods(const CDay& day, int meal) {
   std::vector<FoodId> foods;
   for (int k = 0; k < day.meal(meal).count(); ++k) foods.push_back(day.meal(meal).entry(k).food());
   return foods;
+}
+
+// The foods of meal `meal` (0 breakfast, 2 lunch, 3 snack, 4 dinner) as a menu run at `level`
+// with `seed` builds it, over the foods `foods`, into a day that `prepare` has first
+// put entries in.
+std::vector<FoodId> builtMeal(const TestMenuFoods& foods, int meal, std::int16_t level, std::uint32_t seed,
+                              const std::function<void(PlainDayEditor&)>& prepare = {}) {
+  CDay day;
+  PlainDayEditor editor(day, foods);
+  if (prepare) prepare(editor);
+  RandomGenerator rng(seed);
+  MenuRun run(editor, level, rng, foods);
+  run.startMeal(meal);
+  if (meal == 0)
+    run.buildBreakfast();
+  else if (meal == 2)
+    run.buildLunch();
+  else if (meal == 3)
+    run.buildSnack();
+  else
+    run.buildDinner();
+  return mealFoods(day, meal);
 }
 
 bool inLists(FoodId food, std::initializer_list<int> lists) {
@@ -281,13 +304,7 @@ TEST(MenuGenerator, BreakfastUnderBudgetTakesEveryStep) {
   std::set<int> mains;
   for (std::int16_t level : {1000, 3000}) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, level, rng, foods);
-      run.startMeal(0);
-      run.buildBreakfast();
-      const auto f = mealFoods(day, 0);
+      const auto f = builtMeal(foods, 0, level, seed);
       std::size_t i = 0;
       const int main = listHolding(f.at(i++), {33, 25, 71, 1, 76, 31, 15});
       ASSERT_NE(main, -1);
@@ -313,13 +330,7 @@ TEST(MenuGenerator, BreakfastOverBudgetKeepsOnlyItsFixedSteps) {
   for (std::int16_t level : {1000, 3000}) {
     TestMenuFoods foods({.energyPer100g = mealBudget(0, level) * 3 / 4});
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, level, rng, foods);
-      run.startMeal(0);
-      run.buildBreakfast();
-      const auto f = mealFoods(day, 0);
+      const auto f = builtMeal(foods, 0, level, seed);
       std::size_t i = 0;
       const int main = listHolding(f.at(i++), {33, 25, 71, 1, 76, 31, 15});
       ASSERT_NE(main, -1);
@@ -357,13 +368,7 @@ TEST(MenuGenerator, LunchUnderBudgetTakesEveryStep) {
   for (const Band& band : bands) {
     std::set<int> mains;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, band.level, rng, foods);
-      run.startMeal(2);
-      run.buildLunch();
-      const auto f = mealFoods(day, 2);
+      const auto f = builtMeal(foods, 2, band.level, seed);
       std::size_t i = 0;
       const int main = holds(f.at(i++), band.mains);
       ASSERT_NE(main, -1) << band.level << " seed " << seed;
@@ -384,14 +389,8 @@ TEST(MenuGenerator, LunchUnderBudgetTakesEveryStep) {
 TEST(MenuGenerator, LunchEndsWithMilkWhenTheDayLacksMilk) {
   for (std::uint32_t seed = 1; seed <= 10; ++seed) {
     TestMenuFoods foods(kTinyFood);
-    CDay day;
-    PlainDayEditor editor(day, foods);
-    preloadBalance(foods, editor, 1);
-    RandomGenerator rng(seed);
-    MenuRun run(editor, 2000, rng, foods);
-    run.startMeal(2);
-    run.buildLunch();
-    EXPECT_EQ(mealFoods(day, 2).back(), 0);
+    const auto f = builtMeal(foods, 2, 2000, seed, [&](PlainDayEditor& e) { preloadBalance(foods, e, 1); });
+    EXPECT_EQ(f.back(), 0);
   }
 }
 
@@ -414,14 +413,7 @@ TEST(MenuGenerator, DinnerStepsFollowBudgetRoomAndBalance) {
   for (const Case& c : cases) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       TestMenuFoods foods(kTinyFood);
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      preloadBalance(foods, editor, c.balance);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, level, rng, foods);
-      run.startMeal(4);
-      run.buildDinner();
-      const auto f = mealFoods(day, 4);
+      const auto f = builtMeal(foods, 4, level, seed, [&](PlainDayEditor& e) { preloadBalance(foods, e, c.balance); });
       std::size_t i = 0;
       EXPECT_TRUE(inLists(f.at(i++), mains));
       EXPECT_TRUE(inLists(f.at(i++), {90, 77, 104, 91}));
@@ -446,13 +438,7 @@ TEST(MenuGenerator, DinnerStepsFollowBudgetRoomAndBalance) {
   // Over budget: only the main dish, the starch, the vegetables and the drink.
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     TestMenuFoods foods({.energyPer100g = mealBudget(4, level) * 85 / 100});
-    CDay day;
-    PlainDayEditor editor(day, foods);
-    RandomGenerator rng(seed);
-    MenuRun run(editor, level, rng, foods);
-    run.startMeal(4);
-    run.buildDinner();
-    const auto f = mealFoods(day, 4);
+    const auto f = builtMeal(foods, 4, level, seed);
     ASSERT_EQ(f.size(), 4u) << "seed " << seed;
     EXPECT_TRUE(inLists(f[0], mains));
     EXPECT_TRUE(inLists(f[1], {90, 77, 104, 91}));
@@ -467,14 +453,7 @@ TEST(MenuGenerator, DinnerWithoutRoomSkipsRoomStepsAndSoftDrinks) {
   TestMenuFoods foods({.energyPer100g = 0});
   foods.set(kServingsFood, {.energyPer100g = 2495});
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    CDay day;
-    PlainDayEditor editor(day, foods);
-    editor.quietAdd(kServingsFood, 100);
-    RandomGenerator rng(seed);
-    MenuRun run(editor, 2500, rng, foods);
-    run.startMeal(4);
-    run.buildDinner();
-    const auto f = mealFoods(day, 4);
+    const auto f = builtMeal(foods, 4, 2500, seed, [](PlainDayEditor& e) { e.quietAdd(kServingsFood, 100); });
     ASSERT_EQ(f.size(), 5u);
     EXPECT_TRUE(inLists(f[2], {102}));
     EXPECT_TRUE(inLists(f[3], {114, 109}));
@@ -490,8 +469,7 @@ struct MidBudgetCase {
   std::vector<std::vector<int>> steps;  // the lists of each added food, in order
 };
 
-void expectSteps(const CDay& day, int meal, const std::vector<std::vector<int>>& steps, const std::string& what) {
-  const auto f = mealFoods(day, meal);
+void expectSteps(const std::vector<FoodId>& f, const std::vector<std::vector<int>>& steps, const std::string& what) {
   ASSERT_EQ(f.size(), steps.size()) << what;
   for (std::size_t i = 0; i < f.size(); ++i) {
     bool ok = false;
@@ -524,16 +502,11 @@ TEST(MenuGenerator, BreakfastStepsAtTheirShareOfTheBudget) {
     TestMenuFoods foods({.energyPer100g = c.calories});
     int seen = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, 3000, rng, foods);
-      run.startMeal(0);
-      run.buildBreakfast();
-      const int main = listHolding(mealFoods(day, 0).at(0), {33, 25});
+      const auto f = builtMeal(foods, 0, 3000, seed);
+      const int main = listHolding(f.at(0), {33, 25});
       if (c.main != 0 ? main != c.main : main != -1) continue;
       ++seen;
-      expectSteps(day, 0, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+      expectSteps(f, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
     }
     EXPECT_GT(seen, 0) << c.calories << " " << c.main;
   }
@@ -559,15 +532,10 @@ TEST(MenuGenerator, LunchStepsAtTheirShareOfTheBudget) {
     TestMenuFoods foods({.energyPer100g = c.calories});
     int seen = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, 3000, rng, foods);
-      run.startMeal(2);
-      run.buildLunch();
-      if (inLists(mealFoods(day, 2).at(0), {94}) != c.sandwich) continue;
+      const auto f = builtMeal(foods, 2, 3000, seed);
+      if (inLists(f.at(0), {94}) != c.sandwich) continue;
       ++seen;
-      expectSteps(day, 2, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+      expectSteps(f, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
     }
     EXPECT_GT(seen, 0) << c.calories;
   }
@@ -588,13 +556,8 @@ TEST(MenuGenerator, DinnerStepsAtTheirShareOfTheBudget) {
   for (const MidBudgetCase& c : cases) {
     TestMenuFoods foods({.energyPer100g = c.calories});
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, 3000, rng, foods);
-      run.startMeal(4);
-      run.buildDinner();
-      expectSteps(day, 4, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
+      const auto f = builtMeal(foods, 4, 3000, seed);
+      expectSteps(f, c.steps, std::to_string(c.calories) + " Calories, seed " + std::to_string(seed));
     }
   }
 }
@@ -617,13 +580,7 @@ TEST(MenuGenerator, DinnerChoicesByBand) {
     std::set<int> fruitLists;
     int steaks = 0;
     for (std::uint32_t seed = 1; seed <= 600; ++seed) {
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, band.level, rng, foods);
-      run.startMeal(4);
-      run.buildDinner();
-      const auto f = mealFoods(day, 4);
+      const auto f = builtMeal(foods, 4, band.level, seed);
       ASSERT_EQ(f.size(), 8u);
       if (f[0] == 55 || f[0] == 56) ++steaks;
       bool offered = false;
@@ -645,14 +602,7 @@ TEST(MenuGenerator, SnackByBalance) {
   for (int b = 1; b <= 5; ++b) {
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
       TestMenuFoods foods(kTinyFood);
-      CDay day;
-      PlainDayEditor editor(day, foods);
-      preloadBalance(foods, editor, b);
-      RandomGenerator rng(seed);
-      MenuRun run(editor, 2000, rng, foods);
-      run.startMeal(3);
-      run.buildSnack();
-      const auto f = mealFoods(day, 3);
+      const auto f = builtMeal(foods, 3, 2000, seed, [&](PlainDayEditor& e) { preloadBalance(foods, e, b); });
       ASSERT_EQ(f.size(), 1u);
       bool ok = false;
       for (int l : expected[b]) ok = ok || inLists(f[0], {l});

@@ -13,6 +13,7 @@
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_line.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "scratch_folder.h"
 
 namespace px {
 namespace {
@@ -151,12 +152,10 @@ TEST(PersonalFoodLine, LongLineWrittenByHandIsReadWhole) {
 class PersonalFoodFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/palatix-userfood-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / "userfood.txt").string();
+    ASSERT_FALSE(scratch_.path().empty());
+    dir_ = scratch_.path();
+    path_ = scratch_.file("userfood.txt");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Writes the file in place (same inode) and moves its modification time on, so
   // a rewrite within one clock tick is still a change.
@@ -174,6 +173,7 @@ class PersonalFoodFile : public ::testing::Test {
     return PersonalFoodDatabase::open(path_);
   }
 
+  px::testing::ScratchFolder scratch_;
   fs::path dir_;
   std::string path_;
   int writes_ = 0;

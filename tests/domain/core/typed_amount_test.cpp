@@ -106,6 +106,9 @@ TEST(TypedAmount, AnythingElseIsRefusedWithTheAcceptedForms) {
       {kMilk, "1/0 cup", "\"1/0 cup\" is not an amount."},
       {kMilk, "1.5.5", "\"1.5.5\" is not an amount."},
       {kMilk, "1e5", "\"1e5\" is not an amount."},
+      // A bare number is grams; a bare fraction would be a gram and a half.
+      {kMilk, "1 1/2", "\"1 1/2\" is a fraction with no unit: say what it counts, such as 1 1/2 servings or x1 1/2."},
+      {kMilk, "1/2", "\"1/2\" is a fraction with no unit"},
       {kMilk, "\x1b[2J", "\"\\x1b[2J\" is not an amount."},  // shown escaped
   };
   for (const Case& c : cases) {

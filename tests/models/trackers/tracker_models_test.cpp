@@ -440,6 +440,24 @@ TEST_F(TrackerModels, QuickAdd) {
   EXPECT_EQ(menu->back().text, "105");
   s.chooseQuickAdd(0);
   EXPECT_EQ(valuesOf(s, 0), (std::vector<std::uint16_t>{100, 95}));
+
+  // Shown in mmol/L, the menu steps by 0.1 mmol/L around the last reading as
+  // listed, and an item is added as typed.
+  s.setUnits(UnitSystem::kMetric);
+  addWeight(s, "5.6");
+  menu = s.quickAdd();
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->size(), 11u);
+  EXPECT_EQ(menu->front().text, "5.1");
+  EXPECT_EQ(menu->at(5).text, "5.6");
+  EXPECT_EQ(menu->back().text, "6.1");
+  s.chooseQuickAdd(10);
+  EXPECT_EQ(valuesOf(s, 0), (std::vector<std::uint16_t>{100, 95, 101, 110}));  // 109.9 mg/dL
+  EXPECT_EQ(s.entryRows().back().reading, "6.1 mmol/L");
+  // A reading stored in mg/dL is the centre converted: 110 mg/dL reads 6.1.
+  s.deleteLastEntry();
+  addWeight(s, "110 mg/dL");
+  EXPECT_EQ(s.quickAdd()->at(5).text, "6.1");
 }
 
 TEST_F(TrackerModels, WeightGraphTypes) {

@@ -2,6 +2,7 @@
 // included, and shows the figures the window's model shows over those settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "models/calc/cholesterol_profile_model.h"
 #include "models/calc/desirable_weight_model.h"
 #include "models/calc/target_heart_rate_model.h"
+#include "models/typed_number.h"
 #include "program_run.h"
 
 namespace px {
@@ -113,6 +115,93 @@ TEST_F(CliCalcSettingsTest, TheProfileReachesEveryTool) {
   const testing::ProgramRun refused = run("bmi 'Caloric Need/Shoe Size=9'");
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("bmi reads no such key"), std::string::npos) << refused.err;
+}
+
+// Types into each of the model's spins that take a unit a number in its metric
+// unit, as its window would, then confirms.
+template <class Model>
+void typeMetricFormsAndConfirm(Model& model) {
+  for (const SpinNumber& n : model.spinNumbers()) {
+    const char* text = n.shape == SpinNumber::Shape::kFeetInches    ? "180 cm"
+                       : n.unit == SpinNumber::Unit::kPounds        ? "80 kg"
+                       : n.unit == SpinNumber::Unit::kCholesterol   ? "2.5 mmol/L"
+                       : n.unit == SpinNumber::Unit::kTriglycerides ? "1.7 mmol/L"
+                       : n.unit == SpinNumber::Unit::kBloodSugar    ? "5.6 mmol/L"
+                                                                    : nullptr;
+    if (!text) continue;
+    const TypedNumber typed = ReadTypedNumber(text, n);
+    ASSERT_TRUE(typed.value && typed.typed) << text;
+    if constexpr (requires(Measure m) { model.typeMeasure(0, 0, m); })
+      model.typeMeasure(n.spin, *typed.value, *typed.typed);
+  }
+  if constexpr (requires { model.save(); })
+    ASSERT_TRUE(model.save().ok());
+  else
+    ASSERT_TRUE(model.confirm().ok());
+}
+
+// The keys of a store's content ("Section/Key").
+std::vector<std::string> storedKeys(const SettingsStore& settings) {
+  std::vector<std::string> keys;
+  std::istringstream in(settings.content());
+  std::string section;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 1 && line.front() == '[') section = line.substr(1, line.size() - 2);
+    if (const auto equals = line.find('='); equals != std::string::npos)
+      keys.push_back(section + "/" + line.substr(0, equals));
+  }
+  return keys;
+}
+
+// A form typed that a window stores beside its number is read when the window
+// opens again: each calculator lists it among the keys it reads.
+TEST(CalcKeysRead, EveryTypedFormAWindowStoresIsAKeyItReads) {
+  struct Calculator {
+    const char* name;
+    std::vector<SettingKey> keys;
+    std::function<void(SettingsStore&)> typeAndConfirm;
+  };
+  auto with = [](auto make) {
+    return [make](SettingsStore& settings) {
+      auto model = make(settings);
+      typeMetricFormsAndConfirm(*model);
+    };
+  };
+  AnalysisState state;
+  const Calculator calculators[] = {
+      {"bmi", BodyMassIndexModel::keysRead(),
+       with([](SettingsStore& s) { return std::make_unique<BodyMassIndexModel>(s); })},
+      {"desirable-weight", DesirableWeightModel::keysRead(),
+       with([](SettingsStore& s) { return std::make_unique<DesirableWeightModel>(s); })},
+      {"cholesterol", CholesterolProfileModel::keysRead(),
+       with([](SettingsStore& s) { return std::make_unique<CholesterolProfileModel>(s); })},
+      {"heart-rate", TargetHeartRateModel::keysRead(),
+       with([](SettingsStore& s) { return std::make_unique<TargetHeartRateModel>(s); })},
+      {"caloric-need", CaloricNeedModel::keysRead(),
+       with([&state](SettingsStore& s) { return std::make_unique<CaloricNeedModel>(s, state); })},
+      {"expenditure", CaloricExpenditureModel::keysRead(),
+       with([](SettingsStore& s) { return std::make_unique<CaloricExpenditureModel>(s); })},
+  };
+  for (const Calculator& c : calculators) {
+    SCOPED_TRACE(c.name);
+    SettingsStore settings = SettingsStore::inMemory();
+    ASSERT_TRUE(settings.writeText("Options", "Units", "metric").ok());
+    c.typeAndConfirm(settings);
+    std::vector<std::string> listed;
+    for (const SettingKey& key : c.keys) listed.push_back(std::string(key.section) + "/" + std::string(key.key));
+    int typedForms = 0;
+    for (const std::string& key : storedKeys(settings)) {
+      const bool typedForm = key.size() > 9 && key.ends_with(" as typed");
+      typedForms += typedForm;
+      if (typedForm) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end()) << key;
+      }
+    }
+    if (std::string(c.name) != "heart-rate") {
+      EXPECT_GT(typedForms, 0);
+    }
+  }
 }
 
 // The forms typed that the windows keep beside their numbers, and the Units
