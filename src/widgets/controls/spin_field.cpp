@@ -83,6 +83,11 @@ void SpinField::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void SpinField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::OtherFocusReason) selectAll();
+}
+
 void SpinField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A dialog that is closing checks nothing; the value was never taken.
