@@ -212,6 +212,42 @@ class ReadableViewTest : public QObject, MainFrameFixture {
     }
   }
 
+  // The analysis boxes are as wide as what they hold in the view's font: after the
+  // font changes they are what a view started in that font has, not the old font's.
+  void analysisBoxesFollowTheFont() {
+    const auto boxes = [](const CZanView* view) {
+      std::vector<std::pair<int, int>> spans;
+      for (int box = 0; box < 10; ++box) {
+        const Rect band = view->analysisGeometry()->titleBand(box);
+        spans.emplace_back(band.left, band.right);
+      }
+      return spans;
+    };
+    const auto startedView = [this] {
+      CZanView* view = frame_->newDocument() ? frame_->activeView() : nullptr;
+      if (view && !QTest::qWaitFor([view] { return view->isStarted(); })) view = nullptr;
+      return view;
+    };
+    CZanView* view = startedView();
+    QVERIFY(view && view->isStarted());
+    const auto before = boxes(view);
+    QFont big = view->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    view->setFont(big);
+    frame_->resize(1300, 760);
+    QVERIFY(QTest::qWaitFor([&] { return boxes(view) != before; }));
+    const auto changed = boxes(view);
+
+    frame_ = std::make_unique<CMainFrame>(ShellServices{workbench_.get(), &messenger_, dialogs_.get(), &paths_});
+    frame_->setFont(big);
+    frame_->resize(1300, 760);
+    frame_->show();
+    CZanView* fresh = startedView();
+    QVERIFY(fresh && fresh->isStarted());
+    QCOMPARE(fresh->font(), big);
+    QCOMPARE(boxes(fresh), changed);
+  }
+
  private:
   static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
 };

@@ -1,7 +1,8 @@
 // Draws the program's SVG pictures as the toolbar shows them, for screens of ratio 1
-// and 2, into PNG files and a Qt resource file that lists them, when the program is
-// built. The program loads these instead of drawing the SVG pictures at start-up;
-// they are drawn by the same function the program would draw them with.
+// and 2, into files of their pixels (drawnPictureData()) and a Qt resource file that
+// lists them, when the program is built. The program copies these instead of
+// drawing the SVG pictures at start-up; they are drawn by the same function the
+// program would draw them with.
 //
 //   palatix-draw-pictures OUT_FOLDER WIDTHxHEIGHT PICTURE.svg... [WIDTHxHEIGHT PICTURE.svg...]...
 //
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
       // The resource path without its ":/", and the file's name in the out folder.
       const QString resource = px::drawnPicturePath(svg, size, ratio).mid(2);
       const QString file = QFileInfo(resource).fileName();
-      if (!picture.save(out + QLatin1Char('/') + file, "PNG")) {
+      QFile kept(out + QLatin1Char('/') + file);
+      const QByteArray data = px::drawnPictureData(picture);
+      if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate) || kept.write(data) != data.size() || !kept.flush()) {
         std::fprintf(stderr, "palatix-draw-pictures: cannot write %s/%s\n", qPrintable(out), qPrintable(file));
         return 1;
       }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "widgets/controls/svg_picture.h"
+
 namespace px {
 
 ProgramIconButton::ProgramIconButton(QWidget* parent) : QAbstractButton(parent) {
@@ -24,8 +26,8 @@ void ProgramIconButton::paintEvent(QPaintEvent*) {
   QRect face = rect().adjusted(0, 0, -kShadow, -kShadow);
   painter.fillRect(face.translated(kShadow, kShadow), QColor(64, 64, 64));
   painter.fillRect(face, Qt::white);
-  QIcon icon(QStringLiteral(":/icons/palatix.svg"));
-  icon.paint(&painter, face.adjusted(3, 3, -3, -3));
+  const QRect picture = face.adjusted(3, 3, -3, -3);
+  svgPictureIcon(QStringLiteral(":/icons/palatix.svg"), picture.size(), devicePixelRatioF()).paint(&painter, picture);
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(face.adjusted(0, 0, -1, -1));

@@ -851,10 +851,13 @@ bool CMainFrame::event(QEvent* e) {
   if (e->type() == QEvent::StatusTip && contextHelp_) return true;
   const bool result = QMainWindow::event(e);
   // The program's picture goes to the window system once the window is drawn: it is
-  // drawn at every size the system may ask for, which the first picture need not wait for.
+  // handed over at every size the system may ask for, which the first picture need
+  // not wait for.
   if (e->type() == QEvent::Paint && !iconSet_) {
     iconSet_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/palatix.svg"))); });
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(windowPictureIcon(QStringLiteral(":/icons/palatix.svg"), qApp->devicePixelRatio()));
+    });
   }
   // A maximized document window puts its own title into the frame's; the frame
   // keeps "Palatix The Menuvia - <document>".

@@ -1,6 +1,7 @@
 #include "widgets/view/analysis_painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -26,8 +27,9 @@ std::string analysisColumnTitle(int box) { return str(kColumnTitleBase + box % 5
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
-AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content)
-    : p_(painter), g_(geometry), c_(content) {}
+AnalysisPainter::AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content,
+                                 TextMeasure measure)
+    : p_(painter), g_(geometry), c_(content), measure_(std::move(measure)) {}
 
 QRect AnalysisPainter::columnArea(const AnalysisGeometry& g, int column) {
   QRect area;
@@ -89,6 +91,7 @@ void AnalysisPainter::paintBoxes() {
 }
 
 TextMeasure AnalysisPainter::measure() const {
+  if (measure_) return measure_;
   const QFontMetrics metrics = p_.fontMetrics();
   return [metrics](std::string_view text) { return metrics.horizontalAdvance(toQString(text)); };
 }

@@ -20,7 +20,11 @@ namespace px {
 
 class AnalysisPainter {
  public:
-  AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content);
+  // `measure` gives a text's width in the painter's font (the painter's own font
+  // metrics when empty), so that a caller keeping the widths it measured once can
+  // hand them in.
+  AnalysisPainter(QPainter& painter, const AnalysisGeometry& geometry, const AnalysisContent& content,
+                  TextMeasure measure = {});
 
   // Everything that intersects `clip`.
   void paint(const QRect& clip);
@@ -49,6 +53,7 @@ class AnalysisPainter {
   QPainter& p_;
   const AnalysisGeometry& g_;
   const AnalysisContent& c_;
+  TextMeasure measure_;
 };
 
 QRect toQRect(const Rect& r);

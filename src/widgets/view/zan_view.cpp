@@ -343,12 +343,23 @@ ViewMetrics CZanView::metrics() const {
   return m;
 }
 
+TextMeasure CZanView::textMeasure() const {
+  if (measuredFont_ != font()) {
+    textWidths_.clear();
+    measuredFont_ = font();
+  }
+  return [this, fm = fontMetrics()](std::string_view text) {
+    auto it = textWidths_.find(text);
+    if (it == textWidths_.end())
+      it = textWidths_.emplace(std::string(text), fm.horizontalAdvance(toQString(text))).first;
+    return it->second;
+  };
+}
+
 void CZanView::layoutControls() {
   const ViewMetrics m = metrics();
   layout_ = computeViewLayout(m);
-  const QFontMetrics fm = fontMetrics();
-  const TextMeasure measure = [fm](std::string_view text) { return fm.horizontalAdvance(toQString(text)); };
-  geometry_ = std::make_unique<AnalysisGeometry>(m, analysisColumnNeeds(measure));
+  geometry_ = std::make_unique<AnalysisGeometry>(m, analysisColumnNeeds(textMeasure()));
   place(mealSelector_, layout_.mealSelector);
   mealSelector_->setMaxVisibleItems(qMax(1, layout_.mealDropHeight / qMax(1, m.lineHeight) - 1));
   place(groupSelector_, layout_.groupSelector);
@@ -518,7 +529,7 @@ void CZanView::paintEvent(QPaintEvent* event) {
   p.fillRect(event->rect(), QColor(background.red, background.green, background.blue));
   if (!geometry_) return;
   const AnalysisContent content = analysisContent();
-  AnalysisPainter painter(p, *geometry_, content);
+  AnalysisPainter painter(p, *geometry_, content, textMeasure());
   painter.paint(event->rect());
 }
 
@@ -584,13 +595,18 @@ void CZanView::browserControlsChanged() {
   const bool solid = m.screenHeight >= 600;
   const bool sorted = browser_->sorted();
   const bool ascending = browser_->sortDirection() == SortDirection::kAscending;
-  sortAscending_->setIcon(viewPicture(ViewPicture::kSortAscending, m.picture, sorted && ascending, solid));
-  sortDescending_->setIcon(viewPicture(ViewPicture::kSortDescending, m.picture, sorted && !ascending, solid));
   const bool normal = browser_->groupOrder() == GroupOrder::kNormal;
-  normalOrder_->setIcon(viewPicture(ViewPicture::kNormalOrder, m.picture, normal));
-  reverseOrder_->setIcon(viewPicture(ViewPicture::kReverseOrder, m.picture, !normal));
-  globalSearch_->setIcon(viewPicture(ViewPicture::kGlobalSearch, m.picture));
-  localSearch_->setIcon(viewPicture(ViewPicture::kLocalSearch, m.picture));
+  // The pictures are drawn again only when what they show changed.
+  const PictureState pictures{m.picture, solid, sorted, ascending, normal};
+  if (pictures != pictures_) {
+    pictures_ = pictures;
+    sortAscending_->setIcon(viewPicture(ViewPicture::kSortAscending, m.picture, sorted && ascending, solid));
+    sortDescending_->setIcon(viewPicture(ViewPicture::kSortDescending, m.picture, sorted && !ascending, solid));
+    normalOrder_->setIcon(viewPicture(ViewPicture::kNormalOrder, m.picture, normal));
+    reverseOrder_->setIcon(viewPicture(ViewPicture::kReverseOrder, m.picture, !normal));
+    globalSearch_->setIcon(viewPicture(ViewPicture::kGlobalSearch, m.picture));
+    localSearch_->setIcon(viewPicture(ViewPicture::kLocalSearch, m.picture));
+  }
   sortAscending_->setProperty("active", sorted && ascending);
   sortDescending_->setProperty("active", sorted && !ascending);
   normalOrder_->setProperty("active", normal);

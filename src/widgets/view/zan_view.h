@@ -31,14 +31,18 @@
 // resized the controls and tables are laid out again in the same proportions.
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "domain/analysis/requirements.h"
+#include "models/analysis_labels.h"
 #include "models/analysis_layout.h"
 #include "models/food_browser.h"
 #include "models/meal_editor.h"
@@ -169,6 +173,9 @@ class CZanView : public QWidget, public CommandTarget, private FoodBrowserObserv
   void createControls();
   void layoutControls();
   ViewMetrics metrics() const;
+  // A text's width in the view's font. The layout and every painting of the analysis
+  // measure the same labels: each is measured once, and again after the font changes.
+  TextMeasure textMeasure() const;
   void startUp();
   void finishStartUp();
   bool canForce(int dialog) const;
@@ -224,6 +231,19 @@ class CZanView : public QWidget, public CommandTarget, private FoodBrowserObserv
   TemplateChooser templateChooser_;
   ViewLayout layout_;
   std::unique_ptr<AnalysisGeometry> geometry_;
+  // What the browser's picture buttons show: their side, solid or not, and the sort
+  // and group order states.
+  struct PictureState {
+    int side = 0;
+    bool solid = false;
+    bool sorted = false;
+    bool ascending = false;
+    bool normal = false;
+    bool operator==(const PictureState&) const = default;
+  };
+  std::optional<PictureState> pictures_;
+  mutable std::map<std::string, int, std::less<>> textWidths_;
+  mutable std::optional<QFont> measuredFont_;
   bool shownOnce_ = false;
   bool started_ = false;
   bool menuRunning_ = false;
