@@ -42,9 +42,6 @@ class SpinField : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Focus that comes with the window (its first field, a return to it) or from the
-  // program selects the number, as Tab does, so that typing replaces it.
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
