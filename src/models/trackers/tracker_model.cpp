@@ -456,7 +456,7 @@ void TrackerModel::labelPoints() {
     const auto& t = times[static_cast<std::size_t>(q)];
     std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
     if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
-    if (std::string detail = pointDetail(q); !detail.empty()) label += "\n" + detail;
+    if (std::string detail = pointDetail(q); !detail.empty()) label += " " + detail;
     c.setText(ChartText::kLabelText, label);
   }
 }
