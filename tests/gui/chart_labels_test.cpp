@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRegularExpression>
 #include <QValueAxis>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,6 +147,71 @@ class ChartLabelsTest : public QObject {
       const double widest = QFontMetricsF(axis->labelsFont()).horizontalAdvance(QStringLiteral("Stage 1 & up"));
       QVERIFY2(widest <= room, qPrintable(QStringLiteral("%1 > %2").arg(widest).arg(room)));
     }
+  }
+
+  // A chart made smaller or larger is laid out for its new room: its title stands
+  // on two lines rather than cut where it is too narrow for one, and a wider chart
+  // keeps more of its point labels.
+  void titleAndLabelsFollowTheChartsSize() {
+    const QString title = QStringLiteral("Ann's blood pressure trend over 9 measurements");
+    ChartControl chart;
+    chart.resize(280, 260);
+    chart.set(ChartProperty::kGraphType, 6);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 30);
+    for (int pt = 0; pt < 30; ++pt) {
+      chart.setText(ChartText::kLabelText, QStringLiteral("12-%1\n140/82").arg(pt + 1).toStdString());
+      chart.set(ChartProperty::kGraphData, 140);
+    }
+    chart.setText(ChartText::kGraphTitle, title.toStdString());
+    chart.set(ChartProperty::kDrawMode, 3);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QApplication::processEvents();
+    auto labelsShown = [&chart] {
+      auto* axis = qobject_cast<QCategoryAxis*>(chart.shownChart()->axes(Qt::Horizontal).value(0));
+      return axis ? axis->categoriesLabels().size() : 30;
+    };
+    const QString narrow = chart.shownChart()->title();
+    QVERIFY2(narrow.contains(QStringLiteral("<br>")), qPrintable(narrow));
+    const QFontMetricsF metrics(chart.shownChart()->titleFont());
+    for (const QString& line : QString(narrow).remove(QRegularExpression("<[^>]*>$|^<[^>]*>")).split("<br>"))
+      QVERIFY2(metrics.horizontalAdvance(line) <= 280 - 24, qPrintable(line));
+    const qsizetype fewer = labelsShown();
+
+    chart.resize(1000, 260);
+    QTRY_COMPARE(chart.shownChart()->title(), title);
+    QVERIFY2(labelsShown() > fewer, qPrintable(QStringLiteral("%1 then %2").arg(fewer).arg(labelsShown())));
+  }
+
+  // On a chart too narrow for a label's long line, the line is broken at a blank:
+  // the label stands whole, every word of it in order.
+  void aLongLineOfALabelIsBrokenWhereTheChartIsNarrow() {
+    ChartControl chart;
+    chart.resize(300, 300);
+    chart.set(ChartProperty::kGraphType, 6);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 10);
+    for (int pt = 0; pt < 10; ++pt) {
+      chart.setText(ChartText::kLabelText, QStringLiteral("%1 142/92\nStage 1 hypertension").arg(pt + 1).toStdString());
+      chart.set(ChartProperty::kGraphData, 142);
+    }
+    chart.set(ChartProperty::kDrawMode, 3);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QApplication::processEvents();
+    QChart* shown = chart.shownChart();
+    QAbstractAxis* axis = shown->axes(Qt::Horizontal).value(0);
+    QStringList labels;
+    if (auto* all = qobject_cast<QBarCategoryAxis*>(axis)) labels = all->categories();
+    if (auto* thinned = qobject_cast<QCategoryAxis*>(axis)) labels = thinned->categoriesLabels();
+    QVERIFY(!labels.isEmpty());
+    const QStringList lines = QString(labels.first()).remove(QRegularExpression("<div[^>]*>|</div>")).split("<br>");
+    QCOMPARE(lines.join(' '), QStringLiteral("1 142/92 Stage 1 hypertension"));
+    const double room = shown->plotArea().width() / (labels.size() + 1) - 10;
+    const QFontMetricsF metrics(axis->labelsFont());
+    for (const QString& line : lines)
+      QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("%1 in %2").arg(line).arg(room)));
   }
 };
 
