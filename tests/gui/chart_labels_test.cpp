@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRegularExpression>
 #include <QValueAxis>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,6 +147,41 @@ class ChartLabelsTest : public QObject {
       const double widest = QFontMetricsF(axis->labelsFont()).horizontalAdvance(QStringLiteral("Stage 1 & up"));
       QVERIFY2(widest <= room, qPrintable(QStringLiteral("%1 > %2").arg(widest).arg(room)));
     }
+  }
+
+  // A chart made smaller or larger is laid out for its new room: its title stands
+  // on two lines rather than cut where it is too narrow for one, and a wider chart
+  // keeps more of its point labels.
+  void titleAndLabelsFollowTheChartsSize() {
+    const QString title = QStringLiteral("Ann's blood pressure trend over 9 measurements");
+    ChartControl chart;
+    chart.resize(280, 260);
+    chart.set(ChartProperty::kGraphType, 6);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 30);
+    for (int pt = 0; pt < 30; ++pt) {
+      chart.setText(ChartText::kLabelText, QStringLiteral("12-%1\n140/82").arg(pt + 1).toStdString());
+      chart.set(ChartProperty::kGraphData, 140);
+    }
+    chart.setText(ChartText::kGraphTitle, title.toStdString());
+    chart.set(ChartProperty::kDrawMode, 3);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QApplication::processEvents();
+    auto labelsShown = [&chart] {
+      auto* axis = qobject_cast<QCategoryAxis*>(chart.shownChart()->axes(Qt::Horizontal).value(0));
+      return axis ? axis->categoriesLabels().size() : 30;
+    };
+    const QString narrow = chart.shownChart()->title();
+    QVERIFY2(narrow.contains(QStringLiteral("<br>")), qPrintable(narrow));
+    const QFontMetricsF metrics(chart.shownChart()->titleFont());
+    for (const QString& line : QString(narrow).remove(QRegularExpression("<[^>]*>$|^<[^>]*>")).split("<br>"))
+      QVERIFY2(metrics.horizontalAdvance(line) <= 280 - 24, qPrintable(line));
+    const qsizetype fewer = labelsShown();
+
+    chart.resize(1000, 260);
+    QTRY_COMPARE(chart.shownChart()->title(), title);
+    QVERIFY2(labelsShown() > fewer, qPrintable(QStringLiteral("%1 then %2").arg(fewer).arg(labelsShown())));
   }
 };
 

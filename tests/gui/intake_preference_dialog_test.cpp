@@ -97,6 +97,23 @@ class IntakePreferenceDialogTest : public QObject {
     QCOMPARE(f.state.preferredTo()[1], 2913);
   }
 
+  // Typed at once into the window just opened: the first box's value is replaced,
+  // not run on from ("2000" after "2384" gave 23842000).
+  void typingAtOnceReplacesTheFirstValue() {
+    Fixture f;
+    CIntakePrefDlg dlg(f.s.store, f.m, f.launcher, f.state);
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* energy = control<QLineEdit>(dlg, 1201);
+    QCOMPARE(QApplication::focusWidget(), energy);
+    QTest::keyClicks(energy, QStringLiteral("2000"));
+    QCOMPARE(energy->text(), QStringLiteral("2000"));
+    QTest::keyClick(energy, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(f.s.store.readText(kNip, "F1"), std::string("2000"));
+  }
+
   // The disk fills up half-way through the OK: a file of the profile and the first
   // few ranges would still fit, the file with all 54 ranges no longer does. None
   // of the ranges is stored, and the user is told.

@@ -90,13 +90,27 @@ class SpinFieldTest : public QObject {
       c.dialog->show();
       c.dialog->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(c.dialog));
-      QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*c.dialog, c.fields.front()));
+      auto* first = control<QLineEdit>(*c.dialog, c.fields.front());
+      QCOMPARE(QApplication::focusWidget(), first);
+      // Its number is selected: what is typed replaces it.
+      QCOMPARE(first->selectedText(), first->text());
+      QVERIFY(!first->text().isEmpty());
       for (std::size_t k = 1; k < c.fields.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*c.dialog, c.fields[k]));
       }
       c.dialog->hide();
     }
+    QVERIFY(m.shown.empty());
+
+    // Typed at once into a window just opened: the age is what was typed.
+    CCaloricNeedDlg again(s.store, m, state);
+    again.show();
+    again.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(shown(again, 168), QStringLiteral("35"));
     QVERIFY(m.shown.empty());
   }
 

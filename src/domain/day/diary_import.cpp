@@ -641,6 +641,16 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
   read.layout = layout.layout;
   if (layout.layout == DiaryLayout::kUnknown) {
     read.skippedColumns.clear();
+    // The JSON form of this program's own export (the first choice of Export Diary):
+    // say which form of it imports rather than that the program does not know it.
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && text[start] == '{' &&
+        text.find("\"palatix-diary-export\"") != std::string::npos) {
+      read.error =
+          "This is the JSON form of a Palatix diary export, which is not imported: export the diary as CSV "
+          "(File > Export Diary..., CSV, or palatix-cli export --csv) and import that file.";
+      return read;
+    }
     read.error = "The file is of no layout this program reads. The layouts read are:\n" + knownDiaryLayoutsText();
     return read;
   }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,6 +85,11 @@ void ChartControl::scheduleRedraw() {
   QTimer::singleShot(0, this, [this] {
     if (redrawPending_) redraw();
   });
+}
+
+void ChartControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->size() != event->oldSize()) scheduleRedraw();
 }
 
 void ChartControl::redraw() {

@@ -79,6 +79,9 @@ class ChartControl : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A chart drawn is laid out anew for its new size (its point labels and title
+  // are fitted to the room they have).
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The fonts and colours the chart is drawn with.

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "models/typed_number.h"
+#include "widgets/controls/select_on_focus.h"
 #include "widgets/controls/spin_button.h"
 
 namespace px {
@@ -13,6 +14,7 @@ SpinField::SpinField(SpinButton* spin, Read read, Take take, Complain complain, 
     : QLineEdit(parent), spin_(spin), read_(std::move(read)), take_(std::move(take)), complain_(std::move(complain)) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setMaxLength(64);  // room for what the dialogs show, such as a height with its centimetres
+  selectWholeOnWindowFocus(this);
 }
 
 void SpinField::showValue(const QString& text) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "domain/analysis/analysis_strings.h"
+#include "widgets/controls/select_on_focus.h"
 #include "widgets/controls/qt_strings.h"
 
 namespace px {
@@ -51,6 +52,7 @@ void CIntakePrefDlg::addRow(QGridLayout* grid, int row, int column, int nutrient
     edit->setObjectName(QString::number(control));
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    selectWholeOnWindowFocus(edit);
     connect(edit, &QLineEdit::textEdited, this,
             [this, control](const QString& text) { model_.setBoxText(control, toStdString(text)); });
     boxes_[control] = edit;

@@ -154,6 +154,11 @@ TEST(DiaryImport, UnknownLayoutIsRefusedNamingTheLayoutsRead) {
     EXPECT_TRUE(r.entries.empty());
   }
   EXPECT_NE(readDiaryImport("Name,Weight\nMe,70\n").error.find("servings.csv"), std::string::npos);
+  // The JSON form of this program's own export: refused with the form that imports.
+  const DiaryImportRead json = readDiaryImport("{\n  \"format\": \"palatix-diary-export\",\n  \"version\": 1\n}\n");
+  EXPECT_EQ(json.layout, DiaryLayout::kUnknown);
+  EXPECT_TRUE(json.entries.empty());
+  EXPECT_NE(json.error.find("export the diary as CSV"), std::string::npos) << json.error;
 }
 
 TEST(DiaryImport, MealsByNameAndSnacksByTime) {

@@ -132,16 +132,38 @@ double labelWidth(const QFontMetricsF& metrics, const QString& label) {
   return widest;
 }
 
+// A title wider than `width` as two lines, broken at the blank that leaves the
+// shorter of them the widest, rather than cut; a title that fits, or has no
+// blank, as it is.
+QString fittedTitle(const QString& title, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  if (width <= 0 || metrics.horizontalAdvance(title) <= width) return title;
+  qsizetype best = -1;
+  double bestWidest = 0;
+  for (qsizetype at = title.indexOf(QLatin1Char(' ')); at > 0; at = title.indexOf(QLatin1Char(' '), at + 1)) {
+    const double widest =
+        std::max(metrics.horizontalAdvance(title.left(at)), metrics.horizontalAdvance(title.mid(at + 1)));
+    if (best < 0 || widest < bestWidest) {
+      best = at;
+      bestWidest = widest;
+    }
+  }
+  if (best < 0) return title;
+  return QStringLiteral("<div align=\"center\">%1<br>%2</div>")
+      .arg(title.left(best).toHtmlEscaped(), title.mid(best + 1).toHtmlEscaped());
+}
+
 }  // namespace
 
 QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) {
   const Plot p = readPlot(state);
   auto* chart = new QChart;
-  chart->setTitle(toQString(state.title()));
   QFont titleFont = chart->titleFont();
   titleFont.setBold(true);
   scaleFont(titleFont, fontScale(look, 0));
   chart->setTitleFont(titleFont);
+  // The chart's margins and the title's own padding take about 24 pixels.
+  chart->setTitle(fittedTitle(toQString(state.title()), titleFont, size.width() - 24));
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->setBackgroundRoundness(0);
   const int type = state.graphType();
