@@ -183,6 +183,36 @@ class ChartLabelsTest : public QObject {
     QTRY_COMPARE(chart.shownChart()->title(), title);
     QVERIFY2(labelsShown() > fewer, qPrintable(QStringLiteral("%1 then %2").arg(fewer).arg(labelsShown())));
   }
+
+  // On a chart too narrow for a label's long line, the line is broken at a blank:
+  // the label stands whole, every word of it in order.
+  void aLongLineOfALabelIsBrokenWhereTheChartIsNarrow() {
+    ChartControl chart;
+    chart.resize(300, 300);
+    chart.set(ChartProperty::kGraphType, 6);
+    chart.set(ChartProperty::kDataReset, 1);
+    chart.set(ChartProperty::kNumPoints, 10);
+    for (int pt = 0; pt < 10; ++pt) {
+      chart.setText(ChartText::kLabelText, QStringLiteral("%1 142/92\nStage 1 hypertension").arg(pt + 1).toStdString());
+      chart.set(ChartProperty::kGraphData, 142);
+    }
+    chart.set(ChartProperty::kDrawMode, 3);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QApplication::processEvents();
+    QChart* shown = chart.shownChart();
+    QAbstractAxis* axis = shown->axes(Qt::Horizontal).value(0);
+    QStringList labels;
+    if (auto* all = qobject_cast<QBarCategoryAxis*>(axis)) labels = all->categories();
+    if (auto* thinned = qobject_cast<QCategoryAxis*>(axis)) labels = thinned->categoriesLabels();
+    QVERIFY(!labels.isEmpty());
+    const QStringList lines = QString(labels.first()).remove(QRegularExpression("<div[^>]*>|</div>")).split("<br>");
+    QCOMPARE(lines.join(' '), QStringLiteral("1 142/92 Stage 1 hypertension"));
+    const double room = shown->plotArea().width() / (labels.size() + 1) - 10;
+    const QFontMetricsF metrics(axis->labelsFont());
+    for (const QString& line : lines)
+      QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("%1 in %2").arg(line).arg(room)));
+  }
 };
 
 QTEST_MAIN(ChartLabelsTest)

@@ -1,10 +1,15 @@
 // Typing the numbers that spin buttons set: the field of each spin in the dialogs
 // over their models (caloric need 103, caloric expenditure, fat warning 116).
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -241,6 +246,51 @@ class FocusMarkTest : public QObject {
     }
     for (int x = 1; x < 39; ++x) QCOMPARE(canvas.pixelColor(x, 1), QColor(0, 90, 200));
     QCOMPARE(canvas.pixelColor(20, 10), QColor(Qt::white));
+  }
+
+  // The program's style draws a scroll bar, short or tall (drawn in bands), at either
+  // screen ratio and wherever its slider stands, pixel for pixel as the style beneath;
+  // also one drawn elsewhere than over its own widget's face.
+  void scrollBarsLookAsThePlatformStyleDrawsThem() {
+    FocusMarkStyle style(QApplication::style()->name());
+    std::unique_ptr<QStyle> platform(QStyleFactory::create(QApplication::style()->name()));
+    QVERIFY(platform);
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    struct Case {
+      int height;
+      int ratio;
+      int value;
+      QPoint at;
+    };
+    for (const Case c : {Case{40, 1, 0, {}}, Case{300, 1, 0, {}}, Case{701, 1, 37, {}}, Case{301, 2, 100, {}},
+                         Case{63, 2, 50, {}}, Case{300, 1, 20, {3, 5}}}) {
+      bar.setValue(c.value);
+      bar.resize(16, c.height);
+      QStyleOptionSlider option;
+      option.initFrom(&bar);
+      option.orientation = Qt::Vertical;
+      option.minimum = bar.minimum();
+      option.maximum = bar.maximum();
+      option.sliderPosition = option.sliderValue = bar.value();
+      option.pageStep = bar.pageStep();
+      option.singleStep = bar.singleStep();
+      option.subControls = QStyle::SC_All;
+      option.rect = QRect(c.at, QSize(16, c.height));
+      const auto drawn = [&](const QStyle& by) {
+        QImage canvas((option.rect.size() + QSize(c.at.x() * 2, c.at.y() * 2)) * c.ratio,
+                      QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(c.ratio);
+        canvas.fill(QColor(200, 220, 240));
+        QPainter painter(&canvas);
+        by.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+        painter.end();
+        return canvas;
+      };
+      const QImage mine = drawn(style);
+      QVERIFY(!mine.isNull());
+      QVERIFY2(mine == drawn(*platform), qPrintable(QStringLiteral("%1 rows at ratio %2").arg(c.height).arg(c.ratio)));
+    }
   }
 };
 

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "palatix-draw-pictures: cannot write %s/%s\n", qPrintable(out), qPrintable(file));
         return 1;
       }
-      qrc += QStringLiteral("    <file alias=\"%1\">%2</file>\n").arg(resource, file);
+      // Kept as they are, so that the program reads them where they lie in its file.
+      qrc += QStringLiteral("    <file alias=\"%1\" compression-algorithm=\"none\">%2</file>\n").arg(resource, file);
     }
   }
   qrc += QStringLiteral("  </qresource>\n</RCC>\n");

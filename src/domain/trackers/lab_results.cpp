@@ -207,8 +207,10 @@ FileStatus loadLabResults(const std::string& path, std::vector<LabResult>& out, 
   out.clear();
   if (damaged) *damaged = {};
   Bytes bytes;
-  const FileStatus read = readWholeFile(path, bytes);
+  const FileStatus read = readWholeFile(path, bytes, kMaxLabFileBytes);
   if (read.error == FileError::kNotFound) return FileStatus::success();
+  if (read.error == FileError::kIoError && fileStampOf(path).size > static_cast<std::int64_t>(kMaxLabFileBytes))
+    return FileStatus::failure(FileError::kTooManyEntries);
   if (!read.ok()) return read;
   const LabReadResult decoded =
       decodeLabResults(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
@@ -227,7 +229,9 @@ FileStatus changeLabResults(const std::string& path, const std::function<void(st
   if (const FileStatus read = loadLabResults(path, results, damaged); !read.ok()) return read;
   change(results);
   sortLabResults(results);
-  const FileStatus written = writeFileAtomically(path, encodeLabResults(results));
+  const std::string text = encodeLabResults(results);
+  if (text.size() > kMaxLabFileBytes) return FileStatus::failure(FileError::kTooManyEntries);
+  const FileStatus written = writeFileAtomically(path, text);
   if (written.ok() && after) *after = std::move(results);
   return written;
 }

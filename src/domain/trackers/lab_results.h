@@ -92,12 +92,18 @@ struct [[nodiscard]] LabReadResult {
 };
 LabReadResult decodeLabResults(std::string_view text, std::vector<LabResult>& out);
 
+// The longest "lab.dat" read. No change writes a longer one (kTooManyEntries), so
+// that every file written can be read again.
+inline constexpr std::size_t kMaxLabFileBytes = 16u * 1024 * 1024;
+
 // Reads `path`: a missing or empty file is no results and no fault; `damaged` tells a file
-// that is there but not of this format (with the line), and `out` is then empty.
+// that is there but not of this format (with the line), and `out` is then empty. A
+// file longer than kMaxLabFileBytes is not read (kTooManyEntries).
 FileStatus loadLabResults(const std::string& path, std::vector<LabResult>& out, LabReadResult* damaged);
 // Under the file's lock: reads `path` afresh, applies `change` to its results and
 // writes them, sorted. A damaged file is not replaced (kBadFormat, `damaged`
-// says why). `after` receives what the file holds now.
+// says why), and results that would make the file longer than kMaxLabFileBytes
+// are not written (kTooManyEntries). `after` receives what the file holds now.
 FileStatus changeLabResults(const std::string& path, const std::function<void(std::vector<LabResult>&)>& change,
                             std::vector<LabResult>* after, LabReadResult* damaged);
 

@@ -189,6 +189,11 @@ FileStatus TrackerCollection::encode(Bytes& out) const {
 
 TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
   records_.clear();
+  // Read as a pair: never between another program's writes of the two files. A
+  // lock kept too long by a program that hangs does not stop the read; a pair it
+  // left unmatched then reads as such.
+  TrackerFileLock lock(fileName);
+  (void)lock.acquire();
   Bytes bytes;
   FileStatus st = readWholeFile(fileName, bytes, kMaxTrackerFileBytes);
   if (!st.ok()) {
@@ -202,6 +207,13 @@ TrackerLoadResult TrackerCollection::load(const std::string& fileName) {
 }
 
 FileStatus TrackerCollection::save(const std::string& fileName, bool* written) const {
+  if (written) *written = false;
+  TrackerFileLock lock(fileName);
+  if (const FileError e = lock.acquire(); e != FileError::kNone) return FileStatus::failure(e);
+  return save(lock, fileName, written);
+}
+
+FileStatus TrackerCollection::save(const TrackerFileLock&, const std::string& fileName, bool* written) const {
   if (written) *written = false;
   Bytes bytes;
   FileStatus st = encode(bytes);

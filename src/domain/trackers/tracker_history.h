@@ -13,6 +13,10 @@
 // Loading never leaves an empty or duplicated record: when the file is damaged,
 // the records read in full before the damage are kept and the result says so.
 // Saving replaces the file only once the new content is completely on disk.
+//
+// A tracker file and its dates file are one pair: a save writes both under the
+// pair's lock (TrackerFileLock) and a load reads both under it, so that no
+// program pairs the measurements of one save with the dates of another.
 
 #include <climits>
 #include <cstddef>
@@ -25,6 +29,7 @@
 
 #include "domain/base/measure_units.h"
 #include "domain/files/atomic_file.h"
+#include "domain/files/file_lock.h"
 #include "domain/files/file_status.h"
 #include "domain/trackers/entry_time.h"
 
@@ -129,6 +134,13 @@ enum class DatesState {
   kMismatched,  // it does not match (or cannot be read): every entry is undated
 };
 
+// The lock of the tracker file at `trackerFile` and of its dates file; the lock
+// file is the tracker file's name and ".lock".
+class TrackerFileLock : public FileLock {
+ public:
+  explicit TrackerFileLock(const std::string& trackerFile) : FileLock(trackerFile + ".lock") {}
+};
+
 struct [[nodiscard]] TrackerLoadResult {
   // The file was there and was read (in full, or up to damage).
   bool loaded = false;
@@ -162,15 +174,21 @@ class TrackerCollection {
   void clear() { records_.clear(); }
 
   // Replaces the records with those of the file `fileName` (a bare name is taken
-  // in the current folder) and their dates with those of its dates file. A missing
-  // or unreadable file leaves the collection empty and is not loaded.
+  // in the current folder) and their dates with those of its dates file, both
+  // read under the pair's lock. A missing or unreadable file leaves the
+  // collection empty and is not loaded.
   TrackerLoadResult load(const std::string& fileName);
   // Writes the records to `fileName`, then their dates to its dates file, each
   // through the atomic write; on failure the old file stays as it was. More
   // records, values or name characters than the layout can count give
   // kTooManyEntries. `written`, when given, tells whether `fileName` itself was
   // written, so that a failure of the dates file alone can be told as such.
+  // Both are written under the pair's lock; kAccessDenied when another program
+  // keeps it too long.
   FileStatus save(const std::string& fileName, bool* written = nullptr) const;
+  // The same while the caller holds `held`, the lock of `fileName`'s pair (taken
+  // to look at the file on disk before it is replaced).
+  FileStatus save(const TrackerFileLock& held, const std::string& fileName, bool* written = nullptr) const;
 
   // The same from and to bytes.
   TrackerLoadResult decode(const Bytes& bytes);

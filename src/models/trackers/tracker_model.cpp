@@ -456,7 +456,7 @@ void TrackerModel::labelPoints() {
     const auto& t = times[static_cast<std::size_t>(q)];
     std::string label = !t ? std::to_string(q + 1) : firstYear == lastYear ? isoDate(*t).substr(5) : isoDate(*t);
     if (const int repeat = ++seen[label]; repeat > 1) label += " (" + std::to_string(repeat) + ")";
-    if (std::string detail = pointDetail(q); !detail.empty()) label += "\n" + detail;
+    if (std::string detail = pointDetail(q); !detail.empty()) label += " " + detail;
     c.setText(ChartText::kLabelText, label);
   }
 }
@@ -533,10 +533,24 @@ void TrackerModel::deleteUser() {
 }
 
 bool TrackerModel::save() {
-  if (changedOnDiskSince(fileName_, stamp_) &&
-      messenger_.show(replaceChangedFileQuestion(absolutePath(fileName_)), MessageIcon::kQuestion, AnswerSet::kYesNo) !=
-          Answer::kYes)
+  // The look at the file on disk and the write are one step under the file's
+  // lock, so that another program's save cannot come between them; the lock is
+  // not kept while the user is asked.
+  TrackerFileLock lock(fileName_);
+  if (const FileError e = lock.acquire(); e != FileError::kNone) {
+    messenger_.show(fileSaveErrorText(e, absolutePath(fileName_)), MessageIcon::kStop);
     return false;
+  }
+  if (changedOnDiskSince(fileName_, stamp_)) {
+    lock.release();
+    if (messenger_.show(replaceChangedFileQuestion(absolutePath(fileName_)), MessageIcon::kQuestion,
+                        AnswerSet::kYesNo) != Answer::kYes)
+      return false;
+    if (const FileError e = lock.acquire(); e != FileError::kNone) {
+      messenger_.show(fileSaveErrorText(e, absolutePath(fileName_)), MessageIcon::kStop);
+      return false;
+    }
+  }
   if (damaged_) {
     const Answer a = messenger_.show(trackerReplaceDamagedText(fileName_), MessageIcon::kQuestion, AnswerSet::kYesNo);
     if (a != Answer::kYes) return false;
@@ -559,7 +573,7 @@ bool TrackerModel::save() {
     datesMismatched_ = false;
   }
   bool written = false;
-  if (!collection_->save(fileName_, &written).ok()) {
+  if (!collection_->save(lock, fileName_, &written).ok()) {
     // With the measurements written and only their dates lost, the file on disk is
     // this window's own: the next save must not take it for another program's.
     if (written) stamp_ = fileStampOf(fileName_);

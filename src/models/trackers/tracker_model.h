@@ -234,8 +234,8 @@ class TrackerModel {
   void labelPoints();
   // A tracker that says more of a point than when it was taken (a pressure's
   // values and class) gives it here, line by line ('\n' between the lines); each
-  // of its points is then labelled, its date (or number) on the first line and
-  // these lines under it.
+  // of its points is then labelled with its date (or number), a blank and these
+  // lines, the first on the date's line.
   virtual std::string pointDetail(int entry) const { return {}; }
   // The unit of the graphed values, where the tracker knows it: the shown unit
   // of a typed reading; none by default.

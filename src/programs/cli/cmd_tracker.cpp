@@ -234,6 +234,10 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   const std::string& file = positional[0];
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
+  // The file and its dates file are read as a pair, never between another
+  // program's writes of the two.
+  TrackerFileLock lock(file);
+  if (holdsWholeNumbers(*kind)) (void)lock.acquire();
   std::string content;
   if (!readInput(file, kMaxTrackerFileBytes, FileKind::kTrackerFile, content, &error))
     return reportFileProblem(file, error);

@@ -35,9 +35,10 @@ namespace px {
 
 namespace {
 
-// The graph's least size where the screen has room for it.
+// The graph's least size where the screen has room for it (its height leaves room
+// for a title on two lines and point labels of three).
 constexpr int kChartWidth = 520;
-constexpr int kChartHeight = 260;
+constexpr int kChartHeight = 300;
 
 std::optional<std::string> askCsvPath(QWidget* parent, const std::string& suggested) {
   const QString path = QFileDialog::getSaveFileName(parent, qstr(tracker_sid::kExportTitle), toQString(suggested),

@@ -122,6 +122,40 @@ TEST(LabResults, TheFileRoundTripsAndAChangeKeepsWhatAnotherProgramWrote) {
   EXPECT_EQ(testing::readText(path), bad);
 }
 
+// Every file a change writes can be read again: results that would make the file
+// longer than the reader takes are refused and the file kept; a longer file put
+// there by hand is not read, and not replaced.
+TEST(LabResults, NoChangeWritesAFileTooLongToReadAgain) {
+  const LabResult one = result("2026-03-02T08:30", std::string(100, 'T').c_str(), "6.1", "%", "4.0", "5.6");
+  const std::size_t header = encodeLabResults({}).size(), line = encodeLabResults({one}).size() - header;
+  const std::size_t fits = (kMaxLabFileBytes - header) / line;
+  testing::ScratchFolder dir;
+  const std::string path = dir.file("lab.dat");
+  std::vector<LabResult> after;
+  LabReadResult fault;
+  ASSERT_TRUE(changeLabResults(
+                  path, [&](std::vector<LabResult>& all) { all.assign(fits, one); }, &after, &fault)
+                  .ok());
+  std::vector<LabResult> read;
+  ASSERT_TRUE(loadLabResults(path, read, &fault).ok());
+  EXPECT_EQ(read.size(), fits);
+  const std::string full = testing::readText(path);
+  EXPECT_EQ(changeLabResults(
+                path, [&](std::vector<LabResult>& all) { all.push_back(one); }, &after, &fault)
+                .error,
+            FileError::kTooManyEntries);
+  EXPECT_EQ(testing::readText(path), full);
+
+  const std::string longer = full + std::string(line, '\n');
+  testing::putFile(path, Bytes(longer.begin(), longer.end()));
+  EXPECT_EQ(loadLabResults(path, read, &fault).error, FileError::kTooManyEntries);
+  EXPECT_EQ(changeLabResults(
+                path, [](std::vector<LabResult>& all) { all.clear(); }, &after, &fault)
+                .error,
+            FileError::kTooManyEntries);
+  EXPECT_EQ(testing::readText(path).size(), longer.size());
+}
+
 TEST(LabResults, CsvRoundTripsAndRefusesAFaultyRowWithItsLine) {
   const std::vector<LabResult> results = {result("2026-03-02T08:30", "LDL, direct", "131", "mg/dL", "", "115"),
                                           result("2026-03-03T00:00", "HbA1c", "6.10", "%", "4.0", "5.6")};

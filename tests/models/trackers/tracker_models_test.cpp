@@ -887,8 +887,8 @@ TEST_F(TrackerModels, EntriesAreDatedAndTheGraphSaysSo) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A pressure's point says its reading and class under its date; a history
-// without dates still gets them, under the entries' numbers.
+// A pressure's point says its reading beside its date and its class under them; a
+// history without dates still gets them, beside the entries' numbers.
 TEST_F(TrackerModels, PressurePointsAreLabelledWithTheirReadingAndClass) {
   CTracker t;
   t.addUser("Ann");
@@ -897,15 +897,14 @@ TEST_F(TrackerModels, PressurePointsAreLabelledWithTheirReadingAndClass) {
   t.addUser("Bob");
   ASSERT_TRUE(t.save("bpt.dat").ok());
   Pressure p(messages);
-  EXPECT_EQ(p.chart().labels(), std::vector<std::string>{"1\n132/84\nHigh normal"});
+  EXPECT_EQ(p.chart().labels(), std::vector<std::string>{"1 132/84\nHigh normal"});
   p.setText(Pressure::kSystolicEdit, "140");
   p.setText(Pressure::kDiastolicEdit, "82");
   clock.set("2026-12-25T09:00:00");
   p.addReading();
   p.addReading();
-  EXPECT_EQ(p.chart().labels(),
-            (std::vector<std::string>{"1\n132/84\nHigh normal", "12-25\n140/82\nStage 1 hypertension",
-                                      "12-25 (2)\n140/82\nStage 1 hypertension"}));
+  EXPECT_EQ(p.chart().labels(), (std::vector<std::string>{"1 132/84\nHigh normal", "12-25 140/82\nStage 1 hypertension",
+                                                          "12-25 (2) 140/82\nStage 1 hypertension"}));
   p.selectUser(1);  // no readings, no labels
   EXPECT_TRUE(p.chart().labels().empty());
 }

@@ -208,5 +208,34 @@ TEST_F(CliTracker, LabResultsExportAndImportByTheirKind) {
   EXPECT_NE(r.out.find("lab.dat"), std::string::npos) << r.out;
 }
 
+TEST_F(CliTracker, TwoProgramsImportingOneFileAtOnceKeepItsDatesWithIt) {
+  // Two loops replace wt.dat with one of two histories at the same time, each
+  // exporting it after every import: no export finds the dates file of another
+  // save beside it, and the pair left at the end is one of the two, dates and all.
+  const std::string first =
+      "name,entry,weight,date,typed\r\nSam,1,160,2026-01-01T08:00:00,72.4 kg\r\n"
+      "Sam,2,161,2026-01-02T08:00:00,73 kg\r\n";
+  const std::string second =
+      "name,entry,weight,date,typed\r\nSam,1,170,2026-02-01T08:00:00,77.1 kg\r\n"
+      "Sam,2,171,2026-02-02T08:00:00,77.6 kg\r\n";
+  putText("first.csv", first);
+  putText("second.csv", second);
+  auto loop = [](const std::string& csv) {
+    return "(for i in $(seq 1 100); do '" PALATIX_CLI "' tracker import " + csv +
+           " wt.dat || exit 1; '" PALATIX_CLI "' tracker export wt.dat >/dev/null 2>>exports.txt || exit 1; done)";
+  };
+  const CliResult run = testing::runCommand("cd '" + dir.path() + "' && export HOME='" + dir.path() +
+                                                "' XDG_CONFIG_HOME='" + dir.path() + "'; " + loop("first.csv") +
+                                                " & a=$!; " + loop("second.csv") + " & b=$!; wait $a && wait $b",
+                                            dir.file("out.txt"), dir.file("err.txt"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readText(dir.file("exports.txt")), "");
+  const CliResult r = cli("export wt.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out == first || r.out == second) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("wt.dat.lock")));
+}
+
 }  // namespace
 }  // namespace px

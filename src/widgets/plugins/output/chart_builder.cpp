@@ -132,25 +132,40 @@ double labelWidth(const QFontMetricsF& metrics, const QString& label) {
   return widest;
 }
 
-// A title wider than `width` as two lines, broken at the blank that leaves the
-// shorter of them the widest, rather than cut; a title that fits, or has no
-// blank, as it is.
-QString fittedTitle(const QString& title, const QFont& font, double width) {
-  const QFontMetricsF metrics(font);
-  if (width <= 0 || metrics.horizontalAdvance(title) <= width) return title;
+// Where `text` breaks best into two lines: the blank that leaves the wider of
+// the two the narrowest; -1 for a text without one.
+qsizetype balancedBreak(const QString& text, const QFontMetricsF& metrics) {
   qsizetype best = -1;
   double bestWidest = 0;
-  for (qsizetype at = title.indexOf(QLatin1Char(' ')); at > 0; at = title.indexOf(QLatin1Char(' '), at + 1)) {
+  for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
     const double widest =
-        std::max(metrics.horizontalAdvance(title.left(at)), metrics.horizontalAdvance(title.mid(at + 1)));
+        std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
     if (best < 0 || widest < bestWidest) {
       best = at;
       bestWidest = widest;
     }
   }
-  if (best < 0) return title;
+  return best;
+}
+
+// A title wider than `width` as two lines rather than cut; a title that fits, or
+// has no blank, as it is.
+QString fittedTitle(const QString& title, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  if (width <= 0 || metrics.horizontalAdvance(title) <= width) return title;
+  const qsizetype at = balancedBreak(title, metrics);
+  if (at < 0) return title;
   return QStringLiteral("<div align=\"center\">%1<br>%2</div>")
-      .arg(title.left(best).toHtmlEscaped(), title.mid(best + 1).toHtmlEscaped());
+      .arg(title.left(at).toHtmlEscaped(), title.mid(at + 1).toHtmlEscaped());
+}
+
+// A point label whose lines wider than `width` are each broken in two.
+QString brokenLabel(const QString& label, const QFontMetricsF& metrics, double width) {
+  QStringList lines = label.split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (metrics.horizontalAdvance(line) > width)
+      if (const qsizetype at = balancedBreak(line, metrics); at >= 0) line[at] = QLatin1Char('\n');
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -377,13 +392,26 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
       // Where even the smallest size leaves no room for every label under its
       // point (a long history), every k-th point keeps its label, whole, rather
       // than each showing a cut "...". The axis gives each of its n labels the
-      // n + 1-th part of its width (the plot's, about four fifths of the chart's),
-      // less a padding on either side, and cuts a label that is wider.
-      widest = 0;
+      // n + 1-th part of the plot's width, less a padding on either side, and cuts
+      // a label that is wider; the value scale, its title and the margins take
+      // about 100 pixels of the chart's width.
+      QStringList labels = p.labels;
       const QFontMetricsF fitted(pointFont);
-      for (const QString& label : p.labels) widest = std::max(widest, labelWidth(fitted, label));
-      const double plotWidth = 0.8 * (size.width() > 0 ? size.width() : 640.0);
+      auto widestOf = [&fitted](const QStringList& all) {
+        double widest = 0;
+        for (const QString& label : all) widest = std::max(widest, labelWidth(fitted, label));
+        return widest;
+      };
+      widest = widestOf(labels);
+      const double plotWidth = std::max(0.0, (size.width() > 0 ? size.width() : 640.0) - 100);
       auto standWhole = [&](int shown) { return widest + 2 * kAxisLabelPadding <= plotWidth / (shown + 1); };
+      // A chart too narrow for even two labels side by side breaks their long
+      // lines (a pressure's class) in two.
+      if (!standWhole(std::min(2, p.points))) {
+        for (QString& label : labels) label = brokenLabel(label, fitted, plotWidth / 3 - 2 * kAxisLabelPadding);
+        widest = widestOf(labels);
+        cat->setCategories(axisLabels(labels));
+      }
       if (!standWhole(p.points)) {
         int every = 2;
         while (every < p.points && !standWhole((p.points + every - 1) / every)) ++every;
@@ -391,7 +419,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
         thinned->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         thinned->setStartValue(-0.5);
         thinned->setRange(-0.5, p.points - 0.5);
-        for (int pt = 0; pt < p.points; pt += every) thinned->append(axisLabel(p.labels[pt]), pt);
+        for (int pt = 0; pt < p.points; pt += every) thinned->append(axisLabel(labels[pt]), pt);
         delete axisX;
         axisX = thinned;
       }
