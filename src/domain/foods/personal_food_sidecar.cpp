@@ -152,7 +152,8 @@ std::shared_ptr<const PersonalFoodSidecar> PersonalFoodSidecarFile::current() co
   if (read_ && now == stamp_) return read_;
   Bytes bytes;
   auto parsed = std::make_shared<PersonalFoodSidecar>();
-  if (now.exists && readWholeFile(path_, bytes, kMaxPersonalFoodFileBytes).ok()) *parsed = PersonalFoodSidecar::parse(textOf(bytes), header_);
+  if (now.exists && readWholeFile(path_, bytes, kMaxPersonalFoodFileBytes).ok())
+    *parsed = PersonalFoodSidecar::parse(textOf(bytes), header_);
   stamp_ = now;
   read_ = std::move(parsed);
   return read_;
