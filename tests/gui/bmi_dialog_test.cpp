@@ -99,11 +99,7 @@ class BmiDialogTest : public QObject {
     QCOMPARE(s.bytes(), QByteArray());  // printing stores nothing
   }
 
-  void closingOtherwiseStoresNothing_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Escape") << int(Dismissal::kEscape);
-    QTest::newRow("close box") << int(Dismissal::kCloseBox);
-  }
+  void closingOtherwiseStoresNothing_data() { addDismissalRows(); }
   void closingOtherwiseStoresNothing() {
     QFETCH(int, how);
     TempSettings s;

@@ -30,6 +30,13 @@ inline QStringList missingTexts(QWidget& window, const QStringList& expected) {
 // How a dialog is closed without confirming it.
 enum class Dismissal { kEscape, kCloseBox };
 
+// The rows of a data function over both ways, in the column "how".
+inline void addDismissalRows() {
+  QTest::addColumn<int>("how");
+  QTest::newRow("Escape") << int(Dismissal::kEscape);
+  QTest::newRow("close box") << int(Dismissal::kCloseBox);
+}
+
 inline void dismiss(QDialog& dialog, Dismissal how) {
   if (how == Dismissal::kEscape) {
     QTest::keyClick(&dialog, Qt::Key_Escape);

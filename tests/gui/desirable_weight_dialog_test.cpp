@@ -95,11 +95,7 @@ class DesirableWeightDialogTest : public QObject {
     QVERIFY(m.shown.empty());
   }
 
-  void closingOtherwiseStoresNothing_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Escape") << int(Dismissal::kEscape);
-    QTest::newRow("close box") << int(Dismissal::kCloseBox);
-  }
+  void closingOtherwiseStoresNothing_data() { addDismissalRows(); }
   void closingOtherwiseStoresNothing() {
     QFETCH(int, how);
     TempSettings s;

@@ -8,11 +8,10 @@
 #include <QTimer>
 
 #include "dialog_test_support.h"
+#include "frame_fixture.h"
 #include "widgets/controls/command_ids.h"
-#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/command_table.h"
 #include "widgets/shell/main_frame.h"
-#include "widgets/shell/program_parts.h"
 
 using namespace px;
 using namespace px::testing;
@@ -41,12 +40,8 @@ class DialogCommandsTest : public QObject {
   void trackersWithoutADocument() {
     TempSettings s;
     InFolder trackerFiles(s.dir.path());
-    RecordingMessenger m;
-    DialogRegistry dialogs;
-    ProgramParts parts{s.bench, m, dialogs};
-    registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
-    frame.show();
+    ProgramFrame program(s.bench);
+    CMainFrame& frame = program.frame;
     QVERIFY(frame.documents().empty());
     for (int command : {cmd::kWeightTracker, cmd::kDietTracker}) {
       QVERIFY(frame.isCommandEnabled(command));
@@ -73,12 +68,8 @@ class DialogCommandsTest : public QObject {
     InFolder trackerFiles(s.dir.path());  // the trackers read their files in the current folder
     // Everything a first document window would force the user to answer is answered.
     QVERIFY(storeNothingToAsk(s.store));
-    RecordingMessenger m;
-    DialogRegistry dialogs;
-    ProgramParts parts{s.bench, m, dialogs};
-    registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
-    frame.show();
+    ProgramFrame program(s.bench);
+    CMainFrame& frame = program.frame;
     QVERIFY(frame.newDocument());
 
     QVERIFY(frame.isCommandEnabled(command));
@@ -97,12 +88,8 @@ class DialogCommandsTest : public QObject {
   // preference and the current weight, each until confirmed with OK.
   void aFirstWindowForcesTheUnansweredDialogs() {
     TempSettings s;
-    RecordingMessenger m;
-    DialogRegistry dialogs;
-    ProgramParts parts{s.bench, m, dialogs};
-    registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
-    frame.show();
+    ProgramFrame program(s.bench);
+    CMainFrame& frame = program.frame;
 
     QStringList opened;
     QTimer answer;

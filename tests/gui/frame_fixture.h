@@ -1,10 +1,11 @@
 #pragma once
-// The main window as the shell's tests open it: over a folder of its own (made the
-// current folder, removed after the test) with the settings file "palatix.ini" there
-// and no personal foods, the user stood in for by a recording messenger and
-// scripted paths. A test class derives from it beside QObject, calls openFolder()
-// and openFrame() in its init() (storing settings or registering dialogs between
-// the two) and closeAll() in its cleanup().
+// The main window as the shell's tests open it. MainFrameFixture: over a folder of
+// its own (made the current folder, removed after the test) with the settings file
+// "palatix.ini" there and no personal foods, the user stood in for by a recording
+// messenger and scripted paths; a test class derives from it beside QObject, calls
+// openFolder() and openFrame() in its init() (storing settings or registering
+// dialogs between the two) and closeAll() in its cleanup(). ProgramFrame: the
+// window with every dialog the program registers, over a test's own workbench.
 
 #include <memory>
 
@@ -18,8 +19,23 @@
 #include "shell_fakes.h"
 #include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
+#include "widgets/shell/program_parts.h"
 
 namespace px {
+
+// The main window as the program opens it, over the workbench `bench`: every dialog
+// the program registers, its messages recorded, no path chooser; shown, with no
+// document yet.
+struct ProgramFrame {
+  explicit ProgramFrame(Workbench& bench) : parts{bench, messenger, dialogs} { frame.show(); }
+
+  RecordingMessenger messenger;
+  DialogRegistry dialogs;
+  ProgramParts parts;
+  // Registered before the window is made, as the program does.
+  bool registered = (registerProgramDialogs(parts), true);
+  CMainFrame frame{ShellServices{&parts.workbench, &messenger, &dialogs, nullptr}};
+};
 
 class MainFrameFixture {
  protected:

@@ -86,11 +86,7 @@ class HeartRateDialogTest : public QObject {
     QCOMPARE(shown(dlg, 227), QStringLiteral("156"));
   }
 
-  void closingOtherwiseStoresNothing_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Escape") << int(Dismissal::kEscape);
-    QTest::newRow("close box") << int(Dismissal::kCloseBox);
-  }
+  void closingOtherwiseStoresNothing_data() { addDismissalRows(); }
   void closingOtherwiseStoresNothing() {
     QFETCH(int, how);
     TempSettings s;

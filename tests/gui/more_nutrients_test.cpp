@@ -16,10 +16,9 @@
 #include "calc_dialog_test_support.h"
 #include "domain/day/zan_doc.h"
 #include "domain/nutrients/nutrient_catalog.h"
+#include "frame_fixture.h"
 #include "widgets/controls/command_ids.h"
-#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
-#include "widgets/shell/program_parts.h"
 #include "widgets/view/more_nutrients_dialog.h"
 #include "models/analysis_layout.h"
 #include "widgets/view/zan_view.h"
@@ -111,12 +110,8 @@ class MoreNutrientsTest : public QObject {
   void theViewCommandOpensTheWindow() {
     TempSettings s;
     QVERIFY(storeNothingToAsk(s.store));
-    RecordingMessenger m;
-    DialogRegistry dialogs;
-    ProgramParts parts{s.bench, m, dialogs};
-    registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
-    frame.show();
+    ProgramFrame program(s.bench);
+    CMainFrame& frame = program.frame;
     QVERIFY(frame.newDocument());
     CZanView* view = frame.activeView();
     QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));

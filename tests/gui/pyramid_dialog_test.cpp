@@ -10,10 +10,9 @@
 #include "domain/day/zan_doc.h"
 #include "widgets/controls/panel_3d.h"
 #include "widgets/dialogs/pyramid_dialog.h"
+#include "frame_fixture.h"
 #include "widgets/controls/command_ids.h"
-#include "widgets/controls/dialog_registry.h"
 #include "widgets/shell/main_frame.h"
-#include "widgets/shell/program_parts.h"
 #include "widgets/view/zan_view.h"
 
 using namespace px;
@@ -82,12 +81,8 @@ class PyramidDialogTest : public QObject {
   void theToolbarCommandNeedsADayWithEntries() {
     TempSettings s;
     QVERIFY(storeNothingToAsk(s.store));
-    RecordingMessenger m;
-    DialogRegistry dialogs;
-    ProgramParts parts{s.bench, m, dialogs};
-    registerProgramDialogs(parts);
-    CMainFrame frame(ShellServices{&s.bench, &m, &dialogs, nullptr});
-    frame.show();
+    ProgramFrame program(s.bench);
+    CMainFrame& frame = program.frame;
     QVERIFY(frame.newDocument());
     CZanView* view = frame.activeView();
     QVERIFY(QTest::qWaitFor([view] { return view->isStarted(); }));

@@ -208,11 +208,7 @@ class WeightPlanDialogTest : public QObject {
   }
 
   // Without a plan printer, Print Plan says so; closing otherwise stores nothing.
-  void noPrinterIsSaidAndCancelStoresNothing_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Escape") << int(Dismissal::kEscape);
-    QTest::newRow("close box") << int(Dismissal::kCloseBox);
-  }
+  void noPrinterIsSaidAndCancelStoresNothing_data() { addDismissalRows(); }
   void noPrinterIsSaidAndCancelStoresNothing() {
     QFETCH(int, how);
     PlanFolder folder;

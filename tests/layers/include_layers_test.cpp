@@ -4,6 +4,8 @@
 // and the view and the dialogs never include each other (the shell registers the
 // dialogs). A file that breaks this is named with its line.
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,8 +190,18 @@ TEST(IncludeLayers, TheRulesKnowUpwardSiblingAndDownwardIncludes) {
 // An upward include is found in either spelling; the system's and the libraries'
 // headers in angle brackets are not the tree's.
 TEST(IncludeLayers, UpwardIncludesAreFoundInQuotesAndInAngleBrackets) {
-  const fs::path src = fs::path(testing::TempDir()) / "include_layers_src";
-  fs::remove_all(src);
+  // A folder of this run's own (another build's tests may run at the same time),
+  // removed however the test ends.
+  std::string folder = (fs::path(testing::TempDir()) / "include_layers_src-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const fs::path src = folder;
+  struct RemovedAfter {
+    fs::path path;
+    ~RemovedAfter() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } removedAfter{src};
   fs::create_directories(src / "resources");
   fs::create_directories(src / "models");
   std::ofstream(src / "models/chart_state.h") << "#pragma once\n";
@@ -205,7 +217,6 @@ TEST(IncludeLayers, UpwardIncludesAreFoundInQuotesAndInAngleBrackets) {
       "resources/table.cpp:6: #include <models/gone.h>: names no file of src/",
   };
   EXPECT_EQ(treeFaults(src), expected);
-  fs::remove_all(src);
 }
 
 TEST(IncludeLayers, NoIncludeOfTheTreeRunsUpwardOrAcrossSiblings) {
