@@ -9,7 +9,9 @@
 #include "domain/nutrients/exact_nutrients.h"
 #include "domain/nutrients/nutrient_catalog.h"
 #include "domain/trackers/dated_entries.h"
+#include "domain/trackers/lab_results.h"
 #include "domain/trackers/tracker_kind.h"
+#include "resources/string_table.h"
 
 namespace px {
 
@@ -101,6 +103,31 @@ std::string measureOf(const FoodSource& foods, const ExportEntry& e) {
 
 EntryTime entryTimeOf(CalendarDate d) { return EntryTime{d.year(), d.month(), d.day(), 0, 0, 0}; }
 
+// The lab results taken within `range` (lab.dat of `folder`), and, for a file
+// that cannot be read, why ("The file lab.dat is damaged (line 3: ...)").
+struct ExportLabs {
+  std::vector<LabResult> results;
+  std::string fault;
+};
+
+ExportLabs exportLabs(const std::string& folder, DiaryRange range) {
+  constexpr int kLabFault = 97679;
+  ExportLabs labs;
+  const std::string file(trackerDescriptor(TrackerKind::kLab).file);
+  std::vector<LabResult> all;
+  LabReadResult damaged;
+  if (const FileStatus read = loadLabResults(joinPath(folder, file), all, &damaged); !read.ok())
+    labs.fault = damaged.ok ? documentOpenErrorText(read.error, file)
+                            : formatText(str(kLabFault), {file, std::to_string(damaged.line), damaged.message});
+  const EntryTime from = entryTimeOf(range.from);
+  const EntryTime to{range.to.year(), range.to.month(), range.to.day(), 23, 59, 59};
+  for (LabResult& r : all)
+    if (!(r.taken < from) && !(to < r.taken)) labs.results.push_back(std::move(r));
+  return labs;
+}
+
+std::string jsonDecimal(const std::optional<DecimalNumber>& n) { return n ? decimalText(*n) : "null"; }
+
 std::string nutrientHeader(int i) {
   return std::string(nutrientLongName(i)) + " (" + std::string(nutrientUnit(i)) + ")";
 }
@@ -177,7 +204,21 @@ std::string diaryExportJson(const FoodSource& foods, const std::string& folder, 
     }
     j += "]}";
   }
-  j += "\n  ]\n}\n";
+  j += "\n  ],\n  \"lab_results\": [";
+  const ExportLabs labs = exportLabs(folder, range);
+  bool firstLab = true;
+  for (const LabResult& r : labs.results) {
+    const std::string flag = labFlagText(labFlagOf(r));
+    j += std::string(firstLab ? "" : ",") + "\n    {\"taken\": " + jsonString(isoText(r.taken)) +
+         ", \"test\": " + jsonString(r.test) + ", \"value\": " + decimalText(r.value) +
+         ", \"unit\": " + jsonString(r.unit) + ", \"low\": " + jsonDecimal(r.low) +
+         ", \"high\": " + jsonDecimal(r.high) +
+         ", \"flag\": " + (flag.empty() ? std::string("null") : jsonString(flag)) + "}";
+    firstLab = false;
+  }
+  j += std::string(labs.results.empty() ? "" : "\n  ") + "]";
+  if (!labs.fault.empty()) j += ",\n  \"lab_results_fault\": " + jsonString(labs.fault);
+  j += "\n}\n";
   return j;
 }
 
@@ -216,6 +257,15 @@ std::string diaryExportCsv(const FoodSource& foods, const std::string& folder, D
             {std::string(desc.name) + " tracker", e.added ? isoText(*e.added) : "", "", "", r.name, "", reading});
       }
   }
+  const ExportLabs labs = exportLabs(folder, range);
+  for (const LabResult& r : labs.results) {
+    std::string reading = decimalText(r.value) + " " + r.unit;
+    const std::string reference = labRangeText(r);
+    const std::string flag = labFlagText(labFlagOf(r));
+    if (!reference.empty()) reading += " (" + reference + (flag.empty() ? "" : ", " + flag) + ")";
+    csv += csvRecord({"lab result", isoText(r.taken), "", "", r.test, "", reading});
+  }
+  if (!labs.fault.empty()) csv += csvRecord({"damaged lab results", "", "", "", labs.fault, "", ""});
   return csv;
 }
 

@@ -158,6 +158,7 @@ std::vector<std::string> FoodBrowser::selectorNames() const {
 }
 
 int FoodBrowser::selectorIndex() const {
+  if (showsSuggestions_) return -1;
   if (eatenList_) return *eatenList_ == EatenList::kRecent ? 0 : 1;
   return kEatenListCount + groupSelection_;
 }

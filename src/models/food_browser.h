@@ -131,7 +131,8 @@ class FoodBrowser : private PersonalFoodObserver {
   void setDaysFolder(std::function<std::string()> folder) { daysFolder_ = std::move(folder); }
   void setToday(std::optional<CalendarDate> today) { today_ = today; }
   std::vector<std::string> selectorNames() const;
-  // The entry the selector shows: an eaten list, or kEatenListCount + the group.
+  // The entry the selector shows: an eaten list, or kEatenListCount + the group;
+  // -1 (none of them) while the list holds suggestions, which no entry lists.
   int selectorIndex() const;
   void chooseSelectorEntry(int index);
   // Lists the recent or frequent foods of the dated days; an empty list says why.

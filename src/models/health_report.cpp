@@ -624,6 +624,13 @@ class ReportWriter {
     for (const auto& e : series.entries)
       for (double v : e.shown) lo = std::min(lo, v), hi = std::max(hi, v);
     for (const ReportSeries::Band& b : series.bands) lo = std::min(lo, b.low), hi = std::max(hi, b.high);
+    // One reading, or equal ones, spans nothing: a span around the value, so that
+    // the axis has ticks between its ends (72.4 kg alone gave only 72 and 73).
+    if (hi <= lo) {
+      const double half = std::max(std::abs(lo) * 0.025, 0.5);
+      lo = lo >= 0 ? std::max(0.0, lo - half) : lo - half;
+      hi += half;
+    }
     const double step = tickStep(hi - lo);
     lo = std::floor(lo / step) * step;
     hi = std::ceil(hi / step) * step;

@@ -73,5 +73,7 @@ inline constexpr int kAmountOkButton = 97043;  // "Amt. O&K"
 // Tooltips of the food list's picture buttons 114..119, in that order.
 inline constexpr int kFirstBrowserButtonTip = 97090;
 inline constexpr int kPercentTitleShort = 97096;  // "% of req."
+// What the group selector shows while the food list holds the day's suggestions.
+inline constexpr int kSuggestionsShown = 97097;
 
 }  // namespace px::vsid

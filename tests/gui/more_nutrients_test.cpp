@@ -82,6 +82,20 @@ class MoreNutrientsTest : public QObject {
     QVERIFY(table);
     QVERIFY(table->width() >= table->sizeHint().width());
     QVERIFY(table->height() >= table->sizeHint().height());
+    // Made as small as it goes (a small screen, a window manager): the note under
+    // the table is still whole and below it, not drawn over its last rows.
+    dialog.resize(1, 1);
+    QTest::qWait(50);
+    QLabel* note = nullptr;
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+      if (l->text().startsWith(QStringLiteral("Totals count measured values only"))) note = l;
+    QVERIFY(note);
+    QVERIFY2(
+        note->geometry().top() > table->geometry().bottom(),
+        qPrintable(
+            QStringLiteral("note at %1, table to %2").arg(note->geometry().top()).arg(table->geometry().bottom())));
+    QVERIFY(note->height() >= note->heightForWidth(note->width()));
+    QVERIFY(table->height() >= table->sizeHint().height());
     if (qEnvironmentVariableIsSet("PALATIX_PICTURES"))
       dialog.grab().save(qEnvironmentVariable("PALATIX_PICTURES") + "/more_nutrients.png");
   }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -92,6 +93,12 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
     QCOMPARE(list->item(k)->text().toStdString(),
              foodNameText(builtInFoodsOnly(), expected.suggestions[static_cast<std::size_t>(k)].id));
   QCOMPARE(list->currentRow(), 0);
+  // The group selector above the list no longer names the group it showed before.
+  auto* groups = view->findChild<QComboBox*>(QStringLiteral("3"));
+  QVERIFY(groups);
+  QCOMPARE(groups->currentIndex(), -1);
+  QCOMPARE(groups->currentText(), QString());
+  QCOMPARE(groups->placeholderText(), QStringLiteral("Suggested for today's gaps"));
   const FoodSuggestion& first = expected.suggestions[0];
   // Right after the command the status bar says which limits kept foods out (the
   // drinks with alcohol, whose range ends at 0); a selected food's text names its
@@ -132,6 +139,12 @@ void SuggestFoodsTest::commandFillsTheFoodListWithTheDaysSuggestions() {
     changed = changed || id != expected.suggestions[static_cast<std::size_t>(k)].id;
   }
   QVERIFY(changed);
+
+  // Choosing a group again lists it, and the selector names it.
+  groups->setCurrentIndex(3);
+  emit groups->activated(3);
+  QCOMPARE(groups->currentIndex(), 3);
+  QCOMPARE(groups->currentText().toStdString(), view->browser().selectorNames()[3]);
 }
 
 QTEST_MAIN(SuggestFoodsTest)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "domain/core/print_measure_fixture.h"
 #include "domain/core/scratch_folder.h"
@@ -75,6 +77,51 @@ TEST(HealthReportLayout, MissingDaysGoOnOverThePagesAndNothingIsPrintedOverAFoot
       << body.substr(0, 400);
   for (CalendarDate d = date("2025-06-20"); d < report.period.to; d = d.plusDays(2))
     EXPECT_NE(body.find(d.isoText()), std::string::npos) << d.isoText();
+}
+
+// A graph of one reading has ticks between the ends of its value axis, and the
+// reading stands within them.
+TEST(HealthReportLayout, AGraphOfOneReadingHasTicksAroundIt) {
+  for (const double value : {72.4, 5.6, 0.0}) {
+    HealthReport report;
+    report.period = {date("2027-01-01"), date("2027-01-03")};
+    report.person = "Ann";
+    ReportSeries series;
+    series.title = "Weight of Ann";
+    series.valueNames = {"Weight"};
+    series.unit = "kg";
+    series.name = "Ann";
+    series.recorded = series.dated = true;
+    ReportSeries::Entry e;
+    e.number = 1;
+    e.when = "2027-01-03";
+    e.time = "07:30";
+    e.values = {160};
+    e.shown = {value};
+    e.reading = "reading";  // not a number, so that only the axis labels are
+    series.entries.push_back(e);
+    report.trackers.push_back(series);
+    const PageMetrics page{850, 1100, 100, 100, 17, 8};
+    testing::FixedMeasure measure(30);
+    const std::vector<PrintedPage> pages = layoutHealthReport(report, page, measure);
+    // The value axis's labels: numbers right-aligned at one x.
+    std::map<int, std::vector<double>> byX;
+    for (const PrintedPage& p : pages)
+      for (const DrawOp& op : p.ops) {
+        if (op.kind != DrawOp::Kind::kText || op.align != DrawOp::Align::kRight) continue;
+        char* end = nullptr;
+        const double v = std::strtod(op.text.c_str(), &end);
+        if (!op.text.empty() && end == op.text.c_str() + op.text.size()) byX[op.x].push_back(v);
+      }
+    std::vector<double> axis;
+    for (const auto& [x, labels] : byX)
+      if (labels.size() > axis.size()) axis = labels;
+    ASSERT_GE(axis.size(), 4u) << value;
+    const auto [low, high] = std::minmax_element(axis.begin(), axis.end());
+    EXPECT_LE(*low, value);
+    EXPECT_GE(*high, value);
+    EXPECT_GE(*low, 0.0) << value;  // no negative axis under a value that is not
+  }
 }
 
 // The longest name a tracker file holds: printed whole once, cut in the page

@@ -70,5 +70,6 @@ inline constexpr int kOneServing = 99762;
 inline constexpr int kServingsLabel = 99763;
 inline constexpr int kCookedLabel = 99764;
 inline constexpr int kRecipeServing = 99765;  // %1 = grams, %2 = Calories of one serving
+inline constexpr int kFileTooLong = 99790;    // %1 = the file, %2 = its most MiB
 
 }  // namespace px::library_sid

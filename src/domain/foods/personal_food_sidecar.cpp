@@ -77,7 +77,7 @@ std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes
 // Reads the sidecar at `path` for a rewrite: its text, or empty when it is absent.
 FileStatus readForRewrite(const std::string& path, std::string_view header, std::string& text) {
   Bytes bytes;
-  const FileStatus st = readWholeFile(path, bytes);
+  const FileStatus st = readWholeFile(path, bytes, kMaxPersonalFoodFileBytes);
   if (!st.ok()) {
     if (st.error != FileError::kNotFound) return st;
     text.clear();
@@ -111,6 +111,8 @@ FileStatus rewrite(const std::string& path, std::string_view header, const std::
   }
   for (const std::string& line : added) out.append(line).push_back('\n');
   if (out == text) return FileStatus::success();
+  // Never longer than the reader takes: the entries would all be lost to it.
+  if (out.size() > kMaxPersonalFoodFileBytes) return FileStatus::failure(FileError::kTooManyEntries);
   return writeFileAtomically(path, out);
 }
 
@@ -150,7 +152,8 @@ std::shared_ptr<const PersonalFoodSidecar> PersonalFoodSidecarFile::current() co
   if (read_ && now == stamp_) return read_;
   Bytes bytes;
   auto parsed = std::make_shared<PersonalFoodSidecar>();
-  if (now.exists && readWholeFile(path_, bytes).ok()) *parsed = PersonalFoodSidecar::parse(textOf(bytes), header_);
+  if (now.exists && readWholeFile(path_, bytes, kMaxPersonalFoodFileBytes).ok())
+    *parsed = PersonalFoodSidecar::parse(textOf(bytes), header_);
   stamp_ = now;
   read_ = std::move(parsed);
   return read_;

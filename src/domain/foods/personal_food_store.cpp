@@ -95,7 +95,7 @@ void PersonalFoodStore::reload() {
 std::string PersonalFoodStore::snapshot() const {
   if (!hasFile()) return {};
   Bytes bytes;
-  if (!readWholeFile(path_, bytes).ok()) return {};
+  if (!readWholeFile(path_, bytes, kMaxPersonalFoodFileBytes).ok()) return {};
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -109,7 +109,7 @@ bool PersonalFoodStore::lockAndRead(PersonalFoodFilesLock& lock, std::string& co
 
 bool PersonalFoodStore::readLocked(std::string& content, Written& w) const {
   Bytes bytes;
-  const FileStatus read = readWholeFile(path_, bytes);
+  const FileStatus read = readWholeFile(path_, bytes, kMaxPersonalFoodFileBytes);
   if (!read.ok() && read.error != FileError::kNotFound) {
     w.message = formatText(str(library_sid::kCannotWrite), {path_, documentOpenErrorText(read.error, path_)});
     w.error = read.error;
@@ -172,14 +172,16 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
   if (!readLocked(content, w)) return w;
   // The foods' marks of no data go into "userfood.nutrients": a file there that
   // cannot take them would leave the foods reading 0 for what they do not give.
+  std::size_t sidecarBytes = 0;
   if (!nutrients.empty()) {
     Bytes side;
-    const FileStatus sr = readWholeFile(nutrientsPath(), side);
+    const FileStatus sr = readWholeFile(nutrientsPath(), side, kMaxPersonalFoodFileBytes);
     const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
     if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
       w.message = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
       return w;
     }
+    sidecarBytes = text.empty() ? kNutrientsHeader.size() + 1 : text.size();
   }
   const std::size_t lines = lineSpans(content).size();
   if (lines + foods.size() > static_cast<std::size_t>(kPersonalFoodMaxLines)) {
@@ -196,12 +198,25 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
       entries.push_back(
           {static_cast<FoodId>(kBuiltInFoodCount + lines + k), std::move(line), nutrientFields(nutrients[k])});
   }
+  // Neither file may grow past what is read of it: the foods would read 0 for
+  // what they do not give.
+  for (const PersonalFoodSidecarEntry& e : entries)
+    sidecarBytes += personalFoodSidecarLine(e.id, e.line, e.fields).size() + 1;
+  if (sidecarBytes > kMaxPersonalFoodFileBytes) {
+    w.error = FileError::kTooManyEntries;
+    w.message = personalFoodFileTooLongText(nutrientsPath());
+    return w;
+  }
   Written written = write(content, static_cast<FoodId>(kBuiltInFoodCount + lines), {});
   if (written.ok() && !entries.empty()) {
     const FileStatus st = writePersonalFoodSidecarEntries(held, nutrientsPath(), kNutrientsHeader, entries);
     if (!st.ok()) written.message = sidecarWarning(nutrientsPath(), st.error);
   }
   return written;
+}
+
+std::string personalFoodFileTooLongText(const std::string& path) {
+  return formatText(str(library_sid::kFileTooLong), {path, std::to_string(kMaxPersonalFoodFileBytes / (1024 * 1024))});
 }
 
 std::string PersonalFoodStore::nutrientsPath() const { return personalFoodSidecarPath(path_, kNutrientsFileName); }
@@ -211,8 +226,9 @@ std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecar
 std::string PersonalFoodStore::measuresWarning(FileError error) const { return sidecarWarning(measuresPath(), error); }
 
 std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError error) const {
-  const std::string why = error == FileError::kBadFormat ? std::string(str(library_sid::kMeasuresFileForeign))
-                                                         : fileSaveErrorText(error, path);
+  const std::string why = error == FileError::kBadFormat        ? std::string(str(library_sid::kMeasuresFileForeign))
+                          : error == FileError::kTooManyEntries ? personalFoodFileTooLongText(path)
+                                                                : fileSaveErrorText(error, path);
   return formatText(str(library_sid::kMeasuresNotKept), {path, why});
 }
 
@@ -262,6 +278,11 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
 
 PersonalFoodStore::Written PersonalFoodStore::write(const std::string& content, FoodId id, std::string line) {
   Written w;
+  if (content.size() > kMaxPersonalFoodFileBytes) {
+    w.error = FileError::kTooManyEntries;
+    w.message = personalFoodFileTooLongText(path_);
+    return w;
+  }
   const FileStatus st = writeFileAtomically(path_, content);
   if (!st.ok()) {
     w.message = fileSaveErrorText(st.error, path_);

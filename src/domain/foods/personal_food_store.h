@@ -35,6 +35,12 @@
 
 namespace px {
 
+// The longest personal food file, or file kept beside it, that the program reads:
+// room for a line of the longest the program writes for every identifier, and
+// their extras. No write makes one longer (kTooManyEntries, nothing written), so
+// that every file written is read again.
+inline constexpr std::size_t kMaxPersonalFoodFileBytes = 64u * 1024 * 1024;
+
 // The lock of the personal food files: "userfood.txt" (at `foodFilePath`) and the
 // files kept beside it that belong to its foods. Every writer of any of them, in
 // any program, holds it from reading what it changes to replacing it, and reads
@@ -126,6 +132,10 @@ class PersonalFoodStore final : public FoodSource {
   std::unique_ptr<PersonalFoodDatabase> db_;
   std::vector<PersonalFoodObserver*> observers_;
 };
+
+// The message for a write refused because the personal food file at `path`, or a
+// file beside it, would grow past kMaxPersonalFoodFileBytes.
+std::string personalFoodFileTooLongText(const std::string& path);
 
 // The message for a food that cannot be written as a line; empty when it can.
 std::string personalFoodLineFaultText(const PersonalFood& food);

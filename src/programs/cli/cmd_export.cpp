@@ -20,10 +20,12 @@ void exportUsage(std::ostream& out) {
          "Prints every entry of the dated days (YYYY-MM-DD.vx4) of the working folder\n"
          "from DATE to DATE (both YYYY-MM-DD and counted) with its food, grams, measure\n"
          "and all nutrients (a nutrient without data is null or an empty field, never 0),\n"
-         "each day's totals and the tracker readings of the range with their dates.\n\n"
-         "  --json  as JSON, the schema \"palatix-diary-export\" version 1 (the default)\n"
-         "  --csv   as CSV: one record per entry, day total and tracker reading; its\n"
-         "          entries import again (palatix-cli import) as the same days\n";
+         "each day's totals, and the tracker readings and lab results of the range with\n"
+         "their dates.\n\n"
+         "  --json  as JSON, the schema \"palatix-diary-export\" version 2 (the default)\n"
+         "  --csv   as CSV: one record per entry, day total, tracker reading and lab\n"
+         "          result; its entries import again (palatix-cli import) as the\n"
+         "          same days\n";
 }
 
 }  // namespace

@@ -57,18 +57,22 @@ void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOpti
   const int ratio = static_cast<int>(painter->device()->devicePixelRatioF());
   const int rows = std::max(1, kScrollBarBand / ratio);
   const QRect whole = option->rect;
+  // One picture and one painter for every band.
+  QImage picture(QSize(whole.width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  QPainter bandPainter(&picture);
+  bandPainter.setRenderHints(painter->renderHints());
   for (int top = whole.top(); top <= whole.bottom(); top += rows) {
     const QRect band(whole.left(), top, whole.width(), std::min(rows, whole.bottom() + 1 - top));
-    QImage picture(band.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-      QPainter bandPainter(&picture);
-      bandPainter.setRenderHints(painter->renderHints());
-      bandPainter.translate(-band.topLeft());
-      QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
-    }
-    painter->drawImage(band.topLeft(), picture);
+    bandPainter.save();
+    bandPainter.setCompositionMode(QPainter::CompositionMode_Source);
+    bandPainter.fillRect(QRect(0, 0, whole.width(), rows), Qt::transparent);
+    bandPainter.restore();
+    bandPainter.save();
+    bandPainter.translate(-band.topLeft());
+    QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+    bandPainter.restore();
+    painter->drawImage(band, picture, QRect(QPoint(0, 0), band.size() * ratio));
   }
 }
 

@@ -195,7 +195,12 @@ MoreNutrientsDialog::MoreNutrientsDialog(const MoreNutrientsInputs& inputs, cons
   layout->addWidget(table_);
   auto* note = new QLabel(toQString(str(89013)), this);
   note->setWordWrap(true);
+  // A wrapped text asks a layout for no height of its own: the note keeps the
+  // lines it takes at the table's width, and the window is never made smaller
+  // than its parts need (on a small screen the note was drawn over the table).
+  note->setMinimumHeight(note->heightForWidth(table_->minimumWidth()));
   layout->addWidget(note);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* sources = buttons->addButton(toQString(str(89014)), QDialogButtonBox::ActionRole);
   connect(sources, &QPushButton::clicked, this, &MoreNutrientsDialog::showSourcesOfChosen);

@@ -220,6 +220,7 @@ void CZanView::createControls() {
   for (int m = 0; m < kMealCount; ++m) mealSelector_->addItem(qstr(vsid::kMealNameBase + m));
   groupSelector_ = new QComboBox(this);
   groupSelector_->setObjectName(QStringLiteral("3"));
+  groupSelector_->setPlaceholderText(qstr(vsid::kSuggestionsShown));
   for (const std::string& name : browser_->selectorNames()) groupSelector_->addItem(toQString(name));
   mealList_ = ownerDrawnList(this, "4");
   // The meal list's context menu saves the meal as a recipe.

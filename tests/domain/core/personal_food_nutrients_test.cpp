@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "domain/core/scratch_folder.h"
@@ -15,6 +16,7 @@
 #include "domain/foods/food.h"
 #include "domain/foods/food_library.h"
 #include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_sidecar.h"
 #include "domain/foods/personal_food_store.h"
 #include "domain/nutrients/nutrient_catalog.h"
 
@@ -97,6 +99,48 @@ TEST(PersonalFoodNutrients, ALibraryFoodKeepsItsFurtherNutrientsAndItsNoData) {
   const ExactNutrients after = foodAmounts(store, 644, 100);
   EXPECT_EQ(after[kSelenium], ExactAmount::fromSteps(3650000));  // 36.5 mcg
   EXPECT_TRUE(coverageOf(after, kVitaminD).noData());
+}
+
+// The marks of many foods (years of imported servings) make a large file: a food
+// added to one still reads no data for what it does not give, and no write makes
+// the file longer than the reader takes, so no food's marks are lost to it.
+TEST(PersonalFoodNutrients, ALargeFileOfMarksIsReadAndNeverWrittenPastWhatIsRead) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt"), marks = dir.file("userfood.nutrients");
+  writeText(path, "\"Mine\",100,5\n");
+  PersonalFoodNutrients stale;
+  stale.measured.set(kWeight, true);
+  const std::string entry =
+      personalFoodSidecarLine(643, "\"An earlier line of food 643\",100,5", nutrientFields(stale)) + "\n";
+  auto padTo = [&](std::size_t bytes) {
+    std::string text = std::string(kNutrientsHeader) + "\n";
+    while (text.size() + entry.size() <= bytes) text += entry;
+    writeText(marks, text);
+    return text.size();
+  };
+  padTo(20u * 1024 * 1024);
+  PersonalFoodStore store(path);
+  const LibraryFoodRecord* salmon = libraryFoodByNdb(15076);
+  ASSERT_NE(salmon, nullptr);
+  const LibraryFoodResult made = personalFoodFromLibrary(*salmon, {-1, 100});
+  ASSERT_TRUE(made.ok());
+  const PersonalFoodStore::Written w = store.append(made->food, {}, &made->nutrients);
+  ASSERT_TRUE(w.ok()) << w.message;
+  EXPECT_EQ(w.message, "");
+  EXPECT_TRUE(coverageOf(foodAmounts(store, 644, 100), kVitaminD).noData());
+  EXPECT_EQ(foodMeasured(store, 644), libraryMeasured(*salmon));
+
+  // Full to the last few bytes: adding foods is refused before either file changes.
+  const std::size_t full = padTo(kMaxPersonalFoodFileBytes - 8);
+  const std::string foodsBefore = testing::readText(path);
+  PersonalFoodFilesLock lock(path);
+  ASSERT_EQ(lock.acquire(), FileError::kNone);
+  const PersonalFoodStore::Written refused = store.appendAll(lock, {made->food}, {made->nutrients});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error, FileError::kTooManyEntries);
+  EXPECT_NE(refused.message.find(marks), std::string::npos) << refused.message;
+  EXPECT_EQ(testing::readText(path), foodsBefore);
+  EXPECT_EQ(std::filesystem::file_size(marks), full);
 }
 
 TEST(PersonalFoodNutrients, ARecipeHasDataWhereEveryFoodOfTheMealHas) {

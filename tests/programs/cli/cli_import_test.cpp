@@ -171,11 +171,54 @@ TEST_F(CliImportTest, AnExportImportedAgainGivesTheSameDays) {
   EXPECT_EQ(run.out.substr(run.out.find("date,")), diary.out);
 }
 
+TEST_F(CliImportTest, TheExportCarriesTheRangesReadingsAndLabResults) {
+  putText(dir.file("w.csv"),
+          "name,entry,weight,date,typed\r\nAnn,1,160,2026-04-20T07:00:00,72.4 kg\r\n"
+          "Ann,2,159,2026-05-02T07:10:00,\r\n");
+  ASSERT_EQ(cli("tracker import w.csv wt.dat").status, 0);
+  putText(dir.file("lab.dat"),
+          "Palatix lab results 1\n"
+          "2026-04-01T08:00\tHbA1c\t5.9\t%\t4.0\t5.6\n"
+          "2026-05-02T08:30\tHbA1c\t6.10\t%\t4.0\t5.6\n"
+          "2026-05-02T23:50\tVitamin D\t31\tng/mL\t\t\n");
+  const std::string range = " --from 2026-05-01 --to 2026-05-02";
+
+  const testing::ProgramRun json = cli("export --json" + range);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"readings\": [{\"date\": \"2026-05-02T07:10:00\", \"values\": [159]}]"), std::string::npos)
+      << json.out;
+  EXPECT_EQ(json.out.find("2026-04-20"), std::string::npos) << json.out;  // before the range
+  EXPECT_NE(json.out.find("\"lab_results\": [\n"
+                          "    {\"taken\": \"2026-05-02T08:30:00\", \"test\": \"HbA1c\", \"value\": 6.10, "
+                          "\"unit\": \"%\", \"low\": 4.0, \"high\": 5.6, \"flag\": \"high\"},\n"
+                          "    {\"taken\": \"2026-05-02T23:50:00\", \"test\": \"Vitamin D\", \"value\": 31, "
+                          "\"unit\": \"ng/mL\", \"low\": null, \"high\": null, \"flag\": null}\n  ]\n}\n"),
+            std::string::npos)
+      << json.out;
+
+  const testing::ProgramRun csv = cli("export --csv" + range);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\nweight tracker,2026-05-02T07:10:00,,,Ann,,weight=159\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nlab result,2026-05-02T08:30:00,,,HbA1c,,\"6.10 % (4.0 to 5.6, high)\"\r\n"
+                         "lab result,2026-05-02T23:50:00,,,Vitamin D,,31 ng/mL\r\n"),
+            std::string::npos)
+      << csv.out;
+  EXPECT_EQ(csv.out.find("5.9"), std::string::npos) << csv.out;
+
+  // A lab.dat that cannot be read leaves its results out and says why.
+  putText(dir.file("lab.dat"), "Palatix lab results 1\nnot a result\n");
+  const testing::ProgramRun damaged = cli("export --json" + range);
+  ASSERT_EQ(damaged.status, 0) << damaged.err;
+  EXPECT_NE(damaged.out.find("\"lab_results\": [],\n  \"lab_results_fault\": \"The file lab.dat is damaged (line 2"),
+            std::string::npos)
+      << damaged.out;
+}
+
 TEST_F(CliImportTest, JsonExportKeepsNoDataApartFromZero) {
   ASSERT_EQ(cli("import '" + fixture("dailysummary.csv") + "'").status, 0);
   const testing::ProgramRun json = cli("export --from 2026-05-02 --to 2026-05-02 --json");
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_NE(json.out.find("\"format\": \"palatix-diary-export\",\n  \"version\": 1"), std::string::npos);
+  EXPECT_NE(json.out.find("\"format\": \"palatix-diary-export\",\n  \"version\": 2"), std::string::npos);
   // Energy 1702, protein not given, carbohydrate 190.
   EXPECT_NE(json.out.find("\"nutrients\": [1702, null, 190, "), std::string::npos) << json.out;
   EXPECT_EQ(cli("export --from 2026-05-02").status, 2);
