@@ -36,6 +36,11 @@ class DrawnPicturesTest : public QObject {
     const QString program = QStringLiteral(":/icons/palatix.svg");
     for (int side : {16, 32, 64, 128, 62}) {
       for (int ratio : {1, 2}) {
+        // The window picture's larger sizes are drawn for screens of ratio 1 only.
+        if (ratio == 2 && side != 16 && side != 62) {
+          QVERIFY(readDrawnPicture(drawnPicturePath(program, QSize(side, side), ratio)).isNull());
+          continue;
+        }
         const QString drawn = drawnPicturePath(program, QSize(side, side), ratio);
         const QImage kept = readDrawnPicture(drawn);
         QVERIFY2(!kept.isNull(), qPrintable(drawn));

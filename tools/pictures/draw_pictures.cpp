@@ -6,9 +6,11 @@
 //
 //   palatix-draw-pictures OUT_FOLDER WIDTHxHEIGHT PICTURE.svg... [WIDTHxHEIGHT PICTURE.svg...]...
 //
-// Each size is that of the pictures after it.
+// Each size is that of the pictures after it; a size ending in "@1"
+// ("128x128@1") draws them for screens of ratio 1 only.
 
 #include <cstdio>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  const auto sizeOf = [](const QString& text) {
+  std::vector<int> ratios = {1, 2};
+  const auto sizeOf = [&ratios](QString text) {
+    ratios = {1, 2};
+    if (text.endsWith(QLatin1String("@1"))) {
+      ratios = {1};
+      text.chop(2);
+    }
     const QStringList wh = text.split(QLatin1Char('x'));
     return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
   };
@@ -41,7 +49,7 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    for (int ratio : {1, 2}) {
+    for (int ratio : ratios) {
       const QImage picture = px::drawSvgPicture(svg, size, ratio);
       if (picture.isNull()) {
         std::fprintf(stderr, "palatix-draw-pictures: %s is no SVG picture\n", qPrintable(svg));

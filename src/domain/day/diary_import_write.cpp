@@ -94,6 +94,7 @@ struct PendingDay {
   bool existed = false;
   bool hadEntries = false;
   std::vector<std::size_t> entries;  // indexes into the entries taken
+  std::vector<std::string> keys;     // their keys in the record
 };
 
 int entryCount(const CDay& day) {
@@ -128,6 +129,12 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
   }
   Bytes recordBytes;
   const FileStatus recordRead = readWholeFile(recordPath, recordBytes);
+  // Only a missing record is no record: a folder or pipe in its place could not
+  // take the record after the days were written.
+  if (recordRead.error == FileError::kNotFound && fileStampOf(recordPath).exists) {
+    r.error = recordPath + " is not a regular file; nothing was imported.";
+    return r;
+  }
   if (!recordRead.ok() && recordRead.error != FileError::kNotFound) {
     r.error = documentOpenErrorText(recordRead.error, recordPath) + " Nothing was imported.";
     return r;
@@ -141,7 +148,6 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
 
   // The entries not imported before, by day.
   std::map<std::string, int> occurrences;
-  std::vector<std::string> newKeys;
   std::vector<const ImportedEntry*> taken;
   std::map<CalendarDate, PendingDay> days;
   for (const ImportedEntry& e : read.entries) {
@@ -152,9 +158,9 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
       ++r.alreadyImported;
       continue;
     }
-    newKeys.push_back(key);
     PendingDay& d = days[e.date];
     d.date = e.date;
+    d.keys.push_back(key);
     d.entries.push_back(taken.size());
     taken.push_back(&e);
   }
@@ -241,6 +247,10 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
   }
   foodLock.release();
 
+  // The record of what was imported: before, and the entries of each day written.
+  if (record.empty()) record = std::string(kImportRecordHeader) + "\n";
+  if (record.back() != '\n') record += '\n';
+
   // The days, each after its entries as they were.
   for (auto& [date, d] : days) {
     ImportedDay written{date, d.path, {}, {}, d.before, {}};
@@ -252,10 +262,19 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
     }
     const FileStatus st = saveDayFile(d.path, d.day);
     if (!st.ok()) {
-      r.error = documentSaveErrorText(st.error, d.path) +
-                " The days before it were written; it and the days after it were not.";
+      r.error = documentSaveErrorText(st.error, d.path) + " The days before " + d.path +
+                " were written; it and the days after it were not.";
+      // The days written are recorded, so that importing the file again adds only
+      // the entries of the others.
+      if (r.entries > 0) {
+        const FileStatus kept = writeFileAtomically(recordPath, record);
+        r.error += kept.ok() ? " Importing the file again adds only the entries not written."
+                             : " " + fileSaveErrorText(kept.error, recordPath) +
+                                   " Importing the file again would add the days written again.";
+      }
       return r;
     }
+    for (const std::string& key : d.keys) record += key + "\n";
     // Stamped while the lock still keeps every other writer out.
     written.after = fileStampOf(d.path);
     written.day = d.day;
@@ -265,9 +284,6 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
     r.days.push_back(std::move(written));
   }
 
-  if (record.empty()) record = std::string(kImportRecordHeader) + "\n";
-  if (record.back() != '\n') record += '\n';
-  for (const std::string& key : newKeys) record += key + "\n";
   const FileStatus st = writeFileAtomically(recordPath, record);
   if (!st.ok()) {
     r.error = fileSaveErrorText(st.error, recordPath) +

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "domain/day/day.h"
 #include "domain/day/diary_import_write.h"
 #include "domain/day/document_file.h"
@@ -96,6 +98,60 @@ TEST_F(CliImportTest, TheSameFileTwiceAddsNothing) {
   EXPECT_NE(again.out.find("Entries: 0, foods added: 0"), std::string::npos) << again.out;
   EXPECT_EQ(testing::readText(dir.file("userfood.txt")), foods);
   EXPECT_EQ(testing::readText(dir.file("2026-05-01.vx4")), day);
+}
+
+TEST_F(CliImportTest, AnImportStoppedByADayItCannotWriteIsTakenUpWhereItStopped) {
+  // The second of three days is read-only: the first is written, the import stops
+  // there, and once the day can be written again the same file adds only what was
+  // not written, no entry twice.
+  putText(dir.file("three.csv"),
+          "Day,Time,Group,Food Name,Amount,Energy (kcal),Protein (g),Category\n"
+          "2026-05-01,07:45,Breakfast,Porridge,234.00 g,166.14,5.94,Cereals\n"
+          "2026-05-02,12:30,Lunch,Lentil soup,300.00 g,230,15.2,Soups\n"
+          "2026-05-03,19:00,Dinner,Rice,150.00 g,195,4.1,Grains\n");
+  CDay before;
+  before.meal(2).add(0, 150);
+  const std::string second = dir.file("2026-05-02.vx4");
+  ASSERT_TRUE(saveDayFile(second, before).ok());
+  ASSERT_EQ(::chmod(second.c_str(), 0444), 0);
+  const testing::ProgramRun stopped = cli("import three.csv");
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(stopped.err.find("2026-05-02.vx4"), std::string::npos) << stopped.err;
+  EXPECT_NE(stopped.err.find("adds only the entries not written"), std::string::npos) << stopped.err;
+
+  ASSERT_EQ(::chmod(second.c_str(), 0644), 0);
+  const testing::ProgramRun again = cli("import three.csv");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("Entries: 2,"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("Imported before, left out: 1 entries"), std::string::npos) << again.out;
+  const struct {
+    const char* day;
+    int entries;
+  } expected[] = {{"2026-05-01.vx4", 1}, {"2026-05-02.vx4", 2}, {"2026-05-03.vx4", 1}};
+  for (const auto& e : expected) {
+    CDay read;
+    ASSERT_TRUE(loadDayFile(dir.file(e.day), read).ok()) << e.day;
+    int n = 0;
+    for (int m = 0; m < kMealCount; ++m) n += read.meal(m).count();
+    EXPECT_EQ(n, e.entries) << e.day;
+  }
+}
+
+TEST_F(CliImportTest, APipeOrFolderWhereTheRecordOrTheMarksGoRefusesBeforeAnythingIsWritten) {
+  // Neither could be written after the foods and days: the import would add foods
+  // reading 0 for what they do not give, or days that a second import adds again.
+  for (const char* name : {"imported-days.txt", "userfood.nutrients"}) {
+    for (const bool pipe : {true, false}) {
+      const std::string path = dir.file(name);
+      ASSERT_EQ(pipe ? ::mkfifo(path.c_str(), 0600) : ::mkdir(path.c_str(), 0700), 0) << name;
+      const testing::ProgramRun run = cli("import '" + fixture("servings.csv") + "'");
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("othing was imported."), std::string::npos) << run.err;
+      EXPECT_EQ(written(), std::vector<std::string>{name}) << name << (pipe ? " as a pipe" : " as a folder");
+      std::filesystem::remove(path);
+    }
+  }
 }
 
 TEST_F(CliImportTest, ADayWithEntriesKeepsThemAndGetsTheNewOnes) {
