@@ -2,12 +2,13 @@
 // What the benchmarks share: running the event loop until the program has nothing
 // left to do, so that a figure covers all the work a user waits for (a long list
 // lays itself out in batches after its first paint); a scratch folder under the
-// temporary folder that is removed however the run ends; a messenger that answers
+// temporary folder that is removed however the run ends, interrupted or killed too; a messenger that answers
 // every message; the diary window timed over a year of days; and the main function
 // of a benchmark of windows.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,46 @@ inline void runToIdle() {
   }
 }
 
+// A shell beside the run that removes the scratch folders still there when the run
+// ends in a way that runs no code of its own (interrupted with Ctrl+C, killed,
+// crashed): it reads "+PATH" (made) and "-PATH" (removed) lines from a socket whose
+// other end only this process holds, and when that end closes, removes what is left.
+// It ignores the signals that end a run from the terminal, which reach it too. -1 when
+// it could not be started (the folders are then removed only as the run ends itself).
+inline int scratchReaper() {
+  static const int socket = [] {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+    static const char kScript[] =
+        "trap '' INT TERM HUP QUIT; "
+        "while IFS= read -r line; do path=${line#?}; "
+        "if [ \"${line%\"$path\"}\" = + ]; then set -- \"$@\" \"$path\"; "
+        "else for kept do shift; [ \"$kept\" = \"$path\" ] || set -- \"$@\" \"$kept\"; done; fi; done; "
+        "[ $# -eq 0 ] || rm -rf -- \"$@\"";
+    const char* argv[] = {"/bin/sh", "-c", kScript, "palatix-bench-scratch", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[0]);
+    if (spawned != 0) {
+      ::close(ends[1]);
+      return -1;
+    }
+    return ends[1];
+  }();
+  return socket;
+}
+
+inline void tellScratchReaper(char sign, const std::string& path) {
+  const int socket = scratchReaper();
+  if (socket < 0) return;
+  const std::string line = sign + path + "\n";
+  (void)::send(socket, line.data(), line.size(), MSG_NOSIGNAL);  // a reaper gone leaves the run as it was
+}
+
 // The scratch folders alive in this run, so that a run that ends early removes them too.
 inline std::set<std::string>& liveScratchFolders() {
   static std::set<std::string> folders;
@@ -61,6 +102,7 @@ inline void removeLiveScratchFolders() {
   for (const std::string& folder : liveScratchFolders()) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+    tellScratchReaper('-', folder);
   }
   liveScratchFolders().clear();
 }
@@ -76,7 +118,8 @@ inline void require(bool ok, const char* what) {
 }
 
 // A folder of its own under the temporary folder ($TMPDIR, else /tmp), removed with
-// everything in it when it goes out of scope or when require() ends the run.
+// everything in it when it goes out of scope or when require() ends the run, and by
+// the scratch reaper when the run ends otherwise.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -84,11 +127,13 @@ class ScratchFolder {
     require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder");
     path_ = pattern;
     liveScratchFolders().insert(path_.string());
+    tellScratchReaper('+', path_.string());
   }
   ~ScratchFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     liveScratchFolders().erase(path_.string());
+    tellScratchReaper('-', path_.string());
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

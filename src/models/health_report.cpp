@@ -14,6 +14,7 @@
 #include "domain/files/settings_store.h"
 #include "domain/files/unit_system_setting.h"
 #include "domain/files/file_messages.h"
+#include "domain/base/axis_ticks.h"
 #include "domain/base/calendar_date.h"
 #include "domain/base/measure_units.h"
 #include "domain/base/printable_text.h"
@@ -631,11 +632,10 @@ class ReportWriter {
       lo = lo >= 0 ? std::max(0.0, lo - half) : lo - half;
       hi += half;
     }
-    const double step = tickStep(hi - lo);
-    lo = std::floor(lo / step) * step;
-    hi = std::ceil(hi / step) * step;
-    if (hi <= lo) hi = lo + step;
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    const AxisTicks ticks = roundAxisTicks(lo, hi);
+    lo = ticks.low;
+    hi = ticks.high;
+    const int decimals = ticks.decimals;
     const int labelWidth = std::max(measure_.textWidth(normal_, fixedText(hi, decimals)),
                                     measure_.textWidth(normal_, fixedText(lo, decimals))) +
                            line_;
@@ -644,8 +644,8 @@ class ReportWriter {
     // The unit over the value axis.
     p.text(normal_, left_, y_, series.unit);
     for (const ReportSeries::Band& b : series.bands) p.fill(x0 + 1, yOf(b.high), x1, yOf(b.low), kBandColor);
-    for (int k = 0; lo + k * step <= hi + step / 1000; ++k) {
-      const double v = lo + k * step;
+    for (std::size_t k = 0; k < ticks.values.size(); ++k) {
+      const double v = ticks.values[k];
       const int y = yOf(v);
       if (k > 0) p.segment(x0, y, x1, y, kGridColor);
       p.segment(x0 - line_ / 4, y, x0, y);
@@ -722,16 +722,6 @@ class ReportWriter {
     y_ = legendY + line_ * 2;
   }
 
-  // A step of round numbers (1, 2 or 5 times a power of ten) for about five
-  // ticks over `range`.
-  static double tickStep(double range) {
-    if (range <= 0) return 1;
-    const double raw = range / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-      if (m * power >= raw) return m * power;
-    return 10 * power;
-  }
   // Minutes since 1970 of a dated entry.
   static double minutesOf(const ReportSeries::Entry& e) {
     const std::optional<EntryTime> t = parseEntryTime(e.when + "T" + (e.time.empty() ? "00:00" : e.time));

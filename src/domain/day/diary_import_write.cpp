@@ -129,6 +129,12 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
   }
   Bytes recordBytes;
   const FileStatus recordRead = readWholeFile(recordPath, recordBytes);
+  // Only a missing record is no record: a folder or pipe in its place could not
+  // take the record after the days were written.
+  if (recordRead.error == FileError::kNotFound && fileStampOf(recordPath).exists) {
+    r.error = recordPath + " is not a regular file; nothing was imported.";
+    return r;
+  }
   if (!recordRead.ok() && recordRead.error != FileError::kNotFound) {
     r.error = documentOpenErrorText(recordRead.error, recordPath) + " Nothing was imported.";
     return r;

@@ -177,6 +177,13 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
     Bytes side;
     const FileStatus sr = readWholeFile(nutrientsPath(), side, kMaxPersonalFoodFileBytes);
     const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
+    // Only a missing file is none: a folder or pipe in its place takes no marks.
+    if (sr.error == FileError::kNotFound && fileStampOf(nutrientsPath()).exists) {
+      w.error = FileError::kInvalidName;
+      w.message = formatText(str(library_sid::kCannotWrite),
+                             {nutrientsPath(), fileSaveErrorText(FileError::kInvalidName, nutrientsPath())});
+      return w;
+    }
     if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
       w.message = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
       return w;

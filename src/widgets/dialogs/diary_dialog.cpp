@@ -1,5 +1,7 @@
 #include "widgets/dialogs/diary_dialog.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "domain/base/axis_ticks.h"
 #include "domain/files/atomic_file.h"
 #include "domain/day/document_file.h"
 #include "domain/files/file_messages.h"
@@ -374,19 +377,30 @@ void DiaryTrendChart::paintEvent(QPaintEvent*) {
   const QFontMetrics fm = fontMetrics();
   const int left = fm.horizontalAdvance(QStringLiteral("0000000")) + 8;
   const QRect plot(left, 8, std::max(10, width() - left - 12), std::max(10, height() - fm.height() * 2 - 16));
-  const double top = trend_.top * 1.1;
+  // Round ticks from zero over the highest value (and the requirement's lines).
+  const AxisTicks ticks = roundAxisTicks(0, std::max(trend_.top, 0.0));
+  const double top = ticks.high;
   const int days = std::max(trend_.dayCount, 1);
   auto xOf = [&](int k) { return days == 1 ? plot.center().x() : plot.left() + plot.width() * k / (days - 1.0); };
   auto yOf = [&](double v) { return plot.bottom() - plot.height() * v / top; };
 
-  // Axes and their labels: zero and the top of the scale, the first and last date.
+  // Axes and their labels: every tick of the value axis with its grid line, the
+  // first and last date.
+  for (std::size_t k = 0; k < ticks.values.size(); ++k) {
+    const double v = ticks.values[k];
+    const int y = static_cast<int>(std::lround(yOf(v)));
+    if (k > 0) {
+      painter.setPen(QColor(224, 224, 224));
+      painter.drawLine(plot.left(), y, plot.right(), y);
+    }
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(plot.left() - 3, y, plot.left(), y);
+    painter.drawText(QRect(0, y - fm.height() / 2, left - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(v, 'f', ticks.decimals));
+  }
   painter.setPen(QColor(64, 64, 64));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
-  painter.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight,
-                   QStringLiteral("0"));
-  painter.drawText(QRect(0, plot.top(), left - 4, fm.height()), Qt::AlignRight,
-                   QString::number(static_cast<long long>(top)));
   const int labelY = plot.bottom() + 4;
   painter.drawText(QRect(plot.left(), labelY, plot.width(), fm.height()), Qt::AlignLeft, toQString(first_.isoText()));
   if (trend_.dayCount > 1)

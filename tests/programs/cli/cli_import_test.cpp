@@ -137,6 +137,23 @@ TEST_F(CliImportTest, AnImportStoppedByADayItCannotWriteIsTakenUpWhereItStopped)
   }
 }
 
+TEST_F(CliImportTest, APipeOrFolderWhereTheRecordOrTheMarksGoRefusesBeforeAnythingIsWritten) {
+  // Neither could be written after the foods and days: the import would add foods
+  // reading 0 for what they do not give, or days that a second import adds again.
+  for (const char* name : {"imported-days.txt", "userfood.nutrients"}) {
+    for (const bool pipe : {true, false}) {
+      const std::string path = dir.file(name);
+      ASSERT_EQ(pipe ? ::mkfifo(path.c_str(), 0600) : ::mkdir(path.c_str(), 0700), 0) << name;
+      const testing::ProgramRun run = cli("import '" + fixture("servings.csv") + "'");
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("othing was imported."), std::string::npos) << run.err;
+      EXPECT_EQ(written(), std::vector<std::string>{name}) << name << (pipe ? " as a pipe" : " as a folder");
+      std::filesystem::remove(path);
+    }
+  }
+}
+
 TEST_F(CliImportTest, ADayWithEntriesKeepsThemAndGetsTheNewOnes) {
   CDay day;
   day.meal(2).add(0, 150);
