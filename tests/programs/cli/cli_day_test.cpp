@@ -362,6 +362,38 @@ TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
   }
 }
 
+// The profile's weight in the user's units: under metric units in kilograms first,
+// as typed where the profile keeps them typed; under US units as before.
+TEST_F(CliTest, DayAndRequirementsShowTheProfileWeightInTheUsersUnits) {
+  saveDay(sampleDay());
+  const struct {
+    const char* units;
+    int pounds;
+    const char* typed;
+    const char* day;
+    const char* requirements;
+  } cases[] = {
+      {"US", 176, "80 kg", "ideal weight 176 lb,", "ideal weight 176 lb (80 kg),"},
+      {"metric", 176, "80 kg", "ideal weight 80 kg,", "ideal weight 80 kg (176 lb),"},
+      {"metric", 160, "159.6 lb", "ideal weight 72.4 kg,", "ideal weight 72.4 kg (160 lb),"},
+      {"metric", 159, "", "ideal weight 72.1 kg,", "ideal weight 72.1 kg (159 lb),"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.units) + " " + c.typed);
+    const std::string pounds = std::to_string(c.pounds);
+    storeSettings(std::string("[Options]\nUnits=") + c.units + "\n[Caloric Need]\nAge=40\nWeight=" + pounds +
+                  "\nIdeal Weight=" + pounds + "\nActivity=5\nSex=0\nWeight as typed=" + c.typed + "\n");
+    const CliRun day = cli("day day.vx4");
+    ASSERT_EQ(day.status, 0) << day.err;
+    EXPECT_NE(day.out.find(std::string("Profile: age 40, ") + c.day + " activity 5"), std::string::npos) << day.out;
+    const CliRun requirements = cli("requirements");
+    ASSERT_EQ(requirements.status, 0) << requirements.err;
+    EXPECT_NE(requirements.out.find(std::string("Profile: age 40, ") + c.requirements + " activity 5"),
+              std::string::npos)
+        << requirements.out;
+  }
+}
+
 TEST_F(CliTest, RequirementsOfGivenAndStoredProfiles) {
   auto energyOf = [](const std::string& out) {
     for (const std::string& line : linesOf(out)) {
