@@ -525,8 +525,8 @@ class ReportWriter {
       const bool rated = required && !c.noData();
       const std::int32_t percent = rated ? average.percentOf(*required, i) : 0;
       row(normal_, std::string(nutrientLongName(i)), average.text(i), std::string(nutrientUnit(i)),
-          c.noData() ? std::string(noDataText()) : coveragePercentText(c),
-          required ? nutrientAmountText(i, *required) : std::string(), rated ? std::to_string(percent) + "%" : "");
+          coverageShareText(c), required ? nutrientAmountText(i, *required) : std::string(),
+          rated ? std::to_string(percent) + "%" : "");
       if (!rated) continue;
       const int top = y_ - line_ + line_ / 5, bottom = y_ - line_ / 5;
       const int cell = xBarEnd - xBar;

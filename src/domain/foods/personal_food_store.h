@@ -107,8 +107,11 @@ class PersonalFoodStore final : public FoodSource {
   // Rewrites the line of personal food `id` as the line of `food`, when that line
   // still reads as it does in `expected` (what snapshot() gave when the food was
   // read); refused as stale when it does not. The measures kept for the old line
-  // stay with the food.
-  [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
+  // stay with the food, and so do its further nutrients. `given`, when given, says
+  // which of the line's 27 nutrients have data: the others are kept as no data in
+  // "userfood.nutrients" (the line holds 0 for them); without it all 27 have data.
+  [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected,
+                                const MeasuredNutrients* given = nullptr);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
 
@@ -127,6 +130,10 @@ class PersonalFoodStore final : public FoodSource {
   std::string nutrientsPath() const;
   // What the user is told when a file beside the personal food file could not be kept.
   std::string sidecarWarning(const std::string& path, FileError error) const;
+  // Whether "userfood.nutrients" can take the marks of new foods: false, with the
+  // reason in `w`, when something else stands there (a folder, a pipe, a file not
+  // of this program, one that cannot be read); else its length now in `bytes`.
+  bool nutrientsFileTakes(Written& w, std::size_t& bytes) const;
   void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;
