@@ -118,7 +118,7 @@ void printAllTable(std::ostream& out, const ExactNutrients& total, const Nutrien
       out << std::setw(7) << percentOfAmount(total[i], *required) << '%';
     else
       out << std::setw(8) << "-";
-    out << std::setw(10) << (c.noData() ? std::string(noDataText()) : coveragePercentText(c)) << "\n";
+    out << std::setw(10) << coverageShareText(c) << "\n";
   }
 }
 
@@ -160,9 +160,11 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
   for (int i = 0; i < kNutrientCount; ++i) {
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right;
+    // A meal or day whose food has no measured value of the nutrient shows no
+    // data, not 0 (an empty meal is 0: nothing was eaten).
     for (int m = 0; m < kMealCount; ++m)
-      out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, meals[m][i]);
-    out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, total[i]) << "\n";
+      out << std::setw(static_cast<int>(columnWidth)) << measuredAmountText(i, meals[m]);
+    out << std::setw(static_cast<int>(columnWidth)) << measuredAmountText(i, total) << "\n";
   }
 
   // The calorie split of each meal and of the day.
@@ -206,8 +208,13 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
     range << preferred.from[i] << " - " << preferred.to[i];
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(10)
-        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i))
-        << std::setw(7) << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
+        << measuredAmountText(i, total) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i));
+    // No measured value is rated against nothing: no percentage and no class.
+    if (coverageOf(total, i).noData()) {
+      out << std::setw(8) << "-" << std::setw(16) << range.str() << "  -\n";
+      continue;
+    }
+    out << std::setw(7) << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }
   if (all) printAllTable(out, total, requirements, profile);

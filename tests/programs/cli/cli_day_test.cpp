@@ -257,6 +257,15 @@ TEST_F(CliTest, AllListsEveryNutrientWithRequirementAndMeasuredShare) {
   ASSERT_FALSE(tunaLines.empty());
   EXPECT_EQ(wordsOf(tunaLines[tunaLines.size() - 2]),
             (std::vector<std::string>{"Vit", "D", "mcg", "no", "data", "15", "-", "no", "data"}));
+  // Nor has it a measured vitamin E: the totals table shows no data for its meal and
+  // the day (an empty meal is 0), and the day is rated against nothing.
+  std::vector<std::vector<std::string>> vitaminE;
+  for (const std::string& line : linesOf(cli("day day.vx4").out))
+    if (line.rfind("Vit E ", 0) == 0) vitaminE.push_back(wordsOf(line));
+  ASSERT_EQ(vitaminE.size(), 2u);
+  EXPECT_EQ(vitaminE[0],
+            (std::vector<std::string>{"Vit", "E", "mg", "no", "data", "0", "0", "0", "0", "0", "no", "data"}));
+  EXPECT_EQ(vitaminE[1], (std::vector<std::string>{"Vit", "E", "mg", "no", "data", "10", "-", "1", "-", "9999", "-"}));
 }
 
 TEST_F(CliTest, CsvAllAddsTheFurtherColumnsAndAMeasuredRow) {
