@@ -1,8 +1,9 @@
 // Start-up of the desktop program: the time from starting the process to the
-// first painting of the main window's document view, and the process's peak
-// memory, alone and against the floor (startup_floor: a bare Qt window of the same
-// kind, started the same way, one after the other). Targets: at most 1.5 times the
-// floor's time and 1.2 times its memory. Each run starts the real program offscreen
+// first painting of the main window's document view, the process's CPU time (user
+// and system, until it has ended after that painting) and its peak memory, alone and
+// against the floor (startup_floor: a bare Qt window of the same kind, started the
+// same way, one after the other). Targets: at most 1.5 times the floor's time, 1.3
+// times its CPU time and 1.2 times its memory. Each run starts the real program offscreen
 // with a fresh working folder, a settings file holding a stored profile (a
 // returning user) and the sample day (a generated 1800-Calorie menu) named on its
 // command line; the program prints "painted" at its first paint and ends.
@@ -33,8 +34,9 @@ extern char** environ;
 namespace {
 
 struct Run {
-  double seconds = 0;  // start to first paint
-  long peakKb = 0;     // maximum resident set size
+  double seconds = 0;     // start to first paint
+  double cpuSeconds = 0;  // user and system time of the whole run
+  long peakKb = 0;        // maximum resident set size
   bool ok = false;
 };
 
@@ -116,6 +118,8 @@ Run startOnce(const std::string& scratch, bool floor = false) {
   wait4(pid, &status, 0, &usage);
   run.seconds = std::chrono::duration<double>(painted - start).count();
   run.peakKb = usage.ru_maxrss;
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   run.ok = seen.find("painted\n") != std::string::npos && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
@@ -149,7 +153,7 @@ double median(std::vector<double> v) {
 // memories, and the program's against the floor's.
 void BM_StartupAgainstFloor(benchmark::State& state) {
   const std::string scratch = std::filesystem::temp_directory_path() / ("palatix-floor-" + std::to_string(getpid()));
-  std::vector<double> times, floorTimes, peaks, floorPeaks;
+  std::vector<double> times, floorTimes, cpus, floorCpus, peaks, floorPeaks;
   for (auto _ : state) {
     std::filesystem::remove_all(scratch);
     const Run floor = startOnce(scratch, true);
@@ -162,17 +166,23 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
     state.SetIterationTime(program.seconds);
     times.push_back(program.seconds * 1000.0);
     floorTimes.push_back(floor.seconds * 1000.0);
+    cpus.push_back(program.cpuSeconds * 1000.0);
+    floorCpus.push_back(floor.cpuSeconds * 1000.0);
     peaks.push_back(static_cast<double>(program.peakKb) / 1024.0);
     floorPeaks.push_back(static_cast<double>(floor.peakKb) / 1024.0);
   }
   std::filesystem::remove_all(scratch);
   state.counters["ms"] = median(times);
   state.counters["floor_ms"] = median(floorTimes);
+  state.counters["cpu_ms"] = median(cpus);
+  state.counters["floor_cpu_ms"] = median(floorCpus);
   state.counters["peak_MB"] = median(peaks);
   state.counters["floor_peak_MB"] = median(floorPeaks);
   state.counters["time_ratio"] = median(floorTimes) > 0 ? median(times) / median(floorTimes) : 0;
+  state.counters["cpu_ratio"] = median(floorCpus) > 0 ? median(cpus) / median(floorCpus) : 0;
   state.counters["memory_ratio"] = median(floorPeaks) > 0 ? median(peaks) / median(floorPeaks) : 0;
   state.counters["target_time_ratio"] = 1.5;
+  state.counters["target_cpu_ratio"] = 1.3;
   state.counters["target_memory_ratio"] = 1.2;
 }
 }  // namespace

@@ -1,6 +1,5 @@
 #include "models/plan_printout.h"
 
-#include "domain/base/weight_units.h"
 #include "models/weight_plan.h"
 
 namespace px {
@@ -20,7 +19,7 @@ PlanPrintout planPrintoutOf(const WeightPlanModel& model) {
   p.perQuarter = model.shownWeight(model.perQuarter());
   p.projectedWeight = model.shownWeight(model.projectedWeight());
   p.kilograms = model.showsKilograms();
-  p.weightKilograms = static_cast<std::int32_t>(KgFromLb(model.weight()));
+  p.weightKilograms = model.controlText(WeightPlanModel::kKilogramsText);
   p.days = model.days();
   return p;
 }

@@ -16,6 +16,8 @@
 #include "domain/files/unit_system_setting.h"
 #include "domain/base/weight_units.h"
 #include "models/profile_facts.h"
+#include "models/calc/typed_measure_setting.h"
+#include "domain/analysis/requirements.h"
 #include "domain/base/ascii_text.h"
 #include "domain/analysis/day_analysis.h"
 #include "resources/string_table.h"
@@ -55,6 +57,9 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
       readClamped(settings, kActivitySetting, profile.activity.value_or(kActivitySetting.fallback)));
   days_ = static_cast<std::uint16_t>(readClamped(settings, kDaysSetting));
   units_ = unitSystem(settings);
+  // A weight not stored here yet shows the profile's as it was typed.
+  if (!isStored(settings, kWeightSetting))
+    typedWeight_ = storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, weight_);
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
@@ -159,6 +164,7 @@ RefreshedControls WeightPlanModel::stepWeight(int delta) {
   const int next = weight_ + delta;
   if (next < kWeightMin || next > kWeightMax) return {};
   weight_ = static_cast<std::uint16_t>(next);
+  typedWeight_.reset();
   RefreshedControls shown;
   showWeight(shown);
   showMaintenance(shown);
@@ -188,8 +194,8 @@ RefreshedControls WeightPlanModel::stepDays(int delta) {
 }
 
 std::vector<SpinNumber> WeightPlanModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
-           SpinNumber::Unit::kPounds, units_},
+  return {{kWeightSpin, weightFieldText(), weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_, showsKilograms() ? Unit::kKilogram : Unit::kNone},
           {kActivitySpin, kActivityText, activity_, kActivityMin, kActivityMax},
           {kDaysSpin, kDaysText, days_, kDaysMin, kDaysMax}};
 }
@@ -199,6 +205,16 @@ RefreshedControls WeightPlanModel::typeNumber(int spin, int value) {
   if (spin == kActivitySpin) return stepActivity(value - activity_);
   if (spin == kDaysSpin) return stepDays(value - days_);
   return {};
+}
+
+RefreshedControls WeightPlanModel::typeMeasure(int spin, int value, const Measure& typed) {
+  if (spin != kWeightSpin) return typeNumber(spin, value);
+  if (value < kWeightMin || value > kWeightMax || wholeIn(typed, Unit::kPound, Quantity::kBodyWeight) != value)
+    return {};
+  RefreshedControls shown = stepWeight(value - weight_);
+  typedWeight_ = typed;
+  showWeight(shown);
+  return shown;
 }
 
 RefreshedControls WeightPlanModel::weightUp() { return stepWeight(1); }
@@ -272,8 +288,7 @@ void WeightPlanModel::projectWeight(RefreshedControls& shown) {
 
 void WeightPlanModel::showWeight(RefreshedControls& shown) {
   setText(kWeightText, wholeNumberText(weight_), shown);
-  if (units_ == UnitSystem::kMetric)
-    setText(kKilogramsText, wholeNumberText(static_cast<std::int32_t>(KgFromLb(weight_))), shown);
+  if (units_ == UnitSystem::kMetric) setText(kKilogramsText, kilogramsShown(weight_, typedWeight_, units_), shown);
 }
 
 double WeightPlanModel::shownWeight(double pounds) const {

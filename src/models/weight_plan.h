@@ -48,7 +48,7 @@ class WeightPlanModel {
   static constexpr int kPlanLengthText = 158;
   static constexpr int kWeightText = 145;
   static constexpr int kWeightSpin = 154;
-  static constexpr int kKilogramsText = 256;  // under metric units: the weight's whole kilograms
+  static constexpr int kKilogramsText = 256;  // under metric units: the weight's kilograms
   static constexpr int kActivityText = 146;
   static constexpr int kActivitySpin = 155;
   static constexpr int kMaintenanceText = 147;
@@ -122,8 +122,8 @@ class WeightPlanModel {
 
   // The text a numbered control shows now; empty for any other number. Under
   // metric units the rates (148, 149, 150) and the projected weight (151) are in
-  // kilograms; the current weight stays the pounds its spin steps, with its whole
-  // kilograms in 256.
+  // kilograms; the current weight's kilograms (one decimal, or as typed) in 256
+  // come first, beside the pounds its spin steps.
   std::string controlText(int control) const;
   // The unit after a rate or the projected weight: the static text `textId`
   // ("lbs. per week.", "lbs. in"), or under metric units its kilogram form.
@@ -161,6 +161,12 @@ class WeightPlanModel {
   // (the same texts refresh as for its steps; outside the range, nothing).
   std::vector<SpinNumber> spinNumbers() const;
   RefreshedControls typeNumber(int spin, int value);
+  // A weight typed with its unit ("72.4 kg"): as typeNumber(), and the kilograms
+  // show it as typed while the pounds are not changed otherwise.
+  RefreshedControls typeMeasure(int spin, int value, const Measure& typed);
+  // The value text where the weight is typed and stepped: 256, the kilograms, under
+  // metric units (a number alone is read in kilograms); 145, the pounds, under US.
+  int weightFieldText() const { return showsKilograms() ? kKilogramsText : kWeightText; }
 
   // Button 218: the path of the selected entry, whose day the caloric analysis
   // graphs show; with no entry selected, the request to select one is shown and
@@ -194,6 +200,7 @@ class WeightPlanModel {
 
   UnitSystem units_ = UnitSystem::kUs;
   std::uint16_t weight_ = 180;
+  std::optional<Measure> typedWeight_;  // the weight as typed, while it gives the pounds
   std::uint16_t activity_ = 5;
   std::uint16_t days_ = 60;
   std::int16_t maintenance_ = 0;

@@ -60,9 +60,9 @@ class WeightPlanDialogTest : public QObject {
     dlg.show();
     QCOMPARE(missingTexts(dlg, {"kg per week.", "kg per month.", "kg per quarter.", "kg in"}), QStringList{});
     QVERIFY(!labelTexts(dlg).contains(QStringLiteral("lbs. per week.")));
-    QCOMPARE(shown(dlg, 256), QStringLiteral("81"));
+    QCOMPARE(shown(dlg, 256), QStringLiteral("81.6"));
     QTest::keyClick(control<SpinButton>(dlg, 154), Qt::Key_Up);
-    QCOMPARE(shown(dlg, 256), QStringLiteral("82"));
+    QCOMPARE(shown(dlg, 256), QStringLiteral("82.1"));
     select(control<QListWidget>(dlg, 129), 0);
     QTest::mouseClick(control<QPushButton>(dlg, 131), Qt::LeftButton);
     QVERIFY(!shown(dlg, 148).isEmpty());

@@ -224,7 +224,8 @@ TEST_F(WeightPlanTest, TwoDaysOf1500And2500CaloriesAtMaintenance2520) {
 }
 
 // Under metric units the rates and the projected weight are in kilograms (the
-// same 520 Calories a day as above); the current weight stays in pounds.
+// same 520 Calories a day as above); the current weight's kilograms come first,
+// its pounds beside them.
 TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   writeDay("light.vx4", milkFor(1500));
   writeDay("heavy.vx4", milkFor(2500));
@@ -234,7 +235,7 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   add(model, "light.vx4");
   add(model, "heavy.vx4");
   EXPECT_EQ(model.controlText(Model::kWeightText), "180");
-  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81");        // 81.6 kg, whole as the calculators show it
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "81.6");      // 81.65 kg, to one decimal
   EXPECT_DOUBLE_EQ(model.perWeek(), 1.1375);                        // pounds, as the printed plan takes them
   EXPECT_EQ(model.controlText(Model::kPerWeekText), "0.5");         // 0.516 kg
   EXPECT_EQ(model.controlText(Model::kPerMonthText), "2.2");        // 2.211 kg
@@ -250,7 +251,7 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   // The printed plan takes the figures as the window shows them.
   const PlanPrintout printed = planPrintoutOf(model);
   EXPECT_TRUE(printed.kilograms);
-  EXPECT_EQ(printed.weightKilograms, 81);
+  EXPECT_EQ(printed.weightKilograms, "81.6");
   EXPECT_EQ(quantityText(printed.perWeek), model.controlText(Model::kPerWeekText));
   EXPECT_EQ(quantityText(printed.perQuarter), model.controlText(Model::kPerQuarterText));
   EXPECT_EQ(quantityText(printed.projectedWeight), model.controlText(Model::kProjectedWeightText));
@@ -263,7 +264,7 @@ TEST_F(WeightPlanTest, MetricUnitsProjectInKilograms) {
   EXPECT_EQ(std::find(usStepped.begin(), usStepped.end(), Model::kKilogramsText), usStepped.end());
   const RefreshedControls stepped = model.weightUp();  // 181 lb
   EXPECT_NE(std::find(stepped.begin(), stepped.end(), Model::kKilogramsText), stepped.end());
-  EXPECT_EQ(model.controlText(Model::kKilogramsText), "82");
+  EXPECT_EQ(model.controlText(Model::kKilogramsText), "82.1");
 }
 
 TEST_F(WeightPlanTest, TheSameDayTwiceCountsTwice) {

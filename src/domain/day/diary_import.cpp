@@ -660,6 +660,9 @@ DiaryImportRead readDiaryImport(std::string_view bytes) {
             typeCol = column(layout, Role::kMealType), idCol = column(layout, Role::kFoodId),
             gramsCol = column(layout, Role::kGrams), recordCol = column(layout, Role::kRecord);
   const std::size_t width = rows[0].fields.size();
+  // At most one entry a row, made room for at once: a file of a million short rows
+  // is not copied over and over while its entries grow.
+  read.entries.reserve(rows.size() - 1);
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const Cells& row = rows[r];
     auto fault = [&](std::string why) { read.faults.push_back({row.line, std::move(why)}); };

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,30 @@ std::string_view diaryLayoutName(DiaryLayout layout);
 // The layouts read, one per line, for the message that refuses a file.
 std::string knownDiaryLayoutsText();
 
+// A value of a nutrient, or none where the file gives none, in the room of the
+// value alone (an entry holds one for every nutrient, and a file may have a
+// million rows).
+class ImportedValue {
+ public:
+  constexpr ImportedValue() = default;
+  constexpr ImportedValue(std::nullopt_t) {}
+  constexpr ImportedValue(ExactAmount amount) : value_(amount) {}
+  constexpr explicit operator bool() const { return value_ != kNone; }
+  constexpr bool has_value() const { return value_ != kNone; }
+  constexpr const ExactAmount& operator*() const { return value_; }
+  constexpr const ExactAmount* operator->() const { return &value_; }
+  constexpr bool operator==(const ImportedValue&) const = default;
+  constexpr bool operator==(ExactAmount amount) const { return has_value() && value_ == amount; }
+  constexpr bool operator==(const std::optional<ExactAmount>& amount) const {
+    return amount ? *this == *amount : !has_value();
+  }
+
+ private:
+  // No amount read from a file is negative.
+  static constexpr ExactAmount kNone = ExactAmount::fromSteps(std::numeric_limits<std::int64_t>::min());
+  ExactAmount value_ = kNone;
+};
+
 // One entry to import: a food eaten (or a day's or meal's total) on a date.
 struct ImportedEntry {
   int line = 0;  // the file's line the row starts on
@@ -73,7 +98,7 @@ struct ImportedEntry {
   // The grams eaten; 0 for one serving (the whole stated weight).
   std::uint16_t grams = 0;
   // Nutrients 1..45 for the stated weight; none where the file gives no value.
-  std::array<std::optional<ExactAmount>, kAllNutrientCount> values{};
+  std::array<ImportedValue, kAllNutrientCount> values{};
   // Set for an entry of this program's own export: the food it names, so that
   // the days come back as they were.
   std::optional<FoodId> food;

@@ -10,6 +10,8 @@
 #include "domain/files/file_lock.h"
 #include "domain/files/file_messages.h"
 #include "domain/foods/personal_food_line.h"
+#include "domain/foods/personal_food_nutrients.h"
+#include "domain/foods/personal_food_sidecar.h"
 #include "domain/nutrients/nutrient_catalog.h"
 
 namespace px {
@@ -96,6 +98,35 @@ struct PendingDay {
   std::vector<std::size_t> entries;  // indexes into the entries taken
   std::vector<std::string> keys;     // their keys in the record
 };
+
+// The personal foods there already, by their line and marks of no data as a new
+// food's are keyed: a food that an import which stopped on the way added for a
+// day it did not write is that same food when the import is run again, not a
+// new one. The first food of a key counts.
+std::unordered_map<std::string, FoodId> foodsOfLines(const PersonalFoodStore& foods) {
+  std::unordered_map<std::string, FoodId> out;
+  const std::string text = foods.snapshot();
+  if (text.empty()) return out;
+  const PersonalFoodSidecarFile marks(personalFoodSidecarPath(foods.path(), kNutrientsFileName),
+                                      std::string(kNutrientsHeader));
+  const std::shared_ptr<const PersonalFoodSidecar> sidecar = marks.current();
+  if (sidecar->empty()) return out;
+  std::size_t start = 0;
+  for (int id = kBuiltInFoodCount; start < text.size() && id <= 0xFFFF; ++id) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    // A line without marks was not written by an import.
+    const std::optional<std::vector<std::string>> fields = sidecar->fieldsFor(static_cast<FoodId>(id), line);
+    if (!fields) continue;
+    std::string key(line);
+    for (const std::string& f : *fields) (key += '\t') += f;
+    out.emplace(std::move(key), static_cast<FoodId>(id));
+  }
+  return out;
+}
 
 int entryCount(const CDay& day) {
   int n = 0;
@@ -200,6 +231,7 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
     r.error = "Another program is writing " + foods.path() + "; nothing was imported.";
     return r;
   }
+  const std::unordered_map<std::string, FoodId> existing = foodsOfLines(foods);
   std::vector<PersonalFood> newFoods;
   std::vector<PersonalFoodNutrients> newNutrients;
   std::unordered_map<std::string, std::size_t> foodOfLine;  // line and marks -> index in newFoods
@@ -224,6 +256,10 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
     auto [food, nutrients] = foodOf(e);
     std::string key = personalFoodLineText(food);
     for (const std::string& f : nutrientFields(nutrients)) (key += '\t') += f;
+    if (const auto there = existing.find(key); there != existing.end()) {
+      ownFood[k] = there->second;
+      continue;
+    }
     const auto [it, added] = foodOfLine.emplace(std::move(key), newFoods.size());
     if (added) {
       newFoods.push_back(std::move(food));

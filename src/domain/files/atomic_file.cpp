@@ -140,6 +140,9 @@ FileStatus readRegularFile(const std::string& path, std::size_t maxBytes, bool r
   if (fd < 0) return FileStatus::failure(error);
   // One byte past the limit tells a file that is too long from one that just fits.
   const std::size_t limit = refuseLonger ? maxBytes + 1 : maxBytes;
+  // Room for the whole file at once (and the byte that tells it grew), so that a
+  // large file is not copied over and over while it is read.
+  if (st.st_size > 0) out.reserve(std::min(limit, static_cast<std::size_t>(st.st_size) + 1));
   const int err = readAll(fd, limit, out);
   ::close(fd);
   if (err != 0) {

@@ -69,7 +69,9 @@ inline constexpr int kRecipeSummary = 99761;  // %1 = the meal, %2 = its foods, 
 inline constexpr int kOneServing = 99762;
 inline constexpr int kServingsLabel = 99763;
 inline constexpr int kCookedLabel = 99764;
-inline constexpr int kRecipeServing = 99765;  // %1 = grams, %2 = Calories of one serving
-inline constexpr int kFileTooLong = 99790;    // %1 = the file, %2 = its most MiB
+inline constexpr int kRecipeServing = 99765;         // %1 = grams, %2 = Calories of one serving
+inline constexpr int kFileTooLong = 99790;           // %1 = the file, %2 = its most MiB
+inline constexpr int kNutrientsNotKept = 99791;      // %1 = the nutrients file, %2 = why
+inline constexpr int kNutrientsFileForeign = 99792;  // why: not this program's nutrients file
 
 }  // namespace px::library_sid

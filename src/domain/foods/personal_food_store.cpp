@@ -138,6 +138,8 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food, c
     w.message = str(library_sid::kFileFull);
     return w;
   }
+  // Without its marks of no data the food would read 0 for what it does not give.
+  if (std::size_t bytes = 0; nutrients && !nutrientsFileTakes(w, bytes)) return w;
   const std::string lineBreak = lineBreakOf(content);
   if (!content.empty() && content.back() != '\n') content += lineBreak;
   std::string line = personalFoodLineText(food);
@@ -154,6 +156,30 @@ PersonalFoodStore::Written PersonalFoodStore::append(const PersonalFood& food, c
     if (!st.ok() && written.message.empty()) written.message = sidecarWarning(nutrientsPath(), st.error);
   }
   return written;
+}
+
+bool PersonalFoodStore::nutrientsFileTakes(Written& w, std::size_t& bytes) const {
+  const std::string path = nutrientsPath();
+  Bytes side;
+  const FileStatus read = readWholeFile(path, side, kMaxPersonalFoodFileBytes);
+  const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
+  std::string why;
+  // Only a missing file is none: a folder or pipe in its place takes no marks.
+  if (read.error == FileError::kNotFound && fileStampOf(path).exists)
+    why = fileSaveErrorText(FileError::kInvalidName, path);
+  else if (!read.ok() && read.error != FileError::kNotFound)
+    why = read.error == FileError::kIoError &&
+                  fileStampOf(path).size > static_cast<std::int64_t>(kMaxPersonalFoodFileBytes)
+              ? personalFoodFileTooLongText(path)
+              : documentOpenErrorText(read.error, path);
+  else if (!text.empty() && !text.starts_with(kNutrientsHeader))
+    why = str(library_sid::kNutrientsFileForeign);
+  if (why.empty()) {
+    bytes = text.empty() ? kNutrientsHeader.size() + 1 : text.size();
+    return true;
+  }
+  w.message = formatText(str(library_sid::kCannotWrite), {path, why});
+  return false;
 }
 
 PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesLock& held,
@@ -173,23 +199,7 @@ PersonalFoodStore::Written PersonalFoodStore::appendAll(const PersonalFoodFilesL
   // The foods' marks of no data go into "userfood.nutrients": a file there that
   // cannot take them would leave the foods reading 0 for what they do not give.
   std::size_t sidecarBytes = 0;
-  if (!nutrients.empty()) {
-    Bytes side;
-    const FileStatus sr = readWholeFile(nutrientsPath(), side, kMaxPersonalFoodFileBytes);
-    const std::string_view text(reinterpret_cast<const char*>(side.data()), side.size());
-    // Only a missing file is none: a folder or pipe in its place takes no marks.
-    if (sr.error == FileError::kNotFound && fileStampOf(nutrientsPath()).exists) {
-      w.error = FileError::kInvalidName;
-      w.message = formatText(str(library_sid::kCannotWrite),
-                             {nutrientsPath(), fileSaveErrorText(FileError::kInvalidName, nutrientsPath())});
-      return w;
-    }
-    if ((!sr.ok() && sr.error != FileError::kNotFound) || (!text.empty() && !text.starts_with(kNutrientsHeader))) {
-      w.message = sidecarWarning(nutrientsPath(), sr.ok() ? FileError::kBadFormat : sr.error);
-      return w;
-    }
-    sidecarBytes = text.empty() ? kNutrientsHeader.size() + 1 : text.size();
-  }
+  if (!nutrients.empty() && !nutrientsFileTakes(w, sidecarBytes)) return w;
   const std::size_t lines = lineSpans(content).size();
   if (lines + foods.size() > static_cast<std::size_t>(kPersonalFoodMaxLines)) {
     w.message = str(library_sid::kFileFull);
@@ -233,10 +243,13 @@ std::string PersonalFoodStore::measuresPath() const { return personalFoodSidecar
 std::string PersonalFoodStore::measuresWarning(FileError error) const { return sidecarWarning(measuresPath(), error); }
 
 std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError error) const {
-  const std::string why = error == FileError::kBadFormat        ? std::string(str(library_sid::kMeasuresFileForeign))
-                          : error == FileError::kTooManyEntries ? personalFoodFileTooLongText(path)
-                                                                : fileSaveErrorText(error, path);
-  return formatText(str(library_sid::kMeasuresNotKept), {path, why});
+  const bool marks = path == nutrientsPath();
+  const std::string why =
+      error == FileError::kBadFormat
+          ? std::string(str(marks ? library_sid::kNutrientsFileForeign : library_sid::kMeasuresFileForeign))
+      : error == FileError::kTooManyEntries ? personalFoodFileTooLongText(path)
+                                            : fileSaveErrorText(error, path);
+  return formatText(str(marks ? library_sid::kNutrientsNotKept : library_sid::kMeasuresNotKept), {path, why});
 }
 
 PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,

@@ -127,6 +127,10 @@ class PersonalFoodStore final : public FoodSource {
   std::string nutrientsPath() const;
   // What the user is told when a file beside the personal food file could not be kept.
   std::string sidecarWarning(const std::string& path, FileError error) const;
+  // Whether "userfood.nutrients" can take the marks of new foods: false, with the
+  // reason in `w`, when something else stands there (a folder, a pipe, a file not
+  // of this program, one that cannot be read); else its length now in `bytes`.
+  bool nutrientsFileTakes(Written& w, std::size_t& bytes) const;
   void tellObservers();
   std::string path_;
   std::unique_ptr<PersonalFoodDatabase> db_;

@@ -122,8 +122,7 @@ std::vector<PrintedPage> layoutPlan(const PlanPrintout& plan, const PageMetrics&
   const int x1 = m + measure.textWidth(font, text(kActivityLevel)) + 3 * l;
   pg.text(font, m, y, text(kCurrentWeight));
   const bool kg = plan.kilograms;
-  pg.text(font, x1, y,
-          kg ? wholeNumberText(plan.weightKilograms) + text(kKg) : wholeNumberText(plan.weight) + text(kLbs));
+  pg.text(font, x1, y, kg ? plan.weightKilograms + text(kKg) : wholeNumberText(plan.weight) + text(kLbs));
   y += l;
   pg.text(font, m, y, text(kActivityLevel));
   pg.text(font, x1, y, wholeNumberText(plan.activity));

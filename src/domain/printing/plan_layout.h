@@ -44,11 +44,11 @@ struct PlanPrintout {
   bool gaining = false;
   // The rates and the projected weight as the window shows them: in pounds, or in
   // kilograms where `kilograms` (the Units setting is metric), the current weight
-  // then printed as its whole kilograms, `weightKilograms`.
+  // then printed as the window shows its kilograms, `weightKilograms` ("81.6").
   double perWeek = 0, perMonth = 0, perQuarter = 0;
   double projectedWeight = 0;
   bool kilograms = false;
-  std::int32_t weightKilograms = 0;
+  std::string weightKilograms;
   std::uint16_t days = 0;
 };
 

@@ -67,17 +67,17 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
                            (note.empty() ? "" : "," + std::string(note)) + "\r\n";
   constexpr std::size_t kTypedRoom = 32;
   constexpr std::size_t kNoteRoom = 32;
-  std::size_t room = head.size();
-  std::vector<std::string> names(static_cast<std::size_t>(collection.count()));
-  for (int r = 0; r < collection.count(); ++r) {
-    const HistoryRecord& rec = collection.record(r);
-    names[static_cast<std::size_t>(r)] = nameField(rec.name());
-    const std::size_t rows = rec.values().empty() ? 1 : (rec.values().size() + perEntry - 1) / perEntry;
-    room += rows * (names[static_cast<std::size_t>(r)].size() + 1 + 5 + 6 * perEntry + 20 + 1 + kTypedRoom + 1 +
-                    kNoteRoom + 2);
-  }
-  std::string out(room, '\0');
+  // Each record's room is made when it is written, so that the text never holds
+  // more than one record's unused room (rather than every row's, many times the
+  // rows written, for a file of millions of entries).
+  std::string out;
   char* at = out.data();
+  auto makeRoom = [&out, &at](std::size_t room) {
+    const std::size_t used = static_cast<std::size_t>(at - out.data());
+    out.resize(used + room);
+    at = out.data() + used;
+  };
+  makeRoom(head.size());
   auto put = [&at](std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     at += text.size();
@@ -85,9 +85,11 @@ std::string trackerCsv(const TrackerCollection& collection, TrackerKind kind) {
   auto number = [&at](unsigned v) { at = std::to_chars(at, at + 5, v).ptr; };
   put(head);
   for (int r = 0; r < collection.count(); ++r) {
-    const std::string& name = names[static_cast<std::size_t>(r)];
     const HistoryRecord& record = collection.record(r);
+    const std::string name = nameField(record.name());
     const auto& values = record.values();
+    const std::size_t rows = values.empty() ? 1 : (values.size() + perEntry - 1) / perEntry;
+    makeRoom(rows * (name.size() + 1 + 5 + 6 * perEntry + 20 + 1 + kTypedRoom + 1 + kNoteRoom + 2));
     if (values.empty()) {
       put(name);
       put(",0");

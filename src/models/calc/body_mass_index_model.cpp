@@ -68,7 +68,7 @@ std::string BodyMassIndexModel::controlText(int control) const {
       return std::to_string(weight_);
     case kKilogramText:
       // Typed in kilograms or centimetres, they show as typed.
-      return kilogramsText(weight_, typedWeight_);
+      return kilogramsShown(weight_, typedWeight_, units_);
     case kHeightText:
       return FeetInchesText(height_);
     case kCentimetreText:
@@ -129,8 +129,8 @@ RefreshedControls BodyMassIndexModel::heightUp() { return stepHeight(+1); }
 RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 
 std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
-  return {{kWeightSpin, kWeightText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
-           SpinNumber::Unit::kPounds, units_},
+  return {{kWeightSpin, weightFieldText(), weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_, units_ == UnitSystem::kMetric ? Unit::kKilogram : Unit::kNone},
           {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches,
            SpinNumber::Unit::kNone, units_}};
 }

@@ -74,7 +74,12 @@ class BodyMassIndexModel {
   std::int16_t ratio() const { return ratio_; }
 
   // Texts of 160, 167, 173, 200, 226, 227 and 256; empty for any other number.
+  // 167 holds the pounds and 256 the kilograms (under metric units to one decimal,
+  // or as typed).
   std::string controlText(int control) const;
+  // The value text where the weight is typed and stepped: 256, the kilograms, under
+  // metric units (a number alone is read in kilograms); 167, the pounds, under US.
+  int weightFieldText() const { return units_ == UnitSystem::kMetric ? kKilogramText : kWeightText; }
   // The combo's items, in order.
   static std::vector<std::string> causeItems();
   // Chart 138 as the dialog has set it so far.
@@ -116,7 +121,7 @@ class BodyMassIndexModel {
   void labelChart();
 
   SettingsStore& settings_;
-  UnitSystem units_ = UnitSystem::kUs;  // the order a refusal names the forms in
+  UnitSystem units_ = UnitSystem::kUs;  // which weight comes first, the order a refusal names the forms in
   std::optional<Measure> typedWeight_;  // as typed, while it gives weight_
   std::optional<Measure> typedHeight_;  // as typed, while it gives height_
   std::uint16_t weight_ = 225;

@@ -42,7 +42,7 @@ std::string CaloricExpenditureModel::controlText(int control) const {
     case kPoundsText:
       return wholeNumberText(weight_);
     case kKilogramsText:
-      return kilogramsText(weight_, typedWeight_);
+      return kilogramsShown(weight_, typedWeight_, units_);
     case kDurationText:
       return wholeNumberText(duration_);
     case kCaloriesText:
@@ -89,8 +89,8 @@ RefreshedControls CaloricExpenditureModel::durationUp() { return stepDuration(1)
 RefreshedControls CaloricExpenditureModel::durationDown() { return stepDuration(-1); }
 
 std::vector<SpinNumber> CaloricExpenditureModel::spinNumbers() const {
-  return {{kWeightSpin, kPoundsText, weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
-           SpinNumber::Unit::kPounds, units_},
+  return {{kWeightSpin, weightFieldText(), weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_, units_ == UnitSystem::kMetric ? Unit::kKilogram : Unit::kNone},
           {kDurationSpin, kDurationText, duration_, kDurationMin, kDurationMax}};
 }
 

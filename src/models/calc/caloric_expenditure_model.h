@@ -53,10 +53,14 @@ class CaloricExpenditureModel {
   // Calories spent by the weight in the duration of the selected activity.
   std::uint32_t calories() const { return CaloriesExpended(weight_, duration_, activity_); }
 
-  // Texts of 167 (pounds), 256 (whole kilograms), 254 (minutes), 255 (Calories)
+  // Texts of 167 (pounds), 256 (kilograms), 254 (minutes), 255 (Calories)
   // and 147 (repeats, e.g. "7.8 times."; under metric units the repeats that
   // lose a kilogram); empty for any other number.
   std::string controlText(int control) const;
+  // The value text where the weight is typed and stepped: 256, the kilograms (to
+  // one decimal, or as typed), under metric units (a number alone is read in
+  // kilograms); 167, the pounds, under US.
+  int weightFieldText() const { return units_ == UnitSystem::kMetric ? kKilogramsText : kPoundsText; }
   // The line before the repeats: "pound weight loss if repeated", under metric
   // units "kilogram weight loss if repeated".
   std::string lossLineText() const;

@@ -47,7 +47,7 @@ std::vector<std::string> CaloricNeedModel::conditionItems() {
 }
 
 CaloricNeedModel::CaloricNeedModel(SettingsStore& settings, AnalysisState& state)
-    : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)) {
+    : settings_(settings), state_(state), profile_(CaloricNeedDialogProfile(settings)), units_(unitSystem(settings)) {
   // The weight as typed counts only while it still gives the pounds stored.
   typedWeight_ =
       storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile_.idealWeight);
@@ -64,7 +64,7 @@ std::string CaloricNeedModel::controlText(int control) const {
       return wholeNumberText(profile_.idealWeight);
     case kKilogramsText:
       // A weight typed in kilograms shows them as typed (80, not the 79 of 176 lb).
-      return kilogramsText(profile_.idealWeight, typedWeight_);
+      return kilogramsShown(profile_.idealWeight, typedWeight_, units_);
     case kActivityText:
       return wholeNumberText(profile_.activity);
     case kAlcoholText:
@@ -126,8 +126,8 @@ RefreshedControls CaloricNeedModel::activityDown() {
 
 std::vector<SpinNumber> CaloricNeedModel::spinNumbers() const {
   return {{kAgeSpin, kAgeText, profile_.age, kAgeMin, kAgeMax},
-          {kWeightSpin, kPoundsText, profile_.idealWeight, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
-           SpinNumber::Unit::kPounds, unitSystem(settings_)},
+          {kWeightSpin, weightFieldText(), profile_.idealWeight, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
+           SpinNumber::Unit::kPounds, units_, units_ == UnitSystem::kMetric ? Unit::kKilogram : Unit::kNone},
           {kActivitySpin, kActivityText, profile_.activity, kActivityMin, kActivityMax}};
 }
 

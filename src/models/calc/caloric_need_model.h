@@ -70,7 +70,12 @@ class CaloricNeedModel {
   static std::vector<std::string> conditionItems();
 
   // Texts of 168, 167, 256, 146, the 26 results and 923; empty for any other number.
+  // 167 holds the pounds and 256 the kilograms (under metric units to one decimal,
+  // or as typed).
   std::string controlText(int control) const;
+  // The value text where the weight is typed and stepped: 256, the kilograms, under
+  // metric units (a number alone is read in kilograms); 167, the pounds, under US.
+  int weightFieldText() const { return units_ == UnitSystem::kMetric ? kKilogramsText : kPoundsText; }
   // Spin 154 gets "Delay" 100; the other spins keep their defaults.
   std::vector<SpinSetup> spinSetups() const;
 
@@ -113,6 +118,7 @@ class CaloricNeedModel {
   PersonProfile profile_;
   NutrientVector requirements_;
   std::optional<Measure> typedWeight_;  // the weight as typed, while it gives the pounds shown
+  UnitSystem units_ = UnitSystem::kUs;
 };
 
 }  // namespace px

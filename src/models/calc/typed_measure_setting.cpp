@@ -21,4 +21,20 @@ std::string kilogramsText(std::uint16_t pounds, const std::optional<Measure>& ty
   return std::to_string(static_cast<int>(KgFromLb(pounds)));
 }
 
+std::string kilogramsShown(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units) {
+  if (units == UnitSystem::kUs) return kilogramsText(pounds, typed);
+  return shownNumber(Quantity::kBodyWeight, pounds, Unit::kPound, UnitSystem::kMetric, typed);
+}
+
+std::string weightInUsersUnits(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units) {
+  if (units == UnitSystem::kMetric) return kilogramsShown(pounds, typed, units) + " kg";
+  return std::to_string(pounds) + " lb";
+}
+
+std::string weightInBothUnits(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units) {
+  const std::string kilograms = kilogramsShown(pounds, typed, units) + " kg";
+  const std::string poundsText = weightInUsersUnits(pounds, typed, UnitSystem::kUs);
+  return units == UnitSystem::kMetric ? kilograms + " (" + poundsText + ")" : poundsText + " (" + kilograms + ")";
+}
+
 }  // namespace px

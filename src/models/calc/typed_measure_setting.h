@@ -23,5 +23,15 @@ void writeTypedMeasure(SettingsStore::Batch& batch, const SettingsStore& setting
 // The kilograms a calculator shows beside `pounds`: as typed when typed in
 // kilograms, else the whole kilograms of the pounds (truncated).
 std::string kilogramsText(std::uint16_t pounds, const std::optional<Measure>& typed);
+// The kilograms of a weight kept in whole `pounds` as a window under `units` shows
+// them: under US units kilogramsText(); under metric ones, where the kilograms come
+// first, as typed when typed in kilograms, else converted to one decimal ("72.1").
+std::string kilogramsShown(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units);
+// A line's weight in the user's units: "176 lb" under US units (the whole pounds
+// stored), "80 kg" under metric ones (kilograms as kilogramsShown()).
+std::string weightInUsersUnits(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units);
+// A line's weight naming both units, the user's first: "159 lb (72 kg)" under US
+// units, "72 kg (159 lb)" under metric ones (kilograms as kilogramsShown()).
+std::string weightInBothUnits(std::uint16_t pounds, const std::optional<Measure>& typed, UnitSystem units);
 
 }  // namespace px

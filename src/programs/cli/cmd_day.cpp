@@ -18,6 +18,8 @@
 #include "domain/analysis/intake_preference.h"
 #include "domain/analysis/nutrient_sources.h"
 #include "models/more_nutrients.h"
+#include "models/calc/typed_measure_setting.h"
+#include "domain/files/unit_system_setting.h"
 #include "domain/analysis/requirements.h"
 #include "programs/cli/arguments.h"
 #include "programs/cli/commands.h"
@@ -129,17 +131,16 @@ std::string intakeClassName(IntakeClass c) {
 }
 
 void printTable(std::ostream& out, const FoodSource& foods, const std::string& path, const CDay& day,
-                const PersonProfile& profile, bool profileStored, const IntakeRanges& preferred, bool preferenceStored,
-                bool all) {
+                const PersonProfile& profile, const std::string& idealWeight, bool profileStored,
+                const IntakeRanges& preferred, bool preferenceStored, bool all) {
   ExactNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = mealTotals(foods, day.meal(m));
   const ExactNutrients total = dayTotals(foods, day);
   const NutrientVector requirements = ComputeRequirements(profile);
 
   out << "Day: " << path << "\n";
-  out << "Profile: age " << profile.age << ", ideal weight " << profile.idealWeight << " lb, activity "
-      << profile.activity << ", " << conditionName(profile.condition)
-      << (profileStored ? "" : " (defaults, none stored)") << "\n";
+  out << "Profile: age " << profile.age << ", ideal weight " << idealWeight << ", activity " << profile.activity << ", "
+      << conditionName(profile.condition) << (profileStored ? "" : " (defaults, none stored)") << "\n";
   out << "Preferred ranges: " << (preferenceStored ? "stored" : "defaults, none stored") << "\n\n";
 
   // Totals: one row per nutrient, one column per meal and one for the day.
@@ -159,9 +160,11 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
   for (int i = 0; i < kNutrientCount; ++i) {
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right;
+    // A meal or day whose food has no measured value of the nutrient shows no
+    // data, not 0 (an empty meal is 0: nothing was eaten).
     for (int m = 0; m < kMealCount; ++m)
-      out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, meals[m][i]);
-    out << std::setw(static_cast<int>(columnWidth)) << nutrientAmountText(i, total[i]) << "\n";
+      out << std::setw(static_cast<int>(columnWidth)) << measuredAmountText(i, meals[m]);
+    out << std::setw(static_cast<int>(columnWidth)) << measuredAmountText(i, total) << "\n";
   }
 
   // The calorie split of each meal and of the day.
@@ -205,8 +208,13 @@ void printTable(std::ostream& out, const FoodSource& foods, const std::string& p
     range << preferred.from[i] << " - " << preferred.to[i];
     out << std::left << std::setw(static_cast<int>(nameWidth + 2)) << nutrientLongName(i)
         << std::setw(static_cast<int>(unitWidth)) << nutrientUnit(i) << std::right << std::setw(10)
-        << nutrientAmountText(i, total[i]) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i))
-        << std::setw(7) << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
+        << measuredAmountText(i, total) << std::setw(12) << wholeNumberText(shownRequirement(requirements, i));
+    // No measured value is rated against nothing: no percentage and no class.
+    if (coverageOf(total, i).noData()) {
+      out << std::setw(8) << "-" << std::setw(16) << range.str() << "  -\n";
+      continue;
+    }
+    out << std::setw(7) << percentOfRequirement(total, requirements, i) << '%' << std::setw(16) << range.str() << "  "
         << intakeClassName(intakeClass(total, preferred.from, preferred.to, i)) << "\n";
   }
   if (all) printAllTable(out, total, requirements, profile);
@@ -306,7 +314,11 @@ int runDay(Context& context, const Args& args) {
     const SettingsStore settings(defaultSettingsPath());
     const std::optional<PersonProfile> stored = StoredProfile(settings);
     const PersonProfile profile = stored ? *stored : CaloricNeedDialogProfile(settings);
-    printTable(std::cout, foods, path, day, profile, stored.has_value(), StoredIntakePreferences(settings),
+    // In the user's units; a weight typed in kilograms shows as typed.
+    const std::optional<Measure> typed =
+        storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile.idealWeight);
+    const std::string idealWeight = weightInUsersUnits(profile.idealWeight, typed, unitSystem(settings));
+    printTable(std::cout, foods, path, day, profile, idealWeight, stored.has_value(), StoredIntakePreferences(settings),
                IntakePreferenceStored(settings), all);
   }
   return exitStatus;

@@ -12,6 +12,7 @@
 
 #include "models/calc/caloric_need_model.h"
 #include "models/calc/typed_measure_setting.h"
+#include "domain/files/unit_system_setting.h"
 #include "programs/cli/commands.h"
 #include "domain/analysis/analysis_strings.h"
 #include "domain/nutrients/nutrient_catalog.h"
@@ -100,9 +101,10 @@ int runRequirements(Context& context, const Args& args) {
   // A weight typed in kilograms in the profile shows them as typed.
   const std::optional<Measure> typed =
       storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, profile.idealWeight);
-  std::cout << "Profile: age " << profile.age << ", ideal weight " << profile.idealWeight << " lb ("
-            << kilogramsText(profile.idealWeight, typed) << " kg), activity " << profile.activity << ", "
-            << str(analysis_sid::kConditionFirst + std::min<int>(profile.condition, kConditionCount - 1)) << "\n";
+  std::cout << "Profile: age " << profile.age << ", ideal weight "
+            << weightInBothUnits(profile.idealWeight, typed, unitSystem(settings)) << ", activity " << profile.activity
+            << ", " << str(analysis_sid::kConditionFirst + std::min<int>(profile.condition, kConditionCount - 1))
+            << "\n";
   for (int i = 0; i < kNutrientCount; ++i) {
     std::cout << std::setw(2) << i << "  " << std::left << std::setw(15) << nutrientLongName(i) << std::right
               << std::setw(6) << wholeNumberText(r[i]) << ' ' << nutrientUnit(i) << "\n";

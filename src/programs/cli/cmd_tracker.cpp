@@ -30,6 +30,11 @@ namespace {
 // The largest CSV read: room for a hundred users with a full history each.
 constexpr std::size_t kMaxCsvBytes = 512u * 1024 * 1024;
 
+// The bytes read as text.
+std::string_view textOf(const Bytes& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 // A byte count in whole MiB, for the messages about limits.
 std::string mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MiB"; }
 
@@ -144,7 +149,7 @@ bool resolveKind(const std::string& file, std::optional<TrackerKind>& kind, std:
 // Reads the file `path` whole into `out`, up to `limit` bytes; false with the
 // reason in `reason` when it cannot. A pipe or other special file is not opened
 // (it could block, or never end); `-` is the way to read standard input.
-bool readInput(const std::string& path, std::size_t limit, FileKind kind, std::string& out, std::string* reason) {
+bool readInput(const std::string& path, std::size_t limit, FileKind kind, Bytes& out, std::string* reason) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     *reason = readProblem(path, fileErrorFromErrno(errno, /*writing=*/false), kind);
@@ -162,13 +167,11 @@ bool readInput(const std::string& path, std::size_t limit, FileKind kind, std::s
     *reason = "larger than " + mebibytes(limit) + ", the most this command reads";
     return false;
   }
-  Bytes bytes;
-  const FileStatus read = readWholeFile(path, bytes, limit);
+  const FileStatus read = readWholeFile(path, out, limit);
   if (!read.ok()) {
     *reason = readProblem(path, read.error, kind);
     return false;
   }
-  out.assign(bytes.begin(), bytes.end());
   return true;
 }
 
@@ -193,7 +196,7 @@ bool readStandardInput(std::size_t limit, std::string& out, std::string* error) 
 
 // The lab results of `content` (the file `file`) as CSV on standard output; a
 // damaged file exports nothing.
-int exportLabResults(const std::string& file, const std::string& content) {
+int exportLabResults(const std::string& file, std::string_view content) {
   std::vector<LabResult> results;
   const LabReadResult read = decodeLabResults(content, results);
   if (!read.ok) {
@@ -209,7 +212,7 @@ int exportLabResults(const std::string& file, const std::string& content) {
 // Replaces the lab results of `file` with those of the CSV `csv` (read from
 // `csvPath`): every row is checked first, and the file is changed under its lock,
 // read afresh there, so a damaged file is found and kept as it is.
-int importLabResults(const std::string& csvPath, const std::string& csv, const std::string& file) {
+int importLabResults(const std::string& csvPath, std::string_view csv, const std::string& file) {
   std::vector<LabResult> imported;
   const LabReadResult parsed = readLabResultsCsv(csv, imported);
   if (!parsed.ok) {
@@ -238,11 +241,10 @@ int runExport(const Args& positional, std::optional<TrackerKind> kind) {
   // program's writes of the two.
   TrackerFileLock lock(file);
   if (holdsWholeNumbers(*kind)) (void)lock.acquire();
-  std::string content;
-  if (!readInput(file, kMaxTrackerFileBytes, FileKind::kTrackerFile, content, &error))
+  Bytes bytes;
+  if (!readInput(file, kMaxTrackerFileBytes, FileKind::kTrackerFile, bytes, &error))
     return reportFileProblem(file, error);
-  if (trackerDescriptor(*kind).shape == EntryShape::kLabResult) return exportLabResults(file, content);
-  const Bytes bytes(content.begin(), content.end());
+  if (trackerDescriptor(*kind).shape == EntryShape::kLabResult) return exportLabResults(file, textOf(bytes));
   auto collection = makeTrackerCollection(*kind);
   const TrackerLoadResult loaded = collection->decode(bytes);
   if (loadTrackerDates(file, *collection) == DatesState::kMismatched)
@@ -264,12 +266,15 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   const std::string& file = positional[1];
   std::string error;
   if (!resolveKind(file, kind, &error)) return bad(error);
-  std::string csv;
+  // Read once and looked at where it lies, never copied: a CSV may be hundreds of MiB.
+  std::string piped;
+  Bytes named;
   if (csvPath == "-") {
-    if (!readStandardInput(kMaxCsvBytes, csv, &error)) return bad(error + "; " + shown(file) + " was not changed");
-  } else if (!readInput(csvPath, kMaxCsvBytes, FileKind::kCsv, csv, &error)) {
+    if (!readStandardInput(kMaxCsvBytes, piped, &error)) return bad(error + "; " + shown(file) + " was not changed");
+  } else if (!readInput(csvPath, kMaxCsvBytes, FileKind::kCsv, named, &error)) {
     return reportFileProblem(csvPath, error + "; " + shown(file) + " was not changed");
   }
+  const std::string_view csv = csvPath == "-" ? std::string_view(piped) : textOf(named);
   if (trackerDescriptor(*kind).shape == EntryShape::kLabResult) return importLabResults(csvPath, csv, file);
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);

@@ -35,12 +35,17 @@ CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
   SpinButton* weightSpin = addSpin(spinSetupOf(spins, Model::kWeightSpin));
   weightLabel->setBuddy(weightSpin);
   values->addWidget(weightLabel, 0, 0);
-  values->addWidget(addValueText(Model::kWeightText, QStringLiteral("000")), 0, 1);
-  values->addWidget(staticText(calc_sid::kLbsUnit), 0, 2);
+  // The weight in the user's units is typed by its spin, the other unit beside it.
+  const bool kilogramsFirst = model_.weightFieldText() == Model::kKilogramText;
+  const int units[2] = {kilogramsFirst ? calc_sid::kKgUnit : calc_sid::kLbsUnit,
+                        kilogramsFirst ? calc_sid::kLbsUnit : calc_sid::kKgUnit};
+  const int texts[2] = {model_.weightFieldText(), kilogramsFirst ? Model::kWeightText : Model::kKilogramText};
+  values->addWidget(addValueText(texts[0], QStringLiteral("000")), 0, 1);
+  values->addWidget(staticText(units[0]), 0, 2);
   values->addWidget(weightSpin, 0, 3);
   values->addWidget(staticText(calc_sid::kBmiOr), 0, 4);
-  values->addWidget(addValueText(Model::kKilogramText, QStringLiteral("000")), 0, 5);
-  values->addWidget(staticText(calc_sid::kKgUnit), 0, 6);
+  values->addWidget(addValueText(texts[1], QStringLiteral("000")), 0, 5);
+  values->addWidget(staticText(units[1]), 0, 6);
 
   QLabel* heightLabel = staticText(calc_sid::kYourHeightShort);
   SpinButton* heightSpin = addSpin(spinSetupOf(spins, Model::kHeightSpin));

@@ -50,15 +50,16 @@ CCaloricExpDlg::CCaloricExpDlg(SettingsStore& settings, Messenger& messenger,
   auto* weightSpin = addSpin(setupOf(spins, Model::kWeightSpin));
   weightLabel->setBuddy(weightSpin);
   values->addWidget(weightLabel, 0, 0);
-  values->addWidget(addValueText(Model::kPoundsText), 0, 1);
-  values->addWidget(staticText(dialog_sid::kPounds), 0, 2);
+  // The weight in the user's units is typed by its spin (it takes the other unit
+  // too, "70 kg" or "154 lb"); the other unit follows it: plain text, not a field.
+  const bool kilogramsFirst = model_.weightFieldText() == Model::kKilogramsText;
+  values->addWidget(addValueText(model_.weightFieldText()), 0, 1);
+  values->addWidget(staticText(kilogramsFirst ? dialog_sid::kKilograms : dialog_sid::kPounds), 0, 2);
   values->addWidget(weightSpin, 0, 3);
-  // The kilograms follow the pounds and are not typed (the pounds take "70 kg"):
-  // plain text, not a field.
-  QLabel* kilograms = addValueText(Model::kKilogramsText);
-  kilograms->setFrameStyle(QFrame::NoFrame);
-  values->addWidget(kilograms, 0, 4);
-  values->addWidget(staticText(dialog_sid::kKilograms), 0, 5);
+  QLabel* other = addValueText(kilogramsFirst ? Model::kPoundsText : Model::kKilogramsText);
+  other->setFrameStyle(QFrame::NoFrame);
+  values->addWidget(other, 0, 4);
+  values->addWidget(staticText(kilogramsFirst ? dialog_sid::kPounds : dialog_sid::kKilograms), 0, 5);
 
   auto* durationLabel = staticText(dialog_sid::kDurationLabel);
   auto* durationSpin = addSpin(setupOf(spins, Model::kDurationSpin));

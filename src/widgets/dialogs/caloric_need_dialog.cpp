@@ -76,15 +76,19 @@ QLayout* CCaloricNeedDlg::buildProfile(const std::vector<SpinSetup>& spins) {
   };
   addLine(analysis_sid::kAgeLabel, Model::kAgeText, analysis_sid::kYears, Model::kAgeSpin, &Model::ageUp,
           &Model::ageDown);
-  addLine(analysis_sid::kIdealWeightLabel, Model::kPoundsText, analysis_sid::kPounds, Model::kWeightSpin,
-          &Model::weightUp, &Model::weightDown);
-  // The kilograms stand under the pounds.
-  // They follow the pounds and are not typed (the pounds take "70 kg"): plain text,
-  // not a field.
-  QLabel* kilograms = addValueText(Model::kKilogramsText);
-  kilograms->setFrameStyle(QFrame::NoFrame);
-  grid->addWidget(kilograms, row, 1);
-  grid->addWidget(staticText(analysis_sid::kKilograms), row, 2);
+  // The weight in the user's units stands by its spin and is typed there (it takes
+  // the other unit too, "70 kg" or "154 lb"); the other unit stands under it and
+  // follows it: plain text, not a field.
+  const bool kilogramsFirst = model_.weightFieldText() == Model::kKilogramsText;
+  const int fieldUnit = kilogramsFirst ? analysis_sid::kKilograms : analysis_sid::kPounds;
+  const int otherText = kilogramsFirst ? Model::kPoundsText : Model::kKilogramsText;
+  const int otherUnit = kilogramsFirst ? analysis_sid::kPounds : analysis_sid::kKilograms;
+  addLine(analysis_sid::kIdealWeightLabel, model_.weightFieldText(), fieldUnit, Model::kWeightSpin, &Model::weightUp,
+          &Model::weightDown);
+  QLabel* other = addValueText(otherText);
+  other->setFrameStyle(QFrame::NoFrame);
+  grid->addWidget(other, row, 1);
+  grid->addWidget(staticText(otherUnit), row, 2);
   ++row;
   grid->setRowMinimumHeight(row++, 6);
   addLine(analysis_sid::kActivityLabel, Model::kActivityText, 0, Model::kActivitySpin, &Model::activityUp,

@@ -153,14 +153,18 @@ QWidget* CWeightPlanDlg::buildStatus() {
     connect(spin, &SpinButton::spinUp, this, [this, up] { refresh((model_.*up)()); });
     connect(spin, &SpinButton::spinDown, this, [this, down] { refresh((model_.*down)()); });
   };
-  addSpinRow(0, psid::kYourWeight, Model::kWeightText, Model::kWeightSpin, psid::kLbs, &Model::weightUp,
-             &Model::weightDown);
   if (model_.showsKilograms()) {
-    // Under metric units the weight's kilograms follow its spin: plain text, not a field.
-    QLabel* kilograms = addValueText(Model::kKilogramsText, QStringLiteral("000"));
-    kilograms->setFrameStyle(QFrame::NoFrame);
-    grid->addWidget(kilograms, 0, 4);
-    grid->addWidget(staticText(calc_sid::kKgUnit), 0, 5);
+    // Under metric units the weight is typed and stepped in kilograms; its pounds
+    // follow the spin: plain text, not a field.
+    addSpinRow(0, psid::kYourWeight, Model::kKilogramsText, Model::kWeightSpin, calc_sid::kKgUnit, &Model::weightUp,
+               &Model::weightDown);
+    QLabel* pounds = addValueText(Model::kWeightText, QStringLiteral("000"));
+    pounds->setFrameStyle(QFrame::NoFrame);
+    grid->addWidget(pounds, 0, 4);
+    grid->addWidget(staticText(psid::kLbs), 0, 5);
+  } else {
+    addSpinRow(0, psid::kYourWeight, Model::kWeightText, Model::kWeightSpin, psid::kLbs, &Model::weightUp,
+               &Model::weightDown);
   }
   addSpinRow(1, psid::kActivityLevel, Model::kActivityText, Model::kActivitySpin, 0, &Model::activityUp,
              &Model::activityDown);

@@ -260,7 +260,7 @@ TEST_F(CaloricNeedModelTest, AWeightTypedInKilogramsIsShownAndKeptAsTyped) {
   EXPECT_EQ(again.controlText(M::kKilogramsText), "80");
   // Changed by its spin, the weight is in pounds again; the option, once stored, stays.
   again.weightDown();
-  EXPECT_EQ(again.controlText(M::kKilogramsText), "79");  // 175 lb: 79.4 kg, truncated
+  EXPECT_EQ(again.controlText(M::kKilogramsText), "79.4");  // 175 lb: 79.38 kg, to one decimal under metric
   ASSERT_TRUE(again.confirm().ok());
   EXPECT_EQ(file.entries().at("Caloric Need/Weight as typed"), "");
   EXPECT_EQ(file.entries().at("Options/Units"), "metric");

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "domain/core/scratch_folder.h"
@@ -141,6 +144,35 @@ TEST(PersonalFoodNutrients, ALargeFileOfMarksIsReadAndNeverWrittenPastWhatIsRead
   EXPECT_NE(refused.message.find(marks), std::string::npos) << refused.message;
   EXPECT_EQ(testing::readText(path), foodsBefore);
   EXPECT_EQ(std::filesystem::file_size(marks), full);
+}
+
+// A food whose marks of no data cannot be kept would read 0 for what it does not
+// give: where a folder, a pipe or another program's file stands in the marks'
+// place, the food is refused and nothing written, the message naming that file.
+TEST(PersonalFoodNutrients, NoFoodIsAddedWhereItsMarksCannotBeKept) {
+  const LibraryFoodRecord* salmon = libraryFoodByNdb(15076);
+  ASSERT_NE(salmon, nullptr);
+  const LibraryFoodResult made = personalFoodFromLibrary(*salmon, {-1, 100});
+  ASSERT_TRUE(made.ok());
+  const struct {
+    const char* stands;
+    std::function<void(const std::string&)> put;
+  } cases[] = {
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"another file", [](const std::string& p) { writeText(p, "not the marks of foods\n"); }},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder dir;
+    const std::string path = dir.file("userfood.txt"), marks = dir.file("userfood.nutrients");
+    writeText(path, "\"Mine\",100,5\n");
+    c.put(marks);
+    PersonalFoodStore store(path);
+    const PersonalFoodStore::Written w = store.append(made->food, made->measures, &made->nutrients);
+    EXPECT_FALSE(w.ok()) << c.stands;
+    EXPECT_NE(w.message.find(marks), std::string::npos) << c.stands << ": " << w.message;
+    EXPECT_EQ(testing::readText(path), "\"Mine\",100,5\n") << c.stands;
+  }
 }
 
 TEST(PersonalFoodNutrients, ARecipeHasDataWhereEveryFoodOfTheMealHas) {

@@ -485,7 +485,7 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   // Under metric units the window's kilograms are printed with their unit.
   PlanPrintout metric = plan;
   metric.kilograms = true;
-  metric.weightKilograms = 81;
+  metric.weightKilograms = "81.6";
   metric.perWeek = 0.516;
   metric.perMonth = 2.211;
   metric.perQuarter = 6.634;
@@ -493,7 +493,7 @@ TEST(PlanLayout, LongPlanGoesOnOverPagesWithoutCuttingADay) {
   const std::vector<PrintedPage> metricPages = layoutPlan(metric, page, measure);
   ASSERT_FALSE(metricPages.empty());
   const PrintedPage& metricLast = metricPages.back();
-  for (const char* text : {"81 kg.", "0.5 kg per week.", "2.2 kg per month.", "6.6 kg per quarter.",
+  for (const char* text : {"81.6 kg.", "0.5 kg per week.", "2.2 kg per month.", "6.6 kg per quarter.",
                            "In other words, you should weigh 77 kg in 60 days."})
     EXPECT_NE(findText(metricLast, text), nullptr) << text;
   EXPECT_EQ(findText(metricLast, "180 lbs."), nullptr);

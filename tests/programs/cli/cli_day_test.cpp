@@ -257,6 +257,15 @@ TEST_F(CliTest, AllListsEveryNutrientWithRequirementAndMeasuredShare) {
   ASSERT_FALSE(tunaLines.empty());
   EXPECT_EQ(wordsOf(tunaLines[tunaLines.size() - 2]),
             (std::vector<std::string>{"Vit", "D", "mcg", "no", "data", "15", "-", "no", "data"}));
+  // Nor has it a measured vitamin E: the totals table shows no data for its meal and
+  // the day (an empty meal is 0), and the day is rated against nothing.
+  std::vector<std::vector<std::string>> vitaminE;
+  for (const std::string& line : linesOf(cli("day day.vx4").out))
+    if (line.rfind("Vit E ", 0) == 0) vitaminE.push_back(wordsOf(line));
+  ASSERT_EQ(vitaminE.size(), 2u);
+  EXPECT_EQ(vitaminE[0],
+            (std::vector<std::string>{"Vit", "E", "mg", "no", "data", "0", "0", "0", "0", "0", "no", "data"}));
+  EXPECT_EQ(vitaminE[1], (std::vector<std::string>{"Vit", "E", "mg", "no", "data", "10", "-", "1", "-", "9999", "-"}));
 }
 
 TEST_F(CliTest, CsvAllAddsTheFurtherColumnsAndAMeasuredRow) {
@@ -350,6 +359,38 @@ TEST_F(CliTest, DayRejectsBadArgumentsAndUnreadableFilesWithOneLine) {
       EXPECT_EQ(run.err, c.err) << c.args;
     }
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+  }
+}
+
+// The profile's weight in the user's units: under metric units in kilograms first,
+// as typed where the profile keeps them typed; under US units as before.
+TEST_F(CliTest, DayAndRequirementsShowTheProfileWeightInTheUsersUnits) {
+  saveDay(sampleDay());
+  const struct {
+    const char* units;
+    int pounds;
+    const char* typed;
+    const char* day;
+    const char* requirements;
+  } cases[] = {
+      {"US", 176, "80 kg", "ideal weight 176 lb,", "ideal weight 176 lb (80 kg),"},
+      {"metric", 176, "80 kg", "ideal weight 80 kg,", "ideal weight 80 kg (176 lb),"},
+      {"metric", 160, "159.6 lb", "ideal weight 72.4 kg,", "ideal weight 72.4 kg (160 lb),"},
+      {"metric", 159, "", "ideal weight 72.1 kg,", "ideal weight 72.1 kg (159 lb),"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.units) + " " + c.typed);
+    const std::string pounds = std::to_string(c.pounds);
+    storeSettings(std::string("[Options]\nUnits=") + c.units + "\n[Caloric Need]\nAge=40\nWeight=" + pounds +
+                  "\nIdeal Weight=" + pounds + "\nActivity=5\nSex=0\nWeight as typed=" + c.typed + "\n");
+    const CliRun day = cli("day day.vx4");
+    ASSERT_EQ(day.status, 0) << day.err;
+    EXPECT_NE(day.out.find(std::string("Profile: age 40, ") + c.day + " activity 5"), std::string::npos) << day.out;
+    const CliRun requirements = cli("requirements");
+    ASSERT_EQ(requirements.status, 0) << requirements.err;
+    EXPECT_NE(requirements.out.find(std::string("Profile: age 40, ") + c.requirements + " activity 5"),
+              std::string::npos)
+        << requirements.out;
   }
 }
 

@@ -103,7 +103,7 @@ TEST_F(CliImportTest, TheSameFileTwiceAddsNothing) {
 TEST_F(CliImportTest, AnImportStoppedByADayItCannotWriteIsTakenUpWhereItStopped) {
   // The second of three days is read-only: the first is written, the import stops
   // there, and once the day can be written again the same file adds only what was
-  // not written, no entry twice.
+  // not written, no entry twice, and takes the foods the first run added.
   putText(dir.file("three.csv"),
           "Day,Time,Group,Food Name,Amount,Energy (kcal),Protein (g),Category\n"
           "2026-05-01,07:45,Breakfast,Porridge,234.00 g,166.14,5.94,Cereals\n"
@@ -122,7 +122,7 @@ TEST_F(CliImportTest, AnImportStoppedByADayItCannotWriteIsTakenUpWhereItStopped)
   ASSERT_EQ(::chmod(second.c_str(), 0644), 0);
   const testing::ProgramRun again = cli("import three.csv");
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_NE(again.out.find("Entries: 2,"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("Entries: 2, foods added: 0"), std::string::npos) << again.out;
   EXPECT_NE(again.out.find("Imported before, left out: 1 entries"), std::string::npos) << again.out;
   const struct {
     const char* day;
@@ -135,6 +135,8 @@ TEST_F(CliImportTest, AnImportStoppedByADayItCannotWriteIsTakenUpWhereItStopped)
     for (int m = 0; m < kMealCount; ++m) n += read.meal(m).count();
     EXPECT_EQ(n, e.entries) << e.day;
   }
+  const std::string foods = testing::readText(dir.file("userfood.txt"));
+  EXPECT_EQ(std::count(foods.begin(), foods.end(), '\n'), 3) << foods;
 }
 
 TEST_F(CliImportTest, APipeOrFolderWhereTheRecordOrTheMarksGoRefusesBeforeAnythingIsWritten) {
