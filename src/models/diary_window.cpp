@@ -161,7 +161,7 @@ std::vector<DiaryAverageRow> DiaryWindowModel::averageRows(const DiaryAverage& a
     r.average = average.text(i);
     if (average.dayCount() > 0) {
       const NutrientCoverage c = average.coverage(i);
-      r.measured = c.noData() ? std::string(noDataText()) : coveragePercentText(c);
+      r.measured = coverageShareText(c);
       r.partial = !c.complete();
     }
     if (isFurtherNutrient(i)) {

@@ -20,7 +20,7 @@ std::vector<MoreNutrientsRow> moreNutrientsRows(const MoreNutrientsInputs& in) {
     r.meal = measuredAmountText(i, in.meal);
     r.day = measuredAmountText(i, in.day);
     const NutrientCoverage c = coverageOf(in.day, i);
-    r.measured = c.noData() ? std::string(noDataText()) : coveragePercentText(c);
+    r.measured = coverageShareText(c);
     r.partial = !c.complete();
     if (const std::optional<ExactAmount> required = furtherRequirement(in.profile, i)) {
       r.hasRequirement = true;

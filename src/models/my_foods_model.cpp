@@ -9,7 +9,7 @@
 
 namespace px {
 
-FoodForm foodFormOf(const PersonalFood& food) {
+FoodForm foodFormOf(const PersonalFood& food, const MeasuredNutrients* measured) {
   FoodForm form;
   form.name = food.name;
   if (!food.name.empty() && food.name.back() == ']') {
@@ -21,7 +21,8 @@ FoodForm foodFormOf(const PersonalFood& food) {
   }
   form.grams = exactAmountText(food.numbers[kWeight]);
   for (int i = 1; i < kNutrientCount; ++i)
-    form.values[static_cast<std::size_t>(i - 1)] = exactAmountText(food.numbers[static_cast<std::size_t>(i)]);
+    if (!measured || measured->has(i))
+      form.values[static_cast<std::size_t>(i - 1)] = exactAmountText(food.numbers[static_cast<std::size_t>(i)]);
   form.pyramidGroup = food.pyramidGroup;
   return form;
 }
@@ -43,8 +44,12 @@ FormReading readFoodForm(const FoodForm& form) {
   food.numbers[kWeight] = *grams;
   for (int i = 1; i < kNutrientCount; ++i) {
     const std::string& typed = form.values[static_cast<std::size_t>(i - 1)];
+    // An empty box is no data: the line holds 0 for it, the marks say so.
     std::optional<ExactAmount> v = ExactAmount();
-    if (typed.find_first_not_of(" \t") != std::string::npos) v = typedExactAmount(typed);
+    if (typed.find_first_not_of(" \t") != std::string::npos)
+      v = typedExactAmount(typed);
+    else
+      r.measured.set(i, false);
     if (!v || *v > largest) {
       r.error = formatText(str(library_sid::kValueOutOfRange), {std::string(nutrientLongName(i)), typed});
       return r;
@@ -82,28 +87,30 @@ FoodForm MyFoodsModel::formFor(FoodId id) {
   readBytes_ = foods_.snapshot();
   const PersonalFoodDatabase* db = foods_.database();
   const std::optional<PersonalFood> food = db ? db->record(id) : std::nullopt;
-  return food ? foodFormOf(*food) : FoodForm{};
+  if (!food) return FoodForm{};
+  const std::optional<PersonalFoodNutrients> kept = db->nutrients(id);
+  return foodFormOf(*food, kept ? &kept->measured : nullptr);
 }
 
 namespace {
 
-// The food of `form` to be saved; none, with the reason in `s`, when a field is wrong.
-std::optional<PersonalFood> foodToSave(const FoodForm& form, MyFoodsModel::SaveResult& s) {
+// The form read to be saved; no food, with the reason in `s`, when a field is wrong.
+FormReading formToSave(const FoodForm& form, MyFoodsModel::SaveResult& s) {
   FormReading r = readFoodForm(form);
-  if (!r.food) {
-    s.message = r.error;
-    return std::nullopt;
-  }
-  return std::move(r.food);
+  if (!r.food) s.message = r.error;
+  return r;
 }
 
 }  // namespace
 
 MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
   SaveResult s;
-  const std::optional<PersonalFood> food = foodToSave(form, s);
-  if (!food) return s;
-  const PersonalFoodStore::Written w = foods_.append(*food);
+  const FormReading r = formToSave(form, s);
+  if (!r.food) return s;
+  // Only a food with a box left empty needs its marks kept beside its line.
+  const PersonalFoodNutrients marks{r.measured, {}};
+  const bool complete = r.measured == MeasuredNutrients::catalogue();
+  const PersonalFoodStore::Written w = foods_.append(*r.food, {}, complete ? nullptr : &marks);
   s.error = w.error;
   if (w.ok()) s.value = w->id;
   s.message = w.message;
@@ -113,9 +120,9 @@ MyFoodsModel::SaveResult MyFoodsModel::saveNew(const FoodForm& form) {
 
 MyFoodsModel::SaveResult MyFoodsModel::saveEdit(FoodId id, const FoodForm& form) {
   SaveResult s;
-  const std::optional<PersonalFood> food = foodToSave(form, s);
-  if (!food) return s;
-  const PersonalFoodStore::Written w = foods_.replace(id, *food, readBytes_);
+  const FormReading r = formToSave(form, s);
+  if (!r.food) return s;
+  const PersonalFoodStore::Written w = foods_.replace(id, *r.food, readBytes_, &r.measured);
   s.error = w.error;
   if (w.ok()) s.value = id;
   s.message = w.message;

@@ -9,8 +9,10 @@
 // group. Every number may carry decimals, read exactly ("6.5", "6,5", at most
 // five places). Reading the form refuses, naming the field and changing nothing,
 // a name with a double quote or a line break, grams outside 1..32,767, a value
-// that is not a number from 0 to 32,767 (an empty value is 0) and a line longer
-// than the format holds.
+// that is not a number from 0 to 32,767 and a line longer than the format holds.
+// An empty value box is no data for that nutrient, not 0: the line holds 0 for it
+// (its format has no other way) and "userfood.nutrients" keeps it as no data; a
+// value typed 0 is a measured zero. Opened again, a box without data is empty.
 
 #include <array>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "domain/foods/food.h"
 #include "domain/foods/personal_food_db.h"
 #include "domain/foods/personal_food_store.h"
+#include "domain/nutrients/measured_nutrients.h"
 
 namespace px {
 
@@ -33,10 +36,14 @@ struct FoodForm {
 };
 
 // The form of a personal food: the portion is the text in brackets that ends its name.
-FoodForm foodFormOf(const PersonalFood& food);
+// A nutrient `measured` marks as without data has an empty box; without marks every
+// box shows the line's value.
+FoodForm foodFormOf(const PersonalFood& food, const MeasuredNutrients* measured = nullptr);
 
 struct FormReading {
   std::optional<PersonalFood> food;
+  // Which of the 28 have data (the weight always): those whose box is not empty.
+  MeasuredNutrients measured = MeasuredNutrients::catalogue();
   std::string error;  // names the field
 };
 FormReading readFoodForm(const FoodForm& form);

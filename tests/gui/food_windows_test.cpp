@@ -16,6 +16,7 @@
 
 #include "domain/core/scratch_folder.h"
 #include "domain/foods/personal_food_store.h"
+#include "domain/nutrients/nutrient_catalog.h"
 #include "shell_fakes.h"
 #include "widgets/dialogs/food_library_dialog.h"
 #include "widgets/dialogs/my_foods_dialog.h"
@@ -117,6 +118,23 @@ class FoodWindowsTest : public QObject {
     QCOMPARE(dlg.list()->item(1)->text(), QStringLiteral("644  Lentil soup [1 bowl]"));
     QCOMPARE(dlg.list()->currentRow(), 1);
     picture(dlg, "my-foods.png");
+
+    // The boxes left empty are no data for the soup: opened again they are empty,
+    // not 0, and the form says what an empty box means.
+    QStringList boxes;
+    QString hint;
+    dlg.runForm = [&](FoodFormDialog& form) {
+      for (int i : {1, 2, 3, 22}) boxes << form.valueField(i)->text();
+      for (QLabel* l : form.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("The values are for"))) hint = l->text();
+      picture(form, "food-form-edit.png");
+      return int(QDialog::Rejected);
+    };
+    dlg.editFood();
+    QCOMPARE(boxes, (QStringList{QStringLiteral("230.5"), QStringLiteral("6.5"), QString(), QString()}));
+    QVERIFY2(hint.contains(QStringLiteral("no data, not as 0")), qPrintable(hint));
+    QCOMPARE(foodMeasured(store, 644).has(kCarbohydrate), false);
+    QCOMPARE(foodMeasured(store, 644).has(kProtein), true);
 
     // Delete explains and, on Yes, opens the form to rename.
     dlg.list()->setCurrentRow(0);

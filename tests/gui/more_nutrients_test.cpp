@@ -100,6 +100,24 @@ class MoreNutrientsTest : public QObject {
       dialog.grab().save(qEnvironmentVariable("PALATIX_PICTURES") + "/more_nutrients.png");
   }
 
+  // A day without food has nothing measured: no share on any row (not "100 %"),
+  // no hatched bar, and the texts stay whole.
+  void anEmptyDayShowsNoMeasuredShare() {
+    MoreNutrientsInputs in;
+    in.profile = PersonProfile{40, 160, 5, kConditionMale};
+    const CDay empty;
+    MoreNutrientsDialog dialog(in, empty, builtInFoodsOnly());
+    QCOMPARE(int(dialog.rows().size()), kFurtherNutrientCount);
+    for (const MoreNutrientsRow& r : dialog.rows()) {
+      QVERIFY2(r.measured.empty(), r.name.c_str());
+      QVERIFY2(!r.partial, r.name.c_str());
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (qEnvironmentVariableIsSet("PALATIX_PICTURES"))
+      dialog.grab().save(qEnvironmentVariable("PALATIX_PICTURES") + "/more_nutrients_empty.png");
+  }
+
   void theTopSourcesOfTheChosenNutrient() {
     const CDay day = mixedDay();
     QString shown;

@@ -72,6 +72,15 @@ QLabel* labelWithText(QWidget& dlg, const QString& text) {
 }
 
 // Writes a tracker file with one user and `values`.
+// The window's picture in the folder PALATIX_PICTURES names, when it names one.
+void picture(QWidget& w, const char* name) {
+  const QString folder = qEnvironmentVariable("PALATIX_PICTURES");
+  if (folder.isEmpty()) return;
+  w.show();
+  QTest::qWait(50);
+  w.grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
 void putTracker(TrackerCollection&& t, const std::string& file, const std::string& name,
                 std::initializer_list<std::uint16_t> values) {
   t.addUser(name);
@@ -307,8 +316,17 @@ class TrackerDialogsTest : public QObject {
     QCOMPARE(files->currentText(), QStringLiteral("monday.vx4"));
     type(dlg, 1010, QStringLiteral("Ann"));
     press(dlg, 1008);
+    // No day yet: no average, so the panels stay empty and the Calories say so.
+    QCOMPARE(textOf(dlg, 1019), QStringLiteral("no data"));
+    for (int panel : {1016, 1017, 1018}) {
+      QVERIFY(!control<Panel3D>(dlg, panel)->state().floodShowPct);
+      QCOMPARE(control<Panel3D>(dlg, panel)->state().floodPercent, 0);
+    }
+    picture(dlg, "diet-tracker-empty.png");
     press(dlg, 1004);
     QCOMPARE(textOf(dlg, 1011), QStringLiteral("1 day"));
+    QVERIFY(control<Panel3D>(dlg, 1016)->state().floodShowPct);
+    picture(dlg, "diet-tracker.png");
     const DietShares s = AverageDietShares(dlg.model().days());
     QCOMPARE(control<Panel3D>(dlg, 1016)->state().floodPercent, s.fat);
     QCOMPARE(control<Panel3D>(dlg, 1017)->state().floodPercent, s.carbohydrate);

@@ -44,7 +44,11 @@ TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
   EXPECT_EQ(exactAmountText(ok.food->numbers[kWeight]), "300");
   EXPECT_EQ(exactAmountText(ok.food->numbers[kEnergy]), "230");
   EXPECT_EQ(exactAmountText(ok.food->numbers[kProtein]), "15");
-  EXPECT_EQ(exactAmountText(ok.food->numbers[kIron]), "0");  // empty is 0
+  // An empty box is no data: its line holds 0, its marks say not measured.
+  EXPECT_EQ(exactAmountText(ok.food->numbers[kIron]), "0");
+  EXPECT_FALSE(ok.measured.has(kIron));
+  EXPECT_TRUE(ok.measured.has(kProtein));
+  EXPECT_TRUE(ok.measured.has(kWeight));
   EXPECT_EQ(ok.food->pyramidGroup, 3);
   // Read back from its line, the form is the same.
   const FoodForm back = foodFormOf(*ok.food);
@@ -76,19 +80,21 @@ TEST(FoodForm, ReadsTheTypedFieldsOrRefusesNamingTheField) {
 }
 
 // What each typed form of a value box keeps: the number stored (as its line
-// writes it), and what the form shows when the food is opened again; or the
-// refusal, naming the nutrient and the forms that read.
+// writes it), and what the form shows when the food is opened again with its
+// marks of no data; or the refusal, naming the nutrient and the forms that read.
 TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
   const struct {
     const char* typed;
-    const char* stored;  // null: refused
+    const char* stored;          // null: refused
+    const char* shown = stored;  // in the form opened again
   } values[] = {
       {"6.5", "6.5"},
       {"6,5", "6.5"},
       {" 6.50 ", "6.5"},
       {".25", "0.25"},
-      {"0", "0"},
-      {"", "0"},
+      {"0", "0"},  // a measured zero
+      {"", "0", ""},
+      {"  ", "0", ""},
       {"12", "12"},
       {"12.", "12"},
       {"0.00001", "0.00001"},
@@ -121,7 +127,8 @@ TEST(FoodForm, EveryValueBoxKeepsItsDecimalsAsTyped) {
     EXPECT_NE(line.find(std::string(",300,230,") + c.stored + ","), std::string::npos) << line;
     const PersonalFood back = parsePersonalFoodLine(line);
     EXPECT_EQ(back.numbers, r.food->numbers);
-    EXPECT_EQ(foodFormOf(back).values[kProtein - 1], c.stored);
+    EXPECT_EQ(r.measured.has(kProtein), *c.shown != '\0');
+    EXPECT_EQ(foodFormOf(back, &r.measured).values[kProtein - 1], c.shown);
   }
   // The grams box reads the same forms, from 1 g on.
   const struct {
@@ -187,6 +194,72 @@ TEST(MyFoodsModel, NewAppendsAndEditRewritesOnlyItsLine) {
   EXPECT_EQ(readText(path), first + pearLine + "\r\n" + third + "\r\n" + soupLine);
   EXPECT_EQ(foodNutrients(store, 644, 85)[kEnergy], 48);
   EXPECT_EQ(foodNameText(store, 645), "645;" + std::string(220, 'a'));
+}
+
+// A box left empty is no data for the food everywhere (not 0), a box typed 0 is a
+// measured zero; editing shows the empty box empty, and filling or emptying a box
+// changes only that nutrient's mark. A food from the Food Library keeps its
+// further nutrients through an edit.
+TEST(MyFoodsModel, AnEmptyBoxIsNoDataThroughSaveAndEdit) {
+  ScratchFolder dir;
+  const std::string path = dir.file("userfood.txt");
+  std::ofstream(path, std::ios::binary) << "";
+  PersonalFoodStore store(path);
+  MyFoodsModel m(store);
+
+  FoodForm soup = soupForm();
+  soup.values[kTotalFat - 1] = "0";
+  const auto added = m.saveNew(soup);
+  ASSERT_TRUE(added.ok()) << added.message;
+  const FoodId id = *added.value;
+  const auto check = [&](const char* when, std::initializer_list<std::pair<int, const char*>> boxes) {
+    SCOPED_TRACE(when);
+    const MeasuredNutrients measured = foodMeasured(store, id);
+    const FoodForm f = m.formFor(id);
+    for (const auto& [nutrient, shown] : boxes) {
+      EXPECT_EQ(f.values[static_cast<std::size_t>(nutrient - 1)], shown) << nutrient;
+      EXPECT_EQ(measured.has(nutrient), *shown != '\0') << nutrient;
+    }
+  };
+  check("new", {{kEnergy, "230"}, {kProtein, "15"}, {kTotalFat, "0"}, {kIron, ""}, {kVitaminC, ""}});
+  // The line keeps its format: 0 for a value without data.
+  EXPECT_EQ(readText(path).rfind("\"Lentil soup [1 bowl]\",300,230,15,", 0), 0u) << readText(path);
+
+  FoodForm f = m.formFor(id);
+  f.values[kIron - 1] = "3.3";
+  f.values[kProtein - 1] = "";
+  ASSERT_TRUE(m.saveEdit(id, f).ok());
+  check("edited", {{kEnergy, "230"}, {kProtein, ""}, {kTotalFat, "0"}, {kIron, "3.3"}, {kVitaminC, ""}});
+
+  // A food given in full leaves nothing beside its line; one with an empty box
+  // edited in full is all measured again.
+  f = m.formFor(id);
+  for (std::string& v : f.values)
+    if (v.empty()) v = "1";
+  ASSERT_TRUE(m.saveEdit(id, f).ok());
+  EXPECT_EQ(foodMeasured(store, id), MeasuredNutrients::catalogue());
+  const auto full = m.saveNew(f);
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(foodMeasured(store, *full.value), MeasuredNutrients::catalogue());
+  EXPECT_FALSE(store.database()->nutrients(*full.value));
+
+  // A food with further nutrients (as the Food Library adds it): emptying a box
+  // keeps them and their marks.
+  PersonalFoodNutrients extra;
+  extra.measured.set(kNutrientCount, true);
+  extra.further[0] = ExactAmount::fromWhole(7);
+  const auto lib = store.append(*readFoodForm(soupForm()).food, {}, &extra);
+  ASSERT_TRUE(lib.ok());
+  f = m.formFor(lib->id);
+  EXPECT_EQ(f.values[kIron - 1], "0");
+  f.values[kEnergy - 1] = "";
+  ASSERT_TRUE(m.saveEdit(lib->id, f).ok());
+  const std::optional<PersonalFoodNutrients> kept = store.database()->nutrients(lib->id);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->measured.has(kEnergy));
+  EXPECT_TRUE(kept->measured.has(kIron));
+  EXPECT_TRUE(kept->measured.has(kNutrientCount));
+  EXPECT_EQ(kept->further[0], ExactAmount::fromWhole(7));
 }
 
 TEST(MyFoodsModel, AChangeOnDiskIsSaidAndTheFormReadAgain) {

@@ -252,8 +252,8 @@ std::string PersonalFoodStore::sidecarWarning(const std::string& path, FileError
   return formatText(str(marks ? library_sid::kNutrientsNotKept : library_sid::kMeasuresNotKept), {path, why});
 }
 
-PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food,
-                                                      const std::string& expected) {
+PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalFood& food, const std::string& expected,
+                                                      const MeasuredNutrients* given) {
   Written w;
   w.message = writeRefusal(food);
   if (!w.message.empty()) return w;
@@ -282,15 +282,22 @@ PersonalFoodStore::Written PersonalFoodStore::replace(FoodId id, const PersonalF
         rekeyPersonalFoodSidecarEntries(lock, measuresPath(), kMeasuresHeader, id, oldLine, written->line);
     if (!st.ok()) written.message = measuresWarning(st.error);
     // Its further nutrients stay with it; the 27 of the line are now as the user
-    // gave them, measured.
+    // gave them: measured, but for those `given` leaves without data.
     const PersonalFoodSidecarFile kept(nutrientsPath(), std::string(kNutrientsHeader));
-    if (const auto fields = kept.current()->fieldsFor(id, oldLine)) {
-      if (std::optional<PersonalFoodNutrients> n = nutrientsOfFields(*fields)) {
-        for (int i = 0; i < kNutrientCount; ++i) n->measured.set(i, true);
-        const FileStatus sn = writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, id, written->line,
-                                                            nutrientFields(*n));
-        if (!sn.ok() && written.message.empty()) written.message = sidecarWarning(nutrientsPath(), sn.error);
-      }
+    std::optional<PersonalFoodNutrients> n;
+    if (const auto fields = kept.current()->fieldsFor(id, oldLine)) n = nutrientsOfFields(*fields);
+    const bool lineComplete = !given || [&] {
+      for (int i = 0; i < kNutrientCount; ++i)
+        if (!given->has(i)) return false;
+      return true;
+    }();
+    // A food given in full with no entry before needs none: its line says it all.
+    if (!n && !lineComplete) n = PersonalFoodNutrients{};
+    if (n) {
+      for (int i = 0; i < kNutrientCount; ++i) n->measured.set(i, i == kWeight || !given || given->has(i));
+      const FileStatus sn =
+          writePersonalFoodSidecarEntry(lock, nutrientsPath(), kNutrientsHeader, id, written->line, nutrientFields(*n));
+      if (!sn.ok() && written.message.empty()) written.message = sidecarWarning(nutrientsPath(), sn.error);
     }
   }
   return written;

@@ -107,8 +107,11 @@ class PersonalFoodStore final : public FoodSource {
   // Rewrites the line of personal food `id` as the line of `food`, when that line
   // still reads as it does in `expected` (what snapshot() gave when the food was
   // read); refused as stale when it does not. The measures kept for the old line
-  // stay with the food.
-  [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected);
+  // stay with the food, and so do its further nutrients. `given`, when given, says
+  // which of the line's 27 nutrients have data: the others are kept as no data in
+  // "userfood.nutrients" (the line holds 0 for them); without it all 27 have data.
+  [[nodiscard]] Written replace(FoodId id, const PersonalFood& food, const std::string& expected,
+                                const MeasuredNutrients* given = nullptr);
   // The file's bytes now; empty when there is no file.
   std::string snapshot() const;
 

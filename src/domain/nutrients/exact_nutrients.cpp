@@ -203,6 +203,11 @@ std::string csvMeasuredText(int nutrient, const ExactNutrients& v) {
   return csvAmountText(v[nutrient]);
 }
 
+std::string coverageShareText(const NutrientCoverage& c) {
+  if (c.grams <= 0) return std::string();
+  return c.noData() ? std::string(noDataText()) : coveragePercentText(c);
+}
+
 std::string coveragePercentText(const NutrientCoverage& c) {
   return formatText(str(89005), {std::to_string(c.percent())});
 }

@@ -158,6 +158,10 @@ std::optional<ExactAmount> typedExactAmount(std::string_view text);
 // The text of a food's value that has no data, "no data", and its short form for a
 // narrow cell, "n/d".
 std::string_view noDataText();
+// The share of the food measured as shown beside a total: "69 %", "no data" when
+// none of its food is measured, and nothing without any food (nothing was
+// measured, so there is no share to give).
+std::string coverageShareText(const NutrientCoverage& c);
 std::string_view noDataShortText();
 // Nutrient i of `v` as nutrientAmountText shows it, or "no data" when none of its
 // food was measured.

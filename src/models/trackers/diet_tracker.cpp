@@ -99,8 +99,8 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const FoodSource& foods
   c.set(ChartProperty::kLabels, 3);
   c.set(ChartProperty::kYAxisStyle, 1);
 
-  // The panels show their share as a percentage; the texts show the empty tracker
-  // until a user is selected rather than placeholder numbers.
+  // The panels show their share as a percentage once there are days; the texts
+  // show the empty tracker until a user is selected rather than placeholder numbers.
   for (PanelState& p : panels_) {
     p.floodShowPct = true;
     p.floodColor = kPaleBlue;
@@ -111,7 +111,7 @@ DietTrackerModel::DietTrackerModel(Messenger& messenger, const FoodSource& foods
   panels_[1].foreColor = kRed;
   panels_[2].foreColor = kBlue;
   putText(kCountText, daysText(0));
-  putText(kCaloriesText, formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(0)}));
+  refreshPanels();
   open();
 }
 
@@ -173,11 +173,19 @@ void DietTrackerModel::refreshGraph() {
 
 void DietTrackerModel::refreshPanels() {
   chartState().setDrawMode(DrawMode::kRedraw);
-  const DietShares s = AverageDietShares(days());
-  panels_[0].setFloodPercent(s.fat);
-  panels_[1].setFloodPercent(s.carbohydrate);
-  panels_[2].setFloodPercent(s.protein);
-  putText(kCaloriesText, formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(s.averageEnergy)}));
+  const std::vector<DietDay> recorded = days();
+  const DietShares s = AverageDietShares(recorded);
+  // Without a day there is no average: the panels stay empty and the Calories
+  // say so, rather than a 0 that reads as a day without food.
+  const bool any = !recorded.empty();
+  const int shares[3] = {s.fat, s.carbohydrate, s.protein};
+  for (std::size_t k = 0; k < panels_.size(); ++k) {
+    panels_[k].setFloodPercent(any ? shares[k] : 0);
+    panels_[k].floodShowPct = any;
+    panels_[k].caption.clear();
+  }
+  putText(kCaloriesText, any ? formatText(str(tracker_sid::kCaloriesPerDay), {wholeNumberText(s.averageEnergy)})
+                             : std::string(noDataText()));
 }
 
 std::optional<EntryTime> DietTrackerModel::dateOfFile(const std::string& name) {

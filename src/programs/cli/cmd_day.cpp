@@ -118,7 +118,7 @@ void printAllTable(std::ostream& out, const ExactNutrients& total, const Nutrien
       out << std::setw(7) << percentOfAmount(total[i], *required) << '%';
     else
       out << std::setw(8) << "-";
-    out << std::setw(10) << (c.noData() ? std::string(noDataText()) : coveragePercentText(c)) << "\n";
+    out << std::setw(10) << coverageShareText(c) << "\n";
   }
 }
 

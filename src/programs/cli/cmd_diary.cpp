@@ -97,8 +97,7 @@ void printTable(std::ostream& out, DiaryRange range, const std::vector<DiaryDay>
     }
     const NutrientCoverage c = average.coverage(i);
     out << std::setw(12) << (i > 0 ? required : "") << std::setw(8) << (i > 0 ? percent : "") << "  " << std::left
-        << std::setw(11) << (i > 0 ? intake : "") << std::right << std::setw(9)
-        << (c.noData() ? std::string(noDataText()) : coveragePercentText(c)) << "\n";
+        << std::setw(11) << (i > 0 ? intake : "") << std::right << std::setw(9) << coverageShareText(c) << "\n";
   }
 }
 

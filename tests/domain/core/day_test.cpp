@@ -200,6 +200,28 @@ TEST(DayCoverage, TotalsCountMeasuredValuesAndSayHowMuchOfTheFoodTheyCover) {
   EXPECT_FALSE(coverageOf(dayTotals(builtInFoodsOnly(), CDay()), kVitaminD).noData());
 }
 
+// The share shown beside a total: the percent, no data when none of the food is
+// measured, and nothing at all without food (nothing was measured).
+TEST(DayCoverage, TheShareShownBesideATotal) {
+  CDay mixed, tunaOnly;
+  mixed.meal(0).add(kWholeMilk, 244);
+  mixed.meal(2).add(kTunaSalad, 205);
+  mixed.meal(2).add(kRawCarrot, 61);
+  tunaOnly.meal(0).add(kTunaSalad, 205);
+  const ExactNutrients m = dayTotals(builtInFoodsOnly(), mixed), tuna = dayTotals(builtInFoodsOnly(), tunaOnly),
+                       none = dayTotals(builtInFoodsOnly(), CDay());
+  const struct {
+    const ExactNutrients* totals;
+    int nutrient;
+    const char* shown;
+  } cases[] = {
+      {&m, kVitaminD, "59 %"}, {&m, kSelenium, "100 %"}, {&tuna, kVitaminD, "no data"},
+      {&none, kVitaminD, ""},  {&none, kEnergy, ""},     {&none, kSelenium, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(coverageShareText(coverageOf(*c.totals, c.nutrient)), c.shown) << c.nutrient << " " << c.shown;
+}
+
 TEST(DayCoverage, RemovingAnEntryGivesBackTheCoverageOfTheRest) {
   ExactNutrients t = foodAmounts(builtInFoodsOnly(), kWholeMilk, 244);
   const ExactNutrients tuna = foodAmounts(builtInFoodsOnly(), kTunaSalad, 205);

@@ -646,8 +646,19 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   Diet m(messages, builtInFoodsOnly());
   EXPECT_EQ(m.files(), (std::vector<std::string>{"a-broken.vx4", "b-day.vx4"}));
   EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
-  EXPECT_EQ(m.text(Diet::kCaloriesText), "0 kcal/day");
+  // No day: no average, shown as no data rather than 0 (the panels empty).
+  const auto expectNoAverage = [&m](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(m.text(Diet::kCaloriesText), "no data");
+    for (int panel : {Diet::kFatPanel, Diet::kCarbohydratePanel, Diet::kProteinPanel}) {
+      EXPECT_FALSE(m.panel(panel).floodShowPct) << panel;
+      EXPECT_EQ(m.panel(panel).floodPercent, 0) << panel;
+      EXPECT_EQ(m.panel(panel).caption, "") << panel;
+    }
+  };
+  expectNoAverage("opened");
   addUser(m, "Ann");
+  expectNoAverage("a user without days");
   EXPECT_FALSE(m.enabled(Diet::kDeleteLastButton));
 
   m.chooseFile(0);
@@ -669,6 +680,7 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   const DietShares shares = AverageDietShares(m.days());
   EXPECT_EQ(m.panel(Diet::kFatPanel).floodPercent, shares.fat);
   EXPECT_EQ(m.panel(Diet::kProteinPanel).floodPercent, shares.protein);
+  EXPECT_TRUE(m.panel(Diet::kFatPanel).floodShowPct);
   EXPECT_EQ(m.panel(Diet::kFatPanel).foreColor, 0xFF0000u);
   EXPECT_EQ(m.panel(Diet::kCarbohydratePanel).foreColor, 0x0000FFu);
   EXPECT_EQ(m.chart().numSets(), 3);
@@ -684,7 +696,7 @@ TEST_F(TrackerModels, DietRecordsDaysFromTheListedDocuments) {
   EXPECT_EQ(m.text(TrackerModel::kCountText), "1 day");
   m.clearAll();
   EXPECT_EQ(m.text(TrackerModel::kCountText), "0 days");
-  EXPECT_EQ(m.panel(Diet::kCarbohydratePanel).floodPercent, 0);
+  expectNoAverage("cleared");
   EXPECT_FALSE(m.enabled(Diet::kClearAllButton));
 }
 
