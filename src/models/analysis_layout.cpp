@@ -107,6 +107,18 @@ AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds&
     for (int gap = h; gap >= std::min(h, kTightGap); --gap)
       if (auto c = tryNames(name, gap)) return *c;
   }
+  // Not even the medium names fit: the value boxes keep the room of their widest
+  // number (a number is never cut short), the bars then as much of their need as
+  // is left, at least half of it, and the names the rest.
+  const int gap = std::min(h, kTightGap);
+  const int table = (m.width - 11 * gap) / 2;
+  const int value = needs.value + 2 * gap;
+  const int rest = table - 3 * value;
+  const int least = 2 * gap + 1;  // a box with room for its insets and a pixel
+  if (rest >= 2 * least) {
+    const int bar = std::clamp(std::max(rest - rest / 2, needs.barCell + 2 * gap), least, rest - least);
+    return AnalysisColumns{gap, {rest - bar, value, value, value, bar}};
+  }
   const int c = (m.width - 11 * h) / 10;
   return AnalysisColumns{h, {c, c, c, c, c}};
 }

@@ -116,8 +116,10 @@ struct AnalysisColumns {
 // so that every box is at least L wide and the bar box at least 2 L, L as large as
 // fits; the bar box takes the last pixels. The gap is half a line and narrows, a
 // pixel at a time down to kTightGap, before the names fall back to a shorter form.
-// When not even the medium names fit at the tightest gap, all boxes get the same
-// width at the usual gap.
+// When not even the medium names fit at the tightest gap, the value boxes still
+// get their widest value at that gap, the bar box then its need (at least half of
+// what is left) and the name box the rest; only a window too narrow for the
+// values gets the same width for all boxes at the usual gap.
 AnalysisColumns analysisColumns(const ViewMetrics& m, const AnalysisColumnNeeds& needs);
 
 class AnalysisGeometry {

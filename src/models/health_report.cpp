@@ -82,6 +82,7 @@ constexpr int kDateColumn = 97667;
 constexpr int kTimeColumn = 97668;
 constexpr int kValueColumn = 97669;
 constexpr int kBandLegend = 97670;
+constexpr int kBandValueLegend = 97682;
 constexpr int kNotInPeriod = 97671;
 constexpr int kNothingToSum = 97672;
 constexpr int kReadingOn = 97673;
@@ -377,9 +378,11 @@ class ReportWriter {
  public:
   static constexpr int kGraphLines = 10;  // a graph's height in lines
   static constexpr std::uint32_t kGridColor = 0xC0C0C0;
-  static constexpr std::uint32_t kBandColor = 0xD8F0D8;      // pale green
   static constexpr std::uint32_t kLineColor = 0x1F4FB4;      // blue: the only or the diastolic line
   static constexpr std::uint32_t kSystolicColor = 0xC62828;  // red
+  // The bands' pale tints of the line colours.
+  static constexpr std::uint32_t kLineBandColor = 0xD6E0F5;
+  static constexpr std::uint32_t kSystolicBandColor = 0xF7D9D9;
 
   ReportWriter(const HealthReport& report, const PageMetrics& page, PrintMeasure& measure)
       : report_(report), page_(page), measure_(measure) {
@@ -618,7 +621,7 @@ class ReportWriter {
   void graph(const ReportSeries& series) {
     if (series.entries.empty()) return;
     const int h = line_ * kGraphLines;
-    need(h + line_ * 5);
+    need(h + line_ * 6);
     PrintedPage& p = page();
     // The values' range, the bands included, widened to round ticks.
     double lo = series.entries.front().shown.front(), hi = lo;
@@ -643,13 +646,24 @@ class ReportWriter {
     auto yOf = [&](double v) { return y1 - static_cast<int>(std::lround(h * (v - lo) / (hi - lo))); };
     // The unit over the value axis.
     p.text(normal_, left_, y_, series.unit);
-    for (const ReportSeries::Band& b : series.bands) p.fill(x0 + 1, yOf(b.high), x1, yOf(b.low), kBandColor);
+    // Each value's band from the axis's foot up to its limit, the higher limit's
+    // first so that the lower one stands on it whole.
+    std::vector<std::size_t> bandOrder;
+    for (std::size_t v = 0; v < series.bands.size() && v < series.valueNames.size(); ++v) bandOrder.push_back(v);
+    std::stable_sort(bandOrder.begin(), bandOrder.end(),
+                     [&](std::size_t a, std::size_t b) { return series.bands[a].high > series.bands[b].high; });
+    for (std::size_t v : bandOrder) p.fill(x0 + 1, yOf(series.bands[v].high), x1, y1, bandColor(series, v));
     for (std::size_t k = 0; k < ticks.values.size(); ++k) {
       const double v = ticks.values[k];
       const int y = yOf(v);
       if (k > 0) p.segment(x0, y, x1, y, kGridColor);
       p.segment(x0 - line_ / 4, y, x0, y);
       p.text(normal_, x0 - line_ / 3, y - line_ / 2, fixedText(v, decimals), DrawOp::Align::kRight);
+    }
+    // Each band's limit in its value's colour, over the grid.
+    for (std::size_t v : bandOrder) {
+      const int y = yOf(series.bands[v].high);
+      p.segment(x0 + 1, y, x1, y, seriesColor(series, v));
     }
     p.segment(x0, y0, x0, y1);
     p.segment(x0, y1, x1, y1);
@@ -710,16 +724,29 @@ class ReportWriter {
       p.text(normal_, x, legendY, series.valueNames[v]);
       x += measure_.textWidth(normal_, series.valueNames[v]) + line_;
     }
-    if (!series.bands.empty()) {
-      p.fill(x, legendY + line_ / 5, x + line_ * 3 / 2, legendY + line_ - line_ / 5, kBandColor);
-      x += line_ * 2;
-      std::string limits;
-      for (const ReportSeries::Band& b : series.bands) limits += (limits.empty() ? "" : "/") + fixedText(b.high, 0);
-      p.text(normal_, x, legendY,
-             elidedLine(measure_, normal_, f(kBandLegend, {pressureClassText(0), limits + " " + series.unit}),
-                        right_ - x));
+    // The bands on a line of their own: the class they stand for, then each
+    // value's tint with its limit ("Systolic below 120 mmHg").
+    if (!bandOrder.empty()) {
+      const int bandY = legendY + line_;
+      x = x0;
+      const std::string shaded = f(kBandLegend, {pressureClassText(0)});
+      p.text(normal_, x, bandY, shaded);
+      x += measure_.textWidth(normal_, shaded) + line_;
+      for (std::size_t v = 0; v < series.bands.size() && v < series.valueNames.size(); ++v) {
+        if (x >= right_) break;
+        p.fill(x, bandY + line_ / 5, x + line_ * 3 / 2, bandY + line_ - line_ / 5, bandColor(series, v));
+        const int y = bandY + line_ / 5;
+        p.segment(x, y, x + line_ * 3 / 2, y, seriesColor(series, v));
+        x += line_ * 2;
+        const std::string words = elidedLine(
+            measure_, normal_,
+            f(kBandValueLegend, {series.valueNames[v], fixedText(series.bands[v].high, 0) + " " + series.unit}),
+            right_ - x);
+        p.text(normal_, x, bandY, words);
+        x += measure_.textWidth(normal_, words) + line_;
+      }
     }
-    y_ = legendY + line_ * 2;
+    y_ = legendY + line_ * (bandOrder.empty() ? 2 : 3);
   }
 
   // Minutes since 1970 of a dated entry.
@@ -732,11 +759,14 @@ class ReportWriter {
     if (series.valueNames.size() == 1) return kLineColor;
     return v == 0 ? kSystolicColor : kLineColor;
   }
+  static std::uint32_t bandColor(const ReportSeries& series, std::size_t v) {
+    return seriesColor(series, v) == kSystolicColor ? kSystolicBandColor : kLineBandColor;
+  }
 
   void series(const ReportSeries& series) {
     // A tracker's heading, entries and graph stay on one page where they fit one.
     need(measure_.lineHeight(heading_) + line_ * 4 + static_cast<int>(series.entries.size()) * line_ +
-         (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 6));
+         (series.entries.empty() ? 0 : kGraphLines * line_ + line_ * 7));
     heading(series.title);
     if (!series.personal && &series == firstSugar()) wrapped(s(kSugarByTime));
     if (!series.recorded) {

@@ -10,7 +10,7 @@
 // tracker a table of its readings, then the lab results of the period with
 // their reference ranges, those outside marked; for each (date, time, value, unit, class) and a graph
 // with round ticks, grid lines, dates along its time axis, a legend and, for
-// blood pressure, the preferred band shaded. Every page carries the period and
+// blood pressure, each value's preferred band shaded in its line's tint. Every page carries the period and
 // its page number ("Page 2 of 3").
 //
 // The profile section is the program's (its settings keep one profile), the weight
@@ -54,8 +54,11 @@ struct ReportSeries {
   // The lines under the entries that a reading calls for a doctor's attention
   // (blood pressure from "Stage 3 hypertension" up), each with its date.
   std::vector<std::string> warnings;
-  // The preferred band of each value, shaded in the graph (blood pressure: below
-  // 120/80, the "Optimal" row); empty where none is drawn.
+  // The preferred band of each value, one per value name in their order, shaded in
+  // the graph in a pale tint of that value's line from the foot of the value axis up
+  // to `high` (blood pressure: systolic below 120, diastolic below 80, the
+  // "Optimal" row); `low` is the least value the axis shows for it. Empty where
+  // none is drawn.
   struct Band {
     double low = 0, high = 0;
   };

@@ -6,8 +6,10 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -116,6 +118,43 @@ class LabResultsDialogTest : public QObject {
     QCOMPARE(control<QTreeWidget>(dlg, LabResultsModel::kList)->topLevelItemCount(), 2);
     QCOMPARE(here.bytes(QStringLiteral("lab.dat")),
              QByteArray("Palatix lab results 1\n2026-01-05T00:00\tVitamin D\t42.5\tnmol/L\t50\t\n") + file.mid(22));
+  }
+  // On an 800 x 600 screen (the offscreen one) the window stands whole, with room
+  // for a frame: every column of the list, each caption and each result's text
+  // whole within its column, and the buttons inside the window.
+  void theWindowStandsWholeOnASmallScreen() {
+    InTempFolder here;
+    here.put(QStringLiteral("lab.dat"),
+             "Palatix lab results 1\n2026-03-02T08:30\tLDL cholesterol\t131.25\tmmol/mol"
+             "\t100.5\t115.5\n2026-03-04T09:20\tHbA1c\t6.1\t%\t4.0\t5.6\n");
+    RecordingMessenger m;
+    LabResultsDialog dlg(m);
+    QCOMPARE(dlg.screen()->availableGeometry().width(), 800);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY2(dlg.width() <= 800 - 16 && dlg.height() <= 600 - 48,
+             qPrintable(QStringLiteral("%1x%2").arg(dlg.width()).arg(dlg.height())));
+    QVERIFY(dlg.width() >= dlg.minimumSizeHint().width());
+    auto* list = control<QTreeWidget>(dlg, LabResultsModel::kList);
+    QVERIFY(list);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const QHeaderView* header = list->header();
+    const QFontMetrics fm = list->fontMetrics();
+    for (int c = 0; c < list->columnCount(); ++c) {
+      const QString caption = list->headerItem()->text(c);
+      QVERIFY2(header->sectionPosition(c) + header->sectionSize(c) <= list->viewport()->width(), qPrintable(caption));
+      QVERIFY2(header->fontMetrics().horizontalAdvance(caption) + 8 <= header->sectionSize(c), qPrintable(caption));
+      for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QString text = list->topLevelItem(r)->text(c);
+        QVERIFY2(fm.horizontalAdvance(text) + 8 <= header->sectionSize(c), qPrintable(text));
+      }
+    }
+    for (const char* name : {"import", "export", "1"}) {
+      auto* button = dlg.findChild<QPushButton*>(QString::fromLatin1(name));
+      QVERIFY(button);
+      QVERIFY2(dlg.rect().contains(QRect(button->mapTo(&dlg, QPoint(0, 0)), button->size())), name);
+    }
+    QVERIFY(control<ChartControl>(dlg, LabResultsModel::kChart)->width() >= 180);
   }
 };
 

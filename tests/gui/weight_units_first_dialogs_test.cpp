@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "calc_dialog_test_support.h"
 #include "dialog_test_support.h"
@@ -95,6 +96,31 @@ class WeightUnitsFirstDialogsTest : public QObject {
       QCOMPARE(shown(*dlg, w.kilogramsText), QStringLiteral("72.4"));
       QCOMPARE(shown(*dlg, w.poundsText), QStringLiteral("160"));
       QVERIFY2(m.shown.empty(), w.name);
+    }
+  }
+
+  // The body mass index's height likewise: centimetres in the field under metric.
+  void metricUnitsPutTheCentimetresInTheHeightField() {
+    for (const char* units : {"metric", "US"}) {
+      const bool metric = std::string_view(units) == "metric";
+      TempSettings s;
+      QVERIFY(s.store.writeText("Options", "Units", units).ok());
+      RecordingMessenger m;
+      CBmiDlg dlg(s.store, m);
+      dlg.show();
+      auto* field = control<QLineEdit>(dlg, metric ? 200 : 160);
+      QVERIFY2(field, units);
+      QVERIFY2(!control<QLineEdit>(dlg, metric ? 160 : 200), units);
+      if (!metric) continue;
+      QCOMPARE(shown(dlg, 200), QStringLiteral("168 cm"));
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Backspace);
+      QTest::keyClicks(field, QStringLiteral("180"));
+      QTest::keyClick(field, Qt::Key_Return);
+      QCOMPARE(shown(dlg, 200), QStringLiteral("180 cm"));
+      QCOMPARE(shown(dlg, 160), QStringLiteral("5'11\""));
+      QVERIFY(m.shown.empty());
     }
   }
 

@@ -159,6 +159,26 @@ TEST(AnalysisColumns, BoxesStayApartInsideTheWindowAndClicksFindTheirCells) {
   }
 }
 
+// A window too narrow for the names (two tiled on an 800-pixel screen, or less)
+// still gives each value box the room of a five-digit value: a number is never
+// cut, the names give way first. The boxes stay apart and inside the window.
+TEST(AnalysisColumns, ValuesKeepTheirRoomInWindowsTooNarrowForTheNames) {
+  const AnalysisColumnNeeds needs = analysisColumnNeeds(sevenEach);
+  for (int width : {320, 360, 390, 400, 450, 500, 540}) {
+    const ViewMetrics m{width, 600, 16, 7, 24, 768};
+    const AnalysisGeometry g(m, needs);
+    SCOPED_TRACE(::testing::Message() << "width " << width);
+    for (int i = 0; i < kNutrientCount; ++i)
+      for (int column : {kFoodColumn, kMealColumn, kDayColumn}) {
+        const Rect cell = g.cell(column, i);
+        EXPECT_FALSE(fitText("88888", cell.width(), sevenEach).elided) << i << " " << cell.width();
+      }
+    for (int box = 1; box < kAnalysisBoxes; ++box) EXPECT_LT(g.titleBand(box - 1).right, g.titleBand(box).left);
+    EXPECT_LE(g.titleBand(kAnalysisBoxes - 1).right, width);
+    EXPECT_GT(g.barCell(1).width(), 0);
+  }
+}
+
 // From one of two windows tiled on an 1100-pixel screen up: every name reads at
 // least in its medium form, five-digit values fit, the titles are whole and a 200 %
 // bar is at least 30 pixels long beside its percentage. From 800 pixels up the

@@ -124,6 +124,83 @@ TEST(HealthReportLayout, AGraphOfOneReadingHasTicksAroundIt) {
   }
 }
 
+// The blood pressure graph shades each value's optimal band in its own line's tint,
+// from the axis's foot up to its limit (systolic below 120, diastolic below 80),
+// with its limit drawn in that line's colour and a legend that names each band.
+TEST(HealthReportLayout, EachPressureValueHasItsOwnBandBelowItsLimit) {
+  HealthReport report;
+  report.period = {date("2027-01-01"), date("2027-01-03")};
+  report.person = "Ann";
+  ReportSeries series;
+  series.title = "Blood pressure of Ann";
+  series.valueNames = {"Systolic", "Diastolic"};
+  series.unit = "mmHg";
+  series.name = "Ann";
+  series.recorded = series.dated = true;
+  series.bands = {{100, 120}, {60, 80}};
+  for (int k = 0; k < 2; ++k) {
+    ReportSeries::Entry e;
+    e.number = k + 1;
+    e.when = k == 0 ? "2027-01-02" : "2027-01-03";
+    e.time = "08:00";
+    e.values = {k == 0 ? 118 : 142, k == 0 ? 78 : 92};
+    e.shown = {static_cast<double>(e.values[0]), static_cast<double>(e.values[1])};
+    e.reading = "reading";
+    series.entries.push_back(e);
+  }
+  report.trackers.push_back(series);
+  const PageMetrics page{850, 1100, 100, 100, 17, 8};
+  testing::FixedMeasure measure(30);
+  std::vector<DrawOp> ops;
+  for (const PrintedPage& p : layoutHealthReport(report, page, measure))
+    ops.insert(ops.end(), p.ops.begin(), p.ops.end());
+
+  // The value axis: its tick labels stand centred on their values' lines.
+  std::map<std::string, int> tickY;
+  int line = 0;
+  for (const DrawOp& op : ops)
+    if (op.kind == DrawOp::Kind::kText && op.align == DrawOp::Align::kRight) {
+      line = measure.lineHeight(op.font) + measure.externalLeading(op.font);
+      tickY[op.text] = op.y + line / 2;
+    }
+  ASSERT_TRUE(tickY.count("80") && tickY.count("120"));
+  // The bands: the fills wider than half the graph, the higher limit's first.
+  std::vector<DrawOp> bands;
+  for (const DrawOp& op : ops)
+    if (op.kind == DrawOp::Kind::kFillRect && op.x2 - op.x > 300) bands.push_back(op);
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].y, tickY["120"]);
+  EXPECT_EQ(bands[1].y, tickY["80"]);
+  EXPECT_EQ(bands[0].y2, bands[1].y2);  // both down to the axis's foot: no gap between them
+  EXPECT_GT(bands[0].y2, tickY["80"]);
+  EXPECT_NE(bands[0].color, bands[1].color);
+  // Each band's limit and line in one colour, the two lines of different ones.
+  std::vector<std::uint32_t> lineColors;
+  for (const DrawOp& band : bands) {
+    const auto limit = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) {
+      return op.kind == DrawOp::Kind::kSegment && op.y == band.y && op.y2 == band.y && op.x2 - op.x > 300 &&
+             op.color != 0xC0C0C0;
+    });
+    ASSERT_NE(limit, ops.end()) << band.y;
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const DrawOp& op) {
+      return op.kind == DrawOp::Kind::kSegment && op.width == 2 && op.color == limit->color;
+    }));
+    lineColors.push_back(limit->color);
+  }
+  EXPECT_NE(lineColors[0], lineColors[1]);
+  // The legend names each band beside a swatch of its tint.
+  for (const auto& [words, band] :
+       {std::pair{"Systolic below 120 mmHg", bands[0]}, {"Diastolic below 80 mmHg", bands[1]}}) {
+    const auto text = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.text == words; });
+    ASSERT_NE(text, ops.end()) << words;
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const DrawOp& op) {
+      return op.kind == DrawOp::Kind::kFillRect && op.color == band.color && op.y > text->y && op.y < text->y + line &&
+             op.x2 <= text->x;
+    })) << words;
+  }
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "Shaded: Optimal"; }));
+}
+
 // The longest name a tracker file holds: printed whole once, cut in the page
 // header, the headings and the other lines, and nothing runs past the right margin.
 TEST(HealthReportLayout, ALongPersonNameStaysWithinTheMargins) {

@@ -143,6 +143,46 @@ TEST_F(WeightUnitsFirst, UnderMetricUnitsTheWeightIsTypedInKilograms) {
   typeAndStep(plan, WeightPlanModel::kWeightSpin, "73");
 }
 
+// The body mass index shows the height the same way: centimetres first under
+// metric units (as typed, or the inches' centimetres rounded), feet and inches
+// beside them; under US units feet and inches first as before.
+TEST_F(WeightUnitsFirst, TheBodyMassIndexShowsTheHeightInTheUsersUnitsFirst) {
+  const struct {
+    const char* settings;
+    Shown shown;
+  } cases[] = {
+      {"[BMI]\nHeight=66\n", {"5'6\"", "167 cm"}},
+      {"[BMI]\nHeight=71\nHeight as typed=180 cm\n", {"5'11\"", "180 cm"}},
+      {"[Options]\nUnits=metric\n[BMI]\nHeight=66\n", {"168 cm", "5'6\""}},  // 167.64 cm
+      {"[Options]\nUnits=metric\n[BMI]\nHeight=71\nHeight as typed=180 cm\n", {"180 cm", "5'11\""}},
+      {"[Options]\nUnits=metric\n[BMI]\nHeight=71\nHeight as typed=5'11\"\n", {"180 cm", "5'11\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    { std::ofstream(folder.file("palatix.ini")) << c.settings; }
+    SettingsStore settings(folder.file("palatix.ini"));
+    BodyMassIndexModel bmi(settings);
+    const int field = bmi.heightFieldText();
+    const int other = field == BodyMassIndexModel::kHeightText ? BodyMassIndexModel::kCentimetreText
+                                                               : BodyMassIndexModel::kHeightText;
+    EXPECT_EQ((Shown{bmi.controlText(field), bmi.controlText(other)}), c.shown);
+  }
+  // Under metric units a number typed alone is centimetres.
+  { std::ofstream(folder.file("palatix.ini")) << "[Options]\nUnits=metric\n"; }
+  SettingsStore settings(folder.file("palatix.ini"));
+  BodyMassIndexModel bmi(settings);
+  SpinNumber height;
+  for (const SpinNumber& n : bmi.spinNumbers())
+    if (n.spin == BodyMassIndexModel::kHeightSpin) height = n;
+  ASSERT_EQ(height.text, BodyMassIndexModel::kCentimetreText);
+  const TypedNumber typed = ReadTypedNumber("172.5", height);
+  ASSERT_EQ(typed.value, 68);  // 67.9 in
+  ASSERT_TRUE(typed.typed);
+  EXPECT_FALSE(bmi.typeMeasure(BodyMassIndexModel::kHeightSpin, *typed.value, *typed.typed).empty());
+  EXPECT_EQ(bmi.controlText(BodyMassIndexModel::kCentimetreText), "172.5 cm");
+  EXPECT_EQ(bmi.controlText(BodyMassIndexModel::kHeightText), "5'8\"");
+}
+
 // The command line's lines name both units with the user's first.
 TEST(WeightInBothUnits, TheUsersUnitComesFirst) {
   const Measure typed{{80, 0}, Unit::kKilogram};

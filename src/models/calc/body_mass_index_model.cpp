@@ -72,6 +72,9 @@ std::string BodyMassIndexModel::controlText(int control) const {
     case kHeightText:
       return FeetInchesText(height_);
     case kCentimetreText:
+      // Under metric units the centimetres come first: as typed, or rounded.
+      if (units_ == UnitSystem::kMetric)
+        return shownMeasure(Quantity::kHeight, height_, Unit::kInch, units_, typedHeight_);
       if (typedHeight_ && typedHeight_->unit == Unit::kCentimetre)
         return formatText(str(calc_sid::kCentimetrePattern), {decimalText(typedHeight_->amount)});
       return formatText(str(calc_sid::kCentimetrePattern),
@@ -131,8 +134,8 @@ RefreshedControls BodyMassIndexModel::heightDown() { return stepHeight(-1); }
 std::vector<SpinNumber> BodyMassIndexModel::spinNumbers() const {
   return {{kWeightSpin, weightFieldText(), weight_, kWeightMin, kWeightMax, SpinNumber::Shape::kWhole,
            SpinNumber::Unit::kPounds, units_, units_ == UnitSystem::kMetric ? Unit::kKilogram : Unit::kNone},
-          {kHeightSpin, kHeightText, height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches,
-           SpinNumber::Unit::kNone, units_}};
+          {kHeightSpin, heightFieldText(), height_, kHeightMin, kHeightMax, SpinNumber::Shape::kFeetInches,
+           SpinNumber::Unit::kNone, units_, units_ == UnitSystem::kMetric ? Unit::kCentimetre : Unit::kNone}};
 }
 
 RefreshedControls BodyMassIndexModel::typeNumber(int spin, int value) {

@@ -80,6 +80,9 @@ class BodyMassIndexModel {
   // The value text where the weight is typed and stepped: 256, the kilograms, under
   // metric units (a number alone is read in kilograms); 167, the pounds, under US.
   int weightFieldText() const { return units_ == UnitSystem::kMetric ? kKilogramText : kWeightText; }
+  // The same for the height: 200, the centimetres ("180 cm", a number alone read in
+  // them), under metric units; 160, feet and inches, under US.
+  int heightFieldText() const { return units_ == UnitSystem::kMetric ? kCentimetreText : kHeightText; }
   // The combo's items, in order.
   static std::vector<std::string> causeItems();
   // Chart 138 as the dialog has set it so far.

@@ -51,10 +51,15 @@ CBmiDlg::CBmiDlg(SettingsStore& settings, Messenger& messenger, QWidget* parent)
   SpinButton* heightSpin = addSpin(spinSetupOf(spins, Model::kHeightSpin));
   heightLabel->setBuddy(heightSpin);
   values->addWidget(heightLabel, 1, 0);
-  values->addWidget(addValueText(Model::kHeightText, QStringLiteral("0'00\"")), 1, 1, 1, 2);
+  const bool centimetresFirst = model_.heightFieldText() == Model::kCentimetreText;
+  const QString feetSample = QStringLiteral("0'00\""), centimetreSample = QStringLiteral("000 cm");
+  values->addWidget(addValueText(model_.heightFieldText(), centimetresFirst ? centimetreSample : feetSample), 1, 1, 1,
+                    2);
   values->addWidget(heightSpin, 1, 3);
   values->addWidget(staticText(calc_sid::kBmiOr), 1, 4);
-  values->addWidget(addValueText(Model::kCentimetreText, QStringLiteral("000 cm")), 1, 5, 1, 2);
+  values->addWidget(addValueText(centimetresFirst ? Model::kHeightText : Model::kCentimetreText,
+                                 centimetresFirst ? feetSample : centimetreSample),
+                    1, 5, 1, 2);
   values->setColumnStretch(7, 1);
 
   auto* sexes = new QButtonGroup(this);

@@ -1,5 +1,7 @@
 #include "widgets/dialogs/lab_results_dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,12 +24,19 @@
 #include "domain/trackers/tracker_strings.h"
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/screen_fit.h"
 
 namespace px {
 
 namespace {
 
 using Model = LabResultsModel;
+
+// The graph's size where the screen has room for it; on a small screen it gives
+// up width, down to kChartLeastWidth, for the list of results beside it.
+constexpr int kChartWidth = 420;
+constexpr int kChartHeight = 220;
+constexpr int kChartLeastWidth = 180;
 
 constexpr int kBoxes[5] = {Model::kTestEdit, Model::kValueEdit, Model::kUnitEdit, Model::kLowEdit, Model::kHighEdit};
 constexpr int kLabels[5] = {tracker_sid::kLabTestLabel, tracker_sid::kLabValueLabel, tracker_sid::kLabUnitLabel,
@@ -51,7 +62,7 @@ LabResultsDialog::LabResultsDialog(Messenger& messenger, QWidget* parent)
 
   chart_ = new ChartControl(this);
   chart_->setObjectName(QString::number(Model::kChart));
-  chart_->setMinimumSize(420, 220);
+  chart_->setMinimumSize(kChartWidth, kChartHeight);
 
   tests_ = new QComboBox(this);
   tests_->setObjectName(QString::number(Model::kTestChoice));
@@ -65,14 +76,21 @@ LabResultsDialog::LabResultsDialog(Messenger& messenger, QWidget* parent)
   QStringList captions;
   for (const std::string& c : Model::columnCaptions()) captions << toQString(c);
   list_->setHeaderLabels(captions);
-  const QFontMetrics fm = list_->fontMetrics();
-  list_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20")) + 16);
-  list_->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("LDL cholesterol")) + 16);
-  list_->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("000.00 mmol/mol")) + 16);
-  list_->setColumnWidth(3, fm.horizontalAdvance(QStringLiteral("000.0 to 000.0")) + 16);
-  list_->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("2026-12-25 09:20 LDL cholesterol 000.00 mmol/mol "
-                                                             "000.0 to 000.0 Outside")) +
-                         96);
+  // Each column as wide as its widest text or its caption, so that none is cut;
+  // the last one's widest text is its caption ("Outside" over "low" and "high").
+  const QFontMetrics fm = list_->fontMetrics(), captionFm = list_->header()->fontMetrics();
+  const QString samples[] = {QStringLiteral("2026-12-25 09:20"), QStringLiteral("LDL cholesterol"),
+                             QStringLiteral("000.00 mmol/mol"), QStringLiteral("000.0 to 000.0")};
+  int columns = 0;
+  for (int c = 0; c < captions.size(); ++c) {
+    const int text = c < 4 ? fm.horizontalAdvance(samples[c]) : 0;
+    const int width = std::max(text, captionFm.horizontalAdvance(captions[c])) + 16;
+    list_->setColumnWidth(c, width);
+    columns += width;
+  }
+  // Room for every column whole, with the frame and a scroll bar.
+  list_->setMinimumWidth(columns + 2 * list_->frameWidth() +
+                         list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_));
   connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!syncing_) run([this, item] { model_.selectRow(item ? list_->indexOfTopLevelItem(item) : -1); });
   });
@@ -125,15 +143,17 @@ LabResultsDialog::LabResultsDialog(Messenger& messenger, QWidget* parent)
   connect(export_, &QPushButton::clicked, this, &LabResultsDialog::exportCsv);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(chart_, 1);
-  left->addWidget(group);
+  // The graph beside the list of results, the boxes of a new result under both:
+  // so the window stands whole on a screen of 800 x 600.
   auto* right = new QVBoxLayout;
   right->addWidget(tests_);
   right->addWidget(list_, 1);
-  auto* top = new QHBoxLayout;
-  top->addLayout(left, 1);
-  top->addLayout(right, 1);
+  auto* graphs = new QHBoxLayout;
+  graphs->addWidget(chart_, 1);
+  graphs->addLayout(right, 1);
+  auto* top = new QVBoxLayout;
+  top->addLayout(graphs, 1);
+  top->addWidget(group);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(import_);
@@ -150,6 +170,11 @@ LabResultsDialog::LabResultsDialog(Messenger& messenger, QWidget* parent)
   setTabOrder(delete_, tests_);
   setTabOrder(tests_, list_);
   sync();
+}
+
+void LabResultsDialog::showEvent(QShowEvent* event) {
+  fitWidthToScreen(*this, *chart_, kChartLeastWidth);
+  QDialog::showEvent(event);
 }
 
 void LabResultsDialog::run(const std::function<void()>& event) {

@@ -39,6 +39,11 @@ class LabResultsDialog : public QDialog {
   void exportCsv();
   void importCsv();
 
+ protected:
+  // On a screen narrower than the window (800 x 600), the graph gives up width so
+  // that the list of results and the buttons stay on the screen.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void run(const std::function<void()>& event);
   void sync();

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -30,6 +29,7 @@
 #include "widgets/controls/chart_control.h"
 #include "widgets/controls/panel_3d.h"
 #include "widgets/controls/qt_strings.h"
+#include "widgets/controls/screen_fit.h"
 
 namespace px {
 
@@ -283,17 +283,7 @@ void TrackerDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void TrackerDialog::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = this->screen(); screen && layout()) {
-    // The window's frame is not known before it is first shown: room for a border.
-    constexpr int kFrameAllowance = 16;
-    const int room = screen->availableGeometry().width() - kFrameAllowance;
-    const int over = layout()->minimumSize().width() - room;
-    if (over > 0) {
-      chart_->setMinimumWidth(std::max(kChartWidth / 2, chart_->minimumWidth() - over));
-      layout()->activate();
-      resize(std::max(std::min(width(), room), minimumSizeHint().width()), height());
-    }
-  }
+  fitWidthToScreen(*this, *chart_, kChartWidth / 2);
   QDialog::showEvent(event);
 }
 

@@ -109,7 +109,9 @@ TEST_F(ReportTest, ReportOfAPeriodReadsBackFromThePdf) {
                              "A reading of 185/96 mmHg (Stage 3 hypertension) calls for a doctor's attention.",
                              "Weight of Ann: no readings dated in this period.",
                              "Systolic Diastolic",
-                             "Shaded: Optimal, below 120/80 mmHg"})
+                             "Shaded: Optimal",
+                             "Systolic below 120 mmHg",
+                             "Diastolic below 80 mmHg"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
   // The average of the two days, exact to two decimals.
   const DiaryAverage average = DiaryAverage::of(readDiary(
