@@ -22,11 +22,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The whole program and every test, windows included, under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/): a fault or a leak fails its test.
+# UndefinedBehaviorSanitizer (build-asan/): a fault or a leak fails its test. Its
+# debug information is the line tables and functions alone (-g1): a report's stack
+# names every file and line, at a fraction of the disk and the build time.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 asan: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPALATIX_SANITIZE=ON > /dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPALATIX_SANITIZE=ON > /dev/null
 	@cmake --build build-asan -j$(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 

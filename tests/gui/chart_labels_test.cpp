@@ -7,6 +7,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -56,6 +58,35 @@ class ChartLabelsTest : public QObject {
     QCOMPARE(shown->legend()->alignment(), Qt::AlignRight);
     auto* pie = qobject_cast<QPieSeries*>(shown->series().value(0));
     QCOMPARE(pie->slices().value(3)->label(), QStringLiteral("SNACK - Afternoon 17%"));
+  }
+
+  // Six meals of the day, each with its share, in the window's least room: every
+  // slice's label stands whole on the chart, name and percentage, none cut to "...".
+  void everyMealsLabelStandsWholeBesideThePie() {
+    ChartControl chart;
+    chart.resize(600, 380);
+    chart.show();
+    std::array<ExactNutrients, 6> meals{};
+    const int energy[6] = {520, 130, 610, 140, 700, 95};
+    for (std::size_t k = 0; k < meals.size(); ++k) meals[k][1] = ExactAmount::fromWhole(energy[k]);
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath("palatix.ini").toStdString());
+    NutrientGraphModel model(settings, meals);
+    playChartScript(model.opening(), chart);
+    QApplication::processEvents();
+    QChart* shown = chart.shownChart();
+    QVERIFY(shown && shown->scene());
+    auto* pie = qobject_cast<QPieSeries*>(shown->series().value(0));
+    QVERIFY(pie);
+    QStringList drawn;
+    for (QGraphicsItem* item : shown->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) drawn << text->toPlainText();
+    QCOMPARE(pie->count(), 6);
+    for (QPieSlice* slice : pie->slices()) {
+      QVERIFY2(QRegularExpression(QStringLiteral(" \\d+%$")).match(slice->label()).hasMatch(),
+               qPrintable(slice->label()));
+      QVERIFY2(drawn.contains(slice->label()), qPrintable(slice->label() + " | " + drawn.join(QStringLiteral(" | "))));
+    }
   }
 
   void barsCarryValuesAndLabelsFit() {

@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -168,6 +169,42 @@ QString brokenLabel(const QString& label, const QFontMetricsF& metrics, double w
   return lines.join(QLatin1Char('\n'));
 }
 
+// The largest pie, up to `largest` of the plot's shorter side, beside which the
+// slices' outside labels stand whole within the plot area: a label stands at the
+// end of an arm that reaches past the edge by a share of the radius, beside it.
+// Where not even a small pie leaves room, the labels' font steps down.
+void fitPieToLabels(QChart& chart, QPieSeries& series, QSizeF size, double largest) {
+  constexpr double kLeast = 0.25;
+  if (size.width() <= 0 || size.height() <= 0 || series.count() == 0) return;
+  chart.resize(size);
+  if (chart.layout()) chart.layout()->activate();
+  const QRectF plot = chart.plotArea();
+  if (plot.width() <= 0 || plot.height() <= 0) return;
+  const double arm = 1 + series.slices().front()->labelArmLengthFactor();
+  const double side = std::min(plot.width(), plot.height());
+  double share = largest;
+  for (int step = 0; step < 8; ++step) {
+    double widest = 0, tallest = 0;
+    for (const QPieSlice* slice : series.slices()) {
+      if (!slice->isLabelVisible()) continue;
+      const QFontMetricsF metrics(slice->labelFont());
+      // A pixel of air each side, as the label's text item keeps.
+      widest = std::max(widest, metrics.horizontalAdvance(slice->label()) + 8);
+      tallest = std::max(tallest, metrics.height() + 4);
+    }
+    const double radius = std::min((plot.width() / 2 - widest) / arm, (plot.height() / 2 - tallest) / arm);
+    share = std::clamp(2 * radius / side, kLeast, largest);
+    if (2 * radius / side >= kLeast) break;
+    for (QPieSlice* slice : series.slices()) {
+      QFont font = slice->labelFont();
+      if (font.pointSizeF() <= 6) return series.setPieSize(share);
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      slice->setLabelFont(font);
+    }
+  }
+  series.setPieSize(share);
+}
+
 }  // namespace
 
 QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) {
@@ -186,6 +223,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
   QFont labelFont = chart->font();
   scaleFont(labelFont, fontScale(look, 2));
 
+  QPieSeries* pie = nullptr;
   if (type == kPie) {
     auto* series = new QPieSeries;
     double total = 0;
@@ -212,6 +250,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
     // The legend names the slices, not the percentages of the labels.
     const auto markers = chart->legend()->markers(series);
     for (int pt = 0; pt < markers.size() && pt < p.points; ++pt) markers[pt]->setLabel(pointName(p, pt));
+    pie = series;
   } else {
     double low = 0, high = 0;
     auto* axisY = new QValueAxis;
@@ -446,6 +485,7 @@ QChart* buildChart(const ChartState& state, const ChartLook& look, QSizeF size) 
   scaleFont(legendFont, fontScale(look, 3));
   chart->legend()->setFont(legendFont);
   if (type != kPie) chart->legend()->setAlignment(Qt::AlignBottom);
+  if (pie) fitPieToLabels(*chart, *pie, size, pie->pieSize());
   return chart;
 }
 
