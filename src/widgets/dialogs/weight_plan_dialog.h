@@ -6,8 +6,9 @@
 // Plan"; the weight, activity and days spins and the projection texts follow at
 // once. Button 218 shows the caloric analysis graphs of the selected plan day.
 // "&Print Plan" (136), enabled while the plan has a day, hands the plan to the
-// plan printer. "&Done" stores the three values of section "Weight Control Plan";
-// closing it any other way stores nothing.
+// plan printer. "&Done" stores the three values of section "Weight Control Plan"
+// (and the weight as typed with its unit); closing it any other way stores nothing.
+// Under metric units the weight is typed and stepped in kilograms, its pounds beside.
 //
 // Printing the plan belongs to the printing code: the window is handed a printer
 // when it is made (the shell hands it the program's). Without one, Print Plan says
