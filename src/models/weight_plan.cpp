@@ -57,9 +57,10 @@ WeightPlanModel::WeightPlanModel(SettingsStore& settings, std::string folder, Me
       readClamped(settings, kActivitySetting, profile.activity.value_or(kActivitySetting.fallback)));
   days_ = static_cast<std::uint16_t>(readClamped(settings, kDaysSetting));
   units_ = unitSystem(settings);
-  // A weight not stored here yet shows the profile's as it was typed.
-  if (!isStored(settings, kWeightSetting))
-    typedWeight_ = storedTypedMeasure(settings, caloric_need::kWeightAsTyped, Quantity::kBodyWeight, weight_);
+  // The weight as typed here, or while none is stored here the profile's.
+  typedWeight_ =
+      storedTypedMeasure(settings, isStored(settings, kWeightSetting) ? kWeightAsTyped : caloric_need::kWeightAsTyped,
+                         Quantity::kBodyWeight, weight_);
   const int patternId = expenditure_sid::kDocumentPattern;
   const std::string_view pattern = hasStr(patternId) ? str(patternId) : "*.*";
   files_ = matchingFiles(folder_, pattern);
@@ -237,6 +238,7 @@ FileStatus WeightPlanModel::done() {
   batch.write(kWeightSetting, weight_);
   batch.write(kActivitySetting, activity_);
   batch.write(kDaysSetting, days_);
+  writeTypedMeasure(batch, settings_, kWeightAsTyped, typedWeight_);
   return batch.commit();
 }
 

@@ -72,6 +72,9 @@ class WeightPlanModel {
   static constexpr WholeSetting kWeightSetting{{kSection, "Current Weight"}, 180, kWeightMin, kWeightMax};
   static constexpr WholeSetting kActivitySetting{{kSection, "Activity Level"}, 5, kActivityMin, kActivityMax};
   static constexpr WholeSetting kDaysSetting{{kSection, "Days"}, 60, kDaysMin, kDaysMax};
+  // The current weight as typed with its unit ("72.4 kg"), beside its whole pounds;
+  // it counts only while it gives them. Written on Done once a weight was so typed.
+  static constexpr TextSetting kWeightAsTyped{{kSection, "Current Weight as typed"}, ""};
 
   // One day of the plan: the document's file name, its path (in the folder it was
   // listed from) and the day totals it had when it was added (which removing it
@@ -173,8 +176,8 @@ class WeightPlanModel {
   // there is no path.
   std::optional<std::string> graphDayPath();
 
-  // Done: writes "Current Weight", "Activity Level" and "Days". Returns the first
-  // failed write, if any.
+  // Done: writes "Current Weight", "Activity Level" and "Days" (and "Current Weight
+  // as typed" where one was typed or is stored). Returns the first failed write, if any.
   FileStatus done();
 
  private:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "domain/analysis/analysis_state.h"
@@ -141,6 +143,26 @@ TEST_F(WeightUnitsFirst, UnderMetricUnitsTheWeightIsTypedInKilograms) {
   typeAndStep(expenditure, CaloricExpenditureModel::kWeightSpin, "73");
   WeightPlanModel plan(settings, folder.path(), messenger, builtInFoodsOnly());
   typeAndStep(plan, WeightPlanModel::kWeightSpin, "73");
+}
+
+// The planner keeps a weight typed with its unit beside its pounds, and shows it
+// back as typed when it opens again; a weight stepped since is its pounds again.
+TEST_F(WeightUnitsFirst, ThePlannerKeepsTheWeightAsTyped) {
+  { std::ofstream(folder.file("palatix.ini")) << "[Options]\nUnits=metric\n"; }
+  SettingsStore settings(folder.file("palatix.ini"));
+  auto open = [&] { return std::make_unique<WeightPlanModel>(settings, folder.path(), messenger, builtInFoodsOnly()); };
+  auto plan = open();
+  plan->typeMeasure(WeightPlanModel::kWeightSpin, 160, Measure{{724, 1}, Unit::kKilogram});
+  ASSERT_TRUE(plan->done().ok());
+  EXPECT_EQ(settings.readText("Weight Control Plan", "Current Weight as typed"), "72.4 kg");
+  EXPECT_EQ(settings.readInt("Weight Control Plan", "Current Weight", 0), 160);
+  plan = open();
+  EXPECT_EQ(plan->controlText(WeightPlanModel::kKilogramsText), "72.4");  // not the 72.6 of 160 lb
+  plan->weightUp();
+  ASSERT_TRUE(plan->done().ok());
+  EXPECT_EQ(settings.readText("Weight Control Plan", "Current Weight as typed"), "");
+  plan = open();
+  EXPECT_EQ(plan->controlText(WeightPlanModel::kKilogramsText), "73");  // 161 lb: 73.03 kg
 }
 
 // The body mass index shows the height the same way: centimetres first under
