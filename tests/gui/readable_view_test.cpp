@@ -248,6 +248,27 @@ class ReadableViewTest : public QObject, MainFrameFixture {
     QCOMPARE(boxes(fresh), changed);
   }
 
+  // Two documents tiled in a window of 800 x 600: each view's Food, Meal and Day
+  // cells hold a five-digit value whole in the view's own font.
+  void tiledViewsKeepTheirValuesWhole() {
+    frame_->resize(800, 600);
+    for (int k = 0; k < 2; ++k) QVERIFY(frame_->newDocument());
+    frame_->runCommand(cmd::kWindowTile);
+    const QList<CZanView*> views = frame_->findChildren<CZanView*>();
+    QCOMPARE(views.size(), 2);
+    for (CZanView* view : views) {
+      QVERIFY(QTest::qWaitFor([view] { return view->isStarted() && view->analysisGeometry(); }));
+      QVERIFY2(view->width() < 420, qPrintable(QString::number(view->width())));
+      const int widest = view->fontMetrics().horizontalAdvance(QStringLiteral("88888"));
+      for (int i = 0; i < kNutrientCount; ++i)
+        for (int column : {kFoodColumn, kMealColumn, kDayColumn}) {
+          const Rect cell = view->analysisGeometry()->cell(column, i);
+          QVERIFY2(cell.width() >= widest,
+                   qPrintable(QStringLiteral("%1 %2: %3 < %4").arg(column).arg(i).arg(cell.width()).arg(widest)));
+        }
+    }
+  }
+
  private:
   static AnalysisGeometry geometryOf(const CZanView* view) { return *view->analysisGeometry(); }
 };
