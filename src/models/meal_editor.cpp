@@ -382,17 +382,7 @@ void MealEditor::pasteMeal() {
   const int insertAt = selected_ >= 0 && selected_ < target.count() ? selected_ + 1 : 0;
   std::vector<CFood> pasted;
   for (int k = 0; k < clipboard.count(); ++k) pasted.push_back(clipboard.entry(k));
-  auto command = pasteEntriesCommand(totals_.currentMeal(), insertAt, std::move(pasted));
-  makeEdit(*command, document_, totals_);
-
-  clearEntry();
-  listMeal();
-  notifyList();
-  notifyEntry();
-  drawMealAndDay();
-  notifyCalories();
-  notifyBars();
-  record(std::move(command), before);
+  applyEntriesStep(pasteEntriesCommand(totals_.currentMeal(), insertAt, std::move(pasted)), before);
   notifyFocus(EditorFocus::kEatButton);
 }
 
@@ -408,8 +398,7 @@ bool MealEditor::appendEntries(const CopiedEntries& entries, DayStepKind kind, c
 
 bool MealEditor::takeImportedDay(const ImportedDay& day) {
   if (day.added.count() == 0 || !document_.isDayOf(day.path)) return false;
-  int total = day.added.count();
-  for (int m = 0; m < kMealCount; ++m) total += document_.meal(m).count();
+  const int total = document_.entryCount() + day.added.count();
   if (total > kMaxDayFileEntries) {
     if (messenger_)
       messenger_->show(
@@ -425,7 +414,10 @@ bool MealEditor::takeImportedDay(const ImportedDay& day) {
 
 void MealEditor::appendStep(const CopiedEntries& entries, DayStepKind kind) {
   const DayViewState before = viewState();
-  auto command = appendEntriesCommand(kind, entries);
+  applyEntriesStep(appendEntriesCommand(kind, entries), before);
+}
+
+void MealEditor::applyEntriesStep(std::unique_ptr<DayCommand> command, const DayViewState& before) {
   makeEdit(*command, document_, totals_);
   clearEntry();
   listMeal();

@@ -200,6 +200,9 @@ class MealEditor : public MenuDayEditor {
   void restoreView(const DayViewState& state);
   // Appends `entries` as one step of `kind` and shows the current meal.
   void appendStep(const CopiedEntries& entries, DayStepKind kind);
+  // Applies a step that adds entries (`before` is the view before it), shows the
+  // day after it and records it for undo.
+  void applyEntriesStep(std::unique_ptr<DayCommand> command, const DayViewState& before);
   // Clear meal and the second half of cut meal: one step of `kind`.
   void emptyMeal(DayStepKind kind);
   void clearEntry();

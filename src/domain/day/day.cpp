@@ -77,6 +77,12 @@ void appendCopies(const CMeal& source, std::vector<std::unique_ptr<CFood>>& targ
   }
 }
 
+int CDay::entryCount() const {
+  int n = 0;
+  for (const CMeal& m : meals_) n += m.count();
+  return n;
+}
+
 void CDay::clear() {
   for (CMeal& m : meals_) m.removeAll();
 }

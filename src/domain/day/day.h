@@ -83,6 +83,8 @@ class CDay {
   virtual ~CDay() = default;
   CMeal& meal(int i) { return meals_.at(static_cast<std::size_t>(i)); }
   const CMeal& meal(int i) const { return meals_.at(static_cast<std::size_t>(i)); }
+  // The entries of all six meals.
+  int entryCount() const;
   void clear();
   bool operator==(const CDay& o) const { return meals_ == o.meals_; }
 

@@ -9,8 +9,7 @@ namespace {
 std::size_t entriesBytes(std::size_t count) { return count * sizeof(CFood); }
 
 std::size_t dayBytes(const CDay& day) {
-  std::size_t count = 0;
-  for (int m = 0; m < kMealCount; ++m) count += static_cast<std::size_t>(day.meal(m).count());
+  const auto count = static_cast<std::size_t>(day.entryCount());
   return sizeof(CDay) + count * (sizeof(CFood) + sizeof(void*));
 }
 
@@ -131,9 +130,7 @@ class ReplaceDay : public DayCommand {
   // The whole day replaced: its totals are those of the new day; emptied, the day
   // and meal totals become zero.
   void changeTotals(const CDay&, RunningTotals& totals) const override {
-    bool empty = true;
-    for (int m = 0; m < kMealCount; ++m) empty = empty && after_.meal(m).count() == 0;
-    if (empty)
+    if (after_.entryCount() == 0)
       totals.clearDay();
     else
       totals.rebuild(after_);

@@ -128,12 +128,6 @@ std::unordered_map<std::string, FoodId> foodsOfLines(const PersonalFoodStore& fo
   return out;
 }
 
-int entryCount(const CDay& day) {
-  int n = 0;
-  for (int m = 0; m < kMealCount; ++m) n += day.meal(m).count();
-  return n;
-}
-
 }  // namespace
 
 DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& foods, const DiaryImportRead& read,
@@ -217,9 +211,9 @@ DiaryImportResult importDiary(const std::string& folder, PersonalFoodStore& food
         r.error = documentOpenErrorText(st.error, d.path) + " Nothing was imported.";
         return r;
       }
-      d.hadEntries = entryCount(d.day) > 0;
+      d.hadEntries = d.day.entryCount() > 0;
     }
-    if (entryCount(d.day) + static_cast<int>(d.entries.size()) > kMaxDayFileEntries) {
+    if (d.day.entryCount() + static_cast<int>(d.entries.size()) > kMaxDayFileEntries) {
       r.error = documentSaveErrorText(FileError::kTooManyEntries, d.path) + " Nothing was imported.";
       return r;
     }

@@ -52,9 +52,7 @@ FileStatus decodeDay(const Bytes& bytes, CDay& day) {
 }
 
 FileStatus encodeDay(const CDay& day, Bytes& out) {
-  int entries = 0;
-  for (int m = 0; m < kMealCount; ++m) entries += day.meal(m).count();
-  if (entries > kMaxDayFileEntries) return FileStatus::failure(FileError::kTooManyEntries);
+  if (day.entryCount() > kMaxDayFileEntries) return FileStatus::failure(FileError::kTooManyEntries);
 
   ArchiveWriter w;
   for (int m = 0; m < kMealCount; ++m) {

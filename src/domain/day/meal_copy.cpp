@@ -10,12 +10,6 @@ namespace {
 constexpr int kNothingToCopy = 97700;   // "%1 has no entries: nothing was copied."
 constexpr int kTooManyEntries = 97701;  // "... would hold %1 entries; a day holds at most %2 ..."
 
-int entriesOf(const CDay& day) {
-  int n = 0;
-  for (int m = 0; m < kMealCount; ++m) n += day.meal(m).count();
-  return n;
-}
-
 }  // namespace
 
 int CopiedEntries::count() const {
@@ -38,7 +32,7 @@ CopiedEntries entriesToCopy(const CDay& from, MealCopy copy) {
 
 std::string copyRefusal(const CDay& to, const CopiedEntries& entries, const std::string& what) {
   if (entries.count() == 0) return formatText(str(kNothingToCopy), {what});
-  const int total = entriesOf(to) + entries.count();
+  const int total = to.entryCount() + entries.count();
   if (total > kMaxDayFileEntries)
     return formatText(str(kTooManyEntries), {std::to_string(total), std::to_string(kMaxDayFileEntries)});
   return {};
