@@ -216,8 +216,10 @@ int importLabResults(const std::string& csvPath, std::string_view csv, const std
   std::vector<LabResult> imported;
   const LabReadResult parsed = readLabResultsCsv(csv, imported);
   if (!parsed.ok) {
-    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message << "; "
-              << shown(file) << " was not changed\n";
+    // The reader's messages are sentences: the file's fate follows as one more.
+    const bool sentence = !parsed.message.empty() && parsed.message.back() == '.';
+    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message
+              << (sentence ? " " : "; ") << shown(file) << " was not changed" << (sentence ? "." : "") << "\n";
     return 2;
   }
   LabReadResult damaged;
@@ -279,8 +281,10 @@ int runImport(const Args& positional, std::optional<TrackerKind> kind) {
   auto collection = makeTrackerCollection(*kind);
   const CsvReadResult parsed = readTrackerCsv(csv, *kind, *collection);
   if (!parsed.ok) {
-    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message << "; "
-              << shown(file) << " was not changed\n";
+    // The reader's messages are sentences: the file's fate follows as one more.
+    const bool sentence = !parsed.message.empty() && parsed.message.back() == '.';
+    std::cerr << "palatix-cli tracker: " << shown(csvPath) << ":" << parsed.line << ": " << parsed.message
+              << (sentence ? " " : "; ") << shown(file) << " was not changed" << (sentence ? "." : "") << "\n";
     return 2;
   }
   bool written = false;
